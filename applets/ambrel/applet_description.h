@@ -1,0 +1,24 @@
+// Everything the framework needs to know of Ambrel besides its class: the
+// fixed applet name and HAP file, the version string, the load id and the
+// constant tables it walks at start-up.
+#pragma once
+
+#include "ambrel/catalogue_table.h"
+#include "ambrel/native_parameters.h"
+#include "ambrel/registry_table.h"
+#include "qoro/framework/applet_tables.h"
+
+namespace qoro::ambrel {
+
+inline constexpr AppletDescription kDescription{
+    "Ambrel",
+    "Ambrel.hap",
+    "1.3",
+    0,
+    kStandardParameters,
+    kNativeNames,
+    kCatalogue,
+    kEventAliases,
+};
+
+} // namespace qoro::ambrel

@@ -1,0 +1,164 @@
+// The constant tables an applet is made of. Each applet keeps its own
+// tables (plain constexpr arrays of these records) in its folder; the
+// framework's mechanisms walk them: the registry, the native-id
+// resolution, the description tree and Info.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "qoro/parameter_info_node.h"
+
+namespace qoro {
+
+// A view of a constant array.
+template <class T>
+struct Table {
+    const T* rows = nullptr;
+    std::size_t count = 0;
+
+    constexpr Table() = default;
+    constexpr Table(const T* r, std::size_t n) : rows(r), count(n) {}
+    template <std::size_t N>
+    constexpr Table(const T (&array)[N]) : rows(array), count(N) {}
+
+    constexpr const T* begin() const { return rows; }
+    constexpr const T* end() const { return rows + count; }
+    constexpr const T& operator[](std::size_t i) const { return rows[i]; }
+    constexpr std::size_t size() const { return count; }
+    constexpr bool empty() const { return count == 0; }
+};
+
+// One allowed value of an enumerated parameter.
+struct EnumTableRow {
+    const char* text;  // display text, "Green Followed By Red"
+    int32_t value;     // 3
+    const char* name;  // symbolic name, "GreenFollowedByRed"
+};
+using EnumTable = Table<EnumTableRow>;
+
+// One standard parameter of the registry, in index order.
+struct StandardParameter {
+    const char* name;         // "FG_WIDTH"
+    int32_t id;               // 100
+    const char* description;  // handed out by the description query
+};
+
+// A design event that the applet also publishes under a name of its own.
+struct EventAlias {
+    const char* designName;  // "Device1_Process0_Overflow_Overflow"
+    const char* alias;       // "FG_OVERFLOW_CAM0"
+};
+
+// Separator of the display texts in a catalogue row's parent path.
+inline constexpr const char* kCataloguePathSeparator = " > ";
+
+// One node of an applet's description tree, in creation order.
+struct CatalogueRow {
+    // Display texts of the parent category from its root, joined by
+    // " > " ("Trigger > Trigger Input > External"); null for a root.
+    const char* parent;
+    const char* text;
+    int32_t type;  // PARAMETER_INFO_CATEGORY, _UINT32, _ENUMERATION, ...
+    const char* name;
+    int32_t id;
+    int32_t access;
+    int32_t attribute;
+    const char* unit;  // "" for an empty unit text
+    // Limits of integer nodes (uint32 and uint64).
+    uint64_t minimum;
+    uint64_t maximum;
+    uint64_t increment;
+    // Limits of double nodes.
+    double minimumDouble;
+    double maximumDouble;
+    double incrementDouble;
+    EnumTable entries;    // enumeration nodes
+    const char* value;    // string nodes: the value text
+    int32_t elements;     // int-array nodes: the element count
+};
+
+constexpr CatalogueRow categoryRow(const char* parent, const char* text) {
+    return CatalogueRow{parent, text, PARAMETER_INFO_CATEGORY, nullptr, 0, 0, 0, nullptr,
+                        0, 0, 0, 0.0, 0.0, 0.0, EnumTable{}, nullptr, 0};
+}
+
+constexpr CatalogueRow uint32Row(const char* parent, const char* text, const char* name, int32_t id,
+                                 int32_t access, int32_t attribute, const char* unit,
+                                 uint32_t minimum, uint32_t maximum, uint32_t increment) {
+    return CatalogueRow{parent, text, PARAMETER_INFO_UINT32, name, id, access, attribute, unit,
+                        minimum, maximum, increment, 0.0, 0.0, 0.0, EnumTable{}, nullptr, 0};
+}
+
+constexpr CatalogueRow uint64Row(const char* parent, const char* text, const char* name, int32_t id,
+                                 int32_t access, int32_t attribute, const char* unit,
+                                 uint64_t minimum, uint64_t maximum, uint64_t increment) {
+    return CatalogueRow{parent, text, PARAMETER_INFO_UINT64, name, id, access, attribute, unit,
+                        minimum, maximum, increment, 0.0, 0.0, 0.0, EnumTable{}, nullptr, 0};
+}
+
+constexpr CatalogueRow doubleRow(const char* parent, const char* text, const char* name, int32_t id,
+                                 int32_t access, int32_t attribute, const char* unit, double minimum,
+                                 double maximum, double increment) {
+    return CatalogueRow{parent, text, PARAMETER_INFO_DOUBLE, name, id, access, attribute, unit,
+                        0, 0, 0, minimum, maximum, increment, EnumTable{}, nullptr, 0};
+}
+
+constexpr CatalogueRow enumRow(const char* parent, const char* text, const char* name, int32_t id,
+                               int32_t access, int32_t attribute, const char* unit,
+                               EnumTable entries) {
+    return CatalogueRow{parent, text, PARAMETER_INFO_ENUMERATION, name, id, access, attribute, unit,
+                        0, 0, 0, 0.0, 0.0, 0.0, entries, nullptr, 0};
+}
+
+constexpr CatalogueRow stringRow(const char* parent, const char* text, const char* name, int32_t id,
+                                 int32_t access, int32_t attribute, const char* unit,
+                                 const char* value) {
+    return CatalogueRow{parent, text, PARAMETER_INFO_STRING, name, id, access, attribute, unit,
+                        0, 0, 0, 0.0, 0.0, 0.0, EnumTable{}, value, 0};
+}
+
+// Int arrays take minimum 0, maximum 255 and increment 1 (dropped by the node).
+constexpr CatalogueRow intArrayRow(const char* parent, const char* text, const char* name,
+                                   int32_t id, int32_t access, int32_t attribute, const char* unit,
+                                   int32_t elements) {
+    return CatalogueRow{parent, text, PARAMETER_INFO_INT_ARRAY, name, id, access, attribute, unit,
+                        0, 255, 1, 0.0, 0.0, 0.0, EnumTable{}, nullptr, elements};
+}
+
+// One symbol of Info's symbol query.
+struct InfoSymbol {
+    const char* symbol;
+    int32_t value;
+};
+
+// What Info answers for one applet.
+struct InfoConstants {
+    const char* description;
+    const char* category;
+    const char* classString;
+    const char* name;
+    const char* version;
+    const char* build;
+    const char* firstGuid;
+    const char* secondGuid;
+    int32_t answer0x415;   // fixed numbers that differ between applets
+    int32_t answer0xB00;
+    int32_t answer0xD00;
+    Table<int32_t> numbers;    // query 0x1260 answers entry 0
+    Table<InfoSymbol> symbols; // query 0x1100
+};
+
+// Everything the framework needs to know of an applet besides its class.
+struct AppletDescription {
+    const char* appletName;     // fixed name: HAP file stem, "Typ", XML model name
+    const char* hapFileName;    // appletName + ".hap"
+    const char* versionString;  // "1.3"
+    int32_t loadAppletId;
+    Table<StandardParameter> parameters;
+    Table<const char*> nativeNames;  // resolution order
+    Table<CatalogueRow> catalogue;
+    Table<EventAlias> eventAliases;
+};
+
+} // namespace qoro

@@ -1,0 +1,110 @@
+// Reader and writer of ".mcf" configuration files.
+//
+// A file holds the header section "[Kamerasektion]" with the applet's
+// identity and one port section ("[Port A]" for DMA port 0) with a line per
+// parameter: numbers as KEY=value; and texts as KEY='text';.
+//
+// Writing goes through a temporary file next to the target that replaces
+// it only when finishSave() succeeds, so an interrupted or failed save
+// leaves an existing file as it was.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "qoro/framework/temp_file.h"
+
+namespace qoro {
+
+class Fg_ConfigFileParser {
+public:
+    // Opens fileName for reading ("r", or "r+" without readOnly) when a name
+    // is given, holds ".mcf" and names an existing file; otherwise no file
+    // is open. The log is kept but never written to.
+    Fg_ConfigFileParser(Log* log, const char* fileName, bool readOnly);
+    // Closes the file read; a save not finished with finishSave() is
+    // discarded.
+    ~Fg_ConfigFileParser();
+    Fg_ConfigFileParser(const Fg_ConfigFileParser&) = delete;
+    Fg_ConfigFileParser& operator=(const Fg_ConfigFileParser&) = delete;
+
+    // True when ".mcf" occurs anywhere in the name (case-sensitive).
+    static bool checkFileType(const char* fileName);
+    // True when the file can be opened for reading.
+    static bool checkFileExist(const char* fileName);
+
+    bool isOpenForReading() const { return file_ != nullptr; }
+
+    // ---- writing ----
+    // Every writer returns false when nothing is open for saving or the
+    // write fails; a failed write also makes finishSave() fail.
+
+    // Starts a save to fileName: false when the name lacks ".mcf" or the
+    // file cannot be written.
+    bool setSaveFile(const char* fileName);
+    // "[Kamerasektion]", an empty line, "ConfigFileVersion=2.0;".
+    bool writeConfigFileHeader();
+    // key='text'; (the text unchanged, unescaped)
+    bool writeConfigFile(const char* key, const char* text);
+    // key=text;
+    bool writeConfigFileValue(const char* key, const char* text);
+    bool writeConfigFileIntKey(const char* key, int32_t value);
+    bool writeConfigFileUInt64Key(const char* key, uint64_t value);
+    // 12 significant digits ("%.12g").
+    bool wrtiteConfigFileDoubleKey(const char* key, double value);
+    // An empty line and the port's section line.
+    bool writePortSection(int32_t port);
+    // "[Port " + ('A' + port) + "]"
+    static std::string portSectionName(int32_t port);
+
+    // Completes the save: the file replaces the target. False (target
+    // untouched) when any write, the flush, the close or the rename failed.
+    bool finishSave();
+    // A write has failed since setSaveFile.
+    bool writeFailed() const { return save_.failed(); }
+    // Test seam: sees every write of the save before it happens.
+    void setWriteHook(WriteHook hook) { save_.setWriteHook(std::move(hook)); }
+
+    // ---- reading ----
+
+    // Header reader: the value of the first line that contains key anywhere,
+    // taken as the second piece when the line is cut at '=' and '\''. 0, or
+    // -8000 with value "Error" when no line holds the key or the line holds
+    // nothing after it.
+    int32_t parseKeyFromLine(const char* key, std::string& value);
+    // Section reader: after the first line that contains section, the first
+    // line that begins with key immediately followed by '='; the value runs
+    // to the next '=', ';' or '\'' (leading ones skipped). 0, or -8000 with
+    // value "Error".
+    int32_t parseKey(const char* section, const char* key, std::string& value);
+    // Number readers: 0, or -1 (value unchanged) when the key is missing.
+    int32_t parseIntKey(const char* section, const char* key, int32_t& value);
+    int32_t parseIntKey(const char* section, const char* key, uint64_t& value);
+    int32_t parseDoubleKey(const char* section, const char* key, double& value);
+    int32_t parseIntKeyFromHeader(const char* key, int32_t& value);
+    int32_t parsePortIntKey(int32_t port, const char* key, int32_t& value);
+    int32_t parsePortUInt64Key(int32_t port, const char* key, uint64_t& value);
+    int32_t parsePortDoubleKey(int32_t port, const char* key, double& value);
+    // 0, -8000 (key missing; value "Error") or -1 (no key name).
+    int32_t parsePortStringKey(int32_t port, const char* key, std::string& value);
+    // The same into a caller's buffer: -1 also for no buffer, or a value
+    // that does not fit with its terminating zero (buffer then unchanged).
+    int32_t parsePortStringKey(int32_t port, const char* key, char* value, std::size_t size);
+
+    // The C library's decimal conversions; int values saturate at the
+    // 32-bit limits.
+    static int32_t getIntValue(const char* text);
+    static uint64_t getUInt64Value(const char* text);
+    static double getDoubleValue(const char* text);
+
+private:
+    bool writeText(const std::string& text);
+
+    Log* log_;
+    std::FILE* file_ = nullptr;
+    ReplacementFile save_;
+};
+
+} // namespace qoro

@@ -1,0 +1,76 @@
+// Saving and loading ".mcf" configuration files: the header with the
+// applet's identity is the framework's, the port section the applet's.
+#include <clocale>
+#include <string>
+
+#include "qoro/framework/config_file_parser.h"
+#include "qoro/framework/error_codes.h"
+#include "qoro/framework/fg_wev_wrapper.h"
+
+namespace qoro {
+
+namespace {
+
+// Numbers in configuration files use the decimal point. The locale the
+// files were first written under is tried first; where it does not exist,
+// one whose decimal point is '.' takes its place. The locale stays in force
+// for the whole process afterwards.
+void setConfigurationLocale() {
+    static const char* const kCandidates[] = {"English", "C.UTF-8", "C"};
+    for (const char* name : kCandidates) {
+        if (std::setlocale(LC_ALL, name)) return;
+    }
+}
+
+} // namespace
+
+int32_t FgWevWrapper::saveConfig(FgHostHandle* /*fg*/, const char* fileName) {
+    setConfigurationLocale();
+    Fg_ConfigFileParser parser(nullptr, nullptr, false);
+    if (!parser.setSaveFile(fileName)) return setLastError(FG_FILE_NOT_WRITTEN);
+
+    bool ok = parser.writeConfigFileHeader() &&
+              parser.writeConfigFile("Hersteller", getVendorName()) &&
+              parser.writeConfigFile("Typ", getAppletName()) &&
+              parser.writeConfigFile("Version", getVersionString()) &&
+              parser.writeConfigFileIntKey("LoadAppletId", getLoadAppletId()) &&
+              parser.writeConfigFileIntKey("AktivePort", 0);
+    if (ok) {
+        try {
+            ok = saveParameters(parser);
+        } catch (int) {
+            ok = false;
+        }
+    }
+    // Only a complete file replaces the one that was there.
+    if (!ok || !parser.finishSave()) return setLastError(FG_FILE_NOT_WRITTEN);
+    return setLastError(FG_OK);
+}
+
+int32_t FgWevWrapper::loadConfig(FgHostHandle* /*fg*/, const char* fileName) {
+    setConfigurationLocale();
+    Fg_ConfigFileParser parser(nullptr, fileName, true);
+    if (!Fg_ConfigFileParser::checkFileExist(fileName) ||
+        !Fg_ConfigFileParser::checkFileType(fileName)) {
+        setLastError(FG_CONFIG_LOAD_FAILED);
+        return FG_FILE_UNREADABLE;
+    }
+
+    std::string text;
+    int32_t activePort = 0;
+    bool ok = parser.parseKeyFromLine("Hersteller", text) == FG_OK;
+    ok = ok && parser.parseKeyFromLine("Typ", text) == FG_OK;
+    const char* appletName = getAppletName();
+    ok = ok && appletName && text == appletName;
+    ok = ok && parser.parseIntKeyFromHeader("AktivePort", activePort) == FG_OK;
+    if (ok) {
+        try {
+            ok = loadParameters(parser);
+        } catch (int) {
+            ok = false;
+        }
+    }
+    return setLastError(ok ? FG_OK : FG_CONFIG_LOAD_FAILED);
+}
+
+} // namespace qoro

@@ -1,0 +1,113 @@
+#include "qoro/framework/host_context.h"
+
+#include <atomic>
+#include <cstring>
+
+#include "designrt.h"
+#include "qoro/framework/parameter_info_tree.h"
+
+namespace qoro {
+
+const char* const kHostFunctionNames[26] = {
+    "Fg_getAppletId",
+    "Fg_setParameter",
+    "Fg_setParameterWithType",
+    "Fg_getParameter",
+    "Fg_getParameterWithType",
+    "Fg_saveConfig",
+    "Fg_loadConfig",
+    "Fg_Acquire",
+    "Fg_stopAcquire",
+    "Fg_getLastPicNumberEx",
+    "Fg_getLastPicNumberBlockingEx",
+    "Fg_FreeGrabber",
+    "Fg_getLastErrorNumber",
+    "Fg_getStatusEx",
+    "Fg_AcquireEx",
+    "Fg_stopAcquireEx",
+    "Fg_getParameterInfo",
+    "Fg_AllocShading",
+    "Fg_FreeShading",
+    "Shad_GetMaxLine",
+    "Shad_SetSubValueLine",
+    "Shad_SetMultValueLine",
+    "Shad_SetFixedPatternNoiseLine",
+    "Shad_GetAccess",
+    "Shad_FreeAccess",
+    "Shad_WriteActLine",
+};
+
+HostContext::HostContext()
+    : functions(new HostFunctionTable()), parameterInfo(new ParameterInfoTree()) {}
+
+HostContext::~HostContext() {
+    if (hostModule) platform::freeLibrary(hostModule);
+    if (hapHandle) hapRelease(hapHandle);
+    delete functions;
+    delete parameterInfo;
+}
+
+namespace {
+std::atomic<void*> boardCell{nullptr};
+std::atomic<HapImage*> hapCell{nullptr};
+} // namespace
+
+void* currentBoardHandle(void* handle) {
+    if (handle) boardCell.store(handle);
+    return boardCell.load();
+}
+
+HapImage* currentHapHandle(HapImage* handle) {
+    if (handle) hapCell.store(handle);
+    return hapCell.load();
+}
+
+void putArrayElement32(uint32_t* table, const ArrayElement32* element) {
+    if (element) table[element->index] = element->value;
+}
+
+void getArrayElement32(const uint32_t* table, ArrayElement32* element) {
+    if (element) element->value = table[element->index];
+}
+
+void putArrayElement64(uint64_t* table, const ArrayElement64* element) {
+    if (element) table[element->index] = element->value;
+}
+
+void getArrayElement64(const uint64_t* table, ArrayElement64* element) {
+    if (element) element->value = table[element->index];
+}
+
+namespace {
+std::size_t elementWidth(int32_t valueType) {
+    switch (valueType) {
+    case 1:
+    case 2:
+        return 4;
+    case 3:
+    case 4:
+    case 5:
+        return 8;
+    default:
+        return 0;
+    }
+}
+} // namespace
+
+void putArrayBlock(void* table, const ArrayBlock* block) {
+    if (!block) return;
+    const std::size_t width = elementWidth(block->valueType);
+    if (width == 0 || block->count == 0) return;
+    std::memcpy(static_cast<char*>(table) + width * block->firstIndex, block->values,
+                width * block->count);
+}
+
+void getArrayBlock(const void* table, ArrayBlock* block) {
+    if (!block) return;
+    const std::size_t width = elementWidth(block->valueType);
+    if (width == 0 || block->count == 0) return;
+    std::memcpy(block->values, static_cast<const char*>(table) + width * block->firstIndex,
+                width * block->count);
+}
+
+} // namespace qoro

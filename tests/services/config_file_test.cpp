@@ -1,0 +1,193 @@
+// Saving and loading configuration files through an applet object.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <clocale>
+#include <cstdio>
+#include <string>
+
+#include "qoro/framework/error_codes.h"
+#include "services_support.h"
+#include "test_applet.h"
+
+using services_test::readFile;
+using services_test::replaceAll;
+using services_test::ScratchDir;
+using services_test::TestApplet;
+using services_test::writeFile;
+
+namespace {
+
+std::string golden() { return readFile(std::string(SERVICES_GOLDEN_DIR) + "/config.mcf"); }
+
+// Values different from the ones in the golden file, so a load shows.
+void scramble(TestApplet& applet) {
+    applet.width = 1;
+    applet.format = 1;
+    applet.exposure = 1.0;
+    applet.third = 1.0;
+    applet.dna = 1;
+    applet.lutFile = "x";
+}
+
+void expectGoldenValues(const TestApplet& applet) {
+    EXPECT_EQ(applet.width, 1024);
+    EXPECT_EQ(applet.format, 3);
+    EXPECT_EQ(applet.exposure, 10.0000256001);
+    EXPECT_EQ(applet.third, 0.333333333333);
+    EXPECT_EQ(applet.dna, UINT64_MAX);
+    EXPECT_EQ(applet.lutFile, "lut/red & blue.lut");
+}
+
+class ConfigFile : public ::testing::Test {
+protected:
+    void TearDown() override { std::setlocale(LC_ALL, "C"); }
+    ScratchDir dir;
+};
+
+TEST_F(ConfigFile, SaveWritesTheGoldenFileAndLoadReadsItBack) {
+    TestApplet saver;
+    saver.setLastError(-1);
+    const std::string path = dir.file("cfg.mcf");
+    writeFile(path, std::string(5000, 'z'));  // an existing file is replaced whole
+    ASSERT_EQ(saver.saveConfig(nullptr, path.c_str()), 0);
+    EXPECT_EQ(saver.getLastError(), 0);
+    EXPECT_EQ(readFile(path), golden());
+
+    TestApplet loader;
+    scramble(loader);
+    loader.setLastError(-1);
+    ASSERT_EQ(loader.loadConfig(nullptr, path.c_str()), 0);
+    EXPECT_EQ(loader.getLastError(), 0);
+    expectGoldenValues(loader);
+
+    // ".mcf" anywhere in the name will do, and a CR LF file reads alike.
+    const std::string bak = dir.file("cfg.mcf.bak");
+    writeFile(bak, replaceAll(golden(), "\n", "\r\n"));
+    TestApplet crlf;
+    scramble(crlf);
+    ASSERT_EQ(crlf.loadConfig(nullptr, bak.c_str()), 0);
+    expectGoldenValues(crlf);
+    ASSERT_EQ(saver.saveConfig(nullptr, bak.c_str()), 0);
+    EXPECT_EQ(readFile(bak), golden());
+}
+
+TEST_F(ConfigFile, SaveUnderADecimalCommaLocaleStillWritesPoints) {
+    // Deliberately a failure, not a skip: CI generates this locale
+    // (localedef -i de_DE -f UTF-8 de_DE.UTF-8), and without it the test
+    // would prove nothing.
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+        << "locale de_DE.UTF-8 is not installed; generate it with "
+           "'localedef -i de_DE -f UTF-8 de_DE.UTF-8'";
+    char probe[16];
+    std::snprintf(probe, sizeof(probe), "%.1f", 0.5);
+    ASSERT_STREQ(probe, "0,5");
+
+    TestApplet applet;
+    const std::string path = dir.file("de.mcf");
+    ASSERT_EQ(applet.saveConfig(nullptr, path.c_str()), 0);
+    EXPECT_EQ(readFile(path), golden());
+
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+    TestApplet loader;
+    scramble(loader);
+    ASSERT_EQ(loader.loadConfig(nullptr, path.c_str()), 0);
+    expectGoldenValues(loader);
+}
+
+TEST_F(ConfigFile, SaveRefusesNamesWithoutMcf) {
+    TestApplet applet;
+    for (const char* name : {"cfg.MCF", "cfg.txt"}) {
+        EXPECT_EQ(applet.saveConfig(nullptr, dir.file(name).c_str()), -5001) << name;
+        EXPECT_EQ(applet.getLastError(), -5001);
+    }
+    EXPECT_EQ(applet.saveConfig(nullptr, nullptr), -5001);
+    EXPECT_TRUE(dir.entries().empty());
+}
+
+// Whatever makes a save fail, the file that was there stays byte for byte
+// and no temporary is left beside it.
+TEST_F(ConfigFile, FailedSaveLeavesThePreviousFile) {
+    const std::string path = dir.file("keep.mcf");
+    const std::string previous = replaceAll(golden(), "FG_WIDTH=1024;", "FG_WIDTH=640;");
+    struct Case {
+        const char* what;
+        TestApplet::SaveFault fault;
+    } cases[] = {
+        {"saveParameters reports false", TestApplet::SaveFault::ReportFalse},
+        {"write error", TestApplet::SaveFault::WriteError},
+        {"saveParameters throws a code", TestApplet::SaveFault::Throw},
+    };
+    for (const auto& c : cases) {
+        writeFile(path, previous);
+        TestApplet applet;
+        applet.saveFault = c.fault;
+        EXPECT_EQ(applet.saveConfig(nullptr, path.c_str()), -5001) << c.what;
+        EXPECT_EQ(applet.getLastError(), -5001) << c.what;
+        EXPECT_EQ(readFile(path), previous) << c.what;
+        EXPECT_EQ(dir.entries(), std::vector<std::string>{"keep.mcf"}) << c.what;
+    }
+}
+
+TEST_F(ConfigFile, SaveIntoReadOnlyDirectoryFails) {
+    if (services_test::runningAsRoot()) GTEST_SKIP() << "root ignores permission bits";
+    const std::string path = dir.file("keep.mcf");
+    writeFile(path, "previous\n");
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
+    TestApplet applet;
+    EXPECT_EQ(applet.saveConfig(nullptr, path.c_str()), -5001);
+    EXPECT_EQ(applet.getLastError(), -5001);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    EXPECT_EQ(readFile(path), "previous\n");
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"keep.mcf"});
+}
+
+TEST_F(ConfigFile, LoadResultTable) {
+    struct Case {
+        const char* what;
+        const char* name;
+        bool create;
+        const char* from;  // edit of the golden text
+        const char* to;
+        int32_t result;
+    } cases[] = {
+        {"valid file", "ok.mcf", true, "", "", 0},
+        {"missing file", "absent.mcf", false, "", "", -2076},
+        {"name without .mcf", "cfg.txt", true, "", "", -2076},
+        {"no Hersteller", "a.mcf", true, "Hersteller='TestVendor';\n", "", -5000},
+        {"no Typ", "b.mcf", true, "Typ='TestApplet';\n", "", -5000},
+        {"Typ in other case", "c.mcf", true, "Typ='TestApplet'", "Typ='testapplet'", -5000},
+        {"Typ with a longer name", "d.mcf", true, "Typ='TestApplet'", "Typ='TestApplet2'", -5000},
+        {"Typ unquoted", "e.mcf", true, "Typ='TestApplet';", "Typ=TestApplet;", -5000},
+        {"no AktivePort", "f.mcf", true, "AktivePort=0;\n", "", -5000},
+        {"AktivePort outside the header", "g.mcf", true, "[Kamerasektion]\n", "[Kamerasektion] \n",
+         -5000},
+        {"a parameter key missing", "h.mcf", true, "FG_EXPOSURE=10.0000256001;\n", "", -5000},
+    };
+    for (const auto& c : cases) {
+        const std::string path = dir.file(c.name);
+        if (c.create) writeFile(path, *c.from ? replaceAll(golden(), c.from, c.to) : golden());
+        TestApplet applet;
+        applet.setLastError(-1);
+        EXPECT_EQ(applet.loadConfig(nullptr, path.c_str()), c.result) << c.what;
+        EXPECT_EQ(applet.getLastError(), c.result == 0 ? 0 : -5000) << c.what;
+    }
+    TestApplet applet;
+    EXPECT_EQ(applet.loadConfig(nullptr, nullptr), -2076);
+    EXPECT_EQ(applet.getLastError(), -5000);
+}
+
+TEST_F(ConfigFile, LoadStopsAtAMissingKeyKeepingWhatWasRead) {
+    const std::string path = dir.file("partial.mcf");
+    writeFile(path, replaceAll(golden(), "FG_EXPOSURE=10.0000256001;\n", ""));
+    TestApplet applet;
+    scramble(applet);
+    EXPECT_EQ(applet.loadConfig(nullptr, path.c_str()), -5000);
+    EXPECT_EQ(applet.width, 1024);
+    EXPECT_EQ(applet.format, 3);
+    EXPECT_EQ(applet.exposure, 1.0);
+    EXPECT_EQ(applet.lutFile, "x");
+}
+
+} // namespace

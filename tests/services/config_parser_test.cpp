@@ -1,0 +1,325 @@
+#include "qoro/framework/config_file_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <string>
+
+#include "services_support.h"
+
+using qoro::Fg_ConfigFileParser;
+using services_test::readFile;
+using services_test::replaceAll;
+using services_test::ScratchDir;
+using services_test::writeFile;
+
+namespace {
+
+TEST(ConfigFileParser, WritersProduceTheLineFormats) {
+    ScratchDir dir;
+    const std::string path = dir.file("w.mcf");
+    {
+        Fg_ConfigFileParser parser(nullptr, nullptr, false);
+        ASSERT_TRUE(parser.setSaveFile(path.c_str()));
+        EXPECT_TRUE(parser.writeConfigFileHeader());
+        EXPECT_TRUE(parser.writeConfigFile("Hersteller", "A & B 'x'"));
+        EXPECT_TRUE(parser.writeConfigFile("Empty", nullptr));
+        EXPECT_TRUE(parser.writeConfigFileValue("Raw", "abc"));
+        EXPECT_TRUE(parser.writeConfigFileIntKey("Neg", -2147483647 - 1));
+        EXPECT_TRUE(parser.writeConfigFileUInt64Key("Big", UINT64_MAX));
+        EXPECT_TRUE(parser.writePortSection(0));
+        EXPECT_TRUE(parser.wrtiteConfigFileDoubleKey("D1", 0.024));
+        EXPECT_TRUE(parser.wrtiteConfigFileDoubleKey("D2", 1.0 / 3.0));
+        EXPECT_TRUE(parser.wrtiteConfigFileDoubleKey("D3", 10.0000256001));
+        EXPECT_TRUE(parser.wrtiteConfigFileDoubleKey("D4", 1e-20));
+        EXPECT_TRUE(parser.wrtiteConfigFileDoubleKey("D5", -123456789012345.0));
+        EXPECT_TRUE(parser.wrtiteConfigFileDoubleKey("D6", 100.0));
+        EXPECT_FALSE(parser.writeConfigFile(nullptr, "x"));
+        EXPECT_TRUE(parser.finishSave());
+    }
+    EXPECT_EQ(readFile(path),
+              "[Kamerasektion]\n"
+              "\n"
+              "ConfigFileVersion=2.0;\n"
+              "Hersteller='A & B 'x'';\n"
+              "Empty='';\n"
+              "Raw=abc;\n"
+              "Neg=-2147483648;\n"
+              "Big=18446744073709551615;\n"
+              "\n"
+              "[Port A]\n"
+              "D1=0.024;\n"
+              "D2=0.333333333333;\n"
+              "D3=10.0000256001;\n"
+              "D4=1e-20;\n"
+              "D5=-1.23456789012e+14;\n"
+              "D6=100;\n");
+    EXPECT_EQ(Fg_ConfigFileParser::portSectionName(0), "[Port A]");
+    EXPECT_EQ(Fg_ConfigFileParser::portSectionName(3), "[Port D]");
+}
+
+TEST(ConfigFileParser, FileTypeNeedsMcfAnywhereInTheName) {
+    struct Case {
+        const char* name;
+        bool ok;
+    } cases[] = {{"cfg.mcf", true},  {"cfg.mcf.bak", true}, {"a.mcfx", true}, {"cfg.MCF", false},
+                 {"cfg.mc", false},  {"mcf", false},        {"", false},      {nullptr, false}};
+    ScratchDir dir;
+    for (const auto& c : cases) {
+        EXPECT_EQ(Fg_ConfigFileParser::checkFileType(c.name), c.ok) << (c.name ? c.name : "null");
+    }
+    Fg_ConfigFileParser parser(nullptr, nullptr, false);
+    EXPECT_FALSE(parser.setSaveFile(dir.file("cfg.MCF").c_str()));
+    EXPECT_FALSE(parser.setSaveFile(nullptr));
+    EXPECT_TRUE(dir.entries().empty());
+    EXPECT_FALSE(parser.writeConfigFileHeader());  // nothing open
+}
+
+// A file for the readers. Every quirk of the two readers has a line here.
+const char kReadable[] =
+    "[Kamerasektion]\n"
+    "\n"
+    "ConfigFileVersion=2.0;\n"
+    "Hersteller='Vendor GmbH';\n"
+    "Typ='Ambrel';\n"
+    "Unquoted=Name;\n"
+    "KeyOnly\n"
+    "LoadAppletId=0;\n"
+    "AktivePort=2;\n"
+    "\n"
+    "[Port A]\n"
+    "FG_TRIGGERIN_DOWNSCALE_PHASE=1;\n"
+    "FG_TRIGGERIN_DOWNSCALE=5;\n"
+    "FG_WIDTH=1024;\n"
+    "FG_WIDTH=2048;\n"
+    "FG_HEIGHT = 512;\n"
+    " FG_INDENTED=3;\n"
+    "FG_NOSEMI=77\n"
+    "FG_NEG=-12;\n"
+    "FG_HUGE=99999999999;\n"
+    "FG_EXPO=0.048;\n"
+    "FG_THIRD=0.333333333333;\n"
+    "FG_BIG=18446744073709551615;\n"
+    "FG_FILE='/data/luts/a b.lut';\n"
+    "FG_EMPTY='';\n"
+    "FG_BAD=Error;\n"
+    "FG_TAIL=";
+
+struct ReadCase {
+    const char* what;
+    int32_t (*read)(Fg_ConfigFileParser&, std::string&);
+    int32_t result;
+    const char* value;
+};
+
+int32_t portInt(Fg_ConfigFileParser& p, const char* key, std::string& out) {
+    int32_t v = -999;
+    const int32_t r = p.parsePortIntKey(0, key, v);
+    out = std::to_string(v);
+    return r;
+}
+
+int32_t portDouble(Fg_ConfigFileParser& p, const char* key, std::string& out) {
+    double v = -999;
+    const int32_t r = p.parsePortDoubleKey(0, key, v);
+    char text[64];
+    std::snprintf(text, sizeof(text), "%.17g", v);
+    out = text;
+    return r;
+}
+
+const ReadCase kReadCases[] = {
+    {"header quoted", [](auto& p, auto& v) { return p.parseKeyFromLine("Hersteller", v); }, 0,
+     "Vendor GmbH"},
+    {"header typ", [](auto& p, auto& v) { return p.parseKeyFromLine("Typ", v); }, 0, "Ambrel"},
+    {"header unquoted keeps ; and line end",
+     [](auto& p, auto& v) { return p.parseKeyFromLine("Unquoted", v); }, 0, "Name;\n"},
+    {"header key without value", [](auto& p, auto& v) { return p.parseKeyFromLine("KeyOnly", v); },
+     -8000, "Error"},
+    {"header missing", [](auto& p, auto& v) { return p.parseKeyFromLine("Nothing", v); }, -8000,
+     "Error"},
+    {"header number",
+     [](auto& p, auto& v) {
+         int32_t n = -1;
+         const int32_t r = p.parseIntKeyFromHeader("AktivePort", n);
+         v = std::to_string(n);
+         return r;
+     },
+     0, "2"},
+    {"header keys are not in the port section",
+     [](auto& p, auto& v) { return portInt(p, "LoadAppletId", v); }, -1, "-999"},
+    {"prefix of a longer key", [](auto& p, auto& v) { return portInt(p, "FG_TRIGGERIN_DOWNSCALE", v); },
+     0, "5"},
+    {"first of two lines wins", [](auto& p, auto& v) { return portInt(p, "FG_WIDTH", v); }, 0,
+     "1024"},
+    {"space before equals sign", [](auto& p, auto& v) { return portInt(p, "FG_HEIGHT", v); }, -1,
+     "-999"},
+    {"line not starting with the key", [](auto& p, auto& v) { return portInt(p, "FG_INDENTED", v); },
+     -1, "-999"},
+    {"no semicolon", [](auto& p, auto& v) { return portInt(p, "FG_NOSEMI", v); }, 0, "77"},
+    {"negative", [](auto& p, auto& v) { return portInt(p, "FG_NEG", v); }, 0, "-12"},
+    {"saturates", [](auto& p, auto& v) { return portInt(p, "FG_HUGE", v); }, 0, "2147483647"},
+    {"text Error is a missing key", [](auto& p, auto& v) { return portInt(p, "FG_BAD", v); }, -1,
+     "-999"},
+    {"double", [](auto& p, auto& v) { return portDouble(p, "FG_EXPO", v); }, 0, "0.048000000000000001"},
+    {"double 12 digits", [](auto& p, auto& v) { return portDouble(p, "FG_THIRD", v); }, 0,
+     "0.33333333333300003"},
+    {"uint64",
+     [](auto& p, auto& v) {
+         uint64_t n = 0;
+         const int32_t r = p.parsePortUInt64Key(0, "FG_BIG", n);
+         v = std::to_string(n);
+         return r;
+     },
+     0, "18446744073709551615"},
+    {"string keeps spaces", [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_FILE", v); }, 0,
+     "/data/luts/a b.lut"},
+    {"empty quoted string", [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_EMPTY", v); },
+     0, ""},
+    {"key at the end of the file without value",
+     [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_TAIL", v); }, 0, ""},
+    {"missing string", [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_NONE", v); }, -8000,
+     "Error"},
+    {"no key name", [](auto& p, auto& v) { return p.parsePortStringKey(0, nullptr, v); }, -1, ""},
+    {"port without section",
+     [](auto& p, auto& v) {
+         int32_t n = -999;
+         const int32_t r = p.parsePortIntKey(1, "FG_WIDTH", n);
+         v = std::to_string(n);
+         return r;
+     },
+     -1, "-999"},
+};
+
+TEST(ConfigFileParser, ReadersFollowTheLineRulesWithEitherLineEnd) {
+    ScratchDir dir;
+    for (const char* lineEnd : {"\n", "\r\n"}) {
+        const std::string path = dir.file("r.mcf");
+        writeFile(path, replaceAll(kReadable, "\n", lineEnd));
+        Fg_ConfigFileParser parser(nullptr, path.c_str(), true);
+        ASSERT_TRUE(parser.isOpenForReading());
+        for (const auto& c : kReadCases) {
+            std::string value;
+            EXPECT_EQ(c.read(parser, value), c.result) << c.what << " (CR LF: " << (lineEnd[1] != 0) << ")";
+            EXPECT_EQ(value, c.value) << c.what << " (CR LF: " << (lineEnd[1] != 0) << ")";
+        }
+    }
+}
+
+TEST(ConfigFileParser, ReaderEdgeCases) {
+    ScratchDir dir;
+    // The header section text includes the line end: a header line with
+    // anything after the bracket opens no header.
+    const std::string trailing = dir.file("t.mcf");
+    writeFile(trailing, "[Kamerasektion] \nAktivePort=0;\n");
+    Fg_ConfigFileParser t(nullptr, trailing.c_str(), true);
+    int32_t port = -1;
+    EXPECT_EQ(t.parseIntKeyFromHeader("AktivePort", port), -1);
+
+    // Lines longer than 255 characters arrive in pieces, each a line.
+    const std::string longLines = dir.file("l.mcf");
+    writeFile(longLines, "[Port A]\n" + std::string(255, 'x') + "FG_HIDDEN=5;\n");
+    Fg_ConfigFileParser l(nullptr, longLines.c_str(), true);
+    int32_t hidden = 0;
+    EXPECT_EQ(l.parsePortIntKey(0, "FG_HIDDEN", hidden), 0);
+    EXPECT_EQ(hidden, 5);
+
+    // No file open: every reader fails cleanly.
+    Fg_ConfigFileParser none(nullptr, dir.file("absent.mcf").c_str(), true);
+    EXPECT_FALSE(none.isOpenForReading());
+    std::string text;
+    EXPECT_EQ(none.parseKeyFromLine("Typ", text), -8000);
+    EXPECT_EQ(text, "Error");
+    // A name without ".mcf" is not opened even when the file exists.
+    writeFile(dir.file("plain.txt"), "[Port A]\nFG_WIDTH=1;\n");
+    Fg_ConfigFileParser plain(nullptr, dir.file("plain.txt").c_str(), true);
+    EXPECT_FALSE(plain.isOpenForReading());
+}
+
+TEST(ConfigFileParser, StringIntoBufferIsBounded) {
+    ScratchDir dir;
+    const std::string path = dir.file("b.mcf");
+    writeFile(path, "[Port A]\nFG_FILE='abcdef';\n");
+    Fg_ConfigFileParser parser(nullptr, path.c_str(), true);
+    char buffer[8] = "XXXXXXX";
+    EXPECT_EQ(parser.parsePortStringKey(0, "FG_FILE", buffer, 6), -1);  // needs 7 bytes
+    EXPECT_STREQ(buffer, "XXXXXXX");
+    EXPECT_EQ(parser.parsePortStringKey(0, "FG_FILE", buffer, 7), 0);
+    EXPECT_STREQ(buffer, "abcdef");
+    EXPECT_EQ(parser.parsePortStringKey(0, "FG_FILE", nullptr, 7), -1);
+    EXPECT_EQ(parser.parsePortStringKey(0, "FG_FILE", buffer, 0), -1);
+}
+
+// A failing write, at any point of the save, leaves the previous file and
+// no temporary behind.
+TEST(ConfigFileParser, FailedWriteLeavesThePreviousFile) {
+    ScratchDir dir;
+    const std::string path = dir.file("keep.mcf");
+    const std::string previous = "previous contents\r\nsecond line\n";
+    for (int failAt = 1; failAt <= 4; ++failAt) {
+        writeFile(path, previous);
+        {
+            Fg_ConfigFileParser parser(nullptr, nullptr, false);
+            int writes = 0;
+            parser.setWriteHook([&writes, failAt](const char*, std::size_t) { return ++writes != failAt; });
+            ASSERT_TRUE(parser.setSaveFile(path.c_str()));
+            bool ok = parser.writeConfigFileHeader();
+            ok = parser.writeConfigFile("Hersteller", "V") && ok;
+            ok = parser.writeConfigFileIntKey("AktivePort", 0) && ok;
+            ok = parser.wrtiteConfigFileDoubleKey("D", 1.5) && ok;
+            EXPECT_FALSE(ok) << failAt;
+            EXPECT_TRUE(parser.writeFailed());
+            EXPECT_FALSE(parser.finishSave()) << failAt;
+        }
+        EXPECT_EQ(readFile(path), previous) << failAt;
+        EXPECT_EQ(dir.entries(), std::vector<std::string>{"keep.mcf"}) << failAt;
+    }
+    // A save that is never finished is discarded too.
+    {
+        Fg_ConfigFileParser parser(nullptr, nullptr, false);
+        ASSERT_TRUE(parser.setSaveFile(path.c_str()));
+        EXPECT_TRUE(parser.writeConfigFileHeader());
+    }
+    EXPECT_EQ(readFile(path), previous);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"keep.mcf"});
+}
+
+TEST(ConfigFileParser, ReplacementKeepsPermissionsAndFollowsLinks) {
+    ScratchDir dir;
+    const std::string real = dir.file("real.mcf");
+    const std::string link = dir.file("link.mcf");
+    writeFile(real, "old\n");
+    ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
+    ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
+    {
+        Fg_ConfigFileParser parser(nullptr, nullptr, false);
+        ASSERT_TRUE(parser.setSaveFile(link.c_str()));
+        ASSERT_TRUE(parser.writeConfigFileHeader());
+        ASSERT_TRUE(parser.finishSave());
+    }
+    EXPECT_EQ(readFile(real), "[Kamerasektion]\n\nConfigFileVersion=2.0;\n");
+    EXPECT_EQ(services_test::permissionsOf(real), 0640u);
+    struct stat st {};
+    ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+TEST(ConfigFileParser, UnwritablePlacesAreRefused) {
+    if (services_test::runningAsRoot()) GTEST_SKIP() << "root ignores permission bits";
+    ScratchDir dir;
+    const std::string readOnlyFile = dir.file("ro.mcf");
+    writeFile(readOnlyFile, "keep\n");
+    ASSERT_EQ(::chmod(readOnlyFile.c_str(), 0444), 0);
+    Fg_ConfigFileParser parser(nullptr, nullptr, false);
+    EXPECT_FALSE(parser.setSaveFile(readOnlyFile.c_str()));
+
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
+    EXPECT_FALSE(parser.setSaveFile(dir.file("new.mcf").c_str()));
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    EXPECT_EQ(readFile(readOnlyFile), "keep\n");
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"ro.mcf"});
+}
+
+} // namespace

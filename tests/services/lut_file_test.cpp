@@ -1,0 +1,194 @@
+#include "qoro/framework/lut_file.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "services_support.h"
+
+using qoro::LutFile;
+using qoro::LutSection;
+using services_test::readFile;
+using services_test::replaceAll;
+using services_test::ScratchDir;
+using services_test::writeFile;
+
+namespace {
+
+std::string golden(const char* name) { return readFile(std::string(SERVICES_GOLDEN_DIR) + "/" + name); }
+
+LutSection section(int32_t id, std::vector<int32_t> values, int32_t format = 0, int32_t number = 0) {
+    LutSection s;
+    s.id = id;
+    s.nrOfElements = static_cast<uint32_t>(values.size());
+    s.values = std::move(values);
+    s.format = format;
+    s.number = number;
+    return s;
+}
+
+const LutSection kRed = section(0, {0, 85, 170, 255}, 2, 5);
+const LutSection kGreen = section(1, {255, 170, 85, 0});
+const LutSection kBlue = section(2, {-1, 65535, 12, 7});
+const LutSection kGray = section(7, {0, 64, 128, 192, 255}, 1, 2);
+
+void expectSection(const LutSection& s, int32_t id, uint32_t count, int32_t format, int32_t number,
+                   const std::vector<int32_t>& values, const char* what) {
+    EXPECT_EQ(s.id, id) << what;
+    EXPECT_EQ(s.nrOfElements, count) << what;
+    EXPECT_EQ(s.format, format) << what;
+    EXPECT_EQ(s.number, number) << what;
+    EXPECT_EQ(s.values, values) << what;
+}
+
+TEST(LutFile, ColourRoundTripTakesTheKeysOfTheFirstSection) {
+    ScratchDir dir;
+    const std::string path = dir.file("rgb.lut");
+    ASSERT_EQ(LutFile().writeRgbLut(path.c_str(), kRed, kGreen, kBlue), 0);
+    EXPECT_EQ(readFile(path), golden("lut_rgb.lut"));
+
+    for (const char* lineEnd : {"\n", "\r\n"}) {
+        writeFile(path, replaceAll(golden("lut_rgb.lut"), "\n", lineEnd));
+        LutSection r, g, b;
+        ASSERT_EQ(LutFile().readRgbLut(path.c_str(), r, g, b), 0);
+        expectSection(r, 0, 4, 2, 5, kRed.values, "red");
+        expectSection(g, 0, 4, 2, 5, kGreen.values, "green");
+        expectSection(b, 0, 4, 2, 5, kBlue.values, "blue");
+    }
+
+    // A green section longer than the red one is read only to the red count.
+    const LutSection longGreen = section(1, {9, 8, 7, 6, 5, 4});
+    ASSERT_EQ(LutFile().writeRgbLut(path.c_str(), kRed, longGreen, kBlue), 0);
+    LutSection r, g, b;
+    ASSERT_EQ(LutFile().readRgbLut(path.c_str(), r, g, b), 0);
+    EXPECT_EQ(g.values, (std::vector<int32_t>{9, 8, 7, 6}));
+}
+
+TEST(LutFile, GrayRoundTrip) {
+    ScratchDir dir;
+    const std::string path = dir.file("gray.lut");
+    writeFile(path, std::string(10000, '#'));  // an existing file is replaced whole
+    ASSERT_EQ(LutFile().writeGrayLut(path.c_str(), kGray), 0);
+    EXPECT_EQ(readFile(path), golden("lut_gray.lut"));
+    LutSection gray;
+    ASSERT_EQ(LutFile().readLutSection(path.c_str(), gray, "[gray]"), 0);
+    expectSection(gray, 7, 5, 1, 2, kGray.values, "gray");
+}
+
+// The reader's tolerance, pinned: value lines are found by "index," anywhere
+// in a line, missing parts read as 0.
+TEST(LutFile, ReaderQuirks) {
+    const std::string keys = "id=3;\nnrOfElements=6;\nformat=0;\nnumber=0;\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        uint32_t count;
+        std::vector<int32_t> values;
+    } cases[] = {
+        {"missing line 3 stays 0", "[gray]\n" + keys + "0,1;\n1,2;\n2,3;\n4,5;\n5,6;\n", 6,
+         {1, 2, 3, 0, 0, 0}},
+        {"a later 13, stands in for 3",
+         "[gray]\n" + keys + "0,1;\n1,2;\n2,3;\n4,5;\n13,7;\n4,8;\n5,9;\n", 6, {1, 2, 3, 7, 8, 9}},
+        {"space after the comma", "[gray]\n" + keys + "0, 255;\n1,\t7;\n", 6, {255, 7, 0, 0, 0, 0}},
+        {"no section line", keys + "0,1;\n1,2;\n", 6, {0, 0, 0, 0, 0, 0}},
+        {"keys missing", "[gray]\n0,1;\n", 0, {}},
+        {"keys after the values count too", "[gray]\n0,4;\n1,5;\nnrOfElements=2;\n", 2, {4, 5}},
+        {"other text skipped", "[gray]\n" + keys + "garbage\n0,10;\n# 1 comment\n1,11;\n", 6,
+         {10, 11, 0, 0, 0, 0}},
+        {"index line with nothing after the comma at the end", "[gray]\n" + keys + "0,1;\n1,", 6,
+         {1, 0, 0, 0, 0, 0}},
+    };
+    ScratchDir dir;
+    const std::string path = dir.file("q.lut");
+    for (const auto& c : cases) {
+        writeFile(path, c.text);
+        LutSection s;
+        ASSERT_EQ(LutFile().readLutSection(path.c_str(), s, "[gray]"), 0) << c.what;
+        EXPECT_EQ(s.nrOfElements, c.count) << c.what;
+        EXPECT_EQ(s.values, c.values) << c.what;
+    }
+}
+
+TEST(LutFile, ReaderRefusals) {
+    ScratchDir dir;
+    const std::string path = dir.file("r.lut");
+    struct Case {
+        const char* what;
+        const char* text;  // null: no file
+        int32_t result;
+        uint32_t count;
+    } cases[] = {
+        {"missing file", nullptr, -1, 0},
+        {"negative count", "[gray]\nnrOfElements=-1;\n0,1;\n", -1, 0},
+        {"count above the limit", "[gray]\nnrOfElements=65537;\n", -1, 0},
+        {"count far above the limit", "[gray]\nnrOfElements=99999999999;\n", -1, 0},
+        {"count at the limit", "[gray]\nnrOfElements=65536;\n0,1;\n", 0, 65536},
+    };
+    for (const auto& c : cases) {
+        std::remove(path.c_str());
+        if (c.text) writeFile(path, c.text);
+        LutSection s = kGray;  // a failure must not leave the old values
+        EXPECT_EQ(LutFile().readLutSection(path.c_str(), s, "[gray]"), c.result) << c.what;
+        EXPECT_EQ(s.nrOfElements, c.count) << c.what;
+        EXPECT_EQ(s.values.size(), c.count) << c.what;
+    }
+    LutSection s = kGray;
+    EXPECT_EQ(LutFile().readLutSection(nullptr, s, "[gray]"), -1);
+    EXPECT_TRUE(s.values.empty());
+
+    // The colour reader stops at the first failing section.
+    writeFile(path, "[red]\nnrOfElements=70000;\n");
+    LutSection r, g = kGreen, b = kBlue;
+    EXPECT_EQ(LutFile().readRgbLut(path.c_str(), r, g, b), -1);
+    EXPECT_EQ(g.values, kGreen.values);
+}
+
+TEST(LutFile, WriterRefusesInconsistentSections) {
+    ScratchDir dir;
+    const std::string path = dir.file("w.lut");
+    writeFile(path, "previous\n");
+    LutSection shortValues = kGray;
+    shortValues.nrOfElements = 6;  // one value more than it holds
+    LutSection tooLarge;
+    tooLarge.nrOfElements = LutFile::kMaxElements + 1;
+    tooLarge.values.assign(tooLarge.nrOfElements, 0);
+    EXPECT_EQ(LutFile().writeGrayLut(path.c_str(), shortValues), -1);
+    EXPECT_EQ(LutFile().writeGrayLut(path.c_str(), tooLarge), -1);
+    EXPECT_EQ(LutFile().writeRgbLut(path.c_str(), kRed, kGreen, shortValues), -1);
+    EXPECT_EQ(LutFile().writeGrayLut(nullptr, kGray), -1);
+    EXPECT_EQ(readFile(path), "previous\n");
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"w.lut"});
+}
+
+TEST(LutFile, FailedWriteLeavesThePreviousFile) {
+    ScratchDir dir;
+    const std::string path = dir.file("keep.lut");
+    const std::string previous = golden("lut_gray.lut");
+    for (int failAt : {1, 2, 5, 12, 20}) {
+        writeFile(path, previous);
+        LutFile lut;
+        int writes = 0;
+        lut.setWriteHook([&writes, failAt](const char*, std::size_t) { return ++writes != failAt; });
+        EXPECT_EQ(lut.writeRgbLut(path.c_str(), kRed, kGreen, kBlue), -1) << failAt;
+        EXPECT_EQ(readFile(path), previous) << failAt;
+        EXPECT_EQ(dir.entries(), std::vector<std::string>{"keep.lut"}) << failAt;
+    }
+}
+
+TEST(LutFile, UnwritablePlacesAreRefused) {
+    if (services_test::runningAsRoot()) GTEST_SKIP() << "root ignores permission bits";
+    ScratchDir dir;
+    const std::string path = dir.file("keep.lut");
+    writeFile(path, "previous\n");
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
+    EXPECT_EQ(LutFile().writeGrayLut(path.c_str(), kGray), -1);
+    EXPECT_EQ(LutFile().writeGrayLut(dir.file("new.lut").c_str(), kGray), -1);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    EXPECT_EQ(readFile(path), "previous\n");
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"keep.lut"});
+}
+
+} // namespace
