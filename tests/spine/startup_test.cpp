@@ -173,6 +173,23 @@ TEST_F(StartupFull, TheLastSuccessfulStartupOwnsTheProcessWideHandles) {
     EXPECT_EQ(boardHandleOfInfo(), fakeBoard(3));
 }
 
+TEST_F(StartupFull, AFailingStartUpStepGivesTheBoardBackAndReturnsNull) {
+    struct Case {
+        const char* failure;
+        int32_t error;
+    };
+    for (const Case& c : {Case{"-4242", -4242}, Case{"exception", -100}}) {
+        ::setenv("PROBE_FAIL_STARTUP", c.failure, 1);
+        HapBalance balance;
+        int32_t error = 0;
+        EXPECT_EQ(probe()->Std_entry(fakeBoard(), &error, 0), nullptr) << c.failure;
+        EXPECT_EQ(error, c.error) << c.failure;
+        EXPECT_EQ(runtime.liveHandles(), 0) << "the host handle was given back";
+        balance.expectBalanced();
+        ::unsetenv("PROBE_FAIL_STARTUP");
+    }
+}
+
 TEST(StartupNoSlaveAware, FallsBackToTheThreeArgumentInitialisation) {
     qoro::sim::RuntimeControl runtime;
     runtime.reset();

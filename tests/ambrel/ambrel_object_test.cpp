@@ -1,0 +1,150 @@
+// Ambrel's applet object built directly (not through its library): the
+// values its constructor leaves, and the native accessors and cached-value
+// getters bound to its native ids.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "ambrel/ambrel_applet.h"
+#include "qoro/area/native_access.h"
+#include "qoro/framework/startup.h"
+#include "sim/hostrt5_control.h"
+
+using qoro::ambrel::FgWevWrapperImpl;
+using qoro::ambrel::Native;
+
+namespace {
+
+std::string fileText(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// An Ambrel object started on the simulated board with the given design.
+class Started {
+public:
+    explicit Started(const char* designPath) : image_(fileText(designPath)) {
+        static char board;
+        FgApplet* object = qoro::startApplet<FgWevWrapperImpl>(&board, &error, 0, image_.data(), image_.size());
+        applet = static_cast<FgWevWrapperImpl*>(reinterpret_cast<qoro::FgWevWrapper*>(object));
+    }
+    ~Started() {
+        if (!applet) return;
+        if (applet->getHostFunctionTable()->Fg_FreeGrabber)
+            applet->getHostFunctionTable()->Fg_FreeGrabber(applet->getFgHandle());
+        delete applet;
+    }
+    FgWevWrapperImpl* applet = nullptr;
+    int32_t error = 1;
+
+private:
+    std::string image_;
+};
+
+int thrownBy(void (*f)(FgWevWrapperImpl&), FgWevWrapperImpl& applet) {
+    try {
+        f(applet);
+    } catch (int code) {
+        return code;
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST(AmbrelObject, ConstructorLeavesTheStartingValues) {
+    FgWevWrapperImpl applet;
+    const auto& s = applet.shadows();
+    EXPECT_EQ(s.timeout, 1000000);
+    EXPECT_EQ(s.cameraLinkCamType, 308);
+    EXPECT_EQ(s.format, 2);
+    EXPECT_EQ(s.simulatorSelectMode, 2);
+    EXPECT_EQ(s.simulatorLineRate, 10240.0);
+    EXPECT_EQ(s.triggerOutSelect[1], 7);
+    EXPECT_EQ(s.triggerOutSelect[7], 5);
+    EXPECT_EQ(s.triggerCcSelect[0], 6);
+    EXPECT_EQ(s.pulseFormGenerators[0].width, 4000.0);
+    EXPECT_EQ(s.pulseFormGenerators[1].width, 4.0);
+    EXPECT_EQ(s.shadingGainNormalizationValue, 255.0);
+    EXPECT_FALSE(applet.shadingTablesAllocated());
+    for (std::size_t i = 0; i < qoro::ambrel::kNativeCount; ++i) EXPECT_EQ(applet.nativeId(i), 0);
+    // The library name comes from the file the code was loaded from: here
+    // the test program, whose name has no dot.
+    EXPECT_EQ(applet.libraryName(), "ambrel_object_test");
+    EXPECT_STREQ(applet.getAppletName(), "Ambrel");
+    EXPECT_STREQ(applet.getVersionString(), "1.3");
+    EXPECT_EQ(applet.getLoadAppletId(), 0);
+}
+
+TEST(AmbrelObject, NativeAccessorsFollowTheThrowOnErrorFlag) {
+    qoro::sim::RuntimeControl runtime;
+    runtime.reset();
+    Started started(AMBREL_DESIGN);
+    ASSERT_NE(started.applet, nullptr);
+    FgWevWrapperImpl& applet = *started.applet;
+    EXPECT_EQ(applet.nativeIdOf(Native::CameraFullMode), runtime.nativeId("Device1_Process0_Camera_FullMode"));
+    runtime.clearJournal();
+
+    // A null value: nothing reaches the runtime; thrown only with the flag.
+    qoro::area::writeNative(applet, Native::CameraFullMode, nullptr, 0, 2, false);
+    EXPECT_EQ(thrownBy([](FgWevWrapperImpl& a) {
+                  qoro::area::writeNative(a, Native::CameraFullMode, nullptr, 0, 2, true);
+              }, applet),
+              -2070);
+    EXPECT_EQ(runtime.journalSize(), 0u);
+
+    // A runtime failure is thrown as its code, or dropped without the flag.
+    runtime.failNativeWrite("Device1_Process0_Camera_FullMode", -99);
+    EXPECT_EQ(thrownBy([](FgWevWrapperImpl& a) { qoro::area::writeNative32(a, Native::CameraFullMode, 1); }, applet),
+              -99);
+    const int32_t one = 1;
+    qoro::area::writeNative(applet, Native::CameraFullMode, &one, 0, 2, false);
+    EXPECT_EQ(runtime.journalSize(), 2u);
+
+    // A successful write reaches the design under the bound native id.
+    qoro::area::writeNative32(applet, Native::CameraDvalMode, 1);
+    int32_t dval = 0;
+    EXPECT_EQ(runtime.getNativeValue("Device1_Process0_Camera_DvalMode", &dval, 2), 0);
+    EXPECT_EQ(dval, 1);
+    double temperature = 0;
+    qoro::area::readNative(applet, Native::BoardStatusFpgaTemperature, &temperature, 0, 5, true);
+    EXPECT_GT(temperature, 0.0);
+}
+
+TEST(AmbrelObject, NativesTheDesignLacksAreStillPassedOnWithIdZero) {
+    qoro::sim::RuntimeControl runtime;
+    runtime.reset();
+    Started started(PROBE_DESIGN);  // a design without any of Ambrel's natives
+    ASSERT_NE(started.applet, nullptr);
+    EXPECT_EQ(started.applet->nativeIdOf(Native::CameraFullMode), 0);
+    runtime.clearJournal();
+    EXPECT_EQ(thrownBy([](FgWevWrapperImpl& a) { qoro::area::writeNative32(a, Native::CameraFullMode, 1); },
+                       *started.applet),
+              -2070);
+    ASSERT_EQ(runtime.journalSize(), 1u);
+    EXPECT_EQ(runtime.journalEntry(0)->id, 0);
+}
+
+TEST(AmbrelObject, CachedGettersCopyTheShadowWidth) {
+    const int32_t width = 1024;
+    const double rate = 10.0;
+    uint64_t out = ~uint64_t{0};
+    qoro::area::getCached(width, &out);
+    EXPECT_EQ(out, 0xFFFF'FFFF'0000'0400ull) << "an int parameter writes 32 bits";
+    qoro::area::getCached(rate, &out);
+    double back = 0;
+    std::memcpy(&back, &out, sizeof back);
+    EXPECT_EQ(back, 10.0);
+    int32_t depth = 0;
+    qoro::area::getConstant<8>(&depth);
+    EXPECT_EQ(depth, 8);
+    try {
+        qoro::area::getCached(width, nullptr);
+        FAIL();
+    } catch (int code) {
+        EXPECT_EQ(code, -2070);
+    }
+}
