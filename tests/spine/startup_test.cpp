@@ -136,6 +136,9 @@ TEST_F(StartupFull, ErrorNumberZeroStartsWithoutHostHandle) {
         int32_t width = 64;
         EXPECT_EQ(session.setInt(100, width), -12);
         EXPECT_EQ(runtime.journalSize(), 0u);
+        // Release without a host handle destroys the object and answers 0.
+        EXPECT_EQ(session->Fg_FreeGrabber(session.handle()), 0);
+        EXPECT_EQ(*session.handle(), nullptr);
     }
     balance.expectBalanced();
 }
