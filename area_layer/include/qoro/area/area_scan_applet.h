@@ -14,8 +14,12 @@
 namespace qoro::area {
 
 // Shadow values of the standard parameters the area-scan handlers share,
-// with the values an applet object starts with.
-struct AreaScanShadows {
+// with the values an applet object starts with, grouped by the feature that
+// owns them so that an applet which is not an area-scan applet can take the
+// groups it uses.
+
+// Image region, format, Camera Link and timeout.
+struct ImageShadows {
     int32_t timeout = 1000000;
     int32_t cameraLinkCamType = 308;  // FG_CL_FULL_8_TAP_8_BIT
     int32_t useDval = 1;              // FG_YES
@@ -25,7 +29,10 @@ struct AreaScanShadows {
     int32_t yOffset = 0;
     int32_t format = 2;        // FG_COL24 (gray applets start at FG_GRAY)
     int32_t bitAlignment = 1;  // FG_LEFT_ALIGNED
+};
 
+// Camera simulator.
+struct SimulatorShadows {
     int32_t simulatorEnable = 0;  // FG_CAMPORT
     int32_t simulatorWidth = 1024;
     int32_t simulatorLineGap = 0;
@@ -39,10 +46,16 @@ struct AreaScanShadows {
     double simulatorLineRate = 10240.0;     // Hz
     double simulatorFrameRate = 10.0;       // Hz
     int32_t simulatorTriggerMode = 0;       // SIMULATION_FREE_RUN
+};
 
+// Image selector.
+struct ImageSelectShadows {
     int32_t imageSelectPeriod = 1;
     int32_t imageSelect = 0;
+};
 
+// Look-up table processing and files.
+struct LutShadows {
     int32_t lutType = 3;  // LUT_TYPE_PROCESSING
     std::string lutCustomFile;
     std::string lutSaveFile;
@@ -50,14 +63,20 @@ struct AreaScanShadows {
     double processingGain = 1.0;
     double processingGamma = 1.0;
     int32_t processingInvert = 0;  // FG_OFF
+};
 
+// Shading correction.
+struct ShadingShadows {
     int32_t shadingEnable = 0;  // FG_OFF
     std::string shadingBlackFileName;
     std::string shadingGrayFileName;
     int32_t shadingGainCorrectionMode = 0;  // FG_MAX_VALUE
     double shadingGainNormalizationValue = 255.0;
     int32_t shadingApplySettings = 1;  // FG_APPLY
+};
 
+// Area trigger system: modes, timing, routing and statistics.
+struct TriggerShadows {
     int32_t areaTriggerMode = 1;  // ATM_GENERATOR
     int32_t triggerState = 2;     // TS_SYNC_STOP
     double triggerFramesPerSecond = 8.0;
@@ -89,6 +108,13 @@ struct AreaScanShadows {
     int32_t triggerOutStatsPulseCountClear = 1;
     int32_t missingCameraFrameResponseClear = 1;
 };
+
+struct AreaScanShadows : ImageShadows,
+                         SimulatorShadows,
+                         ImageSelectShadows,
+                         LutShadows,
+                         ShadingShadows,
+                         TriggerShadows {};
 
 // Working values of the camera simulator, set by the post-initialisation
 // before anything reads them.

@@ -1,0 +1,105 @@
+// The contract every parameter setter follows, written once:
+//
+//   1. validate; a failure stores nothing and is thrown only with
+//      throwOnError;
+//   2. keep the old shadow value and store the new one;
+//   3. write the design's native parameters in the setter's order;
+//   4. on an int code from step 3 put the old shadow value back (natives
+//      already written keep their values) and rethrow only with
+//      throwOnError;
+//   5. only after success may the caller change dependent description
+//      nodes (limits, access).
+//
+// applySetter returns true when the value was taken, so a setter reads
+//
+//   if (!applySetter(throwOnError, checkRange(...), shadow.width, w, [&] { ...writes... }))
+//       return;
+//   setNodeMaximum(...);
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
+#include "qoro/framework/applet_tables.h"
+#include "qoro/framework/error_codes.h"
+
+namespace qoro::area {
+
+// Result of a validation: 0 when the value passes, otherwise the code.
+using CheckResult = int;
+inline constexpr CheckResult kAccepted = 0;
+
+namespace detail {
+struct NoRestore {
+    void operator()() const noexcept {}
+};
+} // namespace detail
+
+// Runs steps 1 to 4 of the contract. `write` does the native writes (and
+// any check that runs after the store); `restore` undoes further state the
+// setter changed besides the shadow value, on failure only.
+template <class T, class U, class Write, class Restore = detail::NoRestore>
+bool applySetter(bool throwOnError, CheckResult check, T& shadow, U&& value, Write&& write,
+                 Restore&& restore = Restore{}) {
+    if (check != kAccepted) {
+        if (throwOnError) throw static_cast<int>(check);
+        return false;
+    }
+    T old = std::move(shadow);
+    shadow = std::forward<U>(value);
+    try {
+        write();
+    } catch (int) {
+        shadow = std::move(old);
+        restore();
+        if (throwOnError) throw;
+        return false;
+    }
+    return true;
+}
+
+// Validation helpers. Limits are inclusive.
+
+// Doubles: NaN fails, since the test is written as "not inside".
+constexpr CheckResult checkRange(double x, double lo, double hi,
+                                 CheckResult code = FG_OUT_OF_RANGE) {
+    return (lo <= x && x <= hi) ? kAccepted : code;
+}
+
+// Unsigned parameters compare unsigned, so a negative int fails the upper
+// bound.
+constexpr CheckResult checkRangeUnsigned(int64_t x, uint64_t lo, uint64_t hi,
+                                         CheckResult code = FG_OUT_OF_RANGE) {
+    const uint64_t u = static_cast<uint32_t>(x);
+    return (lo <= u && u <= hi) ? kAccepted : code;
+}
+
+// Signed 64-bit bounds: the form for partner bounds such as
+// 16384 - FG_XOFFSET, which must not wrap when a stored partner is
+// out of range (a negative bound rejects everything).
+constexpr CheckResult checkRangeSigned(int64_t x, int64_t lo, int64_t hi,
+                                       CheckResult code = FG_OUT_OF_RANGE) {
+    return (lo <= x && x <= hi) ? kAccepted : code;
+}
+
+constexpr CheckResult checkStep(int64_t x, int64_t step, CheckResult code = FG_STEP_MISMATCH) {
+    return (x % step == 0) ? kAccepted : code;
+}
+
+// Membership in an enumeration table, by value.
+constexpr CheckResult checkMember(EnumTable table, int32_t value,
+                                  CheckResult code = FG_OUT_OF_RANGE) {
+    for (const EnumTableRow& row : table)
+        if (row.value == value) return kAccepted;
+    return code;
+}
+
+// The first failing check wins: checks(a, b, c) is a when a fails, else b...
+constexpr CheckResult firstFailure(std::initializer_list<CheckResult> results) {
+    for (CheckResult r : results)
+        if (r != kAccepted) return r;
+    return kAccepted;
+}
+
+} // namespace qoro::area
