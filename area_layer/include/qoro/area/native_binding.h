@@ -11,12 +11,15 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "qoro/applet_api.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
 
 namespace qoro::area {
+
+// The id the applet resolved for a design name, 0 when its native table
+// lacks the name.
+int32_t boundNativeId(const FgWevWrapperCommon& applet, const char* designName);
 
 template <class Role>
 class NativeBinding {
@@ -26,17 +29,8 @@ public:
 
     // Takes each role's id from the applet's resolved native table.
     void bind(const FgWevWrapperCommon& applet, const Names& names) {
-        const Table<const char*> table = applet.description().nativeNames;
-        for (std::size_t role = 0; role < kCount; ++role) {
-            ids_[role] = 0;
-            if (!names[role]) continue;
-            for (std::size_t i = 0; i < table.size(); ++i) {
-                if (table[i] && std::strcmp(table[i], names[role]) == 0) {
-                    ids_[role] = applet.nativeId(i);
-                    break;
-                }
-            }
-        }
+        for (std::size_t role = 0; role < kCount; ++role)
+            ids_[role] = names[role] ? boundNativeId(applet, names[role]) : 0;
     }
 
     int32_t id(Role role) const { return ids_[static_cast<std::size_t>(role)]; }
