@@ -1,8 +1,8 @@
 // Ambrel's get and set dispatch: one row per standard id it answers,
 // sorted by id. A row names the handler of the feature that owns the
-// parameter (the value kind follows from the setter), a read-only getter
-// with its value kind, an id the host runtime answers itself, or the
-// description query. An id without a row answers -2070.
+// parameter (a handler row's value kind follows from its setter), a
+// read-only getter with its value kind, an id the host runtime answers
+// itself, or the description query. An id without a row answers -2070.
 #pragma once
 
 #include "ambrel/ambrel_applet.h"
@@ -11,52 +11,77 @@
 
 namespace qoro::ambrel {
 
-namespace rows {
-using A = FgWevWrapperImpl;
-using area::ImageFormat;
-using area::ImageSelectStatus;
-} // namespace rows
+namespace dispatch_rows {
 
-inline constexpr DispatchRow<FgWevWrapperImpl> kDispatchTable[] = {
-    // clang-format off
-    handlerRow<rows::A, &rows::A::image, &rows::ImageFormat::setWidth, &rows::ImageFormat::getWidth>(FG_WIDTH),
-    handlerRow<rows::A, &rows::A::image, &rows::ImageFormat::setHeight, &rows::ImageFormat::getHeight>(FG_HEIGHT),
-    handlerRow<rows::A, &rows::A::image, &rows::ImageFormat::setXOffset, &rows::ImageFormat::getXOffset>(FG_XOFFSET),
-    handlerRow<rows::A, &rows::A::image, &rows::ImageFormat::setYOffset, &rows::ImageFormat::getYOffset>(FG_YOFFSET),
-    handlerRow<rows::A, &rows::A::image, &rows::ImageFormat::setTimeout, &rows::ImageFormat::getTimeout>(FG_TIMEOUT),
-    hostAnsweredRow<rows::A>(FG_APC_STOP_TIMEOUT),
-    handlerRow<rows::A, &rows::A::image, &rows::ImageFormat::setFormat, &rows::ImageFormat::getFormat>(FG_FORMAT),
-    readOnlyRow<rows::A, &rows::A::imageSelect, &rows::ImageSelectStatus::getCamStatus>(FG_CAMSTATUS, ValueKind::Int),
-    readOnlyRow<rows::A, &rows::A::imageSelect, &rows::ImageSelectStatus::getCamStatusExtended>(FG_CAMSTATUS_EXTENDED, ValueKind::Int),
-    hostAnsweredRow<rows::A>(FG_NR_OF_DMAS),
-    hostAnsweredRow<rows::A>(FG_NR_OF_CAMS),
-    hostAnsweredRow<rows::A>(FG_NR_OF_PROCESSES),
-    hostAnsweredRow<rows::A>(FG_DMA_PORT),
-    hostAnsweredRow<rows::A>(FG_CAM_PORT),
-    readOnlyRow<rows::A, &rows::A::image, &rows::ImageFormat::getPixelDepth>(FG_PIXELDEPTH, ValueKind::Int),
-    handlerRow<rows::A, &rows::A::image, &rows::ImageFormat::setBitAlignment, &rows::ImageFormat::getBitAlignment>(FG_BITALIGNMENT),
-    handlerRow<rows::A, &rows::A::image, &rows::ImageFormat::setUseDval, &rows::ImageFormat::getUseDval>(FG_USEDVAL),
-    hostAnsweredRow<rows::A>(FG_TRANSFER_LEN),
-    handlerRow<rows::A, &rows::A::image, &rows::ImageFormat::setCameraLinkCamType, &rows::ImageFormat::getCameraLinkCamType>(FG_CAMERA_LINK_CAMTYPE),
-    readOnlyRow<rows::A, &rows::A::imageSelect, &rows::ImageSelectStatus::getDigitalInput>(FG_DIGIO_INPUT, ValueKind::Int),
-    readOnlyRow<rows::A, kAppletItself, &rows::A::getAppletId>(FG_APPLET_ID, ValueKind::Text),
-    readOnlyRow<rows::A, kAppletItself, &rows::A::getAppletBuildTime>(FG_APPLET_BUILD_TIME, ValueKind::Text),
-    readOnlyRow<rows::A, kAppletItself, &rows::A::getAppletVersion>(FG_APPLET_VERSION, ValueKind::Int),
-    readOnlyRow<rows::A, kAppletItself, &rows::A::getAppletRevision>(FG_APPLET_REVISION, ValueKind::Int),
-    readOnlyRow<rows::A, kAppletItself, &rows::A::getDmaStatus>(FG_DMASTATUS, ValueKind::Int),
-    readOnlyRow<rows::A, kAppletItself, &rows::A::getHapFile>(FG_HAP_FILE, ValueKind::Text),
-    descriptionQueryRow<rows::A>(kDescriptionQueryId),
-    handlerRow<rows::A, &rows::A::imageSelect, &rows::ImageSelectStatus::setImageSelectPeriod, &rows::ImageSelectStatus::getImageSelectPeriod>(FG_IMG_SELECT_PERIOD),
-    handlerRow<rows::A, &rows::A::imageSelect, &rows::ImageSelectStatus::setImageSelect, &rows::ImageSelectStatus::getImageSelect>(FG_IMG_SELECT),
-    readOnlyRow<rows::A, &rows::A::imageSelect, &rows::ImageSelectStatus::getFillLevel>(FG_FILLLEVEL, ValueKind::Int),
-    readOnlyRow<rows::A, &rows::A::imageSelect, &rows::ImageSelectStatus::getOverflow>(FG_OVERFLOW, ValueKind::Int),
-    readOnlyRow<rows::A, kAppletItself, &rows::A::getSystemMonitorFpgaTemperature>(FG_SYSTEMMONITOR_FPGA_TEMPERATURE, ValueKind::Double),
-    readOnlyRow<rows::A, kAppletItself, &rows::A::getSystemMonitorFpgaVccInt>(FG_SYSTEMMONITOR_FPGA_VCC_INT, ValueKind::Double),
-    readOnlyRow<rows::A, kAppletItself, &rows::A::getSystemMonitorFpgaVccAux>(FG_SYSTEMMONITOR_FPGA_VCC_AUX, ValueKind::Double),
-    readOnlyRow<rows::A, kAppletItself, &rows::A::getSystemMonitorBoardPower>(FG_SYSTEMMONITOR_BOARD_POWER, ValueKind::Double),
-    readOnlyRow<rows::A, kAppletItself, &rows::A::getSystemMonitorFpgaDna>(FG_SYSTEMMONITOR_FPGA_DNA, ValueKind::Uint64),
-    // clang-format on
+using A = FgWevWrapperImpl;
+using Img = area::ImageFormat;
+using Sim = area::CameraSimulator;
+using Bay = area::BayerWhiteBalance;
+using Sel = area::ImageSelectStatus;
+
+// clang-format off
+inline constexpr DispatchRow<A> kRows[] = {
+    handlerRow<A, &A::image, &Img::setWidth, &Img::getWidth>(FG_WIDTH),
+    handlerRow<A, &A::image, &Img::setHeight, &Img::getHeight>(FG_HEIGHT),
+    handlerRow<A, &A::image, &Img::setXOffset, &Img::getXOffset>(FG_XOFFSET),
+    handlerRow<A, &A::image, &Img::setYOffset, &Img::getYOffset>(FG_YOFFSET),
+    handlerRow<A, &A::image, &Img::setTimeout, &Img::getTimeout>(FG_TIMEOUT),
+    hostAnsweredRow<A>(FG_APC_STOP_TIMEOUT),
+    handlerRow<A, &A::image, &Img::setFormat, &Img::getFormat>(FG_FORMAT),
+    readOnlyRow<A, &A::imageSelect, &Sel::getCamStatus>(FG_CAMSTATUS, ValueKind::Int),
+    readOnlyRow<A, &A::imageSelect, &Sel::getCamStatusExtended>(FG_CAMSTATUS_EXTENDED, ValueKind::Int),
+    hostAnsweredRow<A>(FG_NR_OF_DMAS),
+    hostAnsweredRow<A>(FG_NR_OF_CAMS),
+    hostAnsweredRow<A>(FG_NR_OF_PROCESSES),
+    hostAnsweredRow<A>(FG_DMA_PORT),
+    hostAnsweredRow<A>(FG_CAM_PORT),
+    readOnlyRow<A, &A::image, &Img::getPixelDepth>(FG_PIXELDEPTH, ValueKind::Int),
+    handlerRow<A, &A::image, &Img::setBitAlignment, &Img::getBitAlignment>(FG_BITALIGNMENT),
+    handlerRow<A, &A::image, &Img::setUseDval, &Img::getUseDval>(FG_USEDVAL),
+    hostAnsweredRow<A>(FG_TRANSFER_LEN),
+    handlerRow<A, &A::image, &Img::setCameraLinkCamType, &Img::getCameraLinkCamType>(FG_CAMERA_LINK_CAMTYPE),
+    handlerRow<A, &A::bayer, &Bay::setScalingFactorRed, &Bay::getScalingFactorRed>(FG_SCALINGFACTOR_RED),
+    handlerRow<A, &A::bayer, &Bay::setScalingFactorBlue, &Bay::getScalingFactorBlue>(FG_SCALINGFACTOR_BLUE),
+    handlerRow<A, &A::bayer, &Bay::setBayerInit, &Bay::getBayerInit>(FG_BAYERINIT),
+    handlerRow<A, &A::bayer, &Bay::setScalingFactorGreen, &Bay::getScalingFactorGreen>(FG_SCALINGFACTOR_GREEN),
+    readOnlyRow<A, &A::imageSelect, &Sel::getDigitalInput>(FG_DIGIO_INPUT, ValueKind::Int),
+    readOnlyRow<A, kAppletItself, &A::getAppletId>(FG_APPLET_ID, ValueKind::Text),
+    readOnlyRow<A, kAppletItself, &A::getAppletBuildTime>(FG_APPLET_BUILD_TIME, ValueKind::Text),
+    readOnlyRow<A, kAppletItself, &A::getAppletVersion>(FG_APPLET_VERSION, ValueKind::Int),
+    readOnlyRow<A, kAppletItself, &A::getAppletRevision>(FG_APPLET_REVISION, ValueKind::Int),
+    readOnlyRow<A, kAppletItself, &A::getDmaStatus>(FG_DMASTATUS, ValueKind::Int),
+    readOnlyRow<A, kAppletItself, &A::getHapFile>(FG_HAP_FILE, ValueKind::Text),
+    descriptionQueryRow<A>(kDescriptionQueryId),
+    handlerRow<A, &A::imageSelect, &Sel::setImageSelectPeriod, &Sel::getImageSelectPeriod>(FG_IMG_SELECT_PERIOD),
+    handlerRow<A, &A::imageSelect, &Sel::setImageSelect, &Sel::getImageSelect>(FG_IMG_SELECT),
+    handlerRow<A, &A::cameraSimulator, &Sim::setEnable, &Sim::getEnable>(FG_CAMERASIMULATOR_ENABLE),
+    readOnlyRow<A, &A::cameraSimulator, &Sim::getPassive>(FG_CAMERASIMULATOR_PASSIVE, ValueKind::Int),
+    readOnlyRow<A, &A::cameraSimulator, &Sim::getActive>(FG_CAMERASIMULATOR_ACTIVE, ValueKind::Int),
+    handlerRow<A, &A::cameraSimulator, &Sim::setWidth, &Sim::getWidth>(FG_CAMERASIMULATOR_WIDTH),
+    handlerRow<A, &A::cameraSimulator, &Sim::setLineGap, &Sim::getLineGap>(FG_CAMERASIMULATOR_LINE_GAP),
+    handlerRow<A, &A::cameraSimulator, &Sim::setPixelFrequency, &Sim::getPixelFrequency>(FG_CAMERASIMULATOR_PIXEL_FREQUENCY),
+    readOnlyRow<A, &A::imageSelect, &Sel::getFillLevel>(FG_FILLLEVEL, ValueKind::Int),
+    readOnlyRow<A, &A::imageSelect, &Sel::getOverflow>(FG_OVERFLOW, ValueKind::Int),
+    handlerRow<A, &A::cameraSimulator, &Sim::setHeight, &Sim::getHeight>(FG_CAMERASIMULATOR_HEIGHT),
+    handlerRow<A, &A::cameraSimulator, &Sim::setFrameGap, &Sim::getFrameGap>(FG_CAMERASIMULATOR_FRAME_GAP),
+    handlerRow<A, &A::cameraSimulator, &Sim::setPattern, &Sim::getPattern>(FG_CAMERASIMULATOR_PATTERN),
+    handlerRow<A, &A::cameraSimulator, &Sim::setRoll, &Sim::getRoll>(FG_CAMERASIMULATOR_ROLL),
+    handlerRow<A, &A::cameraSimulator, &Sim::setSelectMode, &Sim::getSelectMode>(FG_CAMERASIMULATOR_SELECT_MODE),
+    handlerRow<A, &A::cameraSimulator, &Sim::setLineRate, &Sim::getLineRate>(FG_CAMERASIMULATOR_LINERATE),
+    readOnlyRow<A, kAppletItself, &A::getSystemMonitorFpgaTemperature>(FG_SYSTEMMONITOR_FPGA_TEMPERATURE, ValueKind::Double),
+    readOnlyRow<A, kAppletItself, &A::getSystemMonitorFpgaVccInt>(FG_SYSTEMMONITOR_FPGA_VCC_INT, ValueKind::Double),
+    readOnlyRow<A, kAppletItself, &A::getSystemMonitorFpgaVccAux>(FG_SYSTEMMONITOR_FPGA_VCC_AUX, ValueKind::Double),
+    readOnlyRow<A, kAppletItself, &A::getSystemMonitorBoardPower>(FG_SYSTEMMONITOR_BOARD_POWER, ValueKind::Double),
+    readOnlyRow<A, kAppletItself, &A::getSystemMonitorFpgaDna>(FG_SYSTEMMONITOR_FPGA_DNA, ValueKind::Uint64),
+    handlerRow<A, &A::cameraSimulator, &Sim::setFrameRate, &Sim::getFrameRate>(FG_CAMERASIMULATOR_FRAMERATE),
+    handlerRow<A, &A::cameraSimulator, &Sim::setTriggerMode, &Sim::getTriggerMode>(FG_CAMERASIMULATOR_TRIGGER_MODE),
+    handlerRow<A, &A::cameraSimulator, &Sim::setPatternOffset, &Sim::getPatternOffset>(FG_CAMERASIMULATOR_PATTERN_OFFSET),
 };
+// clang-format on
+
+} // namespace dispatch_rows
+
+inline constexpr const auto& kDispatchTable = dispatch_rows::kRows;
 
 static_assert(isSortedById(kDispatchTable), "dispatch rows must be sorted by id, each id once");
 
