@@ -26,6 +26,15 @@ public:
           imageSelect(*this, shadow, shadow) {}
 
     const AreaScanShadows& shadows() const { return shadow; }
+    // The members the setters keep, for the dispatch rows' stored-value
+    // bindings: a configuration load stores the file's values here as read.
+    AreaScanShadows& storedValues() { return shadow; }
+
+    // The post-initialisation, run once at start-up after the description
+    // tree. Its steps run in order inside one guard that swallows every
+    // failure, so a failing step skips the rest and start-up goes on with
+    // the defaults.
+    void initRuntimeState() override;
     bool shadingTablesAllocated() const { return shadingOffsetTable || shadingGainTable; }
 
     // Resolves the applet's native ids, then binds the features to them.
@@ -38,6 +47,10 @@ protected:
     // Binds each feature's natives by design name from the resolved table
     // (no further runtime look-up). An applet with other names or further
     // features overrides it and calls the base.
+    // Step 5 of the post-initialisation: the pattern a colour applet's
+    // design starts from; a gray applet has none.
+    virtual void initAppliedPattern() {}
+
     virtual void bindFeatures() {
         image.bind();
         cameraSimulator.bind();
