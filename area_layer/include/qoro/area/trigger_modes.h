@@ -1,0 +1,337 @@
+// Trigger modes and states, the software trigger, the trigger input, the
+// routing of the pulse-form generators to the four camera-control lines and
+// the eight trigger outputs, the input and output statistics and the
+// missing-camera-frame flag.
+//
+// Every change of the trigger mode or state runs a fixed sequence of steps
+// taken from two constant tables (state changes per mode, mode changes per
+// state group) and ends with the access update of the trigger parameters'
+// description nodes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "qoro/area/area_scan_applet.h"
+#include "qoro/area/native_binding.h"
+#include "qoro/area/trigger_timing.h"
+#include "qoro/framework/applet_tables.h"
+
+namespace qoro::area {
+
+// ---- the state machine's data ----
+
+// The steps a transition is made of.
+enum class TriggerStep : uint8_t {
+    Off,         // every output line forced to the constant level
+    On,          // the stored selections applied again
+    Gen1,        // generator running freely
+    Gen0,        // generator held
+    QueueStart,  // input divider cleared, generator started with the queue, dividers reset, On
+    Reset,       // missing-frame flag and the pulse-form dividers reset
+    Ext1,        // external input selected
+    Ext0,        // external input deselected
+    OnIfForced,  // On, only while an Off has left the lines forced
+};
+
+struct TriggerSequence {
+    TriggerStep steps[5];
+    std::size_t count;
+};
+
+template <class... Steps>
+constexpr TriggerSequence triggerSequence(Steps... steps) {
+    return TriggerSequence{{steps...}, sizeof...(steps)};
+}
+
+// The column of a mode in the state-change table; -1 for no mode.
+constexpr int triggerModeColumn(int32_t mode) {
+    return mode == kAtmGenerator ? 0 : mode == kAtmExternal ? 1 : mode == kAtmSoftware ? 2 : -1;
+}
+
+struct TriggerStateChange {
+    int32_t from;
+    int32_t to;
+    TriggerSequence byMode[3];  // generator, external, software
+};
+
+struct TriggerModeChange {
+    int32_t from;
+    int32_t to;
+    TriggerSequence active;   // in TS_ACTIVE
+    TriggerSequence stopped;  // in TS_ASYNC_STOP or TS_SYNC_STOP
+};
+
+namespace trigger_steps {
+using S = TriggerStep;
+constexpr auto seq = [](auto... steps) { return triggerSequence(steps...); };
+
+inline constexpr TriggerStateChange kStateChanges[] = {
+    {kTsActive, kTsAsyncStop, {seq(S::Off, S::Gen0), seq(S::Off, S::Ext0), seq(S::Off)}},
+    {kTsActive, kTsSyncStop, {seq(S::Gen0), seq(S::Ext0), seq()}},
+    // A synchronous stop leaves the lines as they were, unless an
+    // asynchronous stop before it forced them: then they are applied again.
+    {kTsSyncStop, kTsActive,
+     {seq(S::Reset, S::OnIfForced, S::Gen1), seq(S::Off, S::QueueStart, S::Ext1), seq(S::Off, S::QueueStart)}},
+    {kTsAsyncStop, kTsActive,
+     {seq(S::Reset, S::On, S::Gen1), seq(S::QueueStart, S::Ext1), seq(S::QueueStart)}},
+    {kTsSyncStop, kTsAsyncStop, {seq(S::Off), seq(S::Off), seq(S::Off)}},
+    {kTsAsyncStop, kTsSyncStop, {seq(), seq(), seq()}},
+};
+
+inline constexpr TriggerModeChange kModeChanges[] = {
+    {kAtmGenerator, kAtmExternal, seq(S::Off, S::QueueStart, S::Ext1), seq()},
+    {kAtmGenerator, kAtmSoftware, seq(S::Off, S::QueueStart), seq()},
+    {kAtmExternal, kAtmGenerator, seq(S::Ext0, S::Off, S::Reset, S::On, S::Gen1), seq(S::Gen0)},
+    {kAtmExternal, kAtmSoftware, seq(S::Ext0, S::Off, S::QueueStart), seq()},
+    {kAtmSoftware, kAtmGenerator, seq(S::Off, S::Reset, S::On, S::Gen1), seq(S::Gen0)},
+    {kAtmSoftware, kAtmExternal, seq(S::Off, S::QueueStart, S::Ext1), seq()},
+};
+} // namespace trigger_steps
+
+// The trigger parameters whose description nodes every transition makes
+// read/write (FG_SENDSOFTWARETRIGGER becomes read-only again under
+// ATM_EXTERNAL).
+inline constexpr int32_t kTriggerAccessIds[] = {
+    300200, 300201, 90,     300203, 300204, 8110,   8116,   8800,   300205, 300206, 300213,
+    300214, 300216, 300217, 300218, 300219, 300220, 300221, 300222, 300223, 300224, 300225,
+    300226, 300227, 300228, 300229, 300230, 300231, 300250, 300251, 300252, 300253, 300232,
+    300233, 300234, 300235, 300244, 300245, 300246, 300247, 300249,
+};
+static_assert(std::size(kTriggerAccessIds) == 41);
+
+// ---- signal sources ----
+
+// What an output line can carry: a selection value of FG_TRIGGERCC_SELECTn
+// or FG_TRIGGEROUT_SELECTn, and the design's select value and polarity for
+// it (select 0 to 3 a pulse-form generator, 4 the input bypass, 5 the
+// constant level; the polarity inverts).
+struct SignalSource {
+    int32_t value;
+    const char* symbol;               // trigger outputs
+    const char* cameraControlSymbol;  // camera-control lines
+    uint32_t select;
+    bool inverted;
+};
+
+inline constexpr uint32_t kConstantLevelSelect = 5;
+
+inline constexpr SignalSource kSignalSources[] = {
+    {0, "PULSEGEN0", "CC_PULSEGEN0", 0, false},
+    {1, "PULSEGEN1", "CC_PULSEGEN1", 1, false},
+    {2, "PULSEGEN2", "CC_PULSEGEN2", 2, false},
+    {3, "PULSEGEN3", "CC_PULSEGEN3", 3, false},
+    {4, "GND", "CC_GND", kConstantLevelSelect, false},
+    {5, "VCC", "CC_VCC", kConstantLevelSelect, true},
+    {6, "NOT_PULSEGEN0", "CC_NOT_PULSEGEN0", 0, true},
+    {7, "NOT_PULSEGEN1", "CC_NOT_PULSEGEN1", 1, true},
+    {8, "NOT_PULSEGEN2", "CC_NOT_PULSEGEN2", 2, true},
+    {9, "NOT_PULSEGEN3", "CC_NOT_PULSEGEN3", 3, true},
+    {10, "INPUT_BYPASS", "CC_INPUT_BYPASS", 4, false},
+    {11, "NOT_INPUT_BYPASS", "CC_NOT_INPUT_BYPASS", 4, true},
+};
+
+// The row of a selection value, or null.
+constexpr const SignalSource* findSignalSource(int32_t value) {
+    for (const SignalSource& s : kSignalSources)
+        if (s.value == value) return &s;
+    return nullptr;
+}
+
+// The design's select value for a selection (0 for an unknown value).
+constexpr uint32_t cameraControlSourceToSelect(int32_t value) {
+    const SignalSource* s = findSignalSource(value);
+    return s ? s->select : 0;
+}
+
+constexpr bool isCameraControlSourceInverted(int32_t value) {
+    const SignalSource* s = findSignalSource(value);
+    return s && s->inverted;
+}
+
+// ---- natives ----
+
+enum class TriggerModesNative {
+    // The twelve output lines: camera control 0 to 3, then trigger output 0 to 7.
+    LineSelect0, LineSelect1, LineSelect2, LineSelect3, LineSelect4, LineSelect5,
+    LineSelect6, LineSelect7, LineSelect8, LineSelect9, LineSelect10, LineSelect11,
+    LineInvert0, LineInvert1, LineInvert2, LineInvert3, LineInvert4, LineInvert5,
+    LineInvert6, LineInvert7, LineInvert8, LineInvert9, LineInvert10, LineInvert11,
+    SelectExternal,
+    SoftwareTrigger,
+    MaximumReached,
+    QueueValue,
+    InputSelect,
+    InputPolarity,
+    InputBypass,
+    Debounce,
+    InStatsReadPulses,
+    InStatsClearPulses,
+    InStatsReadPeriod,
+    InStatsReadMax,
+    InStatsReadMin,
+    InStatsClearMinMax,
+    OutStatsSelect,
+    OutStatsReadPulses,
+    OutStatsClearPulses,
+    ClearMissingFrame,
+    Count
+};
+
+#define QORO_CAMERA_CONTROL(n, what) QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_CameraControl_Select" #n what
+#define QORO_TRIGGER_OUTPUT(n, what) QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_TriggerOutput_Select" #n what
+
+inline constexpr NativeBinding<TriggerModesNative>::Names kTriggerModesNativeNames = {
+    QORO_CAMERA_CONTROL(0, "_Select_Select"), QORO_CAMERA_CONTROL(1, "_Select_Select"),
+    QORO_CAMERA_CONTROL(2, "_Select_Select"), QORO_CAMERA_CONTROL(3, "_Select_Select"),
+    QORO_TRIGGER_OUTPUT(0, "_Select_Select"), QORO_TRIGGER_OUTPUT(1, "_Select_Select"),
+    QORO_TRIGGER_OUTPUT(2, "_Select_Select"), QORO_TRIGGER_OUTPUT(3, "_Select_Select"),
+    QORO_TRIGGER_OUTPUT(4, "_Select_Select"), QORO_TRIGGER_OUTPUT(5, "_Select_Select"),
+    QORO_TRIGGER_OUTPUT(6, "_Select_Select"), QORO_TRIGGER_OUTPUT(7, "_Select_Select"),
+    QORO_CAMERA_CONTROL(0, "_Polarity_Invert"), QORO_CAMERA_CONTROL(1, "_Polarity_Invert"),
+    QORO_CAMERA_CONTROL(2, "_Polarity_Invert"), QORO_CAMERA_CONTROL(3, "_Polarity_Invert"),
+    QORO_TRIGGER_OUTPUT(0, "_Polarity_Invert"), QORO_TRIGGER_OUTPUT(1, "_Polarity_Invert"),
+    QORO_TRIGGER_OUTPUT(2, "_Polarity_Invert"), QORO_TRIGGER_OUTPUT(3, "_Polarity_Invert"),
+    QORO_TRIGGER_OUTPUT(4, "_Polarity_Invert"), QORO_TRIGGER_OUTPUT(5, "_Polarity_Invert"),
+    QORO_TRIGGER_OUTPUT(6, "_Polarity_Invert"), QORO_TRIGGER_OUTPUT(7, "_Polarity_Invert"),
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_TriggerMode_SelectExternal_Select",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_TriggerMode_SoftwareTrigger_Mode",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_Generators_Generator_MaximumReached_Status",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_Generators_QueueValue_Status",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_InputSelect_Select_Select",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_InputSelect_Polarity_Invert",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_InputSelect_BypassSelect_Select",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerInput_Debounce8_Prescale_Period",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_InputStatistics_ReadPulses_Status",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_InputStatistics_ClearPulses_Mode",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_InputStatistics_ReadPeriod_Status",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_InputStatistics_ReadMax_Status",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_InputStatistics_ReadMin_Status",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_InputStatistics_ClearMinMax_Value",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_OutputStatistics_Select_Select",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_OutputStatistics_ReadPulses_Status",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_OutputStatistics_ClearPulses_Mode",
+    QORO_TRIGGER_NATIVE_PREFIX "Monitoring_ClearMissingFrame_Cam0_Mode",
+};
+
+#undef QORO_CAMERA_CONTROL
+#undef QORO_TRIGGER_OUTPUT
+
+#define QORO_CAMERA_CONTROL_MEMBERS(n)                                                                     \
+    void setTriggerCcSelect##n(int32_t value, bool throwOnError) { setLineSelection(n, value, throwOnError); } \
+    void getTriggerCcSelect##n(void* out) { getLineSelection(n, out); }
+#define QORO_TRIGGER_OUTPUT_MEMBERS(n)                                                                     \
+    void setTriggerOutSelect##n(int32_t value, bool throwOnError) {                                       \
+        setLineSelection(kCameraControlLines + n, value, throwOnError);                                    \
+    }                                                                                                     \
+    void getTriggerOutSelect##n(void* out) { getLineSelection(kCameraControlLines + n, out); }
+
+class TriggerModes {
+public:
+    static constexpr int kCameraControlLines = 4;
+    static constexpr int kTriggerOutputs = 8;
+    static constexpr int kLines = kCameraControlLines + kTriggerOutputs;
+
+    TriggerModes(FgWevWrapperCommon& applet, TriggerShadows& shadow, TriggerTiming& timing)
+        : applet(applet), shadow(shadow), timing(timing) {}
+
+    void bind(const NativeBinding<TriggerModesNative>::Names& names = kTriggerModesNativeNames) {
+        natives.bind(applet, names);
+    }
+
+    // Allowed values of the enumerated parameters, the applet's own tables.
+    struct Enumerations {
+        EnumTable areaTriggerMode;
+        EnumTable triggerState;
+        EnumTable inputSource;  // FG_TRIGGERIN_SRC and FG_TRIGGERIN_BYPASS_SRC
+        EnumTable polarity;
+        EnumTable outputStatisticsSource;
+        EnumTable apply;  // the clears
+    } tables;
+
+    // ---- mode and state ----
+    void setAreaTriggerMode(int32_t value, bool throwOnError);
+    void setTriggerState(int32_t value, bool throwOnError);
+    void getAreaTriggerMode(void* out);
+    void getTriggerState(void* out);
+    // Runs the sequence from one mode and state to another, then the access
+    // update by the new mode. A throw stops it where it is.
+    void applyTriggerTransition(int32_t oldMode, int32_t oldState, int32_t newMode, int32_t newState);
+    // true: the twelve stored selections applied through their setters;
+    // false: the twelve lines forced to the constant level.
+    void enableTriggerOutputs(bool enable);
+    void setTriggerParameterAccess();
+    void setExternalTriggerParameterAccess();
+    // True after an Off until an On applied the selections again.
+    bool outputsForced() const { return outputsForced_; }
+
+    // ---- software trigger ----
+    void setSendSoftwareTrigger(uint32_t count, bool throwOnError);
+    void getSendSoftwareTrigger(void* out);
+    void getSoftwareTriggerIsBusy(void* out);
+    void getSoftwareTriggerQueueFillLevel(void* out);
+    int32_t softwareTriggerIsBusy();
+
+    // ---- trigger input ----
+    void setTriggerInSrc(int32_t value, bool throwOnError);
+    void setTriggerInPolarity(int32_t value, bool throwOnError);
+    void setTriggerInDebounce(double microseconds, bool throwOnError);
+    void setTriggerInBypassSrc(int32_t value, bool throwOnError);
+    void getTriggerInSrc(void* out);
+    void getTriggerInPolarity(void* out);
+    void getTriggerInDebounce(void* out);
+    void getTriggerInBypassSrc(void* out);
+
+    // ---- routing, by line (0 to 3 camera control, 4 to 11 trigger outputs) ----
+    void setLineSelection(int line, int32_t value, bool throwOnError);
+    void getLineSelection(int line, void* out);
+    QORO_CAMERA_CONTROL_MEMBERS(0)
+    QORO_CAMERA_CONTROL_MEMBERS(1)
+    QORO_CAMERA_CONTROL_MEMBERS(2)
+    QORO_CAMERA_CONTROL_MEMBERS(3)
+    QORO_TRIGGER_OUTPUT_MEMBERS(0)
+    QORO_TRIGGER_OUTPUT_MEMBERS(1)
+    QORO_TRIGGER_OUTPUT_MEMBERS(2)
+    QORO_TRIGGER_OUTPUT_MEMBERS(3)
+    QORO_TRIGGER_OUTPUT_MEMBERS(4)
+    QORO_TRIGGER_OUTPUT_MEMBERS(5)
+    QORO_TRIGGER_OUTPUT_MEMBERS(6)
+    QORO_TRIGGER_OUTPUT_MEMBERS(7)
+
+    // ---- statistics and monitoring ----
+    void setTriggerInStatsPulseCountClear(int32_t value, bool throwOnError);
+    void setTriggerInStatsMinMaxFrequencyClear(int32_t value, bool throwOnError);
+    void setTriggerOutStatsSource(int32_t value, bool throwOnError);
+    void setTriggerOutStatsPulseCountClear(int32_t value, bool throwOnError);
+    void setMissingCameraFrameResponseClear(int32_t value, bool throwOnError);
+    void getTriggerInStatsPulseCountClear(void* out);
+    void getTriggerInStatsMinMaxFrequencyClear(void* out);
+    void getTriggerOutStatsSource(void* out);
+    void getTriggerOutStatsPulseCountClear(void* out);
+    void getMissingCameraFrameResponseClear(void* out);
+    void getTriggerInStatsPulseCount(void* out);
+    void getTriggerInStatsFrequency(void* out);
+    void getTriggerInStatsMinFrequency(void* out);
+    void getTriggerInStatsMaxFrequency(void* out);
+    void getTriggerOutStatsPulseCount(void* out);
+    void getMissingCameraFrameResponse(void* out);
+
+private:
+    void runStep(TriggerStep step);
+    void write(TriggerModesNative role, uint32_t value);
+    uint64_t read(TriggerModesNative role);
+    // Frequency of a period native; a period of 0 (no pulse yet) gives 0 Hz.
+    double frequency(TriggerModesNative role);
+    int32_t& lineShadow(int line);
+
+    FgWevWrapperCommon& applet;
+    TriggerShadows& shadow;
+    TriggerTiming& timing;
+    NativeBinding<TriggerModesNative> natives;
+    bool outputsForced_ = false;
+};
+
+#undef QORO_CAMERA_CONTROL_MEMBERS
+#undef QORO_TRIGGER_OUTPUT_MEMBERS
+
+} // namespace qoro::area
