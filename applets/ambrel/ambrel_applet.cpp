@@ -1,21 +1,35 @@
 #include "ambrel/ambrel_applet.h"
 
-#include "qoro/framework/error_codes.h"
+#include "ambrel/dispatch_table.h"
+#include "ambrel/enum_tables.h"
 
 namespace qoro::ambrel {
 
-FgWevWrapperImpl::FgWevWrapperImpl() : AreaScanApplet(kDescription) {}
-
-// The parameter handlers come with the dispatch tables; until then every
-// standard id is refused after the DMA port check.
-void FgWevWrapperImpl::dispatchSet(int32_t, const void*, uint32_t dmaPort, int32_t) {
-    lookupDmaPort(static_cast<int32_t>(dmaPort));
-    throw static_cast<int>(FG_INVALID_ARGUMENT);
+FgWevWrapperImpl::FgWevWrapperImpl() : AreaScanApplet(kDescription) {
+    image.rules = area::ImageFormatRules{kOutputFormatTable, kBitAlignmentTable, kYesNoTable,
+                                         kCameraLinkTypeTable, 65535};
+    triggerTiming.onOffTable = kOnOffTable;
+    triggerTiming.applyTable = kApplyTable;
+    triggerModes.tables = area::TriggerModes::Enumerations{kAreaTriggerModeTable, kTriggerStateTable,
+                                                           kTriggerInputSourceTable, kPolarityTable,
+                                                           kOutputStatisticsSourceTable, kApplyTable};
 }
 
-void FgWevWrapperImpl::dispatchGet(int32_t, void*, uint32_t dmaPort, int32_t) {
-    lookupDmaPort(static_cast<int32_t>(dmaPort));
-    throw static_cast<int>(FG_INVALID_ARGUMENT);
+// Post-initialisation. Every step runs inside one guard: a failing step
+// skips the steps after it, and start-up goes on.
+void FgWevWrapperImpl::initRuntimeState() {
+    try {
+        triggerModes.holdGeneratorWithOutputsApplied();
+    } catch (...) {
+    }
+}
+
+void FgWevWrapperImpl::dispatchSet(int32_t id, const void* value, uint32_t dmaPort, int32_t type) {
+    dispatchSetParameter<FgWevWrapperImpl>(*this, kDispatchTable, id, value, dmaPort, type);
+}
+
+void FgWevWrapperImpl::dispatchGet(int32_t id, void* value, uint32_t dmaPort, int32_t type) {
+    dispatchGetParameter<FgWevWrapperImpl>(*this, kDispatchTable, id, value, dmaPort, type);
 }
 
 bool FgWevWrapperImpl::loadParameters(Fg_ConfigFileParser&) { return false; }

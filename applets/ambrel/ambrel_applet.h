@@ -20,6 +20,7 @@ public:
     void dispatchGet(int32_t id, void* value, uint32_t dmaPort, int32_t type) override;
     bool loadParameters(Fg_ConfigFileParser& parser) override;
     bool saveParameters(Fg_ConfigFileParser& parser) override;
+    void initRuntimeState() override;
 
     int32_t nativeIdOf(Native native) const { return nativeId(static_cast<std::size_t>(native)); }
 

@@ -114,13 +114,19 @@ void TriggerModes::enableTriggerOutputs(bool enable) {
     if (shadow.triggerState != kTsAsyncStop) outputsForced_ = false;
 }
 
+void TriggerModes::holdGeneratorWithOutputsApplied() {
+    enableTriggerOutputs(false);
+    timing.setTriggerGeneratorRunning(false);
+    enableTriggerOutputs(true);
+}
+
 void TriggerModes::setTriggerParameterAccess() {
     for (int32_t id : kTriggerAccessIds) setNodeAccess(applet, id, kAccessReadWrite);
 }
 
 void TriggerModes::setExternalTriggerParameterAccess() {
     setTriggerParameterAccess();
-    setNodeAccess(applet, trigger_ids::kSendSoftwareTrigger, kAccessReadOnly);
+    setNodeAccess(applet, FG_SENDSOFTWARETRIGGER, kAccessReadOnly);
 }
 
 // ---- routing ----

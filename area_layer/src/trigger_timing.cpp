@@ -189,12 +189,12 @@ void TriggerTiming::getPulseFormGenWidth(int n, void* out) {
 }
 
 void TriggerTiming::updatePulseFormGenDownscaleMinimum(int n) {
-    setNodeMinimum(applet, trigger_ids::kPulseFormGenDownscale[n],
+    setNodeMinimum(applet, kPulseFormGenDownscaleIds[n],
                    uint64_t{static_cast<uint32_t>(shadow.pulseFormGenerators[n].downscalePhase)} + 1);
 }
 
 void TriggerTiming::updatePulseFormGenDownscalePhaseMaximum(int n) {
-    setNodeMaximum(applet, trigger_ids::kPulseFormGenDownscale[n] + 1,
+    setNodeMaximum(applet, kPulseFormGenPhaseIds[n],
                    uint64_t{static_cast<uint32_t>(shadow.pulseFormGenerators[n].downscale)} - 1);
 }
 
@@ -221,12 +221,12 @@ void TriggerTiming::getTriggerInDownscale(void* out) { getCached(shadow.triggerI
 void TriggerTiming::getTriggerInDownscalePhase(void* out) { getCached(shadow.triggerInDownscalePhase, out); }
 
 void TriggerTiming::updateTriggerInDownscaleMinimum() {
-    setNodeMinimum(applet, trigger_ids::kTriggerInDownscale,
+    setNodeMinimum(applet, FG_TRIGGERIN_DOWNSCALE,
                    uint64_t{static_cast<uint32_t>(shadow.triggerInDownscalePhase)} + 1);
 }
 
 void TriggerTiming::updateTriggerInDownscalePhaseMaximum() {
-    setNodeMaximum(applet, trigger_ids::kTriggerInDownscalePhase,
+    setNodeMaximum(applet, FG_TRIGGERIN_DOWNSCALE_PHASE,
                    uint64_t{static_cast<uint32_t>(shadow.triggerInDownscale)} - 1);
 }
 
@@ -273,7 +273,7 @@ void TriggerTiming::setTriggerQueueMode(int32_t value, bool throwOnError) {
 void TriggerTiming::getTriggerQueueMode(void* out) { getCached(shadow.triggerQueueMode, out); }
 
 void TriggerTiming::updateSendSoftwareTriggerMaximum() {
-    setNodeMaximum(applet, trigger_ids::kSendSoftwareTrigger,
+    setNodeMaximum(applet, FG_SENDSOFTWARETRIGGER,
                    shadow.triggerQueueMode == kFgOn ? kTriggerQueueDepth : 1);
 }
 

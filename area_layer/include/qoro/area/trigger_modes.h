@@ -11,9 +11,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
-#include "qoro/area/area_scan_applet.h"
 #include "qoro/area/native_binding.h"
+#include "qoro/area/shadows.h"
 #include "qoro/area/trigger_timing.h"
 #include "qoro/framework/applet_tables.h"
 
@@ -93,10 +94,47 @@ inline constexpr TriggerModeChange kModeChanges[] = {
 // read/write (FG_SENDSOFTWARETRIGGER becomes read-only again under
 // ATM_EXTERNAL).
 inline constexpr int32_t kTriggerAccessIds[] = {
-    300200, 300201, 90,     300203, 300204, 8110,   8116,   8800,   300205, 300206, 300213,
-    300214, 300216, 300217, 300218, 300219, 300220, 300221, 300222, 300223, 300224, 300225,
-    300226, 300227, 300228, 300229, 300230, 300231, 300250, 300251, 300252, 300253, 300232,
-    300233, 300234, 300235, 300244, 300245, 300246, 300247, 300249,
+    FG_AREATRIGGERMODE,
+    FG_TRIGGERSTATE,
+    FG_TRIGGER_FRAMESPERSECOND,
+    FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR,
+    FG_TRIGGERIN_DEBOUNCE,
+    FG_TRIGGERIN_SRC,
+    FG_TRIGGERIN_POLARITY,
+    FG_SENDSOFTWARETRIGGER,
+    FG_TRIGGERIN_DOWNSCALE,
+    FG_TRIGGERIN_DOWNSCALE_PHASE,
+    FG_TRIGGER_MULTIPLY_PULSES,
+    FG_TRIGGERQUEUE_MODE,
+    FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE,
+    FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE,
+    FG_TRIGGER_PULSEFORMGEN0_DELAY,
+    FG_TRIGGER_PULSEFORMGEN0_WIDTH,
+    FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE,
+    FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE,
+    FG_TRIGGER_PULSEFORMGEN1_DELAY,
+    FG_TRIGGER_PULSEFORMGEN1_WIDTH,
+    FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE,
+    FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE,
+    FG_TRIGGER_PULSEFORMGEN2_DELAY,
+    FG_TRIGGER_PULSEFORMGEN2_WIDTH,
+    FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE,
+    FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE,
+    FG_TRIGGER_PULSEFORMGEN3_DELAY,
+    FG_TRIGGER_PULSEFORMGEN3_WIDTH,
+    FG_TRIGGERCC_SELECT0,
+    FG_TRIGGERCC_SELECT1,
+    FG_TRIGGERCC_SELECT2,
+    FG_TRIGGERCC_SELECT3,
+    FG_TRIGGEROUT_SELECT0,
+    FG_TRIGGEROUT_SELECT1,
+    FG_TRIGGEROUT_SELECT2,
+    FG_TRIGGEROUT_SELECT3,
+    FG_TRIGGEROUT_SELECT4,
+    FG_TRIGGEROUT_SELECT5,
+    FG_TRIGGEROUT_SELECT6,
+    FG_TRIGGEROUT_SELECT7,
+    FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR,
 };
 static_assert(std::size(kTriggerAccessIds) == 41);
 
@@ -262,6 +300,9 @@ public:
     void enableTriggerOutputs(bool enable);
     void setTriggerParameterAccess();
     void setExternalTriggerParameterAccess();
+    // The trigger's start-up: the lines forced to the constant level, the
+    // generator held, then the stored selections applied again.
+    void holdGeneratorWithOutputsApplied();
     // True after an Off until an On applied the selections again.
     bool outputsForced() const { return outputsForced_; }
 

@@ -11,9 +11,11 @@
 
 #include <cstdint>
 
-#include "qoro/area/area_scan_applet.h"
 #include "qoro/area/native_binding.h"
+#include "qoro/area/shadows.h"
 #include "qoro/framework/applet_tables.h"
+#include "qoro/framework/fg_wev_wrapper_common.h"
+#include "qoro/framework/standard_ids.h"
 
 namespace qoro::area {
 
@@ -36,15 +38,13 @@ inline constexpr int32_t kFgOn = 1;
 // Depth of the design's trigger queue, in pulses.
 inline constexpr uint32_t kTriggerQueueDepth = 2040;
 
-// Standard parameter ids whose description nodes the timing handlers change.
-namespace trigger_ids {
-inline constexpr int32_t kFramesPerSecond = 90;
-inline constexpr int32_t kSendSoftwareTrigger = 8800;
-inline constexpr int32_t kTriggerInDownscale = 300205;
-inline constexpr int32_t kTriggerInDownscalePhase = 300206;
-// Generator n's downscale; its phase, delay and width follow at +1, +2, +3.
-inline constexpr int32_t kPulseFormGenDownscale[4] = {300216, 300220, 300224, 300228};
-} // namespace trigger_ids
+// The description nodes of each pulse-form generator's downscale and phase.
+inline constexpr int32_t kPulseFormGenDownscaleIds[4] = {
+    FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE,
+    FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE};
+inline constexpr int32_t kPulseFormGenPhaseIds[4] = {
+    FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE,
+    FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE};
 
 enum class TriggerTimingNative {
     MinimumPeriod,
