@@ -1,6 +1,6 @@
-// Ambrel started through its exports on the simulated board, with helpers
-// to read what reached the trigger natives from the runtime's journal,
-// preset what the design reports and look at description nodes.
+// The trigger tests' fixture: Ambrel started through its exports on the
+// simulated board, with the trigger natives' writes read from the runtime's
+// journal, presets of what the design reports and the description nodes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ambrel/native_parameters.h"
+#include "ambrel_fixture.h"
 #include "applet_library.h"
 #include "qoro/parameter_info_node.h"
 #include "sim/hostrt5_control.h"
@@ -40,11 +41,6 @@ inline std::ostream& operator<<(std::ostream& os, const Write& w) {
     return os << w.value;
 }
 
-inline const qoro::test::AppletLibrary& ambrel() {
-    static qoro::test::AppletLibrary library(QORO_AMBREL_APPLET);
-    return library;
-}
-
 inline const ParameterInfoNode* findNode(const ParameterInfoNode* root, int32_t id) {
     for (const ParameterInfoNode* r = root; r; r = r->olderRoot) {
         std::vector<const ParameterInfoNode*> stack{r};
@@ -61,28 +57,35 @@ inline const ParameterInfoNode* findNode(const ParameterInfoNode* root, int32_t 
     return nullptr;
 }
 
-class AmbrelTrigger : public ::testing::Test {
+// The parameter fixture, with the trigger natives named without their
+// common prefix and the journal read as a list of writes.
+class AmbrelTrigger : public qoro::test::AmbrelParameters {
 protected:
-    void SetUp() override { start(); }
-    void TearDown() override {
-        session.reset();
-        runtime.reset();
+    void SetUp() override {
+        AmbrelParameters::SetUp();
+        mapNames();
     }
 
-    // Starts a fresh applet object; failures injected before stay in force.
-    void start(bool resetRuntime = true) {
+    // Starts a fresh applet object on a reset runtime; the journal cleared.
+    void start() {
         session.reset();
-        if (resetRuntime) runtime.reset();
-        session = std::make_unique<qoro::test::AppletSession>(ambrel());
-        ASSERT_TRUE(session->started());
-        names.clear();
-        for (const char* name : qoro::ambrel::kNativeNames) names[runtime.nativeId(name)] = name;
+        runtime.reset();
+        startKeepingJournal();
         runtime.clearJournal();
+    }
+    // Starts a fresh applet object with the runtime as it is (injected
+    // failures stay); the journal holds the start-up.
+    void startKeepingJournal() {
+        session.reset();
+        runtime.clearJournal();
+        session = std::make_unique<qoro::test::AppletSession>(qoro::test::ambrelLibrary());
+        ASSERT_TRUE(session->started());
+        mapNames();
     }
 
     // Native writes in the journal since it was last cleared (failed ones
     // included), trigger natives without their prefix.
-    std::vector<Write> writes() const {
+    std::vector<Write> triggerWrites() const {
         std::vector<Write> out;
         for (std::size_t i = 0; i < runtime.journalSize(); ++i) {
             const SimJournalEntry* e = runtime.journalEntry(i);
@@ -94,41 +97,23 @@ protected:
         }
         return out;
     }
-    std::size_t nativeCalls() const { return runtime.journalSize(); }
-
-    int32_t set(int32_t id, int32_t value) { return session->setInt(id, value); }
-    int32_t setDouble(int32_t id, double value) {
-        return (*session)->Fg_setParameterWithType(session->handle(), id, &value, 0, FG_VALUE_TYPE_DOUBLE);
-    }
-    int32_t getInt(int32_t id) {
-        int32_t value = -12345;
-        EXPECT_EQ(session->getInt(id, value), 0) << "get of " << id;
-        return value;
-    }
-    double getDouble(int32_t id) {
-        double value = -12345.0;
-        EXPECT_EQ((*session)->Fg_getParameterWithType(session->handle(), id, &value, 0, FG_VALUE_TYPE_DOUBLE), 0)
-            << "get of " << id;
-        return value;
-    }
 
     // What the design reports / what reached it, by name without the prefix.
     void preset(const std::string& name, uint32_t value) {
         ASSERT_EQ(runtime.setNativeValue(full(name).c_str(), &value, FG_VALUE_TYPE_UINT32), 0) << name;
     }
-    uint32_t native(const std::string& name) {
-        uint32_t value = 0;
-        EXPECT_EQ(runtime.getNativeValue(full(name).c_str(), &value, FG_VALUE_TYPE_UINT32), 0) << name;
-        return value;
-    }
+    int64_t triggerNative(const std::string& name) { return native(full(name).c_str()); }
     void failWrite(const std::string& name, int32_t code) { runtime.failNativeWrite(full(name).c_str(), code); }
 
     const ParameterInfoNode* node(int32_t id) {
         return findNode((*session)->Fg_getParameterInfo(session->handle(), 0), id);
     }
 
-    qoro::sim::RuntimeControl runtime;
-    std::unique_ptr<qoro::test::AppletSession> session;
+private:
+    void mapNames() {
+        names.clear();
+        for (const char* name : qoro::ambrel::kNativeNames) names[runtime.nativeId(name)] = name;
+    }
     std::map<int32_t, std::string> names;
 };
 

@@ -90,10 +90,10 @@ protected:
     void startAt(int32_t mode, int32_t state) {
         start();
         if (mode != kGenerator) {
-            ASSERT_EQ(set(kAreaTriggerMode, mode), 0);
+            ASSERT_EQ(setInt(kAreaTriggerMode, mode), 0);
         }
         if (state != kSyncStop) {
-            ASSERT_EQ(set(kTriggerState, state), 0);
+            ASSERT_EQ(setInt(kTriggerState, state), 0);
         }
         runtime.clearJournal();
     }
@@ -118,8 +118,8 @@ TEST_F(TriggerModes, EveryStateChangeRunsItsSequence) {
                                    std::pair{kSoftware, row.software}}) {
             SCOPED_TRACE(::testing::Message() << "mode " << mode << ": " << row.from << " -> " << row.to);
             startAt(mode, row.from);
-            ASSERT_EQ(set(kTriggerState, row.to), 0);
-            EXPECT_EQ(writes(), expand(steps)) << steps;
+            ASSERT_EQ(setInt(kTriggerState, row.to), 0);
+            EXPECT_EQ(triggerWrites(), expand(steps)) << steps;
             EXPECT_EQ(getInt(kTriggerState), row.to);
         }
     }
@@ -142,9 +142,9 @@ TEST_F(TriggerModes, EveryModeChangeRunsItsSequence) {
         for (int32_t state : {kActive, kAsyncStop, kSyncStop}) {
             SCOPED_TRACE(::testing::Message() << "state " << state << ": " << row.from << " -> " << row.to);
             startAt(row.from, state);
-            ASSERT_EQ(set(kAreaTriggerMode, row.to), 0);
+            ASSERT_EQ(setInt(kAreaTriggerMode, row.to), 0);
             const char* steps = state == kActive ? row.active : row.stopped;
-            EXPECT_EQ(writes(), expand(steps)) << steps;
+            EXPECT_EQ(triggerWrites(), expand(steps)) << steps;
             EXPECT_EQ(getInt(kAreaTriggerMode), row.to);
         }
     }
@@ -153,26 +153,26 @@ TEST_F(TriggerModes, EveryModeChangeRunsItsSequence) {
 TEST_F(TriggerModes, SameValuesWriteNothingAndUnknownValuesAreRefused) {
     for (int32_t mode : {kGenerator, kExternal, kSoftware}) {
         startAt(mode, kActive);
-        EXPECT_EQ(set(kAreaTriggerMode, mode), 0);
-        EXPECT_EQ(set(kTriggerState, kActive), 0);
-        EXPECT_TRUE(writes().empty());
+        EXPECT_EQ(setInt(kAreaTriggerMode, mode), 0);
+        EXPECT_EQ(setInt(kTriggerState, kActive), 0);
+        EXPECT_TRUE(triggerWrites().empty());
         EXPECT_EQ(node(kSendSoftwareTrigger)->access, mode == kExternal ? 1 : 7);
     }
-    for (int32_t bad : {0, 3, 5, -1}) EXPECT_EQ(set(kAreaTriggerMode, bad), kOutOfRange);
-    for (int32_t bad : {3, -1}) EXPECT_EQ(set(kTriggerState, bad), kOutOfRange);
-    EXPECT_TRUE(writes().empty());
+    for (int32_t bad : {0, 3, 5, -1}) EXPECT_EQ(setInt(kAreaTriggerMode, bad), kOutOfRange);
+    for (int32_t bad : {3, -1}) EXPECT_EQ(setInt(kTriggerState, bad), kOutOfRange);
+    EXPECT_TRUE(triggerWrites().empty());
 }
 
 TEST_F(TriggerModes, AccessFollowsTheMode) {
     const int32_t accessIds[] = {300200, 300201, 90, 300203, 300204, 8110, 8116, 300205, 300213, 300214,
                                  300216, 300231, 300250, 300253, 300232, 300247, 300249};
-    ASSERT_EQ(set(kAreaTriggerMode, kExternal), 0);
+    ASSERT_EQ(setInt(kAreaTriggerMode, kExternal), 0);
     EXPECT_EQ(node(kSendSoftwareTrigger)->access, 1) << "software pulses are refused under the external mode";
     for (int32_t id : accessIds) EXPECT_EQ(node(id)->access, 7) << id;
-    ASSERT_EQ(set(kAreaTriggerMode, kSoftware), 0);
+    ASSERT_EQ(setInt(kAreaTriggerMode, kSoftware), 0);
     EXPECT_EQ(node(kSendSoftwareTrigger)->access, 7);
-    ASSERT_EQ(set(kAreaTriggerMode, kExternal), 0);
-    ASSERT_EQ(set(kAreaTriggerMode, kGenerator), 0);
+    ASSERT_EQ(setInt(kAreaTriggerMode, kExternal), 0);
+    ASSERT_EQ(setInt(kAreaTriggerMode, kGenerator), 0);
     EXPECT_EQ(node(kSendSoftwareTrigger)->access, 7);
 }
 
@@ -180,39 +180,39 @@ TEST_F(TriggerModes, AFailureStopsTheSequenceWhereItIs) {
     startAt(kExternal, kActive);
     const std::string enableQueue = "TriggerCam0_Generators_EnableQueue_Select";
     failWrite(enableQueue, -33);
-    EXPECT_EQ(set(kAreaTriggerMode, kSoftware), -33);
+    EXPECT_EQ(setInt(kAreaTriggerMode, kSoftware), -33);
     // EXT0, OFF, then QSTART up to the failing write; nothing after it.
     std::vector<Write> expected = expand("EXT0 OFF");
     append(expected, {{"TriggerCam0_Downscale_Clear_Mode", 2},
                       {"TriggerCam0_Generators_ClearQueuePulse_Mode", 1},
                       {enableQueue, 1}});
-    EXPECT_EQ(writes(), expected);
+    EXPECT_EQ(triggerWrites(), expected);
     EXPECT_EQ(getInt(kAreaTriggerMode), kExternal) << "the mode is restored";
     EXPECT_EQ(node(kSendSoftwareTrigger)->access, 1) << "the access update did not run";
 }
 
 TEST_F(TriggerModes, OutputsForcedByAnAsynchronousStopComeBackAfterASynchronousOne) {
-    ASSERT_EQ(set(kTriggerState, kActive), 0);
-    ASSERT_EQ(set(kTriggerState, kAsyncStop), 0);
-    ASSERT_EQ(set(kTriggerState, kSyncStop), 0);
+    ASSERT_EQ(setInt(kTriggerState, kActive), 0);
+    ASSERT_EQ(setInt(kTriggerState, kAsyncStop), 0);
+    ASSERT_EQ(setInt(kTriggerState, kSyncStop), 0);
     runtime.clearJournal();
-    ASSERT_EQ(set(kTriggerState, kActive), 0);
-    EXPECT_EQ(writes(), expand("RESET ON GEN1"));
+    ASSERT_EQ(setInt(kTriggerState, kActive), 0);
+    EXPECT_EQ(triggerWrites(), expand("RESET ON GEN1"));
 
     // Once applied, a synchronous stop and restart leaves the lines alone.
-    ASSERT_EQ(set(kTriggerState, kSyncStop), 0);
+    ASSERT_EQ(setInt(kTriggerState, kSyncStop), 0);
     runtime.clearJournal();
-    ASSERT_EQ(set(kTriggerState, kActive), 0);
-    EXPECT_EQ(writes(), expand("RESET GEN1"));
+    ASSERT_EQ(setInt(kTriggerState, kActive), 0);
+    EXPECT_EQ(triggerWrites(), expand("RESET GEN1"));
 
     // The same after a stop under another mode and a return to the generator.
     startAt(kExternal, kActive);
-    ASSERT_EQ(set(kTriggerState, kAsyncStop), 0);
-    ASSERT_EQ(set(kTriggerState, kSyncStop), 0);
-    ASSERT_EQ(set(kAreaTriggerMode, kGenerator), 0);
+    ASSERT_EQ(setInt(kTriggerState, kAsyncStop), 0);
+    ASSERT_EQ(setInt(kTriggerState, kSyncStop), 0);
+    ASSERT_EQ(setInt(kAreaTriggerMode, kGenerator), 0);
     runtime.clearJournal();
-    ASSERT_EQ(set(kTriggerState, kActive), 0);
-    EXPECT_EQ(writes(), expand("RESET ON GEN1"));
+    ASSERT_EQ(setInt(kTriggerState, kActive), 0);
+    EXPECT_EQ(triggerWrites(), expand("RESET ON GEN1"));
 }
 
 TEST_F(TriggerModes, SelectionsWriteTheSourceTable) {
@@ -220,28 +220,28 @@ TEST_F(TriggerModes, SelectionsWriteTheSourceTable) {
         for (int32_t value = 0; value < 12; ++value) {
             SCOPED_TRACE(::testing::Message() << "line " << line << " value " << value);
             runtime.clearJournal();
-            ASSERT_EQ(set(lineId(line), value), 0);
-            EXPECT_EQ(writes(), (std::vector<Write>{{lineSelect(line), kSources[value].select},
+            ASSERT_EQ(setInt(lineId(line), value), 0);
+            EXPECT_EQ(triggerWrites(), (std::vector<Write>{{lineSelect(line), kSources[value].select},
                                                     {lineInvert(line), kSources[value].invert}}));
             EXPECT_EQ(getInt(lineId(line)), value);
         }
         runtime.clearJournal();
-        EXPECT_EQ(set(lineId(line), 12), kOutOfRange);
-        EXPECT_EQ(set(lineId(line), -1), kOutOfRange);
-        EXPECT_TRUE(writes().empty());
+        EXPECT_EQ(setInt(lineId(line), 12), kOutOfRange);
+        EXPECT_EQ(setInt(lineId(line), -1), kOutOfRange);
+        EXPECT_TRUE(triggerWrites().empty());
         EXPECT_EQ(getInt(lineId(line)), 11);
     }
 }
 
 TEST_F(TriggerModes, SelectionsOnlyStoreWhileStoppedAsynchronously) {
     startAt(kGenerator, kAsyncStop);
-    ASSERT_EQ(set(kTriggerCcSelect0 + 1, 0), 0);
-    ASSERT_EQ(set(kTriggerOutSelect4 + 3, 9), 0);
-    EXPECT_TRUE(writes().empty());
+    ASSERT_EQ(setInt(kTriggerCcSelect0 + 1, 0), 0);
+    ASSERT_EQ(setInt(kTriggerOutSelect4 + 3, 9), 0);
+    EXPECT_TRUE(triggerWrites().empty());
     EXPECT_EQ(getInt(kTriggerCcSelect0 + 1), 0);
 
     // The restart applies the stored values.
-    ASSERT_EQ(set(kTriggerState, kActive), 0);
+    ASSERT_EQ(setInt(kTriggerState, kActive), 0);
     std::vector<Write> expected = expand("RESET ON GEN1");
     for (Write& w : expected) {
         if (w.name == lineSelect(1)) w.value = 0;
@@ -249,7 +249,7 @@ TEST_F(TriggerModes, SelectionsOnlyStoreWhileStoppedAsynchronously) {
         if (w.name == lineSelect(11)) w.value = 3;
         if (w.name == lineInvert(11)) w.value = 1;
     }
-    EXPECT_EQ(writes(), expected);
+    EXPECT_EQ(triggerWrites(), expected);
 }
 
 TEST_F(TriggerModes, SoftwareTriggerChecksInOrderAndRestoresTheCount) {
@@ -279,20 +279,20 @@ TEST_F(TriggerModes, SoftwareTriggerChecksInOrderAndRestoresTheCount) {
         SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " state " << c.state << " queue " << c.queue
                                           << " count " << c.count);
         startAt(c.mode, c.state);
-        ASSERT_EQ(set(kQueueMode, c.queue), 0);
+        ASSERT_EQ(setInt(kQueueMode, c.queue), 0);
         preset(reached, c.reached);
         preset(queued, c.queued);
         runtime.clearJournal();
-        EXPECT_EQ(set(kSendSoftwareTrigger, c.count), c.result);
-        EXPECT_EQ(writes(), std::vector<Write>(c.pulses, Write{pulse, 2}));
+        EXPECT_EQ(setInt(kSendSoftwareTrigger, c.count), c.result);
+        EXPECT_EQ(triggerWrites(), std::vector<Write>(c.pulses, Write{pulse, 2}));
         EXPECT_EQ(getInt(kSendSoftwareTrigger), c.result == 0 ? c.count : 1);
     }
     // A count restored after a failure is the last accepted one.
     startAt(kSoftware, kActive);
-    ASSERT_EQ(set(kQueueMode, 1), 0);
-    ASSERT_EQ(set(kSendSoftwareTrigger, 3), 0);
-    ASSERT_EQ(set(kTriggerState, kSyncStop), 0);
-    EXPECT_EQ(set(kSendSoftwareTrigger, 2), -2141);
+    ASSERT_EQ(setInt(kQueueMode, 1), 0);
+    ASSERT_EQ(setInt(kSendSoftwareTrigger, 3), 0);
+    ASSERT_EQ(setInt(kTriggerState, kSyncStop), 0);
+    EXPECT_EQ(setInt(kSendSoftwareTrigger, 2), -2141);
     EXPECT_EQ(getInt(kSendSoftwareTrigger), 3);
 }
 
@@ -303,7 +303,7 @@ TEST_F(TriggerModes, BusyFlagAndSoftwareFillLevel) {
     EXPECT_EQ(getInt(kSoftwareTriggerIsBusy), 0) << "only the software mode is ever busy";
     EXPECT_EQ(getInt(kSoftwareTriggerFillLevel), 0);
     startAt(kSoftware, kActive);
-    ASSERT_EQ(set(kMultiplyPulses, 3), 0);
+    ASSERT_EQ(setInt(kMultiplyPulses, 3), 0);
     struct Case {
         uint32_t reached, queued;
         int32_t busy, fill;
@@ -315,8 +315,8 @@ TEST_F(TriggerModes, BusyFlagAndSoftwareFillLevel) {
         EXPECT_EQ(getInt(kSoftwareTriggerIsBusy), c.busy);
         EXPECT_EQ(getInt(kSoftwareTriggerFillLevel), c.fill);
     }
-    EXPECT_EQ(set(kSoftwareTriggerIsBusy, 0), -12);
-    EXPECT_EQ(set(kSoftwareTriggerFillLevel, 0), -12);
+    EXPECT_EQ(setInt(kSoftwareTriggerIsBusy, 0), -12);
+    EXPECT_EQ(setInt(kSoftwareTriggerFillLevel, 0), -12);
 }
 
 TEST_F(TriggerModes, TriggerInputAndDebounce) {
@@ -334,24 +334,24 @@ TEST_F(TriggerModes, TriggerInputAndDebounce) {
         runtime.clearJournal();
         EXPECT_EQ(setDouble(kTriggerInDebounce, c.microseconds), c.result);
         if (c.result == 0) {
-            EXPECT_EQ(writes(), (std::vector<Write>{{debounce, c.ticks}}));
+            EXPECT_EQ(triggerWrites(), (std::vector<Write>{{debounce, c.ticks}}));
             EXPECT_DOUBLE_EQ(getDouble(kTriggerInDebounce), c.ticks * 24 / 1000.0);
         } else {
-            EXPECT_TRUE(writes().empty());
+            EXPECT_TRUE(triggerWrites().empty());
         }
     }
     runtime.clearJournal();
-    ASSERT_EQ(set(kTriggerInSrc, 7), 0);
-    ASSERT_EQ(set(kTriggerInPolarity, 1), 0);
-    ASSERT_EQ(set(kTriggerInBypassSrc, 3), 0);
-    EXPECT_EQ(writes(), (std::vector<Write>{{"TriggerCam0_InputSelect_Select_Select", 7},
+    ASSERT_EQ(setInt(kTriggerInSrc, 7), 0);
+    ASSERT_EQ(setInt(kTriggerInPolarity, 1), 0);
+    ASSERT_EQ(setInt(kTriggerInBypassSrc, 3), 0);
+    EXPECT_EQ(triggerWrites(), (std::vector<Write>{{"TriggerCam0_InputSelect_Select_Select", 7},
                                             {"TriggerCam0_InputSelect_Polarity_Invert", 1},
                                             {"TriggerCam0_InputSelect_BypassSelect_Select", 3}}));
     runtime.clearJournal();
-    EXPECT_EQ(set(kTriggerInSrc, 8), kOutOfRange);
-    EXPECT_EQ(set(kTriggerInPolarity, 2), kOutOfRange);
-    EXPECT_EQ(set(kTriggerInBypassSrc, -1), kOutOfRange);
-    EXPECT_TRUE(writes().empty());
+    EXPECT_EQ(setInt(kTriggerInSrc, 8), kOutOfRange);
+    EXPECT_EQ(setInt(kTriggerInPolarity, 2), kOutOfRange);
+    EXPECT_EQ(setInt(kTriggerInBypassSrc, -1), kOutOfRange);
+    EXPECT_TRUE(triggerWrites().empty());
     EXPECT_EQ(getInt(kTriggerInSrc), 7);
     EXPECT_EQ(getInt(kTriggerInPolarity), 1);
     EXPECT_EQ(getInt(kTriggerInBypassSrc), 3);
@@ -381,7 +381,7 @@ TEST_F(TriggerModes, StatisticsFromTheDesign) {
         EXPECT_DOUBLE_EQ(getDouble(kInStatsMaxFrequency), c.maximum);
     }
     for (int32_t id : {kInStatsPulseCount, kOutStatsPulseCount, kInStatsFrequency, kMissingFrame})
-        EXPECT_EQ(set(id, 0), -12) << id;
+        EXPECT_EQ(setInt(id, 0), -12) << id;
 
     preset("Monitoring_ReadQueueStatus_Status", 4);
     EXPECT_EQ(getInt(kMissingFrame), 1);
@@ -402,22 +402,49 @@ TEST_F(TriggerModes, ClearsFireTheirNatives) {
     for (const Case& c : clears) {
         SCOPED_TRACE(c.id);
         runtime.clearJournal();
-        EXPECT_EQ(set(c.id, 0), kOutOfRange);
-        EXPECT_EQ(set(c.id, 1), 0);
-        EXPECT_EQ(writes(), (std::vector<Write>{{c.native, 2}}));
+        EXPECT_EQ(setInt(c.id, 0), kOutOfRange);
+        EXPECT_EQ(setInt(c.id, 1), 0);
+        EXPECT_EQ(triggerWrites(), (std::vector<Write>{{c.native, 2}}));
     }
     // The min/max clear toggles the design's value.
     for (auto [before, after] : {std::pair{0u, 1}, std::pair{1u, 0}, std::pair{5u, 0}}) {
         preset(minMax, before);
         runtime.clearJournal();
-        EXPECT_EQ(set(kInStatsMinMaxClear, 1), 0);
-        EXPECT_EQ(writes(), (std::vector<Write>{{minMax, after}}));
+        EXPECT_EQ(setInt(kInStatsMinMaxClear, 1), 0);
+        EXPECT_EQ(triggerWrites(), (std::vector<Write>{{minMax, after}}));
     }
-    EXPECT_EQ(set(kInStatsMinMaxClear, 2), kOutOfRange);
+    EXPECT_EQ(setInt(kInStatsMinMaxClear, 2), kOutOfRange);
 
     runtime.clearJournal();
-    EXPECT_EQ(set(kOutStatsSource, 3), 0);
-    EXPECT_EQ(set(kOutStatsSource, 4), kOutOfRange);
-    EXPECT_EQ(writes(), (std::vector<Write>{{"TriggerCam0_OutputStatistics_Select_Select", 3}}));
+    EXPECT_EQ(setInt(kOutStatsSource, 3), 0);
+    EXPECT_EQ(setInt(kOutStatsSource, 4), kOutOfRange);
+    EXPECT_EQ(triggerWrites(), (std::vector<Write>{{"TriggerCam0_OutputStatistics_Select_Select", 3}}));
     EXPECT_EQ(getInt(kOutStatsSource), 3);
+}
+
+TEST_F(TriggerModes, StartUpForcesTheLinesHoldsTheGeneratorAndAppliesTheSelections) {
+    startKeepingJournal();
+    // The natives are resolved before anything is written.
+    std::size_t lastLookUp = 0, firstWrite = runtime.journalSize();
+    for (std::size_t i = 0; i < runtime.journalSize(); ++i) {
+        const std::string function = runtime.journalEntry(i)->function;
+        if (function == "Fg_getParameterIdByName") lastLookUp = i;
+        if (function == "Fg_setParameterWithType" && firstWrite == runtime.journalSize()) firstWrite = i;
+    }
+    EXPECT_LT(lastLookUp, firstWrite);
+    const std::vector<Write> expected = expand("OFF GEN0 ON");
+    const std::vector<Write> seen = triggerWrites();
+    ASSERT_GE(seen.size(), expected.size());
+    EXPECT_EQ(std::vector<Write>(seen.begin(), seen.begin() + expected.size()), expected);
+    EXPECT_EQ(getInt(kTriggerState), kSyncStop);
+    EXPECT_EQ(getInt(kAreaTriggerMode), kGenerator);
+}
+
+TEST_F(TriggerModes, AFailingSelectWriteAtStartUpSkipsTheRestOfThePostInitialisation) {
+    failWrite(lineSelect(0), -44);
+    startKeepingJournal();
+    const std::vector<Write> seen = triggerWrites();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), (Write{lineSelect(0), 5}));
+    for (const Write& w : seen) EXPECT_NE(w.name, "TriggerCam0_Generators_ClearQueuePulse_Mode") << "the generator was not held";
 }

@@ -44,10 +44,10 @@ TEST_F(TriggerTiming, FrameRateBoundsAndTruncatedPeriod) {
         runtime.clearJournal();
         EXPECT_EQ(setDouble(kFramesPerSecond, c.fps), c.result);
         if (c.result == 0) {
-            EXPECT_EQ(writes(), (std::vector<Write>{{kMinimumPeriod, c.written}}));
+            EXPECT_EQ(triggerWrites(), (std::vector<Write>{{kMinimumPeriod, c.written}}));
             EXPECT_DOUBLE_EQ(getDouble(kFramesPerSecond), c.fps);
         } else {
-            EXPECT_TRUE(writes().empty());
+            EXPECT_TRUE(triggerWrites().empty());
         }
     }
     // A rejected rate leaves the last accepted one.
@@ -60,7 +60,7 @@ TEST_F(TriggerTiming, HighestFrameRateWhereTheDesignHoldsNoPulses) {
         preset(genNative(n, "Width_Width"), 0);
     }
     EXPECT_EQ(setDouble(kFramesPerSecond, 12500000.0), 0);
-    EXPECT_EQ(writes(), (std::vector<Write>{{kMinimumPeriod, 1}}));
+    EXPECT_EQ(triggerWrites(), (std::vector<Write>{{kMinimumPeriod, 1}}));
 }
 
 TEST_F(TriggerTiming, FrameRateCheckSpansAllGenerators) {
@@ -69,7 +69,7 @@ TEST_F(TriggerTiming, FrameRateCheckSpansAllGenerators) {
     EXPECT_EQ(setDouble(kFramesPerSecond, 10.0), kTimingRejected);
     EXPECT_EQ(setDouble(kFramesPerSecond, 9.5), 0);
     // Over a downscale of 2 the width counts half.
-    ASSERT_EQ(set(genDownscale(3), 2), 0);
+    ASSERT_EQ(setInt(genDownscale(3), 2), 0);
     EXPECT_EQ(setDouble(kFramesPerSecond, 19.0), 0);
     EXPECT_EQ(setDouble(kFramesPerSecond, 20.0), kTimingRejected);
 }
@@ -96,7 +96,7 @@ TEST_F(TriggerTiming, DelayAndWidthTicksPerGenerator) {
         const int32_t id = c.width ? genWidth(c.generator) : genDelay(c.generator);
         ASSERT_EQ(setDouble(id, c.microseconds), 0);
         const std::string native = genNative(c.generator, c.width ? "Width_Width" : "Delay_Delay");
-        EXPECT_EQ(writes(), (std::vector<Write>{{native, c.ticks}}));
+        EXPECT_EQ(triggerWrites(), (std::vector<Write>{{native, c.ticks}}));
         EXPECT_DOUBLE_EQ(getDouble(id), c.ticks * 8 / 1000.0) << "read back from the design";
     }
     // The getters read the design, not the stored request.
@@ -120,7 +120,7 @@ TEST_F(TriggerTiming, DelayAndWidthRanges) {
         runtime.clearJournal();
         EXPECT_EQ(setDouble(c.id, c.value), c.result);
         if (c.result != 0) {
-            EXPECT_TRUE(writes().empty());
+            EXPECT_TRUE(triggerWrites().empty());
         }
     }
 }
@@ -128,39 +128,39 @@ TEST_F(TriggerTiming, DelayAndWidthRanges) {
 TEST_F(TriggerTiming, WidthsBeyondThirtyTwoBitTicksAreRefused) {
     // The longest period, and a downscale that lets a width exceed it.
     ASSERT_EQ(setDouble(kFramesPerSecond, kMinRate), 0);
-    ASSERT_EQ(set(genDownscale(1), 7), 0);
-    ASSERT_EQ(set(genDownscale(0), 7), 0);
+    ASSERT_EQ(setInt(genDownscale(1), 7), 0);
+    ASSERT_EQ(setInt(genDownscale(0), 7), 0);
     runtime.clearJournal();
     EXPECT_EQ(setDouble(genWidth(1), 34359738.368), kOutOfRange) << "2^32 ticks would be written as 0";
     EXPECT_EQ(setDouble(genWidth(1), 5e7), kOutOfRange);
-    EXPECT_TRUE(writes().empty());
+    EXPECT_TRUE(triggerWrites().empty());
     EXPECT_DOUBLE_EQ(getDouble(genWidth(1)), 4.0);
 
     EXPECT_EQ(setDouble(genWidth(1), 34359738.36), 0);
-    EXPECT_EQ(writes(), (std::vector<Write>{{genNative(1, "Width_Width"), 4294967295}}));
+    EXPECT_EQ(triggerWrites(), (std::vector<Write>{{genNative(1, "Width_Width"), 4294967295}}));
     // Generator 0 rounds: its last width that fits is a little lower.
     EXPECT_EQ(setDouble(genWidth(0), 34359738.366), kOutOfRange);
     EXPECT_EQ(setDouble(genWidth(0), 34359738.36), 0);
     // Every delay fits.
     runtime.clearJournal();
     EXPECT_EQ(setDouble(genDelay(2), 3.4e7), 0);
-    EXPECT_EQ(writes(), (std::vector<Write>{{genNative(2, "Delay_Delay"), 4250000000}}));
+    EXPECT_EQ(triggerWrites(), (std::vector<Write>{{genNative(2, "Delay_Delay"), 4250000000}}));
 }
 
 TEST_F(TriggerTiming, PeriodChecksRestoreAndWriteNothing) {
-    ASSERT_EQ(set(genDownscale(0), 2), 0);
+    ASSERT_EQ(setInt(genDownscale(0), 2), 0);
     ASSERT_EQ(setDouble(kFramesPerSecond, 400.0), 0);  // 2500 us, generator 0 covers 4000 / 2
     runtime.clearJournal();
 
     // The downscale is checked with its candidate: 4000 / 1 > 2500.
-    EXPECT_EQ(set(genDownscale(0), 1), kDownscaleRejected);
+    EXPECT_EQ(setInt(genDownscale(0), 1), kDownscaleRejected);
     EXPECT_EQ(getInt(genDownscale(0)), 2);
     // Larger of width and delay, not their sum: 2000 + 2000 still fits.
     EXPECT_EQ(setDouble(genDelay(0), 4000.0), 0);
     runtime.clearJournal();
     EXPECT_EQ(setDouble(genDelay(0), 5000.0), kTimingRejected);
     EXPECT_EQ(setDouble(genWidth(0), 5000.0), kTimingRejected);
-    EXPECT_TRUE(writes().empty());
+    EXPECT_TRUE(triggerWrites().empty());
     EXPECT_DOUBLE_EQ(getDouble(genDelay(0)), 4000.0);
     EXPECT_DOUBLE_EQ(getDouble(genWidth(0)), 4000.0);
 
@@ -187,23 +187,23 @@ TEST_F(TriggerTiming, DividersWritePhasePlusOneAndMoveTheirPartnerLimits) {
         SCOPED_TRACE(d.downscale);
         const int32_t phase = d.downscale + 1;
         runtime.clearJournal();
-        ASSERT_EQ(set(d.downscale, 5), 0);
-        ASSERT_EQ(set(phase, 3), 0);
-        EXPECT_EQ(writes(), (std::vector<Write>{{d.downscaleNative, 5}, {d.phaseNative, 4}}));
+        ASSERT_EQ(setInt(d.downscale, 5), 0);
+        ASSERT_EQ(setInt(phase, 3), 0);
+        EXPECT_EQ(triggerWrites(), (std::vector<Write>{{d.downscaleNative, 5}, {d.phaseNative, 4}}));
         EXPECT_EQ(node(phase)->u.u32.maximum, 4u);
         EXPECT_EQ(node(d.downscale)->u.u32.minimum, 4u);
 
         runtime.clearJournal();
-        EXPECT_EQ(set(d.downscale, 3), kOutOfRange) << "a downscale equal to the phase";
-        EXPECT_EQ(set(phase, 5), kOutOfRange) << "a phase equal to the downscale";
-        EXPECT_EQ(set(d.downscale, -1), kOutOfRange) << "compared unsigned";
-        EXPECT_EQ(set(d.downscale, static_cast<int32_t>(d.maximum + 1u)), kOutOfRange);
-        EXPECT_TRUE(writes().empty());
+        EXPECT_EQ(setInt(d.downscale, 3), kOutOfRange) << "a downscale equal to the phase";
+        EXPECT_EQ(setInt(phase, 5), kOutOfRange) << "a phase equal to the downscale";
+        EXPECT_EQ(setInt(d.downscale, -1), kOutOfRange) << "compared unsigned";
+        EXPECT_EQ(setInt(d.downscale, static_cast<int32_t>(d.maximum + 1u)), kOutOfRange);
+        EXPECT_TRUE(triggerWrites().empty());
         EXPECT_EQ(node(phase)->u.u32.maximum, 4u);
         EXPECT_EQ(getInt(d.downscale), 5);
         EXPECT_EQ(getInt(phase), 3);
     }
-    EXPECT_EQ(set(kTriggerInDownscale, 1000000), 0);
+    EXPECT_EQ(setInt(kTriggerInDownscale, 1000000), 0);
     EXPECT_EQ(node(kTriggerInDownscalePhase)->u.u32.maximum, 999999u);
 }
 
@@ -211,22 +211,22 @@ TEST_F(TriggerTiming, MultiplyPulsesWriteOrderFollowsTheDirection) {
     const std::string down = "TriggerCam0_Generators_Sequence_Downscale";
     const std::string pulse = "TriggerCam0_Generators_Sequence_SelectedPulse";
     const std::string clear = "TriggerCam0_Generators_ClearDownscale_Mode";
-    EXPECT_EQ(set(kMultiplyPulses, 0), kOutOfRange);
-    EXPECT_EQ(set(kMultiplyPulses, 65536), kOutOfRange);
-    EXPECT_TRUE(writes().empty());
+    EXPECT_EQ(setInt(kMultiplyPulses, 0), kOutOfRange);
+    EXPECT_EQ(setInt(kMultiplyPulses, 65536), kOutOfRange);
+    EXPECT_TRUE(triggerWrites().empty());
 
-    ASSERT_EQ(set(kMultiplyPulses, 5), 0);
-    EXPECT_EQ(writes(), (std::vector<Write>{{down, 5}, {pulse, 5}, {clear, 2}}));
+    ASSERT_EQ(setInt(kMultiplyPulses, 5), 0);
+    EXPECT_EQ(triggerWrites(), (std::vector<Write>{{down, 5}, {pulse, 5}, {clear, 2}}));
     runtime.clearJournal();
-    ASSERT_EQ(set(kMultiplyPulses, 2), 0);
-    EXPECT_EQ(writes(), (std::vector<Write>{{pulse, 2}, {down, 2}, {clear, 2}}));
+    ASSERT_EQ(setInt(kMultiplyPulses, 2), 0);
+    EXPECT_EQ(triggerWrites(), (std::vector<Write>{{pulse, 2}, {down, 2}, {clear, 2}}));
 
     // A failing second write keeps the first and restores the stored value.
     runtime.clearJournal();
     failWrite(pulse, -77);
-    EXPECT_EQ(set(kMultiplyPulses, 9), -77);
-    EXPECT_EQ(writes(), (std::vector<Write>{{down, 9}, {pulse, 9}}));
-    EXPECT_EQ(native(down), 9u);
+    EXPECT_EQ(setInt(kMultiplyPulses, 9), -77);
+    EXPECT_EQ(triggerWrites(), (std::vector<Write>{{down, 9}, {pulse, 9}}));
+    EXPECT_EQ(triggerNative(down), 9);
     EXPECT_EQ(getInt(kMultiplyPulses), 2);
 }
 
@@ -234,30 +234,30 @@ TEST_F(TriggerTiming, QueueModeByTriggerMode) {
     const std::string full = "TriggerCam0_Generators_Queue_QueueFullValue_Number";
     const std::string enabled = "TriggerCam0_Generators_Queue_QueueEnabled_Select";
     // In generator mode no native is written; the software trigger's limit moves.
-    ASSERT_EQ(set(kQueueMode, 1), 0);
-    EXPECT_TRUE(writes().empty());
+    ASSERT_EQ(setInt(kQueueMode, 1), 0);
+    EXPECT_TRUE(triggerWrites().empty());
     EXPECT_EQ(node(kSendSoftwareTrigger)->u.u32.maximum, 2040u);
-    ASSERT_EQ(set(kQueueMode, 0), 0);
-    EXPECT_TRUE(writes().empty());
+    ASSERT_EQ(setInt(kQueueMode, 0), 0);
+    EXPECT_TRUE(triggerWrites().empty());
     EXPECT_EQ(node(kSendSoftwareTrigger)->u.u32.maximum, 1u);
-    EXPECT_EQ(set(kQueueMode, 2), kOutOfRange);
+    EXPECT_EQ(setInt(kQueueMode, 2), kOutOfRange);
 
     for (int32_t mode : {kExternal, kSoftware}) {
         SCOPED_TRACE(mode);
-        ASSERT_EQ(set(kAreaTriggerMode, mode), 0);
+        ASSERT_EQ(setInt(kAreaTriggerMode, mode), 0);
         runtime.clearJournal();
-        ASSERT_EQ(set(kQueueMode, 1), 0);
-        EXPECT_EQ(writes(), (std::vector<Write>{{kMinimumPeriod, kAnyValue}, {full, 2040}, {enabled, 1}}));
+        ASSERT_EQ(setInt(kQueueMode, 1), 0);
+        EXPECT_EQ(triggerWrites(), (std::vector<Write>{{kMinimumPeriod, kAnyValue}, {full, 2040}, {enabled, 1}}));
         EXPECT_EQ(node(kSendSoftwareTrigger)->u.u32.maximum, 2040u);
         runtime.clearJournal();
-        ASSERT_EQ(set(kQueueMode, 0), 0);
-        EXPECT_EQ(writes(), (std::vector<Write>{{kMinimumPeriod, 10}, {full, 1}, {enabled, 0}}));
+        ASSERT_EQ(setInt(kQueueMode, 0), 0);
+        EXPECT_EQ(triggerWrites(), (std::vector<Write>{{kMinimumPeriod, 10}, {full, 1}, {enabled, 0}}));
         EXPECT_EQ(node(kSendSoftwareTrigger)->u.u32.maximum, 1u);
     }
     // The frame rate re-applied by the queue uses the rate the design runs at.
     runtime.clearJournal();
-    ASSERT_EQ(set(kQueueMode, 1), 0);
-    EXPECT_EQ(writes().front(), (Write{kMinimumPeriod, 15624990}));
+    ASSERT_EQ(setInt(kQueueMode, 1), 0);
+    EXPECT_EQ(triggerWrites().front(), (Write{kMinimumPeriod, 15624990}));
 }
 
 TEST_F(TriggerTiming, QueueFillLevelAndExceededFlagFromTheDesign) {
@@ -271,10 +271,10 @@ TEST_F(TriggerTiming, QueueFillLevelAndExceededFlagFromTheDesign) {
     EXPECT_EQ(getInt(kExceededPeriodLimits), 0);
     EXPECT_EQ(runtime.journalSize(), 0u);
 
-    ASSERT_EQ(set(kAreaTriggerMode, kSoftware), 0);
-    ASSERT_EQ(set(kTriggerState, kAsyncStop), 0);
+    ASSERT_EQ(setInt(kAreaTriggerMode, kSoftware), 0);
+    ASSERT_EQ(setInt(kTriggerState, kAsyncStop), 0);
     EXPECT_EQ(getInt(kQueueFillLevel), 0) << "stopped asynchronously";
-    ASSERT_EQ(set(kTriggerState, kSyncStop), 0);
+    ASSERT_EQ(setInt(kTriggerState, kSyncStop), 0);
 
     struct Case {
         uint32_t status, queued, reached;
@@ -290,11 +290,11 @@ TEST_F(TriggerTiming, QueueFillLevelAndExceededFlagFromTheDesign) {
         EXPECT_EQ(getInt(kQueueFillLevel), c.fill);
         EXPECT_EQ(getInt(kExceededPeriodLimits), c.exceeded);
     }
-    EXPECT_EQ(set(kQueueFillLevel, 1), -12);
-    EXPECT_EQ(set(kExceededPeriodLimits, 1), -12);
+    EXPECT_EQ(setInt(kQueueFillLevel, 1), -12);
+    EXPECT_EQ(setInt(kExceededPeriodLimits, 1), -12);
 
     runtime.clearJournal();
-    EXPECT_EQ(set(kExceededPeriodLimitsClear, 0), kOutOfRange);
-    EXPECT_EQ(set(kExceededPeriodLimitsClear, 1), 0);
-    EXPECT_EQ(writes(), (std::vector<Write>{{"Monitoring_ClearOverrideCam0_Mode", 2}}));
+    EXPECT_EQ(setInt(kExceededPeriodLimitsClear, 0), kOutOfRange);
+    EXPECT_EQ(setInt(kExceededPeriodLimitsClear, 1), 0);
+    EXPECT_EQ(triggerWrites(), (std::vector<Write>{{"Monitoring_ClearOverrideCam0_Mode", 2}}));
 }
