@@ -448,3 +448,47 @@ TEST_F(TriggerModes, AFailingSelectWriteAtStartUpSkipsTheRestOfThePostInitialisa
     EXPECT_EQ(seen.front(), (Write{lineSelect(0), 5}));
     for (const Write& w : seen) EXPECT_NE(w.name, "TriggerCam0_Generators_ClearQueuePulse_Mode") << "the generator was not held";
 }
+
+// Every trigger row of the dispatch: its value kind, whether it is
+// read-only, and that each setter takes back what its getter answers.
+TEST_F(TriggerModes, TriggerRowsRoundTripTheirOwnValues) {
+    enum Kind { Int, Double, ReadOnlyInt, ReadOnlyDouble };
+    struct Row {
+        int32_t id;
+        Kind kind;
+    };
+    std::vector<Row> rows = {
+        {kFramesPerSecond, Double}, {kTriggerInSrc, Int}, {kTriggerInPolarity, Int},
+        {kSoftwareTriggerFillLevel, ReadOnlyInt}, {kSoftwareTriggerIsBusy, ReadOnlyInt},
+        {kAreaTriggerMode, Int}, {kTriggerState, Int}, {kExceededPeriodLimits, ReadOnlyInt},
+        {kExceededPeriodLimitsClear, Int}, {kTriggerInDebounce, Double}, {kTriggerInDownscale, Int},
+        {kTriggerInDownscalePhase, Int}, {kInStatsPulseCount, ReadOnlyInt}, {kInStatsPulseCountClear, Int},
+        {kInStatsFrequency, ReadOnlyDouble}, {kInStatsMinFrequency, ReadOnlyDouble},
+        {kInStatsMaxFrequency, ReadOnlyDouble}, {kInStatsMinMaxClear, Int}, {kMultiplyPulses, Int},
+        {kQueueMode, Int}, {kQueueFillLevel, ReadOnlyInt}, {kOutStatsSource, Int},
+        {kOutStatsPulseCount, ReadOnlyInt}, {kOutStatsPulseCountClear, Int}, {kTriggerInBypassSrc, Int},
+        {kMissingFrame, ReadOnlyInt}, {kMissingFrameClear, Int},
+    };
+    for (int n = 0; n < 4; ++n) {
+        rows.insert(rows.end(), {{genDownscale(n), Int}, {genPhase(n), Int}, {genDelay(n), Double}, {genWidth(n), Double}});
+        rows.push_back({kTriggerCcSelect0 + n, Int});
+    }
+    for (int line = 4; line < 12; ++line) rows.push_back({lineId(line), Int});
+    // The software trigger's count is stored but refused outside the software mode.
+    ASSERT_EQ(rows.size(), 55u);
+    EXPECT_EQ(setInt(kSendSoftwareTrigger, 1), -2140);
+    EXPECT_EQ(getInt(kSendSoftwareTrigger), 1);
+
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        if (row.kind == Double || row.kind == ReadOnlyDouble) {
+            const double value = getDouble(row.id);
+            EXPECT_EQ(setDouble(row.id, value), row.kind == Double ? 0 : -12);
+            EXPECT_DOUBLE_EQ(getDouble(row.id), value);
+        } else {
+            const int32_t value = getInt(row.id);
+            EXPECT_EQ(setInt(row.id, value), row.kind == Int ? 0 : -12);
+            EXPECT_EQ(getInt(row.id), value);
+        }
+    }
+}
