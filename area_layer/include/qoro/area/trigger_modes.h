@@ -15,6 +15,7 @@
 
 #include "qoro/area/native_binding.h"
 #include "qoro/area/shadows.h"
+#include "qoro/area/signal_sources.h"
 #include "qoro/area/trigger_timing.h"
 #include "qoro/framework/applet_tables.h"
 
@@ -137,55 +138,6 @@ inline constexpr int32_t kTriggerAccessIds[] = {
     FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR,
 };
 static_assert(std::size(kTriggerAccessIds) == 41);
-
-// ---- signal sources ----
-
-// What an output line can carry: a selection value of FG_TRIGGERCC_SELECTn
-// or FG_TRIGGEROUT_SELECTn, and the design's select value and polarity for
-// it (select 0 to 3 a pulse-form generator, 4 the input bypass, 5 the
-// constant level; the polarity inverts).
-struct SignalSource {
-    int32_t value;
-    const char* symbol;               // trigger outputs
-    const char* cameraControlSymbol;  // camera-control lines
-    uint32_t select;
-    bool inverted;
-};
-
-inline constexpr uint32_t kConstantLevelSelect = 5;
-
-inline constexpr SignalSource kSignalSources[] = {
-    {0, "PULSEGEN0", "CC_PULSEGEN0", 0, false},
-    {1, "PULSEGEN1", "CC_PULSEGEN1", 1, false},
-    {2, "PULSEGEN2", "CC_PULSEGEN2", 2, false},
-    {3, "PULSEGEN3", "CC_PULSEGEN3", 3, false},
-    {4, "GND", "CC_GND", kConstantLevelSelect, false},
-    {5, "VCC", "CC_VCC", kConstantLevelSelect, true},
-    {6, "NOT_PULSEGEN0", "CC_NOT_PULSEGEN0", 0, true},
-    {7, "NOT_PULSEGEN1", "CC_NOT_PULSEGEN1", 1, true},
-    {8, "NOT_PULSEGEN2", "CC_NOT_PULSEGEN2", 2, true},
-    {9, "NOT_PULSEGEN3", "CC_NOT_PULSEGEN3", 3, true},
-    {10, "INPUT_BYPASS", "CC_INPUT_BYPASS", 4, false},
-    {11, "NOT_INPUT_BYPASS", "CC_NOT_INPUT_BYPASS", 4, true},
-};
-
-// The row of a selection value, or null.
-constexpr const SignalSource* findSignalSource(int32_t value) {
-    for (const SignalSource& s : kSignalSources)
-        if (s.value == value) return &s;
-    return nullptr;
-}
-
-// The design's select value for a selection (0 for an unknown value).
-constexpr uint32_t cameraControlSourceToSelect(int32_t value) {
-    const SignalSource* s = findSignalSource(value);
-    return s ? s->select : 0;
-}
-
-constexpr bool isCameraControlSourceInverted(int32_t value) {
-    const SignalSource* s = findSignalSource(value);
-    return s && s->inverted;
-}
 
 // ---- natives ----
 
