@@ -91,6 +91,22 @@ inline constexpr TriggerModeChange kModeChanges[] = {
 };
 } // namespace trigger_steps
 
+// Each table holds one row for every change between two different values.
+template <class Row, std::size_t N>
+constexpr bool coversEveryChange(const Row (&rows)[N], const int32_t (&values)[3]) {
+    for (int32_t from : values)
+        for (int32_t to : values) {
+            int found = 0;
+            for (const Row& row : rows) found += row.from == from && row.to == to;
+            if (found != (from == to ? 0 : 1)) return false;
+        }
+    return N == 6;
+}
+inline constexpr int32_t kTriggerStates[] = {kTsActive, kTsAsyncStop, kTsSyncStop};
+inline constexpr int32_t kTriggerModes[] = {kAtmGenerator, kAtmExternal, kAtmSoftware};
+static_assert(coversEveryChange(trigger_steps::kStateChanges, kTriggerStates));
+static_assert(coversEveryChange(trigger_steps::kModeChanges, kTriggerModes));
+
 // The trigger parameters whose description nodes every transition makes
 // read/write (FG_SENDSOFTWARETRIGGER becomes read-only again under
 // ATM_EXTERNAL).
@@ -255,8 +271,6 @@ public:
     // The trigger's start-up: the lines forced to the constant level, the
     // generator held, then the stored selections applied again.
     void holdGeneratorWithOutputsApplied();
-    // True after an Off until an On applied the selections again.
-    bool outputsForced() const { return outputsForced_; }
 
     // ---- software trigger ----
     void setSendSoftwareTrigger(uint32_t count, bool throwOnError);
