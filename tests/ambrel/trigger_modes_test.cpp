@@ -424,11 +424,11 @@ TEST_F(TriggerModes, ClearsFireTheirNatives) {
 
 TEST_F(TriggerModes, StartUpForcesTheLinesHoldsTheGeneratorAndAppliesTheSelections) {
     startKeepingJournal();
-    // The natives are resolved before anything is written.
+    // The natives are resolved and the tree is built before anything is written.
     std::size_t lastLookUp = 0, firstWrite = runtime.journalSize();
     for (std::size_t i = 0; i < runtime.journalSize(); ++i) {
         const std::string function = runtime.journalEntry(i)->function;
-        if (function == "Fg_getParameterIdByName") lastLookUp = i;
+        if (function == "Fg_getParameterIdByName" || function == "Fg_getParameterInfo") lastLookUp = i;
         if (function == "Fg_setParameterWithType" && firstWrite == runtime.journalSize()) firstWrite = i;
     }
     EXPECT_LT(lastLookUp, firstWrite);
