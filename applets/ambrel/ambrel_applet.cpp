@@ -24,6 +24,11 @@ FgWevWrapperImpl::FgWevWrapperImpl()
     cameraSimulator.rules = area::SimulatorRules{kImageSourceTable, kSimulatorPatternTable, kOnOffTable,
                                                  kSimulatorSpeedModeTable, kSimulatorTriggerModeTable};
     bayer.patterns = kBayerPatternTable;
+    triggerTiming.onOffTable = kOnOffTable;
+    triggerTiming.applyTable = kApplyTable;
+    triggerModes.tables = area::TriggerModes::Enumerations{kAreaTriggerModeTable, kTriggerStateTable,
+                                                           kTriggerInputSourceTable, kPolarityTable,
+                                                           kOutputStatisticsSourceTable, kApplyTable};
 }
 
 void FgWevWrapperImpl::bindFeatures() {

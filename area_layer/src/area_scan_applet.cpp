@@ -17,6 +17,10 @@ void AreaScanApplet::initRuntimeState() {
         initAppliedPattern();
         // 6: described as read only, though a set is still accepted.
         setNodeAccess(*this, FG_SHADING_GAIN_NORMALIZATION_VALUE, kAccessReadOnly);
+        // 7 to 9: the twelve output lines forced to the constant level, the
+        // generator held, then the stored selections applied again through
+        // their setters (throwing).
+        triggerModes.holdGeneratorWithOutputsApplied();
     } catch (...) {
         // Start-up goes on with the defaults.
     }
