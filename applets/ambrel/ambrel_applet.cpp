@@ -1,21 +1,21 @@
 #include "ambrel/ambrel_applet.h"
 
-#include "qoro/framework/error_codes.h"
+#include "ambrel/dispatch_table.h"
+#include "ambrel/enum_tables.h"
 
 namespace qoro::ambrel {
 
-FgWevWrapperImpl::FgWevWrapperImpl() : AreaScanApplet(kDescription) {}
-
-// The parameter handlers come with the dispatch tables; until then every
-// standard id is refused after the DMA port check.
-void FgWevWrapperImpl::dispatchSet(int32_t, const void*, uint32_t dmaPort, int32_t) {
-    lookupDmaPort(static_cast<int32_t>(dmaPort));
-    throw static_cast<int>(FG_INVALID_ARGUMENT);
+FgWevWrapperImpl::FgWevWrapperImpl() : AreaScanApplet(kDescription) {
+    image.rules = area::ImageFormatRules{kOutputFormatTable, kBitAlignmentTable, kYesNoTable,
+                                         kCameraLinkTypeTable, 65535};
 }
 
-void FgWevWrapperImpl::dispatchGet(int32_t, void*, uint32_t dmaPort, int32_t) {
-    lookupDmaPort(static_cast<int32_t>(dmaPort));
-    throw static_cast<int>(FG_INVALID_ARGUMENT);
+void FgWevWrapperImpl::dispatchSet(int32_t id, const void* value, uint32_t dmaPort, int32_t type) {
+    dispatchSetParameter<FgWevWrapperImpl>(*this, kDispatchTable, id, value, dmaPort, type);
+}
+
+void FgWevWrapperImpl::dispatchGet(int32_t id, void* value, uint32_t dmaPort, int32_t type) {
+    dispatchGetParameter<FgWevWrapperImpl>(*this, kDispatchTable, id, value, dmaPort, type);
 }
 
 bool FgWevWrapperImpl::loadParameters(Fg_ConfigFileParser&) { return false; }

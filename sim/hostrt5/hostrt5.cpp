@@ -380,9 +380,13 @@ struct FgHostHandle {
 
 namespace {
 
+// The one standard id a host may set: the acquisition timeout.
+constexpr int32_t kSettableStandardId = 600;
+
 const std::map<int32_t, int64_t>& defaultStandardValues() {
     static const std::map<int32_t, int64_t> values = {{24092, 0}, {601, 0},  {3050, 1}, {3060, 1},
-                                                      {3070, 1},  {3080, 0}, {3090, 0}, {5210, 0}};
+                                                      {3070, 1},  {3080, 0}, {3090, 0}, {5210, 0},
+                                                      {2050, 0}};
     return values;
 }
 
@@ -776,6 +780,14 @@ SIMRT_EXPORT int32_t Fg_setParameterWithType(FgHostHandle* fg, int32_t id, const
     if (!handle) return e.result = SIMRT_ERR_NO_HANDLE;
     if (const int32_t code = injected(r.idWriteFaults, r.nativeWriteFaults, handle, id))
         return e.result = failOn(handle, code);
+    if (id == kSettableStandardId) {
+        // The runtime's own acquisition timeout: an integer it keeps and
+        // answers on get.
+        if (!value) return e.result = failOn(handle, SIMRT_ERR_INVALID_PARAMETER);
+        if (type < kInt32 || type > kUInt64) return e.result = failOn(handle, SIMRT_ERR_INVALID_TYPE);
+        r.standardValues[id] = readInteger(value, type).asInt64();
+        return e.result = 0;
+    }
     NativeValue* v = nativeById(handle, id);
     if (!value || !v) return e.result = failOn(handle, SIMRT_ERR_INVALID_PARAMETER);
     if (const int32_t rc = setNative(*v, value, type)) return e.result = failOn(handle, rc);

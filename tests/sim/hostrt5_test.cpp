@@ -303,7 +303,8 @@ TEST_F(HostRt, AnswersStandardIdsForReadingOnly) {
     const struct {
         int32_t id;
         int64_t value;
-    } defaults[] = {{24092, 0}, {601, 0}, {3050, 1}, {3060, 1}, {3070, 1}, {3080, 0}, {3090, 0}, {5210, 0}};
+    } defaults[] = {{24092, 0}, {601, 0}, {3050, 1}, {3060, 1}, {3070, 1},
+                    {3080, 0},  {3090, 0}, {5210, 0}, {2050, 0}};
     for (const auto& s : defaults) {
         uint64_t wide = ~0ull;
         EXPECT_EQ(get(fg, s.id, &wide, 0, 4), 0) << s.id;
@@ -325,6 +326,24 @@ TEST_F(HostRt, AnswersStandardIdsForReadingOnly) {
     fg = initSlaveAware("SimTest.hap", &board, hap, 1);
     EXPECT_EQ(get(fg, 24092, &value, 0, 3), 0);
     EXPECT_EQ(value, 0); // reset restores the default
+}
+
+TEST_F(HostRt, TakesItsOwnTimeoutAndAnswersItAfterwards) {
+    int32_t timeout = 2;
+    uint64_t back = 0;
+    EXPECT_EQ(get(fg, 600, &back, 0, 4), SIMRT_ERR_INVALID_PARAMETER) << "no timeout before a set";
+    rt.clearJournal();
+    EXPECT_EQ(set(fg, 600, &timeout, 0, 2), 0);
+    ASSERT_EQ(rt.journalSize(), 1u);
+    EXPECT_EQ(rt.journalEntry(0)->id, 600);
+    EXPECT_EQ(rt.journalEntry(0)->intValue, 2);
+    EXPECT_EQ(get(fg, 600, &back, 0, 4), 0);
+    EXPECT_EQ(back, 2u);
+    double d = 1.0;
+    EXPECT_EQ(set(fg, 600, &d, 0, 5), SIMRT_ERR_INVALID_TYPE);
+    EXPECT_EQ(set(fg, 600, nullptr, 0, 2), SIMRT_ERR_INVALID_PARAMETER);
+    rt.failIdWrite(600, -7);
+    EXPECT_EQ(set(fg, 600, &timeout, 0, 2), -7);
 }
 
 const ParameterInfoNode* child(const ParameterInfoNode* category, const char* name) {

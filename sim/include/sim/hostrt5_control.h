@@ -100,8 +100,10 @@ int32_t simrt_nativeId(const char* name);
 int32_t simrt_setNativeValue(const char* name, const void* value, int32_t type);
 int32_t simrt_getNativeValue(const char* name, void* value, int32_t type);
 
-/* Value of a standard id the runtime answers itself (24092 and the ids the
- * applets leave to the runtime: 601, 3050, 3060, 3070, 3080, 3090, 5210).
+/* Value of a standard id the runtime answers itself (24092, 2050 (default
+ * 0) and the ids the applets leave to the runtime: 601, 3050, 3060, 3070,
+ * 3080, 3090, 5210). The runtime also takes a set of its own timeout, id
+ * 600 (integer types, journaled), and answers it afterwards.
  * Any other id below SIMRT_FIRST_NATIVE_ID becomes a standard id the
  * runtime answers until simrt_reset; native ids are ignored. */
 void simrt_setStandardValue(int32_t id, int64_t value);

@@ -51,6 +51,22 @@ public:
     virtual void initRuntimeState() {}
     virtual void applyDefaults() {}
 
+    // ---- identity and monitor values, the same in every applet ----
+    // Each writes the caller's buffer; a null buffer or a runtime failure
+    // is thrown as an int code. Natives are read with their own type code
+    // on DMA 0, whatever the caller asked for.
+    void getAppletVersion(void* out);
+    void getAppletRevision(void* out);
+    void getAppletId(void* out);
+    void getAppletBuildTime(void* out);
+    void getHapFile(void* out);
+    void getDmaStatus(void* out);
+    void getSystemMonitorFpgaTemperature(void* out);
+    void getSystemMonitorFpgaVccInt(void* out);
+    void getSystemMonitorFpgaVccAux(void* out);
+    void getSystemMonitorBoardPower(void* out);
+    void getSystemMonitorFpgaDna(void* out);
+
     // ---- operations that no applet supports ----
     void processChannelToDma() override;
     void mapDmaToFormat() override;
@@ -105,6 +121,22 @@ protected:
     std::map<uint64_t, std::string> eventNames;
 
 private:
+    // The design natives behind the identity and monitor values, taken
+    // from the resolved native table by name.
+    enum IdentityNative : std::size_t {
+        kAppletUid,
+        kBuildTime,
+        kFpgaTemperature,
+        kFpgaVccInt,
+        kFpgaVccAux,
+        kBoardPower,
+        kFpgaDna,
+        kIdentityNativeCount
+    };
+    static const char* const kIdentityNativeNames[kIdentityNativeCount];
+    void readIdentityNative(IdentityNative native, void* out, int32_t type);
+    int32_t identityNativeIds[kIdentityNativeCount] = {};
+
     int32_t writeRegister(int32_t registerId, const void* value);
     int32_t readRegister(int32_t registerId, void* value);
     void addRegisterSubtree();

@@ -1,0 +1,140 @@
+// Image region, output format, Camera Link settings and the acquisition
+// timeout: FG_WIDTH, FG_HEIGHT, FG_XOFFSET, FG_YOFFSET, FG_TIMEOUT,
+// FG_FORMAT, FG_PIXELDEPTH, FG_BITALIGNMENT, FG_USEDVAL and
+// FG_CAMERA_LINK_CAMTYPE.
+//
+// The region is written to the frame buffer and, clipped to the 8192 x 8192
+// pixels the shading buffer covers, to the shading buffer (x counted in
+// units of 4 pixels). Width and x offset, height and y offset bound each
+// other; every successful set moves the partner's description maximum.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "qoro/area/shadows.h"
+#include "qoro/area/native_binding.h"
+#include "qoro/framework/applet_tables.h"
+
+namespace qoro::area {
+
+enum class ImageNative {
+    BufferXLength,
+    BufferYLength,
+    BufferXOffset,
+    BufferYOffset,
+    ShadingXLength,
+    ShadingYLength,
+    ShadingXOffset,
+    ShadingYOffset,
+    ShadingUpdateRoi,
+    CameraFullMode,
+    CameraDvalMode,
+    Count
+};
+
+inline constexpr NativeBinding<ImageNative>::Names kImageNativeNames = {
+    "Device1_Process0_Buffer_0_DRAM_A_0_XLength",
+    "Device1_Process0_Buffer_0_DRAM_A_0_YLength",
+    "Device1_Process0_Buffer_0_DRAM_A_0_XOffset",
+    "Device1_Process0_Buffer_0_DRAM_A_0_YOffset",
+    "Device1_Process0_Shading_ShadingBuffer_XLength",
+    "Device1_Process0_Shading_ShadingBuffer_YLength",
+    "Device1_Process0_Shading_ShadingBuffer_XOffset",
+    "Device1_Process0_Shading_ShadingBuffer_YOffset",
+    "Device1_Process0_Shading_ShadingBuffer_UpdateROI",
+    "Device1_Process0_Camera_FullMode",
+    "Device1_Process0_Camera_DvalMode",
+};
+
+// Told when an offset's new value has reached the design, so that a value
+// derived from the offsets' parity follows (the Bayer pattern).
+class OffsetObserver {
+public:
+    virtual void offsetsChanged() = 0;
+
+protected:
+    ~OffsetObserver() = default;
+};
+
+// What differs between the applets taking this feature.
+struct ImageFormatRules {
+    EnumTable formats;          // FG_FORMAT's accepted values
+    EnumTable bitAlignments;    // FG_BITALIGNMENT's
+    EnumTable useDval;          // FG_USEDVAL's
+    EnumTable cameraLinkTypes;  // FG_CAMERA_LINK_CAMTYPE's
+    uint32_t heightPlusYOffsetLimit = 65535;
+};
+
+// Camera Link mode of a camera type, or -1 for a type without one.
+int32_t cameraLinkModeOf(int32_t cameraType);
+
+class ImageFormat {
+public:
+    // Width + x offset never exceed this.
+    static constexpr uint32_t kWidthPlusXOffsetLimit = 16384;
+    static constexpr uint32_t kRegionStep = 16;
+    static constexpr uint32_t kMinimumWidth = 32;
+    static constexpr uint32_t kMinimumHeight = 2;
+    // The shading buffer's size and the largest offsets it takes.
+    static constexpr uint32_t kShadingSize = 8192;
+    static constexpr uint32_t kShadingMaxXOffset = 8160;
+    static constexpr uint32_t kShadingMaxYOffset = 8190;
+    static constexpr uint32_t kShadingXUnit = 4;
+    static constexpr int32_t kPixelDepth = 8;
+    static constexpr int32_t kMinimumTimeout = 2;
+    static constexpr int32_t kMaximumTimeout = 2147483646;
+
+    ImageFormat(FgWevWrapperCommon& applet, ImageShadows& shadow) : applet_(applet), shadow_(shadow) {}
+
+    void bind(const NativeBinding<ImageNative>::Names& names = kImageNativeNames) {
+        natives.bind(applet_, names);
+    }
+
+    void setWidth(uint32_t width, bool throwOnError);
+    void setHeight(uint32_t height, bool throwOnError);
+    void setXOffset(uint32_t xOffset, bool throwOnError);
+    void setYOffset(uint32_t yOffset, bool throwOnError);
+    void setTimeout(int32_t timeout, bool throwOnError);
+    void setFormat(int32_t format, bool throwOnError);
+    void setBitAlignment(int32_t alignment, bool throwOnError);
+    void setUseDval(int32_t useDval, bool throwOnError);
+    void setCameraLinkCamType(int32_t type, bool throwOnError);
+
+    void getWidth(void* out) const;
+    void getHeight(void* out) const;
+    void getXOffset(void* out) const;
+    void getYOffset(void* out) const;
+    void getTimeout(void* out) const;
+    void getFormat(void* out) const;
+    void getPixelDepth(void* out) const;
+    void getBitAlignment(void* out) const;
+    void getUseDval(void* out) const;
+    void getCameraLinkCamType(void* out) const;
+
+    // Description maxima of the region's partners, from the current shadows.
+    void updateWidthMaximum() const noexcept;
+    void updateXOffsetMaximum() const noexcept;
+    void updateHeightMaximum() const noexcept;
+    void updateYOffsetMaximum() const noexcept;
+
+    ImageFormatRules rules;
+    OffsetObserver* offsetObserver = nullptr;  // none in a gray applet
+    NativeBinding<ImageNative> natives;
+
+private:
+    // The shading lengths for the current region, from the clamped offsets.
+    uint32_t shadingXLength(uint32_t width, uint32_t xOffset) const;
+    uint32_t shadingYLength(uint32_t height, uint32_t yOffset) const;
+    void writeShadingXLength(uint32_t length);
+    void writeShadingYLength(uint32_t length);
+    void write(ImageNative role, uint32_t value) { writeUint32(applet_, natives, role, value); }
+
+    FgWevWrapperCommon& applet_;
+    ImageShadows& shadow_;
+    // The shading lengths last written, none before the first write.
+    std::optional<uint32_t> lastShadingXLength_;
+    std::optional<uint32_t> lastShadingYLength_;
+};
+
+} // namespace qoro::area

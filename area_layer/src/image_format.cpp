@@ -1,0 +1,196 @@
+#include "qoro/area/image_format.h"
+
+#include <algorithm>
+
+#include "qoro/area/native_access.h"
+#include "qoro/area/node_limits.h"
+#include "qoro/area/setter_contract.h"
+#include "qoro/framework/error_codes.h"
+#include "qoro/framework/standard_ids.h"
+
+namespace qoro::area {
+
+namespace {
+
+// Region shadows hold unsigned values in int32 members.
+uint32_t u(int32_t shadow) { return static_cast<uint32_t>(shadow); }
+
+// limit - partner in signed 64 bits: a partner stored past the limit
+// (a configuration value taken without validation) gives a negative bound,
+// which every value fails, instead of a wrapped huge one.
+int64_t partnerBound(uint32_t limit, int32_t partner) {
+    return static_cast<int64_t>(limit) - static_cast<int64_t>(u(partner));
+}
+
+} // namespace
+
+int32_t cameraLinkModeOf(int32_t cameraType) {
+    struct Mode {
+        int32_t type;
+        int32_t mode;
+    };
+    static constexpr Mode kModes[] = {
+        {8, 0},   {216, 0}, {219, 0}, {308, 0}, {320, 0}, {500, 0},
+        {10, 1},  {218, 1}, {220, 1}, {310, 1}, {321, 1},
+        {12, 2},  {208, 2}, {214, 2},
+        {14, 3},  {210, 3}, {311, 3}, {322, 3},
+        {16, 4},  {212, 4},
+        {108, 5}, {110, 6}, {112, 7}, {120, 8},
+    };
+    for (const Mode& m : kModes)
+        if (m.type == cameraType) return m.mode;
+    return -1;
+}
+
+uint32_t ImageFormat::shadingXLength(uint32_t width, uint32_t xOffset) const {
+    const uint32_t c = std::min(xOffset, kShadingMaxXOffset);
+    return std::min(width, kShadingSize - c) / kShadingXUnit;
+}
+
+uint32_t ImageFormat::shadingYLength(uint32_t height, uint32_t yOffset) const {
+    const uint32_t c = std::min(yOffset, kShadingMaxYOffset);
+    return std::min(height, kShadingSize - c);
+}
+
+void ImageFormat::writeShadingXLength(uint32_t length) {
+    write(ImageNative::ShadingXLength, length);
+    lastShadingXLength_ = length;
+}
+
+void ImageFormat::writeShadingYLength(uint32_t length) {
+    write(ImageNative::ShadingYLength, length);
+    lastShadingYLength_ = length;
+}
+
+// ---- region ----
+
+void ImageFormat::setWidth(uint32_t width, bool throwOnError) {
+    const CheckResult check = firstFailure({
+        checkRangeUnsigned(width, kMinimumWidth, UINT32_MAX),
+        checkRangeSigned(width, 0, partnerBound(kWidthPlusXOffsetLimit, shadow_.xOffset)),
+        checkStep(width, kRegionStep),
+    });
+    if (!applySetter(throwOnError, check, shadow_.width, static_cast<int32_t>(width), [&] {
+            write(ImageNative::BufferXLength, width);
+            writeShadingXLength(shadingXLength(width, u(shadow_.xOffset)));
+            write(ImageNative::ShadingUpdateRoi, 1);
+        }))
+        return;
+    updateXOffsetMaximum();
+}
+
+void ImageFormat::setHeight(uint32_t height, bool throwOnError) {
+    const CheckResult check = firstFailure({
+        checkRangeUnsigned(height, kMinimumHeight, UINT32_MAX),
+        checkRangeSigned(height, 0, partnerBound(rules.heightPlusYOffsetLimit, shadow_.yOffset)),
+    });
+    if (!applySetter(throwOnError, check, shadow_.height, static_cast<int32_t>(height), [&] {
+            write(ImageNative::BufferYLength, height);
+            writeShadingYLength(shadingYLength(height, u(shadow_.yOffset)));
+            write(ImageNative::ShadingUpdateRoi, 1);
+        }))
+        return;
+    updateYOffsetMaximum();
+}
+
+void ImageFormat::setXOffset(uint32_t xOffset, bool throwOnError) {
+    const CheckResult check = firstFailure({
+        checkRangeSigned(xOffset, 0, partnerBound(kWidthPlusXOffsetLimit, shadow_.width)),
+        checkStep(xOffset, kRegionStep),
+    });
+    if (!applySetter(throwOnError, check, shadow_.xOffset, static_cast<int32_t>(xOffset), [&] {
+            write(ImageNative::BufferXOffset, xOffset);
+            if (offsetObserver) offsetObserver->offsetsChanged();
+            const uint32_t length = shadingXLength(u(shadow_.width), xOffset);
+            if (lastShadingXLength_ != length) writeShadingXLength(length);
+            write(ImageNative::ShadingXOffset, std::min(xOffset, kShadingMaxXOffset) / kShadingXUnit);
+            write(ImageNative::ShadingUpdateRoi, 1);
+        }))
+        return;
+    updateWidthMaximum();
+}
+
+void ImageFormat::setYOffset(uint32_t yOffset, bool throwOnError) {
+    const CheckResult check =
+        checkRangeSigned(yOffset, 0, partnerBound(rules.heightPlusYOffsetLimit, shadow_.height));
+    if (!applySetter(throwOnError, check, shadow_.yOffset, static_cast<int32_t>(yOffset), [&] {
+            write(ImageNative::BufferYOffset, yOffset);
+            if (offsetObserver) offsetObserver->offsetsChanged();
+            const uint32_t length = shadingYLength(u(shadow_.height), yOffset);
+            if (lastShadingYLength_ != length) writeShadingYLength(length);
+            write(ImageNative::ShadingYOffset, std::min(yOffset, kShadingMaxYOffset));
+            write(ImageNative::ShadingUpdateRoi, 1);
+        }))
+        return;
+    updateHeightMaximum();
+}
+
+void ImageFormat::updateWidthMaximum() const noexcept {
+    setNodeMaximum(applet_, FG_WIDTH,
+                   static_cast<uint64_t>(std::max<int64_t>(0, partnerBound(kWidthPlusXOffsetLimit, shadow_.xOffset))));
+}
+
+void ImageFormat::updateXOffsetMaximum() const noexcept {
+    setNodeMaximum(applet_, FG_XOFFSET,
+                   static_cast<uint64_t>(std::max<int64_t>(0, partnerBound(kWidthPlusXOffsetLimit, shadow_.width))));
+}
+
+void ImageFormat::updateHeightMaximum() const noexcept {
+    setNodeMaximum(applet_, FG_HEIGHT, static_cast<uint64_t>(std::max<int64_t>(
+                                           0, partnerBound(rules.heightPlusYOffsetLimit, shadow_.yOffset))));
+}
+
+void ImageFormat::updateYOffsetMaximum() const noexcept {
+    setNodeMaximum(applet_, FG_YOFFSET, static_cast<uint64_t>(std::max<int64_t>(
+                                            0, partnerBound(rules.heightPlusYOffsetLimit, shadow_.height))));
+}
+
+// ---- timeout, format, Camera Link ----
+
+void ImageFormat::setTimeout(int32_t timeout, bool throwOnError) {
+    // The runtime keeps the timeout as its own standard parameter.
+    applySetter(throwOnError, checkRangeSigned(timeout, kMinimumTimeout, kMaximumTimeout),
+                shadow_.timeout, timeout, [&] {
+                    const int32_t result =
+                        applet_.hostSetParameterWithType(FG_TIMEOUT, &timeout, 0, FG_VALUE_TYPE_UINT32);
+                    if (result != 0) throw static_cast<int>(result);
+                });
+}
+
+void ImageFormat::setFormat(int32_t format, bool throwOnError) {
+    applySetter(throwOnError, checkMember(rules.formats, format), shadow_.format, format, [] {});
+}
+
+void ImageFormat::setBitAlignment(int32_t alignment, bool throwOnError) {
+    applySetter(throwOnError, checkMember(rules.bitAlignments, alignment), shadow_.bitAlignment,
+                alignment, [] {});
+}
+
+void ImageFormat::setUseDval(int32_t useDval, bool throwOnError) {
+    applySetter(throwOnError, checkMember(rules.useDval, useDval), shadow_.useDval, useDval,
+                [&] { write(ImageNative::CameraDvalMode, static_cast<uint32_t>(useDval)); });
+}
+
+void ImageFormat::setCameraLinkCamType(int32_t type, bool throwOnError) {
+    applySetter(throwOnError, checkMember(rules.cameraLinkTypes, type), shadow_.cameraLinkCamType,
+                type, [&] {
+                    const int32_t mode = cameraLinkModeOf(type);
+                    if (mode < 0) throw static_cast<int>(FG_NO_COUNTERPART);
+                    write(ImageNative::CameraFullMode, static_cast<uint32_t>(mode));
+                });
+}
+
+// ---- getters ----
+
+void ImageFormat::getWidth(void* out) const { getCached(shadow_.width, out); }
+void ImageFormat::getHeight(void* out) const { getCached(shadow_.height, out); }
+void ImageFormat::getXOffset(void* out) const { getCached(shadow_.xOffset, out); }
+void ImageFormat::getYOffset(void* out) const { getCached(shadow_.yOffset, out); }
+void ImageFormat::getTimeout(void* out) const { getCached(shadow_.timeout, out); }
+void ImageFormat::getFormat(void* out) const { getCached(shadow_.format, out); }
+void ImageFormat::getPixelDepth(void* out) const { getConstant<kPixelDepth>(out); }
+void ImageFormat::getBitAlignment(void* out) const { getCached(shadow_.bitAlignment, out); }
+void ImageFormat::getUseDval(void* out) const { getCached(shadow_.useDval, out); }
+void ImageFormat::getCameraLinkCamType(void* out) const { getCached(shadow_.cameraLinkCamType, out); }
+
+} // namespace qoro::area

@@ -1,0 +1,234 @@
+// The get and set dispatch of standard parameters, walked over an applet's
+// constant table.
+//
+// Each applet keeps one sorted constexpr array of DispatchRow<Applet>; its
+// dispatchSet/dispatchGet overrides hand that array to dispatchSetParameter
+// and dispatchGetParameter. A row holds
+//   - the parameter id,
+//   - the value kind: how the caller's buffer is read on set and written on
+//     get, whatever type code the caller passed,
+//   - the route: a handler (setter and getter, or getter only for read-only
+//     parameters), an id the host runtime answers itself, or the
+//     description query,
+//   - the setter and getter, as plain function pointers made from member
+//     pointers by the row builders below.
+//
+// Row builders, for a table in an applet's folder (A = the applet class):
+//   handlerRow<A, &A::feature, &Feature::setX, &Feature::getX>(FG_X)
+//   readOnlyRow<A, &A::feature, &Feature::getX>(FG_X, ValueKind::Int)
+//   readOnlyRow<A, kAppletItself, &A::getY>(FG_Y, ValueKind::Text)
+//   hostAnsweredRow<A>(FG_NR_OF_DMAS)
+//   descriptionQueryRow<A>(kDescriptionQueryId)
+// A handler row's value kind follows from its setter's value parameter
+// (int32_t or uint32_t: Int, double: Double, uint64_t: Uint64, const char*:
+// Text); a table's order is checked at compile time with isSortedById.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <type_traits>
+
+#include "qoro/framework/applet_tables.h"
+#include "qoro/framework/error_codes.h"
+#include "qoro/framework/fg_wev_wrapper_common.h"
+
+namespace qoro {
+
+enum class ValueKind : uint8_t {
+    Int,         // one 32-bit integer
+    Double,      // one 64-bit IEEE double
+    Uint64,      // one 64-bit unsigned integer
+    Text,        // a zero-terminated text
+    CallerType,  // the host runtime reads and writes by the caller's type code
+};
+
+enum class DispatchRoute : uint8_t {
+    Handler,           // setter and getter
+    ReadOnly,          // getter only: a set answers -12, the buffer unread
+    HostAnswered,      // the host runtime answers the same id; a set answers -12
+    DescriptionQuery,  // the buffer's name gets its description; a set answers -12
+};
+
+// The caller's value, read by the row's kind.
+struct DispatchValue {
+    const void* buffer;
+    int32_t type;  // the caller's type code
+};
+
+template <class Applet>
+struct DispatchRow {
+    using Setter = void (*)(Applet&, const DispatchValue&);
+    using Getter = void (*)(Applet&, void* buffer, int32_t type);
+
+    int32_t id;
+    ValueKind kind;
+    DispatchRoute route;
+    Setter set;
+    Getter get;
+};
+
+// Marks a handler that is a member of the applet class itself rather than
+// of one of its features.
+inline constexpr std::nullptr_t kAppletItself = nullptr;
+
+namespace dispatch_detail {
+
+template <class T>
+T readAs(const void* buffer) {
+    T value;
+    std::memcpy(&value, buffer, sizeof value);
+    return value;
+}
+
+// The value a setter takes, read from the buffer by the setter's own
+// parameter type (which the row's kind was checked against).
+template <class T>
+T valueOf(const DispatchValue& v) {
+    if constexpr (std::is_same_v<T, const char*>)
+        return static_cast<const char*>(v.buffer);
+    else
+        return readAs<T>(v.buffer);
+}
+
+template <class>
+struct SetterValue;
+template <class C, class T>
+struct SetterValue<void (C::*)(T, bool)> {
+    using type = std::decay_t<T>;
+};
+
+template <class T>
+constexpr ValueKind kindOf() {
+    static_assert(std::is_same_v<T, int32_t> || std::is_same_v<T, uint32_t> ||
+                      std::is_same_v<T, double> || std::is_same_v<T, uint64_t> ||
+                      std::is_same_v<T, const char*>,
+                  "a setter takes an int32_t, uint32_t, double, uint64_t or const char*");
+    if constexpr (std::is_same_v<T, double>) return ValueKind::Double;
+    else if constexpr (std::is_same_v<T, uint64_t>) return ValueKind::Uint64;
+    else if constexpr (std::is_same_v<T, const char*>) return ValueKind::Text;
+    else return ValueKind::Int;
+}
+
+// The object a handler is a member of: a feature of the applet or the
+// applet itself.
+template <auto Feature, class Applet>
+decltype(auto) owner(Applet& applet) {
+    if constexpr (std::is_null_pointer_v<decltype(Feature)>)
+        return (applet);
+    else
+        return (applet.*Feature);
+}
+
+template <class Applet, auto Feature, auto Set>
+void callSetter(Applet& applet, const DispatchValue& v) {
+    using T = typename SetterValue<decltype(Set)>::type;
+    (owner<Feature>(applet).*Set)(valueOf<T>(v), true);
+}
+
+template <class Applet, auto Feature, auto Get>
+void callGetter(Applet& applet, void* buffer, int32_t) {
+    (owner<Feature>(applet).*Get)(buffer);
+}
+
+} // namespace dispatch_detail
+
+template <class Applet, auto Feature, auto Set, auto Get>
+constexpr DispatchRow<Applet> handlerRow(int32_t id) {
+    using T = typename dispatch_detail::SetterValue<decltype(Set)>::type;
+    return {id, dispatch_detail::kindOf<T>(), DispatchRoute::Handler, &dispatch_detail::callSetter<Applet, Feature, Set>,
+            &dispatch_detail::callGetter<Applet, Feature, Get>};
+}
+
+template <class Applet, auto Feature, auto Get>
+constexpr DispatchRow<Applet> readOnlyRow(int32_t id, ValueKind kind) {
+    return {id, kind, DispatchRoute::ReadOnly, nullptr,
+            &dispatch_detail::callGetter<Applet, Feature, Get>};
+}
+
+template <class Applet>
+constexpr DispatchRow<Applet> hostAnsweredRow(int32_t id) {
+    return {id, ValueKind::CallerType, DispatchRoute::HostAnswered, nullptr, nullptr};
+}
+
+template <class Applet>
+constexpr DispatchRow<Applet> descriptionQueryRow(int32_t id) {
+    return {id, ValueKind::Text, DispatchRoute::DescriptionQuery, nullptr, nullptr};
+}
+
+// Ids strictly ascending: sorted and unique.
+template <class Applet, std::size_t N>
+constexpr bool isSortedById(const DispatchRow<Applet> (&rows)[N]) {
+    for (std::size_t i = 1; i < N; ++i)
+        if (!(rows[i - 1].id < rows[i].id)) return false;
+    return true;
+}
+
+// The row of an id, or null: a binary search, no allocation.
+template <class Applet>
+const DispatchRow<Applet>* findDispatchRow(Table<DispatchRow<Applet>> rows, int32_t id) {
+    std::size_t lo = 0, hi = rows.size();
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (rows[mid].id < id) lo = mid + 1;
+        else hi = mid;
+    }
+    return lo < rows.size() && rows[lo].id == id ? &rows[lo] : nullptr;
+}
+
+namespace dispatch_detail {
+
+// Port first: a port the registry lacks, or one that feeds another
+// process, answers -2070 before the id is looked at.
+inline void checkPort(const FgWevWrapperCommon& applet, uint32_t dmaPort) {
+    if (applet.lookupDmaPort(static_cast<int32_t>(dmaPort)) != 0)
+        throw static_cast<int>(FG_INVALID_ARGUMENT);
+}
+
+template <class Applet>
+const DispatchRow<Applet>& rowOf(Table<DispatchRow<Applet>> rows, int32_t id) {
+    const DispatchRow<Applet>* row = findDispatchRow(rows, id);
+    if (!row) throw static_cast<int>(FG_INVALID_ARGUMENT);
+    return *row;
+}
+
+} // namespace dispatch_detail
+
+// Set: port, row, read-only refusal, then the setter with throwOnError set.
+template <class Applet>
+void dispatchSetParameter(Applet& applet, Table<DispatchRow<Applet>> rows, int32_t id,
+                          const void* value, uint32_t dmaPort, int32_t type) {
+    dispatch_detail::checkPort(applet, dmaPort);
+    const DispatchRow<Applet>& row = dispatch_detail::rowOf(rows, id);
+    if (row.route != DispatchRoute::Handler) throw static_cast<int>(FG_PARAMETER_READ_ONLY);
+    row.set(applet, DispatchValue{value, type});
+}
+
+// Get: port, row, then the getter, the host runtime or the description.
+template <class Applet>
+void dispatchGetParameter(Applet& applet, Table<DispatchRow<Applet>> rows, int32_t id,
+                          void* value, uint32_t dmaPort, int32_t type) {
+    dispatch_detail::checkPort(applet, dmaPort);
+    const DispatchRow<Applet>& row = dispatch_detail::rowOf(rows, id);
+    switch (row.route) {
+    case DispatchRoute::Handler:
+    case DispatchRoute::ReadOnly:
+        row.get(applet, value, type);
+        return;
+    case DispatchRoute::HostAnswered: {
+        const int32_t result = applet.hostGetParameterWithType(id, value, dmaPort, type);
+        if (result != 0) throw static_cast<int>(result);
+        return;
+    }
+    case DispatchRoute::DescriptionQuery: {
+        const char* name = static_cast<const char*>(value);
+        const std::string* text = applet.findParameterDescription(std::string_view(name));
+        if (!text) throw static_cast<int>(FG_INVALID_ARGUMENT);
+        std::memcpy(value, text->c_str(), text->size() + 1);
+        return;
+    }
+    }
+}
+
+} // namespace qoro
