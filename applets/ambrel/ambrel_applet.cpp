@@ -8,6 +8,9 @@ namespace qoro::ambrel {
 FgWevWrapperImpl::FgWevWrapperImpl() : AreaScanApplet(kDescription) {
     image.rules = area::ImageFormatRules{kOutputFormatTable, kBitAlignmentTable, kYesNoTable,
                                          kCameraLinkTypeTable, 65535};
+    // Three-sample reference images and the line write take each pixel's
+    // sample by its Bayer colour.
+    shading.bayerPattern = &bayerInit;
 }
 
 void FgWevWrapperImpl::dispatchSet(int32_t id, const void* value, uint32_t dmaPort, int32_t type) {

@@ -9,6 +9,7 @@
 #include "ambrel/applet_description.h"
 #include "ambrel/native_parameters.h"
 #include "qoro/area/area_scan_applet.h"
+#include "qoro/area/lut.h"
 
 namespace qoro::ambrel {
 
@@ -24,9 +25,16 @@ public:
     int32_t nativeIdOf(Native native) const { return nativeId(static_cast<std::size_t>(native)); }
 
 protected:
-    std::array<uint32_t, 256> lutRed{};
-    std::array<uint32_t, 256> lutGreen{};
-    std::array<uint32_t, 256> lutBlue{};
+    void bindFeatures() override {
+        AreaScanApplet::bindFeatures();
+        lut.bind();
+    }
+
+public:
+    // Red, green and blue tables.
+    area::Lut lut{*this, shadow, 3};
+
+protected:
     int32_t bayerInit = 2;  // RedFollowedByGreen
     double scalingFactorGreen = 1.0;
     double scalingFactorRed = 1.0;

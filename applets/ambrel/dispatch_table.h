@@ -15,6 +15,8 @@ namespace rows {
 using A = FgWevWrapperImpl;
 using area::ImageFormat;
 using area::ImageSelectStatus;
+using area::Lut;
+using area::Shading;
 } // namespace rows
 
 inline constexpr DispatchRow<FgWevWrapperImpl> kDispatchTable[] = {
@@ -48,6 +50,8 @@ inline constexpr DispatchRow<FgWevWrapperImpl> kDispatchTable[] = {
     descriptionQueryRow<rows::A>(kDescriptionQueryId),
     handlerRow<rows::A, &rows::A::imageSelect, &rows::ImageSelectStatus::setImageSelectPeriod, &rows::ImageSelectStatus::getImageSelectPeriod>(FG_IMG_SELECT_PERIOD),
     handlerRow<rows::A, &rows::A::imageSelect, &rows::ImageSelectStatus::setImageSelect, &rows::ImageSelectStatus::getImageSelect>(FG_IMG_SELECT),
+    handlerRow<rows::A, &rows::A::lut, &rows::Lut::setLutType, &rows::Lut::getLutType>(FG_LUT_TYPE),
+    handlerRow<rows::A, &rows::A::lut, &rows::Lut::setLutSaveFile, &rows::Lut::getLutSaveFile>(FG_LUT_SAVE_FILE),
     readOnlyRow<rows::A, &rows::A::imageSelect, &rows::ImageSelectStatus::getFillLevel>(FG_FILLLEVEL, ValueKind::Int),
     readOnlyRow<rows::A, &rows::A::imageSelect, &rows::ImageSelectStatus::getOverflow>(FG_OVERFLOW, ValueKind::Int),
     readOnlyRow<rows::A, kAppletItself, &rows::A::getSystemMonitorFpgaTemperature>(FG_SYSTEMMONITOR_FPGA_TEMPERATURE, ValueKind::Double),
@@ -55,6 +59,23 @@ inline constexpr DispatchRow<FgWevWrapperImpl> kDispatchTable[] = {
     readOnlyRow<rows::A, kAppletItself, &rows::A::getSystemMonitorFpgaVccAux>(FG_SYSTEMMONITOR_FPGA_VCC_AUX, ValueKind::Double),
     readOnlyRow<rows::A, kAppletItself, &rows::A::getSystemMonitorBoardPower>(FG_SYSTEMMONITOR_BOARD_POWER, ValueKind::Double),
     readOnlyRow<rows::A, kAppletItself, &rows::A::getSystemMonitorFpgaDna>(FG_SYSTEMMONITOR_FPGA_DNA, ValueKind::Uint64),
+    handlerRow<rows::A, &rows::A::lut, &rows::Lut::setLutCustomFile, &rows::Lut::getLutCustomFile>(FG_LUT_CUSTOM_FILE),
+    handlerRow<rows::A, &rows::A::lut, &rows::Lut::setProcessingGain, &rows::Lut::getProcessingGain>(FG_PROCESSING_GAIN),
+    handlerRow<rows::A, &rows::A::lut, &rows::Lut::setProcessingGamma, &rows::Lut::getProcessingGamma>(FG_PROCESSING_GAMMA),
+    handlerRow<rows::A, &rows::A::lut, &rows::Lut::setProcessingOffset, &rows::Lut::getProcessingOffset>(FG_PROCESSING_OFFSET),
+    handlerRow<rows::A, &rows::A::lut, &rows::Lut::setProcessingInvert, &rows::Lut::getProcessingInvert>(FG_PROCESSING_INVERT),
+    readOnlyRow<rows::A, &rows::A::lut, &rows::Lut::getLutImplementationType>(FG_LUT_IMPLEMENTATION_TYPE, ValueKind::Int),
+    readOnlyRow<rows::A, &rows::A::lut, &rows::Lut::getLutInBits>(FG_LUT_IN_BITS, ValueKind::Int),
+    readOnlyRow<rows::A, &rows::A::lut, &rows::Lut::getLutOutBits>(FG_LUT_OUT_BITS, ValueKind::Int),
+    elementOrBlockRow<rows::A, &rows::A::lut, &rows::Lut::setLutValueRed, &rows::Lut::setLutValueRedBlock, &rows::Lut::getLutValueRed, &rows::Lut::getLutValueRedBlock>(FG_LUT_VALUE_RED),
+    elementOrBlockRow<rows::A, &rows::A::lut, &rows::Lut::setLutValueGreen, &rows::Lut::setLutValueGreenBlock, &rows::Lut::getLutValueGreen, &rows::Lut::getLutValueGreenBlock>(FG_LUT_VALUE_GREEN),
+    elementOrBlockRow<rows::A, &rows::A::lut, &rows::Lut::setLutValueBlue, &rows::Lut::setLutValueBlueBlock, &rows::Lut::getLutValueBlue, &rows::Lut::getLutValueBlueBlock>(FG_LUT_VALUE_BLUE),
+    handlerRow<rows::A, &rows::A::shading, &rows::Shading::setShadingGrayFileName, &rows::Shading::getShadingGrayFileName>(FG_SHADING_GRAY_FILENAME),
+    handlerRow<rows::A, &rows::A::shading, &rows::Shading::setShadingBlackFileName, &rows::Shading::getShadingBlackFileName>(FG_SHADING_BLACK_FILENAME),
+    handlerRow<rows::A, &rows::A::shading, &rows::Shading::setShadingGainCorrectionMode, &rows::Shading::getShadingGainCorrectionMode>(FG_SHADING_GAIN_CORRECTION_MODE),
+    handlerRow<rows::A, &rows::A::shading, &rows::Shading::setShadingApplySettings, &rows::Shading::getShadingApplySettings>(FG_SHADING_APPLY_SETTINGS),
+    handlerRow<rows::A, &rows::A::shading, &rows::Shading::setShadingGainNormalizationValue, &rows::Shading::getShadingGainNormalizationValue>(FG_SHADING_GAIN_NORMALIZATION_VALUE),
+    handlerRow<rows::A, &rows::A::shading, &rows::Shading::setShadingEnable, &rows::Shading::getShadingEnable>(FG_SHADING_ENABLE),
     // clang-format on
 };
 

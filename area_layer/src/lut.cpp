@@ -203,6 +203,9 @@ void Lut::getProcessingOffset(void* out) const { getCached(shadow.processingOffs
 void Lut::getProcessingGain(void* out) const { getCached(shadow.processingGain, out); }
 void Lut::getProcessingGamma(void* out) const { getCached(shadow.processingGamma, out); }
 void Lut::getProcessingInvert(void* out) const { getCached(shadow.processingInvert, out); }
+void Lut::getLutImplementationType(void* out) const { getConstant<0>(out); }  // LUT_IMPLEMENTATION_FULL_LUT
+void Lut::getLutInBits(void* out) const { getConstant<8>(out); }
+void Lut::getLutOutBits(void* out) const { getConstant<8>(out); }
 
 // ---- table values ----
 

@@ -331,7 +331,7 @@ void Shading::writeCoefficientFile(ShadingNative fileNative, const uint16_t* tab
     if (file->path().empty()) throw static_cast<int>(FG_INVALID_ARGUMENT);
     if (imageWriteFile(file->path().c_str(), table, kCoefficientImageWidth, kCoefficientImageHeight, 8,
                        1) != 0)
-        throw static_cast<int>(FG_NO_SHADING_OBJECT);
+        throw static_cast<int>(FG_COEFFICIENT_FILE_NOT_WRITTEN);
     // The whole path: no fixed buffer limits it.
     writeNativeId(applet, natives.id(fileNative), file->path().c_str(), FG_VALUE_TYPE_STRING);
 }

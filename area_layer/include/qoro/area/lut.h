@@ -13,7 +13,8 @@
 #include <cstdint>
 
 #include "qoro/applet_api.h"
-#include "qoro/area/area_scan_applet.h"
+#include "qoro/area/shadows.h"
+#include "qoro/framework/fg_wev_wrapper_common.h"
 #include "qoro/area/native_binding.h"
 
 namespace qoro::area {
@@ -86,13 +87,27 @@ public:
     void getLutValue(LutNative channel, ArrayElement32* element) const;
     void getLutValueBlock(LutNative channel, ArrayBlock* block) const;
 
-    // Named forms the dispatch rows bind to.
+    // Named forms the dispatch rows bind to: element record or block
+    // descriptor, by the caller's type code.
     void setLutValueRed(const ArrayElement32* e, bool t) { setLutValue(LutNative::Red, e, t); }
     void setLutValueGreen(const ArrayElement32* e, bool t) { setLutValue(LutNative::Green, e, t); }
     void setLutValueBlue(const ArrayElement32* e, bool t) { setLutValue(LutNative::Blue, e, t); }
     void setLutValueRedBlock(const ArrayBlock* b, bool t) { setLutValueBlock(LutNative::Red, b, t); }
     void setLutValueGreenBlock(const ArrayBlock* b, bool t) { setLutValueBlock(LutNative::Green, b, t); }
     void setLutValueBlueBlock(const ArrayBlock* b, bool t) { setLutValueBlock(LutNative::Blue, b, t); }
+    void getLutValueRed(void* out) const { getLutValue(LutNative::Red, static_cast<ArrayElement32*>(out)); }
+    void getLutValueGreen(void* out) const { getLutValue(LutNative::Green, static_cast<ArrayElement32*>(out)); }
+    void getLutValueBlue(void* out) const { getLutValue(LutNative::Blue, static_cast<ArrayElement32*>(out)); }
+    void getLutValueRedBlock(void* out) const { getLutValueBlock(LutNative::Red, static_cast<ArrayBlock*>(out)); }
+    void getLutValueGreenBlock(void* out) const {
+        getLutValueBlock(LutNative::Green, static_cast<ArrayBlock*>(out));
+    }
+    void getLutValueBlueBlock(void* out) const { getLutValueBlock(LutNative::Blue, static_cast<ArrayBlock*>(out)); }
+
+    // Constant answers: a full table of 8 bits in and out.
+    void getLutImplementationType(void* out) const;
+    void getLutInBits(void* out) const;
+    void getLutOutBits(void* out) const;
 
     // ---- operations ----
     // Computes the curve into every table and writes each to the design

@@ -12,7 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "qoro/area/area_scan_applet.h"
+#include "qoro/area/shadows.h"
+#include "qoro/framework/fg_wev_wrapper_common.h"
 #include "qoro/area/native_binding.h"
 
 namespace qoro::area {
