@@ -2,23 +2,61 @@
 
 #include "ambrel/dispatch_table.h"
 #include "ambrel/enum_tables.h"
+#include "qoro/area/node_limits.h"
+#include "qoro/framework/standard_ids.h"
 
 namespace qoro::ambrel {
 
-FgWevWrapperImpl::FgWevWrapperImpl() : AreaScanApplet(kDescription) {
+namespace {
+
+// The bound on height + y offset.
+constexpr uint32_t kHeightPlusYOffsetLimit = 65535;
+// The Bayer pattern the design starts from: RedFollowedByGreen.
+constexpr int32_t kInitialAppliedPattern = 2;
+
+} // namespace
+
+FgWevWrapperImpl::FgWevWrapperImpl()
+    : AreaScanApplet(kDescription), bayer(*this, bayerShadow, shadow, shadow) {
     image.rules = area::ImageFormatRules{kOutputFormatTable, kBitAlignmentTable, kYesNoTable,
-                                         kCameraLinkTypeTable, 65535};
-    // Three-sample reference images and the line write take each pixel's
-    // sample by its Bayer colour.
-    shading.bayerPattern = &bayerInit;
+                                         kCameraLinkTypeTable, kHeightPlusYOffsetLimit};
+    image.offsetObserver = &bayer;
+    cameraSimulator.rules = area::SimulatorRules{kImageSourceTable, kSimulatorPatternTable, kOnOffTable,
+                                                 kSimulatorSpeedModeTable, kSimulatorTriggerModeTable};
+    bayer.patterns = kBayerPatternTable;
+    // The shading coefficients follow the Bayer pattern: a change recomputes
+    // them while shading is on, and three-sample reference images and the
+    // line write take each pixel's sample by its colour.
+    bayer.shadingCoefficients = &shading;
+    shading.bayerPattern = &bayerShadow.bayerInit;
+}
+
+void FgWevWrapperImpl::bindFeatures() {
+    AreaScanApplet::bindFeatures();
+    bayer.bind();
+    lut.bind();
+}
+
+void FgWevWrapperImpl::initRuntimeState() {
+    try {
+        cameraSimulator.initWorkingGeometry();
+        cameraSimulator.initPixelClockLimit();
+        cameraSimulator.initPixelFrequencyMaximum();
+        cameraSimulator.initCachedFrameRate();
+        bayer.appliedPattern = kInitialAppliedPattern;
+        // Described as read only, though a set is still accepted.
+        area::setNodeAccess(*this, FG_SHADING_GAIN_NORMALIZATION_VALUE, area::kAccessReadOnly);
+    } catch (...) {
+        // Start-up goes on with the defaults.
+    }
 }
 
 void FgWevWrapperImpl::dispatchSet(int32_t id, const void* value, uint32_t dmaPort, int32_t type) {
-    dispatchSetParameter<FgWevWrapperImpl>(*this, kDispatchTable, id, value, dmaPort, type);
+    dispatchSetParameter(*this, kDispatchTable, id, value, dmaPort, type);
 }
 
 void FgWevWrapperImpl::dispatchGet(int32_t id, void* value, uint32_t dmaPort, int32_t type) {
-    dispatchGetParameter<FgWevWrapperImpl>(*this, kDispatchTable, id, value, dmaPort, type);
+    dispatchGetParameter(*this, kDispatchTable, id, value, dmaPort, type);
 }
 
 bool FgWevWrapperImpl::loadParameters(Fg_ConfigFileParser&) { return false; }

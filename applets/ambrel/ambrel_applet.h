@@ -9,6 +9,7 @@
 #include "ambrel/applet_description.h"
 #include "ambrel/native_parameters.h"
 #include "qoro/area/area_scan_applet.h"
+#include "qoro/area/bayer_white_balance.h"
 #include "qoro/area/lut.h"
 
 namespace qoro::ambrel {
@@ -24,22 +25,22 @@ public:
 
     int32_t nativeIdOf(Native native) const { return nativeId(static_cast<std::size_t>(native)); }
 
+    // The post-initialisation: the simulator's working values, the applied
+    // Bayer pattern and two description adjustments; it stops silently at
+    // the first failure.
+    void initRuntimeState() override;
+
+    const area::BayerShadows& bayerShadows() const { return bayerShadow; }
+
 protected:
-    void bindFeatures() override {
-        AreaScanApplet::bindFeatures();
-        lut.bind();
-    }
+    void bindFeatures() override;
+
+    area::BayerShadows bayerShadow;
 
 public:
+    area::BayerWhiteBalance bayer;
     // Red, green and blue tables.
     area::Lut lut{*this, shadow, 3};
-
-protected:
-    int32_t bayerInit = 2;  // RedFollowedByGreen
-    double scalingFactorGreen = 1.0;
-    double scalingFactorRed = 1.0;
-    double scalingFactorBlue = 1.0;
-    int32_t appliedBayerPattern = 0;  // set by the post-initialisation
 };
 
 } // namespace qoro::ambrel

@@ -6,7 +6,6 @@
 #include <new>
 
 #include "imagert.h"
-#include "qoro/area/bayer_color_index.h"
 #include "qoro/area/native_access.h"
 #include "qoro/area/node_limits.h"
 #include "qoro/area/setter_contract.h"
@@ -36,8 +35,8 @@ struct RowChannels {
 
 RowChannels channelsOf(int samplesPerPixel, std::size_t row, int32_t pattern) {
     if (samplesPerPixel == 1) return {0, 0};
-    return {static_cast<uint32_t>(bayerColorIndex(0, static_cast<uint32_t>(row), pattern)),
-            static_cast<uint32_t>(bayerColorIndex(1, static_cast<uint32_t>(row), pattern))};
+    return {static_cast<uint32_t>(BayerWhiteBalance::bayerColorIndex(0, static_cast<uint32_t>(row), pattern)),
+            static_cast<uint32_t>(BayerWhiteBalance::bayerColorIndex(1, static_cast<uint32_t>(row), pattern))};
 }
 
 template <class T, int Samples>

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <new>
 
-#include "qoro/area/bayer_color_index.h"
 #include "qoro/framework/error_codes.h"
 
 namespace qoro::area {
@@ -155,7 +154,7 @@ int32_t ShadingAccess::writeActLine(ShadingHandle* handle, int32_t line) {
     for (std::size_t i = 0; i < width; ++i) {
         // Components lie in reverse order: red (2) first.
         const std::size_t index =
-            color ? 3 * i + 2 - static_cast<std::size_t>(bayerColorIndex(static_cast<uint32_t>(i),
+            color ? 3 * i + 2 - static_cast<std::size_t>(BayerWhiteBalance::bayerColorIndex(static_cast<uint32_t>(i),
                                                                         static_cast<uint32_t>(line), pattern))
                   : i;
         const ShadingLineEntry& entry = handle->lineBuffer[index];

@@ -13,6 +13,7 @@
 
 #include "ambrel/native_parameters.h"
 #include "applet_library.h"
+#include "qoro/parameter_info_node.h"
 #include "sim/hostrt5_control.h"
 
 namespace qoro::test {
@@ -55,6 +56,37 @@ protected:
     }
     int32_t lastError() { return session->lastError(); }
 
+    // Port 0's description node of a standard id, or null.
+    const ParameterInfoNode* node(int32_t id) {
+        const ParameterInfoNode* root = (*session)->Fg_getParameterInfo(session->handle(), 0);
+        for (const ParameterInfoNode* r = root; r; r = r->olderRoot) {
+            std::vector<const ParameterInfoNode*> stack{r};
+            while (!stack.empty()) {
+                const ParameterInfoNode* n = stack.back();
+                stack.pop_back();
+                if (n->type != PARAMETER_INFO_CATEGORY) {
+                    if (n->id == id) return n;
+                    continue;
+                }
+                for (int32_t i = 0; i < n->u.category.childCount; ++i)
+                    stack.push_back(n->u.category.children[i]);
+            }
+        }
+        return nullptr;
+    }
+    uint32_t nodeMaximum(int32_t id) {
+        const ParameterInfoNode* n = node(id);
+        return n ? n->u.u32.maximum : 0;
+    }
+    double nodeMaximumDouble(int32_t id) {
+        const ParameterInfoNode* n = node(id);
+        return n ? n->u.dbl.maximum : 0;
+    }
+    int32_t nodeAccess(int32_t id) {
+        const ParameterInfoNode* n = node(id);
+        return n ? n->access : -1;
+    }
+
     // The value a native holds in the design.
     int64_t native(const char* name) {
         int64_t value = 0;
@@ -84,6 +116,13 @@ protected:
                 out.push_back(name + "=" + std::to_string(e->intValue));
         }
         return out;
+    }
+    // Whether a call since the journal was last cleared touched a native.
+    bool touched(const char* name) {
+        const int32_t id = runtime.nativeId(name);
+        for (size_t i = 0; i < runtime.journalSize(); ++i)
+            if (runtime.journalEntry(i)->id == id) return true;
+        return false;
     }
     // Calls that reached the runtime since the journal was last cleared.
     size_t runtimeCalls() { return runtime.journalSize(); }

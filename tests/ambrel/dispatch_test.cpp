@@ -3,6 +3,12 @@
 // ids other applets have.
 #include "ambrel_fixture.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
 #include "qoro/framework/standard_ids.h"
 
 using namespace qoro;
@@ -38,7 +44,7 @@ TEST_F(Dispatch, ThePortIsCheckedBeforeTheId) {
 TEST_F(Dispatch, SetsOfReadOnlyIdsAnswerMinus12WithoutReadingTheBuffer) {
     for (int32_t id : {int32_t{FG_CAMSTATUS}, int32_t{FG_NR_OF_DMAS}, kDescriptionQueryId,
                        int32_t{FG_PIXELDEPTH}, int32_t{FG_APPLET_VERSION}, int32_t{FG_FILLLEVEL},
-                       int32_t{FG_SYSTEMMONITOR_FPGA_DNA}}) {
+                       int32_t{FG_SYSTEMMONITOR_FPGA_DNA}, int32_t{FG_CAMERASIMULATOR_ACTIVE}}) {
         const int32_t value = 1;
         EXPECT_EQ(set(id, &value, FG_VALUE_TYPE_UINT32), -12) << id;
         EXPECT_EQ(lastError(), -12) << id;
@@ -107,6 +113,63 @@ TEST_F(Dispatch, IdsOfOtherAppletsHaveNoRow) {
         EXPECT_EQ(get(id, &value, FG_VALUE_TYPE_UINT32), -2070) << id;
         EXPECT_EQ(value, 1) << id;
     }
+}
+
+TEST_F(Dispatch, WithoutAHostHandleNativeWritesAnswerMinus12) {
+    session.reset();
+    runtime.failInit(0);  // start-up goes on without a host handle
+    session = std::make_unique<qoro::test::AppletSession>(qoro::test::ambrelLibrary());
+    ASSERT_TRUE(session->started());
+    runtime.clearJournal();
+    EXPECT_EQ(setInt(FG_WIDTH, 2048), -12);
+    EXPECT_EQ(getInt(FG_WIDTH), 1024) << "restored";
+    int32_t value = 0;
+    EXPECT_EQ(get(FG_NR_OF_CAMS, &value, FG_VALUE_TYPE_UINT32), -12);
+    EXPECT_EQ(get(FG_SYSTEMMONITOR_BOARD_POWER, &value, FG_VALUE_TYPE_UINT32), -12);
+    EXPECT_EQ(runtimeCalls(), 0u);
+}
+
+// Ambrel's design with one native taken out, loaded from a file.
+class DesignLackingANative : public AmbrelParameters {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/ambrel_lacking_XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        directory_ = pattern;
+        std::ifstream in(AMBREL_DESIGN_FILE);
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string line = "param|Device1_Process0_Camera_DvalMode|uint32|1|Device1/Process0/Camera|1\n";
+        const auto at = text.find(line);
+        ASSERT_NE(at, std::string::npos);
+        text.erase(at, line.size());
+        std::ofstream(directory_ + "/Ambrel.hap") << text;
+        ASSERT_NE(::getcwd(previous_, sizeof previous_), nullptr);
+        ASSERT_EQ(::chdir(directory_.c_str()), 0);
+        ::setenv("__QORO_FORCE_EXTERNAL_HAP", "1", 1);
+        AmbrelParameters::SetUp();
+    }
+    void TearDown() override {
+        AmbrelParameters::TearDown();
+        ::unsetenv("__QORO_FORCE_EXTERNAL_HAP");
+        if (*previous_) {
+            EXPECT_EQ(::chdir(previous_), 0);
+        }
+        std::remove((directory_ + "/Ambrel.hap").c_str());
+        ::rmdir(directory_.c_str());
+    }
+
+private:
+    std::string directory_;
+    char previous_[4096] = {};
+};
+
+TEST_F(DesignLackingANative, TheCallGoesOutWithIdZeroAndTheRuntimeDecides) {
+    EXPECT_EQ(runtime.nativeId("Device1_Process0_Camera_DvalMode"), 0);
+    EXPECT_EQ(setInt(FG_USEDVAL, 0), -2070);
+    ASSERT_EQ(runtimeCalls(), 1u);
+    EXPECT_EQ(runtime.journalEntry(0)->id, 0);
+    EXPECT_EQ(getInt(FG_USEDVAL), 1) << "restored";
+    EXPECT_EQ(setInt(FG_CAMERA_LINK_CAMTYPE, 310), 0) << "the design's other natives work";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "qoro/area/camera_simulator.h"
 #include "qoro/area/image_format.h"
 #include "qoro/area/image_select_status.h"
 #include "qoro/area/shading.h"
@@ -23,6 +24,7 @@ public:
     explicit AreaScanApplet(const AppletDescription& description)
         : FgWevWrapperCommon(description),
           image(*this, shadow),
+          cameraSimulator(*this, shadow, simulator),
           imageSelect(*this, shadow, shadow),
           shading(*this, shadow, shadingOffsetTable, shadingGainTable),
           shadingAccess(shading) {}
@@ -64,6 +66,7 @@ protected:
     // features overrides it and calls the base.
     virtual void bindFeatures() {
         image.bind();
+        cameraSimulator.bind();
         imageSelect.bind();
         shading.bind();
     }
@@ -79,6 +82,7 @@ public:
     // The features, composed over the shadow groups above; the dispatch
     // table's rows name their setters and getters.
     ImageFormat image;
+    CameraSimulator cameraSimulator;
     ImageSelectStatus imageSelect;
     Shading shading;
     ShadingAccess shadingAccess;

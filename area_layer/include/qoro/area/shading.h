@@ -14,6 +14,7 @@
 
 #include "qoro/area/shadows.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
+#include "qoro/area/bayer_white_balance.h"
 #include "qoro/area/native_binding.h"
 
 namespace qoro::area {
@@ -121,7 +122,7 @@ private:
     std::string path_;
 };
 
-class Shading {
+class Shading : public ShadingCoefficientSource {
 public:
     Shading(FgWevWrapperCommon& applet, ShadingShadows& shadow,
             std::unique_ptr<uint16_t[]>& offsetTable, std::unique_ptr<uint16_t[]>& gainTable);
@@ -159,7 +160,7 @@ public:
     // that cannot be read or has the wrong format; -2020 when a table cannot
     // be allocated; -6000 for a normalisation outside 0..255; the hand-over's
     // codes. Overridable for applets that compute the tables differently.
-    virtual void calculateShadingCoefficients();
+    void calculateShadingCoefficients() override;
     // Writes both tables to temporary image files and makes the design load
     // them; both files are deleted on every path. -2070 without a temporary
     // name, -1 when a file cannot be written, a runtime code.

@@ -1,0 +1,104 @@
+// Bayer pattern and white balance of a colour applet: FG_BAYERINIT and
+// FG_SCALINGFACTOR_RED, _GREEN and _BLUE.
+//
+// The design's Bayer value depends on the pattern and on the parity of the
+// region's offsets: it is derived again whenever either changes (the
+// region's offset setters tell this feature through OffsetObserver).
+#pragma once
+
+#include <cstdint>
+
+#include "qoro/area/image_format.h"
+#include "qoro/area/native_binding.h"
+#include "qoro/area/shadows.h"
+#include "qoro/framework/applet_tables.h"
+
+namespace qoro::area {
+
+enum class BayerNative {
+    WhiteBayerInit,
+    BayerBayerInit,
+    GreenCoefficient,
+    RedCoefficient,
+    BlueCoefficient,
+    Count
+};
+
+inline constexpr NativeBinding<BayerNative>::Names kBayerNativeNames = {
+    "Device1_Process0_Bayer_White_BayerInit",
+    "Device1_Process0_Bayer_Bayer_BayerInit",
+    "Device1_Process0_Bayer_White_GreenCoefficient",
+    "Device1_Process0_Bayer_White_RedCoefficient",
+    "Device1_Process0_Bayer_White_BlueCoefficient",
+};
+
+struct BayerShadows {
+    int32_t bayerInit = 2;  // RedFollowedByGreen
+    double scalingFactorGreen = 1.0;
+    double scalingFactorRed = 1.0;
+    double scalingFactorBlue = 1.0;
+};
+
+// Recomputes and loads the shading coefficients, which follow the Bayer
+// pattern while shading is on; given by the shading feature.
+class ShadingCoefficientSource {
+public:
+    virtual void calculateShadingCoefficients() = 0;
+
+protected:
+    ~ShadingCoefficientSource() = default;
+};
+
+class BayerWhiteBalance final : public OffsetObserver {
+public:
+    static constexpr double kMaximumScalingFactor = 4095.0 / 1024.0;
+    static constexpr int32_t kShadingOn = 1;
+    // Colour planes of bayerColorIndex.
+    static constexpr int32_t kBlue = 0;
+    static constexpr int32_t kGreen = 1;
+    static constexpr int32_t kRed = 2;
+
+    BayerWhiteBalance(FgWevWrapperCommon& applet, BayerShadows& shadow, const ImageShadows& region,
+                      const ShadingShadows& shading)
+        : applet_(applet), shadow_(shadow), region_(region), shading_(shading) {}
+
+    void bind(const NativeBinding<BayerNative>::Names& names = kBayerNativeNames) {
+        natives.bind(applet_, names);
+    }
+
+    void setBayerInit(int32_t pattern, bool throwOnError);
+    void setScalingFactorRed(double factor, bool throwOnError);
+    void setScalingFactorGreen(double factor, bool throwOnError);
+    void setScalingFactorBlue(double factor, bool throwOnError);
+    void getBayerInit(void* out) const;
+    void getScalingFactorRed(void* out) const;
+    void getScalingFactorGreen(void* out) const;
+    void getScalingFactorBlue(void* out) const;
+
+    // Derives the design's value from the pattern and the offsets' parity
+    // and writes it to both Bayer natives; the applied pattern becomes p.
+    void applyBayerInit(int32_t pattern);
+    void offsetsChanged() override { applyBayerInit(appliedPattern); }
+
+    // The design value of a pattern at the offsets' parity.
+    static int32_t designValue(int32_t pattern, uint32_t xOffset, uint32_t yOffset);
+    // The colour plane of pixel (x, y) under a pattern: 0 blue, 1 green,
+    // 2 red; 0 for a pattern outside 0 to 3.
+    static int32_t bayerColorIndex(uint32_t x, uint32_t y, int32_t pattern);
+
+    EnumTable patterns;  // FG_BAYERINIT's accepted values
+    // The pattern most recently handed to applyBayerInit.
+    int32_t appliedPattern = 0;
+    ShadingCoefficientSource* shadingCoefficients = nullptr;
+    NativeBinding<BayerNative> natives;
+
+private:
+    void setScalingFactor(double& shadow, BayerNative native, double factor, bool throwOnError);
+
+    FgWevWrapperCommon& applet_;
+    BayerShadows& shadow_;
+    const ImageShadows& region_;
+    const ShadingShadows& shading_;
+};
+
+} // namespace qoro::area

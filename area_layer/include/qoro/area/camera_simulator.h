@@ -1,0 +1,188 @@
+// The camera simulator of the design: every FG_CAMERASIMULATOR_ parameter.
+//
+// The simulator runs on a 125 MHz clock (8 ns per tick) and emits 8 pixels
+// per active tick, so line lengths are kept in units of 8 pixels. Its speed
+// is set by one of three parameters, chosen by the select mode: a pixel
+// frequency (active ticks of a 2000-tick sequence), a line rate or a frame
+// rate (one active tick per sequence, the sequence as long as a line or a
+// frame). Geometry and speed bound each other through the pixel-clock
+// limit L; every successful set moves the dependent description limits.
+#pragma once
+
+#include <cstdint>
+
+#include "qoro/area/native_binding.h"
+#include "qoro/area/shadows.h"
+#include "qoro/framework/applet_tables.h"
+
+namespace qoro::area {
+
+enum class SimulatorNative {
+    SizeImageWidth,
+    LineGapNumber,
+    SizeImageHeight,
+    FrameGapNumber,
+    ActivePixelNumber,
+    SequenceLength,
+    EnableSelectSource,
+    EnableXValue,
+    YDivisor,
+    OffsetValue,
+    FrameDivisor,
+    ControlPixelClockMode,
+    RepeatPatDivisor,
+    FreeRunSelect,
+    TriggerValveMode,
+    Count
+};
+
+inline constexpr NativeBinding<SimulatorNative>::Names kSimulatorNativeNames = {
+    "Device1_Process0_CameraSimulator_Size_ImageWidth",
+    "Device1_Process0_CameraSimulator_LineGap_Number",
+    "Device1_Process0_CameraSimulator_Size_ImageHeight",
+    "Device1_Process0_CameraSimulator_FrameGap_Number",
+    "Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number",
+    "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth",
+    "Device1_Process0_CameraSimulator_Enable_SelectSource",
+    "Device1_Process0_CameraSimulator_EnableX_Enable_Value",
+    "Device1_Process0_CameraSimulator_Y_Divisor",
+    "Device1_Process0_CameraSimulator_Offset_Value",
+    "Device1_Process0_CameraSimulator_Frame_Divisor",
+    "Device1_Process0_CameraSimulator_ControlPixelClock_Mode",
+    "Device1_Process0_CameraSimulator_PixelFrequency_RepeatPat_Divisor",
+    "Device1_Process0_CameraSimulator_TriggerValve_FreeRun_Select",
+    "Device1_Process0_CameraSimulator_TriggerValve_TriggerValve_Mode",
+};
+
+// The accepted values of the enumerated simulator parameters, from the
+// applet's enumeration tables.
+struct SimulatorRules {
+    EnumTable sources;       // FG_CAMERASIMULATOR_ENABLE
+    EnumTable patterns;      // FG_CAMERASIMULATOR_PATTERN
+    EnumTable roll;          // FG_CAMERASIMULATOR_ROLL
+    EnumTable selectModes;   // FG_CAMERASIMULATOR_SELECT_MODE
+    EnumTable triggerModes;  // FG_CAMERASIMULATOR_TRIGGER_MODE
+};
+
+class CameraSimulator {
+public:
+    // Select modes.
+    static constexpr int32_t kPixelFrequencyMode = 0;
+    static constexpr int32_t kLineRateMode = 1;
+    static constexpr int32_t kFrameRateMode = 2;
+    // Pattern, roll and trigger-mode values.
+    static constexpr int32_t kHorizontal = 1;
+    static constexpr int32_t kVertical = 2;
+    static constexpr int32_t kDiagonal = 3;
+    static constexpr int32_t kRollOn = 1;
+    static constexpr int32_t kFreeRun = 0;
+    static constexpr int32_t kLineTrigger = 8;
+    // Geometry.
+    static constexpr uint32_t kPixelsPerTick = 8;
+    static constexpr int64_t kMaximumLine = 65536;   // width + line gap, height + frame gap
+    static constexpr uint32_t kSequenceTicks = 2000;  // of the pixel-frequency sequence
+    static constexpr uint32_t kMaximumPatternOffset = 255;
+    static constexpr double kTickSeconds = 8e-9;
+    static constexpr double kMaximumPixelFrequency = 4000.0;          // MHz, accepted
+    static constexpr double kReportedPixelFrequency = 999.9999999999999;  // MHz, outside mode 0
+    static constexpr double kMinimumRate = 0.1;                       // Hz
+    // The values the post-initialisation gives the working values.
+    static constexpr double kPixelClockLimit = 999999999.9999999;  // pixels per second
+    static constexpr double kInitialFrameRate = 10.0;
+    static constexpr int32_t kInitialSize = 1024;
+
+    CameraSimulator(FgWevWrapperCommon& applet, SimulatorShadows& shadow, SimulatorWorkingValues& work)
+        : applet_(applet), shadow_(shadow), work_(work) {}
+
+    void bind(const NativeBinding<SimulatorNative>::Names& names = kSimulatorNativeNames) {
+        natives.bind(applet_, names);
+    }
+
+    // The post-initialisation: working geometry, pixel-clock limit and
+    // cached frame rate, and the pixel frequency's description maximum.
+    void initWorkingGeometry();
+    void initPixelClockLimit();
+    void initPixelFrequencyMaximum() const noexcept;
+    void initCachedFrameRate();
+
+    void setEnable(int32_t source, bool throwOnError);
+    void setPattern(int32_t pattern, bool throwOnError);
+    void setPatternOffset(uint32_t offset, bool throwOnError);
+    void setRoll(int32_t roll, bool throwOnError);
+    void setTriggerMode(int32_t mode, bool throwOnError);
+    void setWidth(uint32_t width, bool throwOnError);
+    void setLineGap(uint32_t gap, bool throwOnError);
+    void setHeight(uint32_t height, bool throwOnError);
+    void setFrameGap(uint32_t gap, bool throwOnError);
+    void setPixelFrequency(double megahertz, bool throwOnError);
+    void setLineRate(double hertz, bool throwOnError);
+    void setFrameRate(double hertz, bool throwOnError);
+    void setSelectMode(int32_t mode, bool throwOnError);
+
+    void getEnable(void* out) const;
+    void getPattern(void* out) const;
+    void getPatternOffset(void* out) const;
+    void getRoll(void* out) const;
+    void getTriggerMode(void* out) const;
+    void getSelectMode(void* out) const;
+    void getWidth(void* out) const;
+    void getLineGap(void* out) const;
+    void getHeight(void* out) const;
+    void getFrameGap(void* out) const;
+    void getPixelFrequency(void* out);
+    void getLineRate(void* out);
+    void getFrameRate(void* out);
+    void getActive(void* out);
+    void getPassive(void* out);
+
+    // Speeds as the design runs them, in MHz and Hz.
+    double pixelFrequency(bool maximum);
+    double lineRate(int32_t mode);
+    double frameRate(int32_t mode);
+
+    // Description limits; each swallows its own failures.
+    void updateWidthMaximum() noexcept;
+    void updateLineGapMaximum() noexcept;
+    void updateHeightMaximum() noexcept;
+    void updateFrameGapMaximum() noexcept;
+    void updateLineRateMaximum() noexcept;
+    void updateFrameRateMaximum() noexcept;
+
+    SimulatorRules rules;
+    NativeBinding<SimulatorNative> natives;
+
+private:
+    // Gap terms: the line gap counts in pixel-frequency mode only, the
+    // frame gap in every mode but frame-rate mode.
+    uint32_t lineGapTerm() const;
+    uint32_t frameGapTerm() const;
+    uint32_t effectiveWidth() const { return static_cast<uint32_t>(work_.width); }
+    uint32_t height() const { return static_cast<uint32_t>(shadow_.simulatorHeight); }
+
+    void applyLineSize(uint32_t width, uint32_t gap);
+    void applyFrameSize(uint32_t height, uint32_t gap);
+
+    // Largest accepted values of the geometry parameters.
+    uint32_t widthMaximum();
+    uint32_t lineGapMaximum();
+    uint32_t heightMaximum();
+    uint32_t frameGapMaximum() const;
+    double lineRateMaximum() const;
+    double frameRateMaximum() const;
+
+    void write(SimulatorNative role, uint32_t value) { writeUint32(applet_, natives, role, value); }
+    uint32_t read(SimulatorNative role) { return readUint32(applet_, natives, role); }
+
+    // Saves and puts back the applied geometry around a failed set.
+    struct Geometry {
+        int32_t width, lineGap, height, frameGap;
+    };
+    Geometry geometry() const { return {work_.width, work_.lineGap, work_.height, work_.frameGap}; }
+    void restore(const Geometry& g);
+
+    FgWevWrapperCommon& applet_;
+    SimulatorShadows& shadow_;
+    SimulatorWorkingValues& work_;
+};
+
+} // namespace qoro::area

@@ -1,0 +1,69 @@
+#include "qoro/area/bayer_white_balance.h"
+
+#include "qoro/area/native_access.h"
+#include "qoro/area/setter_contract.h"
+
+namespace qoro::area {
+
+int32_t BayerWhiteBalance::designValue(int32_t pattern, uint32_t xOffset, uint32_t yOffset) {
+    // An odd x offset swaps the colours of each row, an odd y offset the rows.
+    return pattern ^ static_cast<int32_t>(xOffset & 1) ^ static_cast<int32_t>(2 * (yOffset & 1));
+}
+
+int32_t BayerWhiteBalance::bayerColorIndex(uint32_t x, uint32_t y, int32_t pattern) {
+    // Rows 0 and 1 of each pattern, columns 0 and 1.
+    static constexpr int32_t kPlanes[4][2][2] = {
+        {{kGreen, kBlue}, {kRed, kGreen}},  // 0: G B / R G
+        {{kBlue, kGreen}, {kGreen, kRed}},  // 1: B G / G R
+        {{kRed, kGreen}, {kGreen, kBlue}},  // 2: R G / G B
+        {{kGreen, kRed}, {kBlue, kGreen}},  // 3: G R / B G
+    };
+    if (pattern < 0 || pattern > 3) return kBlue;
+    return kPlanes[pattern][y & 1][x & 1];
+}
+
+void BayerWhiteBalance::applyBayerInit(int32_t pattern) {
+    appliedPattern = pattern;
+    const uint32_t value = static_cast<uint32_t>(designValue(
+        pattern, static_cast<uint32_t>(region_.xOffset), static_cast<uint32_t>(region_.yOffset)));
+    writeUint32(applet_, natives, BayerNative::WhiteBayerInit, value);
+    writeUint32(applet_, natives, BayerNative::BayerBayerInit, value);
+}
+
+void BayerWhiteBalance::setBayerInit(int32_t pattern, bool throwOnError) {
+    const int32_t applied = appliedPattern;
+    applySetter(
+        throwOnError, checkMember(patterns, pattern), shadow_.bayerInit, pattern,
+        [&] {
+            applyBayerInit(pattern);
+            // The shading coefficients depend on each pixel's colour.
+            if (shading_.shadingEnable == kShadingOn && shadingCoefficients)
+                shadingCoefficients->calculateShadingCoefficients();
+        },
+        [&] { appliedPattern = applied; });
+}
+
+void BayerWhiteBalance::setScalingFactor(double& shadow, BayerNative native, double factor,
+                                         bool throwOnError) {
+    applySetter(throwOnError, checkRange(factor, 0.0, kMaximumScalingFactor), shadow, factor,
+                [&] { writeDouble(applet_, natives, native, factor); });
+}
+
+void BayerWhiteBalance::setScalingFactorRed(double factor, bool throwOnError) {
+    setScalingFactor(shadow_.scalingFactorRed, BayerNative::RedCoefficient, factor, throwOnError);
+}
+
+void BayerWhiteBalance::setScalingFactorGreen(double factor, bool throwOnError) {
+    setScalingFactor(shadow_.scalingFactorGreen, BayerNative::GreenCoefficient, factor, throwOnError);
+}
+
+void BayerWhiteBalance::setScalingFactorBlue(double factor, bool throwOnError) {
+    setScalingFactor(shadow_.scalingFactorBlue, BayerNative::BlueCoefficient, factor, throwOnError);
+}
+
+void BayerWhiteBalance::getBayerInit(void* out) const { getCached(shadow_.bayerInit, out); }
+void BayerWhiteBalance::getScalingFactorRed(void* out) const { getCached(shadow_.scalingFactorRed, out); }
+void BayerWhiteBalance::getScalingFactorGreen(void* out) const { getCached(shadow_.scalingFactorGreen, out); }
+void BayerWhiteBalance::getScalingFactorBlue(void* out) const { getCached(shadow_.scalingFactorBlue, out); }
+
+} // namespace qoro::area

@@ -1,0 +1,471 @@
+#include "qoro/area/camera_simulator.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <iterator>
+
+#include "qoro/area/native_access.h"
+#include "qoro/area/node_limits.h"
+#include "qoro/area/setter_contract.h"
+#include "qoro/framework/error_codes.h"
+#include "qoro/framework/standard_ids.h"
+
+namespace qoro::area {
+
+namespace {
+
+// A count rounded up to the simulator's 8-pixel unit, in 64 bits so that
+// the largest counts do not wrap.
+uint64_t roundUpToTick(uint32_t pixels) { return (uint64_t{pixels} + 7) & ~uint64_t{7}; }
+
+// A double turned into a 32-bit count: truncated and clamped, NaN and
+// negatives giving 0.
+uint32_t toCount(double x) {
+    if (!(x > 0.0)) return 0;
+    if (x >= static_cast<double>(UINT32_MAX)) return UINT32_MAX;
+    return static_cast<uint32_t>(x);
+}
+
+// The smaller of a maximum and a bound derived from the speed. A negative
+// (or NaN) bound sets no limit; a huge one is clamped.
+uint32_t boundedMaximum(int64_t base, double bound) {
+    const uint32_t b = static_cast<uint32_t>(std::clamp<int64_t>(base, 0, UINT32_MAX));
+    if (!(bound >= 0.0)) return b;
+    return std::min(b, toCount(bound));
+}
+
+// A check that may need the design's values: a runtime failure while
+// reading them fails the validation with the runtime's code.
+template <class F>
+CheckResult checkedWith(F&& check) {
+    try {
+        return check();
+    } catch (int code) {
+        return code;
+    }
+}
+
+void requireOutput(const void* out) {
+    if (!out) throw static_cast<int>(FG_INVALID_ARGUMENT);
+}
+
+template <class T>
+void put(void* out, T value) {
+    requireOutput(out);
+    std::memcpy(out, &value, sizeof value);
+}
+
+// Access of the speed and gap nodes in each select mode.
+struct ModeAccess {
+    int32_t pixelFrequency, lineRate, frameRate, lineGap, frameGap;
+};
+constexpr ModeAccess kModeAccess[] = {
+    {kAccessReadWrite, kAccessReadOnly, kAccessReadOnly, kAccessReadWrite, kAccessReadWrite},
+    {kAccessReadOnly, kAccessReadWrite, kAccessReadOnly, kAccessReadOnly, kAccessReadWrite},
+    {kAccessReadOnly, kAccessReadOnly, kAccessReadWrite, kAccessReadOnly, kAccessReadOnly},
+};
+
+} // namespace
+
+// ---- post-initialisation ----
+
+void CameraSimulator::initWorkingGeometry() {
+    work_.width = kInitialSize;
+    work_.lineGap = 0;
+    work_.height = kInitialSize;
+    work_.frameGap = 0;
+}
+
+void CameraSimulator::initPixelClockLimit() { work_.pixelClockLimit = kPixelClockLimit; }
+
+void CameraSimulator::initPixelFrequencyMaximum() const noexcept {
+    setNodeMaximumDouble(applet_, FG_CAMERASIMULATOR_PIXEL_FREQUENCY, kReportedPixelFrequency);
+}
+
+void CameraSimulator::initCachedFrameRate() { work_.frameRate = kInitialFrameRate; }
+
+// ---- terms and speeds ----
+
+uint32_t CameraSimulator::lineGapTerm() const {
+    return shadow_.simulatorSelectMode == kPixelFrequencyMode ? static_cast<uint32_t>(work_.lineGap) : 0;
+}
+
+uint32_t CameraSimulator::frameGapTerm() const {
+    return shadow_.simulatorSelectMode == kFrameRateMode ? 0 : static_cast<uint32_t>(work_.frameGap);
+}
+
+double CameraSimulator::pixelFrequency(bool maximum) {
+    if (maximum) return kReportedPixelFrequency;
+    const uint32_t n = read(SimulatorNative::ActivePixelNumber);
+    return n * 8.0 / kSequenceTicks / kTickSeconds / 1000000.0;
+}
+
+double CameraSimulator::lineRate(int32_t mode) {
+    switch (mode) {
+    case kPixelFrequencyMode:
+        return pixelFrequency(false) * 1000000.0 /
+               static_cast<double>(uint64_t{effectiveWidth()} + lineGapTerm());
+    case kLineRateMode:
+        return 1.0 / (read(SimulatorNative::SequenceLength) * kTickSeconds);
+    case kFrameRateMode:
+        return kPixelsPerTick / (effectiveWidth() * kTickSeconds);
+    default:
+        throw static_cast<int>(FG_NO_COUNTERPART);
+    }
+}
+
+double CameraSimulator::frameRate(int32_t mode) {
+    switch (mode) {
+    case kPixelFrequencyMode: {
+        const uint64_t line = uint64_t{effectiveWidth()} + lineGapTerm();
+        const uint64_t frame = uint64_t{height()} + frameGapTerm();
+        return pixelFrequency(false) * 1000000.0 / static_cast<double>(line * frame);
+    }
+    case kLineRateMode:
+        return lineRate(kLineRateMode) / static_cast<double>(uint64_t{height()} + frameGapTerm());
+    case kFrameRateMode:
+        return 1.0 / (static_cast<double>(height()) * read(SimulatorNative::SequenceLength) * kTickSeconds);
+    default:
+        throw static_cast<int>(FG_NO_COUNTERPART);
+    }
+}
+
+// ---- geometry ----
+
+void CameraSimulator::applyLineSize(uint32_t width, uint32_t gap) {
+    const uint64_t w = roundUpToTick(width);
+    const uint64_t g = roundUpToTick(gap);
+    if (w + g > kMaximumLine) throw static_cast<int>(FG_OUT_OF_RANGE);
+    work_.width = static_cast<int32_t>(w);
+    work_.lineGap = static_cast<int32_t>(g);
+    write(SimulatorNative::SizeImageWidth, static_cast<uint32_t>((w + g) / kPixelsPerTick));
+    write(SimulatorNative::LineGapNumber, static_cast<uint32_t>(w / kPixelsPerTick));
+}
+
+void CameraSimulator::applyFrameSize(uint32_t height, uint32_t gap) {
+    const uint64_t total = uint64_t{height} + gap;
+    if (total > kMaximumLine) throw static_cast<int>(FG_OUT_OF_RANGE);
+    work_.height = static_cast<int32_t>(height);
+    work_.frameGap = static_cast<int32_t>(gap);
+    write(SimulatorNative::SizeImageHeight, static_cast<uint32_t>(total));
+    write(SimulatorNative::FrameGapNumber, height);
+}
+
+void CameraSimulator::restore(const Geometry& g) {
+    work_.width = g.width;
+    work_.lineGap = g.lineGap;
+    work_.height = g.height;
+    work_.frameGap = g.frameGap;
+}
+
+uint32_t CameraSimulator::widthMaximum() {
+    const uint32_t g = lineGapTerm();
+    const int64_t base = kMaximumLine - g;
+    const double limit = work_.pixelClockLimit;
+    switch (shadow_.simulatorSelectMode) {
+    case kLineRateMode:
+        return boundedMaximum(base, limit / lineRate(kLineRateMode) - g - 8);
+    case kFrameRateMode:
+        return boundedMaximum(base, limit / (height() * frameRate(kFrameRateMode)) - g - 8);
+    default:
+        return boundedMaximum(base, -1.0);
+    }
+}
+
+uint32_t CameraSimulator::lineGapMaximum() {
+    const int64_t base = kMaximumLine - effectiveWidth();
+    switch (shadow_.simulatorSelectMode) {
+    case kLineRateMode:
+        return boundedMaximum(base, work_.pixelClockLimit / lineRate(kLineRateMode) -
+                                        effectiveWidth() - 8);
+    case kFrameRateMode:
+        return 0;
+    default:
+        return boundedMaximum(base, -1.0);
+    }
+}
+
+uint32_t CameraSimulator::heightMaximum() {
+    const int64_t base = kMaximumLine - frameGapTerm();
+    if (shadow_.simulatorSelectMode != kFrameRateMode) return boundedMaximum(base, -1.0);
+    return boundedMaximum(base, work_.pixelClockLimit /
+                                    ((effectiveWidth() + 8.0) * frameRate(kFrameRateMode)));
+}
+
+uint32_t CameraSimulator::frameGapMaximum() const {
+    if (shadow_.simulatorSelectMode != kPixelFrequencyMode) return 0;
+    return boundedMaximum(kMaximumLine - height(), -1.0);
+}
+
+double CameraSimulator::lineRateMaximum() const {
+    return work_.pixelClockLimit / (effectiveWidth() + 8.0);
+}
+
+double CameraSimulator::frameRateMaximum() const {
+    return work_.pixelClockLimit / (height() * (effectiveWidth() + 8.0));
+}
+
+// ---- limit updaters ----
+
+void CameraSimulator::updateWidthMaximum() noexcept {
+    try {
+        setNodeMaximum(applet_, FG_CAMERASIMULATOR_WIDTH, widthMaximum());
+    } catch (...) {
+    }
+}
+
+void CameraSimulator::updateLineGapMaximum() noexcept {
+    try {
+        setNodeMaximum(applet_, FG_CAMERASIMULATOR_LINE_GAP, lineGapMaximum());
+    } catch (...) {
+    }
+}
+
+void CameraSimulator::updateHeightMaximum() noexcept {
+    try {
+        setNodeMaximum(applet_, FG_CAMERASIMULATOR_HEIGHT, heightMaximum());
+    } catch (...) {
+    }
+}
+
+void CameraSimulator::updateFrameGapMaximum() noexcept {
+    setNodeMaximum(applet_, FG_CAMERASIMULATOR_FRAME_GAP, frameGapMaximum());
+}
+
+void CameraSimulator::updateLineRateMaximum() noexcept {
+    setNodeMaximumDouble(applet_, FG_CAMERASIMULATOR_LINERATE, std::max(lineRateMaximum(), DBL_MIN));
+}
+
+void CameraSimulator::updateFrameRateMaximum() noexcept {
+    setNodeMaximumDouble(applet_, FG_CAMERASIMULATOR_FRAMERATE, std::max(frameRateMaximum(), DBL_MIN));
+}
+
+// ---- enumerated settings ----
+
+void CameraSimulator::setEnable(int32_t source, bool throwOnError) {
+    applySetter(throwOnError, checkMember(rules.sources, source), shadow_.simulatorEnable, source,
+                [&] { write(SimulatorNative::EnableSelectSource, static_cast<uint32_t>(source)); });
+}
+
+void CameraSimulator::setPattern(int32_t pattern, bool throwOnError) {
+    applySetter(throwOnError, checkMember(rules.patterns, pattern), shadow_.simulatorPattern, pattern, [&] {
+        write(SimulatorNative::EnableXValue, pattern == kVertical ? 0 : 1);
+        write(SimulatorNative::YDivisor, pattern == kHorizontal ? 1 : 256);
+    });
+}
+
+void CameraSimulator::setPatternOffset(uint32_t offset, bool throwOnError) {
+    applySetter(throwOnError, checkRangeUnsigned(offset, 0, kMaximumPatternOffset),
+                shadow_.simulatorPatternOffset, static_cast<int32_t>(offset),
+                [&] { write(SimulatorNative::OffsetValue, offset); });
+}
+
+void CameraSimulator::setRoll(int32_t roll, bool throwOnError) {
+    applySetter(throwOnError, checkMember(rules.roll, roll), shadow_.simulatorRoll, roll,
+                [&] { write(SimulatorNative::FrameDivisor, roll == kRollOn ? 256 : 1); });
+}
+
+void CameraSimulator::setTriggerMode(int32_t mode, bool throwOnError) {
+    applySetter(throwOnError, checkMember(rules.triggerModes, mode), shadow_.simulatorTriggerMode, mode, [&] {
+        write(SimulatorNative::FreeRunSelect, mode == kFreeRun ? 1 : 0);
+        write(SimulatorNative::TriggerValveMode, mode == kLineTrigger ? 1 : 2);
+    });
+}
+
+// ---- geometry setters ----
+
+void CameraSimulator::setWidth(uint32_t width, bool throwOnError) {
+    // The maximum applies to the requested width, before the round-up.
+    const CheckResult check = checkedWith([&] {
+        return width == 0 ? FG_OUT_OF_RANGE : checkRangeUnsigned(width, 1, widthMaximum());
+    });
+    const Geometry before = geometry();
+    if (!applySetter(throwOnError, check, shadow_.simulatorWidth, static_cast<int32_t>(width),
+                     [&] { applyLineSize(width, lineGapTerm()); }, [&] { restore(before); }))
+        return;
+    updateLineGapMaximum();
+    updateHeightMaximum();
+    updateLineRateMaximum();
+    updateFrameRateMaximum();
+}
+
+void CameraSimulator::setLineGap(uint32_t gap, bool throwOnError) {
+    const CheckResult check = checkedWith([&] { return checkRangeUnsigned(gap, 0, lineGapMaximum()); });
+    const Geometry before = geometry();
+    if (!applySetter(throwOnError, check, shadow_.simulatorLineGap, static_cast<int32_t>(gap),
+                     [&] { applyLineSize(effectiveWidth(), gap); }, [&] { restore(before); }))
+        return;
+    updateWidthMaximum();
+}
+
+void CameraSimulator::setHeight(uint32_t h, bool throwOnError) {
+    const CheckResult check = checkedWith([&] {
+        return h == 0 ? FG_OUT_OF_RANGE : checkRangeUnsigned(h, 1, heightMaximum());
+    });
+    const Geometry before = geometry();
+    if (!applySetter(throwOnError, check, shadow_.simulatorHeight, static_cast<int32_t>(h),
+                     [&] {
+                         applyFrameSize(h, frameGapTerm());
+                         if (shadow_.simulatorSelectMode == kFrameRateMode)
+                             setFrameRate(shadow_.simulatorFrameRate, true);
+                     },
+                     [&] { restore(before); }))
+        return;
+    updateWidthMaximum();
+    updateFrameGapMaximum();
+    updateFrameRateMaximum();
+}
+
+void CameraSimulator::setFrameGap(uint32_t gap, bool throwOnError) {
+    const CheckResult check = checkRangeUnsigned(gap, 0, frameGapMaximum());
+    const Geometry before = geometry();
+    if (!applySetter(throwOnError, check, shadow_.simulatorFrameGap, static_cast<int32_t>(gap),
+                     [&] { applyFrameSize(height(), gap); }, [&] { restore(before); }))
+        return;
+    updateHeightMaximum();
+}
+
+// ---- speed setters ----
+
+void CameraSimulator::setPixelFrequency(double megahertz, bool throwOnError) {
+    // Active ticks of the 2000-tick sequence: twice the frequency, rounded.
+    // Below 0.25 MHz no tick would be active and the repeat divisor
+    // undefined: refused like a value out of range.
+    const double ticks = megahertz * 1000000.0 * kSequenceTicks * kTickSeconds * 0.125 + 0.5;
+    const uint32_t active = toCount(ticks);
+    const CheckResult check = firstFailure({
+        checkRange(megahertz, 0.0, kMaximumPixelFrequency),
+        active == 0 ? FG_OUT_OF_RANGE : kAccepted,
+    });
+    applySetter(throwOnError, check, shadow_.simulatorPixelFrequency, megahertz, [&] {
+        write(SimulatorNative::ActivePixelNumber, active);
+        write(SimulatorNative::RepeatPatDivisor, kSequenceTicks / active);
+        write(SimulatorNative::SequenceLength, kSequenceTicks);
+        work_.frameRate = frameRate(shadow_.simulatorSelectMode);
+    });
+}
+
+void CameraSimulator::setLineRate(double hertz, bool throwOnError) {
+    const Geometry before = geometry();
+    const double cachedFrameRate = work_.frameRate;
+    if (!applySetter(throwOnError, checkRange(hertz, kMinimumRate, lineRateMaximum()),
+                     shadow_.simulatorLineRate, hertz,
+                     [&] {
+                         write(SimulatorNative::SequenceLength, toCount(1.0 / (hertz * kTickSeconds) + 0.5));
+                         write(SimulatorNative::ActivePixelNumber, 1);
+                         applyLineSize(effectiveWidth(), 0);
+                         work_.frameRate = frameRate(shadow_.simulatorSelectMode);
+                     },
+                     [&] {
+                         restore(before);
+                         work_.frameRate = cachedFrameRate;
+                     }))
+        return;
+    updateWidthMaximum();
+    updateLineGapMaximum();
+}
+
+void CameraSimulator::setFrameRate(double hertz, bool throwOnError) {
+    const Geometry before = geometry();
+    if (!applySetter(throwOnError, checkRange(hertz, kMinimumRate, frameRateMaximum()),
+                     shadow_.simulatorFrameRate, hertz,
+                     [&] {
+                         write(SimulatorNative::SequenceLength,
+                               toCount(1.0 / (hertz * kTickSeconds) / height() + 0.5));
+                         write(SimulatorNative::ActivePixelNumber, 1);
+                         applyLineSize(effectiveWidth(), 0);
+                         applyFrameSize(height(), 0);
+                     },
+                     [&] { restore(before); }))
+        return;
+    updateWidthMaximum();
+    updateHeightMaximum();
+}
+
+void CameraSimulator::setSelectMode(int32_t mode, bool throwOnError) {
+    const Geometry before = geometry();
+    if (!applySetter(throwOnError, checkMember(rules.selectModes, mode), shadow_.simulatorSelectMode, mode,
+                     [&] {
+                         write(SimulatorNative::ControlPixelClockMode, mode == kPixelFrequencyMode ? 0 : 1);
+                         applyLineSize(effectiveWidth(), static_cast<uint32_t>(shadow_.simulatorLineGap));
+                         applyFrameSize(height(), static_cast<uint32_t>(shadow_.simulatorFrameGap));
+                         // The mode's own speed parameter drives the design.
+                         switch (mode) {
+                         case kPixelFrequencyMode:
+                             setPixelFrequency(shadow_.simulatorPixelFrequency, true);
+                             break;
+                         case kLineRateMode:
+                             setLineRate(std::min(shadow_.simulatorLineRate, lineRateMaximum()), true);
+                             break;
+                         default:
+                             setFrameRate(work_.frameRate, true);
+                             break;
+                         }
+                     },
+                     [&] { restore(before); }))
+        return;
+    if (mode < 0 || mode >= static_cast<int32_t>(std::size(kModeAccess))) return;
+    const ModeAccess& access = kModeAccess[mode];
+    setNodeAccess(applet_, FG_CAMERASIMULATOR_PIXEL_FREQUENCY, access.pixelFrequency);
+    setNodeAccess(applet_, FG_CAMERASIMULATOR_LINERATE, access.lineRate);
+    setNodeAccess(applet_, FG_CAMERASIMULATOR_FRAMERATE, access.frameRate);
+    setNodeAccess(applet_, FG_CAMERASIMULATOR_LINE_GAP, access.lineGap);
+    setNodeAccess(applet_, FG_CAMERASIMULATOR_FRAME_GAP, access.frameGap);
+    updateWidthMaximum();
+    updateLineGapMaximum();
+    updateHeightMaximum();
+    updateFrameGapMaximum();
+}
+
+// ---- getters ----
+
+void CameraSimulator::getEnable(void* out) const { getCached(shadow_.simulatorEnable, out); }
+void CameraSimulator::getPattern(void* out) const { getCached(shadow_.simulatorPattern, out); }
+void CameraSimulator::getPatternOffset(void* out) const { getCached(shadow_.simulatorPatternOffset, out); }
+void CameraSimulator::getRoll(void* out) const { getCached(shadow_.simulatorRoll, out); }
+void CameraSimulator::getTriggerMode(void* out) const { getCached(shadow_.simulatorTriggerMode, out); }
+void CameraSimulator::getSelectMode(void* out) const { getCached(shadow_.simulatorSelectMode, out); }
+void CameraSimulator::getWidth(void* out) const { getCached(work_.width, out); }
+void CameraSimulator::getHeight(void* out) const { getCached(shadow_.simulatorHeight, out); }
+
+void CameraSimulator::getLineGap(void* out) const {
+    getCached(shadow_.simulatorSelectMode == kPixelFrequencyMode ? work_.lineGap : 0, out);
+}
+
+void CameraSimulator::getFrameGap(void* out) const {
+    getCached(shadow_.simulatorSelectMode == kFrameRateMode ? 0 : work_.frameGap, out);
+}
+
+void CameraSimulator::getPixelFrequency(void* out) {
+    requireOutput(out);
+    put(out, pixelFrequency(shadow_.simulatorSelectMode != kPixelFrequencyMode));
+}
+
+void CameraSimulator::getLineRate(void* out) {
+    requireOutput(out);
+    put(out, lineRate(shadow_.simulatorSelectMode));
+}
+
+void CameraSimulator::getFrameRate(void* out) {
+    requireOutput(out);
+    put(out, frameRate(shadow_.simulatorSelectMode));
+}
+
+void CameraSimulator::getActive(void* out) {
+    requireOutput(out);
+    // The counts mean something in pixel-frequency mode only; elsewhere
+    // the answer is 0 rather than an unwritten buffer.
+    put(out, shadow_.simulatorSelectMode == kPixelFrequencyMode ? read(SimulatorNative::ActivePixelNumber)
+                                                                 : uint32_t{0});
+}
+
+void CameraSimulator::getPassive(void* out) {
+    requireOutput(out);
+    put(out, shadow_.simulatorSelectMode == kPixelFrequencyMode
+                 ? kSequenceTicks - read(SimulatorNative::ActivePixelNumber)
+                 : uint32_t{0});
+}
+
+} // namespace qoro::area

@@ -1,0 +1,96 @@
+// Inner pieces of the area layer that the exports cannot reach: values a
+// configuration store may leave unvalidated, odd x offsets, and camera
+// types without a Camera Link mode.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ambrel/ambrel_applet.h"
+#include "qoro/area/bayer_white_balance.h"
+#include "qoro/area/image_format.h"
+
+using qoro::area::BayerWhiteBalance;
+using qoro::area::ImageFormat;
+
+namespace {
+
+int thrown(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (int code) {
+        return code;
+    }
+    return 0;
+}
+
+// An applet object without a host handle: a native write answers -12, so
+// -12 tells that a value passed its checks.
+struct Region {
+    qoro::ambrel::FgWevWrapperImpl applet;
+    qoro::area::ImageShadows shadows;
+    ImageFormat image{applet, shadows};
+    Region() { image.rules.heightPlusYOffsetLimit = 65535; }
+};
+
+TEST(AreaUnits, PartnerBoundsDoNotWrapOnStoredOutOfRangeValues) {
+    const struct {
+        const char* what;
+        int32_t xOffset, width, yOffset, height;
+        void (ImageFormat::*set)(uint32_t, bool);
+        uint32_t value;
+        int result;
+    } cases[] = {
+        {"x offset past the limit", -16, 1024, 0, 1024, &ImageFormat::setWidth, 1024, -6000},
+        {"x offset 16400", 16400, 1024, 0, 1024, &ImageFormat::setWidth, 32, -6000},
+        {"width past the limit", 0, 20000, 0, 1024, &ImageFormat::setXOffset, 0, -6000},
+        {"y offset past the limit", 0, 1024, 70000, 1024, &ImageFormat::setHeight, 2, -6000},
+        {"height negative", 0, 1024, 0, -1, &ImageFormat::setYOffset, 0, -6000},
+        {"in range passes the checks", 16, 1024, 0, 1024, &ImageFormat::setWidth, 1024, -12},
+    };
+    for (const auto& c : cases) {
+        Region r;
+        r.shadows.xOffset = c.xOffset;
+        r.shadows.width = c.width;
+        r.shadows.yOffset = c.yOffset;
+        r.shadows.height = c.height;
+        EXPECT_EQ(thrown([&] { (r.image.*c.set)(c.value, true); }), c.result) << c.what;
+    }
+}
+
+TEST(AreaUnits, ACameraTypeWithoutModeFailsAfterTheStoreAndIsRestored) {
+    static constexpr qoro::EnumTableRow kTypes[] = {{"no mode", 400, "X"}, {"mode 4", 212, "Y"}};
+    Region r;
+    r.image.rules.cameraLinkTypes = kTypes;
+    EXPECT_EQ(thrown([&] { r.image.setCameraLinkCamType(400, true); }), -2075);
+    EXPECT_EQ(r.shadows.cameraLinkCamType, 308);
+    EXPECT_EQ(thrown([&] { r.image.setCameraLinkCamType(212, true); }), -12) << "has a mode: written";
+    EXPECT_EQ(thrown([&] { r.image.setCameraLinkCamType(308, true); }), -6000) << "not in this table";
+    r.image.setCameraLinkCamType(400, false);  // reported nothing, kept the old value
+    EXPECT_EQ(r.shadows.cameraLinkCamType, 308);
+
+    const std::pair<int32_t, int32_t> modes[] = {{8, 0},  {500, 0}, {321, 1}, {214, 2}, {322, 3},
+                                                 {212, 4}, {108, 5}, {110, 6}, {112, 7}, {120, 8}, {309, -1}};
+    for (const auto& [type, mode] : modes) EXPECT_EQ(qoro::area::cameraLinkModeOf(type), mode) << type;
+}
+
+TEST(AreaUnits, OffsetParitySwapsColoursAndRows) {
+    // pattern, x, y -> design value.
+    const struct {
+        int32_t pattern;
+        uint32_t x, y;
+        int32_t value;
+    } cases[] = {{2, 1, 0, 3}, {2, 1, 7, 1}, {0, 1, 0, 1}, {1, 1, 1, 2}, {3, 0, 1, 1}, {3, 2, 2, 3}};
+    for (const auto& c : cases)
+        EXPECT_EQ(BayerWhiteBalance::designValue(c.pattern, c.x, c.y), c.value)
+            << c.pattern << " " << c.x << " " << c.y;
+
+    // Colour planes: 0 blue, 1 green, 2 red, at (0,0) (1,0) (0,1) (1,1).
+    const int32_t planes[4][4] = {{1, 0, 2, 1}, {0, 1, 1, 2}, {2, 1, 1, 0}, {1, 2, 0, 1}};
+    for (int32_t p = 0; p < 4; ++p)
+        for (uint32_t i = 0; i < 4; ++i)
+            EXPECT_EQ(BayerWhiteBalance::bayerColorIndex(i & 1, i >> 1, p), planes[p][i]) << p << " " << i;
+    EXPECT_EQ(BayerWhiteBalance::bayerColorIndex(0, 0, 4), 0);
+    EXPECT_EQ(BayerWhiteBalance::bayerColorIndex(3, 5, 2), 0) << "parity of larger coordinates";
+}
+
+} // namespace

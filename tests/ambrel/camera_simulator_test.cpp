@@ -1,0 +1,278 @@
+// The camera simulator through Ambrel's exports: speed conversions and
+// their write order per select mode, rate getters, the 8-pixel round-up,
+// rate-bound maxima, node access after a mode change, and restores.
+#include "ambrel_fixture.h"
+
+#include <cmath>
+
+#include "qoro/framework/standard_ids.h"
+
+using namespace qoro;
+using qoro::test::AmbrelParameters;
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class Simulator : public AmbrelParameters {
+protected:
+    // Enters a select mode and forgets the calls it made.
+    void mode(int32_t m) {
+        ASSERT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, m), 0);
+        runtime.clearJournal();
+    }
+};
+
+constexpr double kReported = 999.9999999999999;
+
+TEST_F(Simulator, StartUpLeavesTheWorkingValuesAndTwoDescriptionChanges) {
+    EXPECT_EQ(getInt(FG_CAMERASIMULATOR_WIDTH), 1024);
+    EXPECT_EQ(getInt(FG_CAMERASIMULATOR_FRAME_GAP), 0);
+    EXPECT_EQ(nodeMaximumDouble(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), kReported);
+    EXPECT_EQ(nodeAccess(FG_SHADING_GAIN_NORMALIZATION_VALUE), 1);
+    // The pixel-clock limit bounds the rates: L / (1024 + 8).
+    mode(1);
+    EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_LINERATE, 999999999.9999999 / 1032), 0);
+    EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_LINERATE, 999999999.9999999 / 1032 * (1 + 1e-12)), -6000);
+}
+
+TEST_F(Simulator, PixelFrequencyBecomesActiveTicksOfA2000TickSequence) {
+    mode(0);
+    const struct {
+        double megahertz;
+        Strings writes;
+        double readBack;
+    } cases[] = {
+        {40.0, {"CameraSimulator_PixelFrequency_ActivePixel_Number=80",
+                "CameraSimulator_PixelFrequency_RepeatPat_Divisor=25",
+                "CameraSimulator_PixelFrequency_SequenceLength_ImageWidth=2000"}, 40.0},
+        {333.3, {"CameraSimulator_PixelFrequency_ActivePixel_Number=667",
+                 "CameraSimulator_PixelFrequency_RepeatPat_Divisor=2",
+                 "CameraSimulator_PixelFrequency_SequenceLength_ImageWidth=2000"}, 333.5},
+        // Kept as the design expects: above 1000 MHz the divisor is 0.
+        {4000.0, {"CameraSimulator_PixelFrequency_ActivePixel_Number=8000",
+                  "CameraSimulator_PixelFrequency_RepeatPat_Divisor=0",
+                  "CameraSimulator_PixelFrequency_SequenceLength_ImageWidth=2000"}, 4000.0},
+        {0.25, {"CameraSimulator_PixelFrequency_ActivePixel_Number=1",
+                "CameraSimulator_PixelFrequency_RepeatPat_Divisor=2000",
+                "CameraSimulator_PixelFrequency_SequenceLength_ImageWidth=2000"}, 0.5},
+    };
+    for (const auto& c : cases) {
+        runtime.clearJournal();
+        EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, c.megahertz), 0) << c.megahertz;
+        EXPECT_EQ(writes(), c.writes) << c.megahertz;
+        EXPECT_DOUBLE_EQ(getDouble(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), c.readBack) << c.megahertz;
+    }
+    // Refused, nothing written: out of range, NaN, and below 0.25 MHz where
+    // no tick would be active and the divisor undefined.
+    for (double refused : {-0.1, 4000.0001, std::nan(""), 0.2, 0.0}) {
+        runtime.clearJournal();
+        EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, refused), -6000) << refused;
+        EXPECT_EQ(writes(), Strings{}) << refused;
+    }
+    EXPECT_DOUBLE_EQ(getDouble(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), 0.5);
+
+    // Outside pixel-frequency mode the getter reports the largest value.
+    for (int32_t m : {1, 2}) {
+        mode(m);
+        EXPECT_EQ(getDouble(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), kReported) << m;
+    }
+}
+
+TEST_F(Simulator, LineAndFrameRatesBecomeSequenceLengths) {
+    mode(1);
+    EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_LINERATE, 10240.0), 0);
+    EXPECT_EQ(writes(), (Strings{"CameraSimulator_PixelFrequency_SequenceLength_ImageWidth=12207",
+                                 "CameraSimulator_PixelFrequency_ActivePixel_Number=1",
+                                 "CameraSimulator_Size_ImageWidth=128",
+                                 "CameraSimulator_LineGap_Number=128"}));
+    EXPECT_DOUBLE_EQ(getDouble(FG_CAMERASIMULATOR_LINERATE), 1.0 / (12207 * 8e-9));
+    EXPECT_DOUBLE_EQ(getDouble(FG_CAMERASIMULATOR_FRAMERATE), 1.0 / (12207 * 8e-9) / 1024);
+
+    mode(2);
+    EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_FRAMERATE, 10.0), 0);
+    EXPECT_EQ(native("Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth"), 12207);
+    EXPECT_NEAR(getDouble(FG_CAMERASIMULATOR_FRAMERATE), 10.0000256, 1e-6);
+    EXPECT_DOUBLE_EQ(getDouble(FG_CAMERASIMULATOR_LINERATE), 8 / (1024 * 8e-9));
+
+    // Bounds: at least 0.1 Hz, at most L / (width + 8) and L / (H (width + 8)).
+    for (const auto& [id, rate] : {std::pair{FG_CAMERASIMULATOR_LINERATE, 0.09},
+                                   std::pair{FG_CAMERASIMULATOR_LINERATE, 1e9 / 1032 * 1.001},
+                                   std::pair{FG_CAMERASIMULATOR_FRAMERATE, 1e9 / 1032 / 1024 * 1.001},
+                                   std::pair{FG_CAMERASIMULATOR_FRAMERATE, std::nan("")}}) {
+        EXPECT_EQ(setDouble(id, rate), -6000) << id << " " << rate;
+    }
+
+    // In pixel-frequency mode both follow the pixel frequency.
+    mode(0);
+    EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 40.0), 0);
+    EXPECT_DOUBLE_EQ(getDouble(FG_CAMERASIMULATOR_LINERATE), 40e6 / 1024);
+    EXPECT_DOUBLE_EQ(getDouble(FG_CAMERASIMULATOR_FRAMERATE), 40e6 / (1024.0 * 1024));
+}
+
+TEST_F(Simulator, GeometryIsAppliedInUnitsOf8Pixels) {
+    mode(0);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 1001), 0);
+    EXPECT_EQ(writes(), (Strings{"CameraSimulator_Size_ImageWidth=126", "CameraSimulator_LineGap_Number=126"}));
+    EXPECT_EQ(getInt(FG_CAMERASIMULATOR_WIDTH), 1008);
+    runtime.clearJournal();
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_LINE_GAP, 20), 0);
+    EXPECT_EQ(writes(), (Strings{"CameraSimulator_Size_ImageWidth=129", "CameraSimulator_LineGap_Number=126"}));
+    EXPECT_EQ(getInt(FG_CAMERASIMULATOR_LINE_GAP), 24);
+    EXPECT_EQ(nodeMaximum(FG_CAMERASIMULATOR_WIDTH), 65536u - 24);
+
+    runtime.clearJournal();
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_FRAME_GAP, 100), 0);
+    EXPECT_EQ(writes(), (Strings{"CameraSimulator_Size_ImageHeight=1124", "CameraSimulator_FrameGap_Number=1024"}));
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_FRAME_GAP, 0), 0);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_HEIGHT, 65536), 0);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_HEIGHT, 65537), -6000);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_HEIGHT, 0), -6000);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 0), -6000);
+    EXPECT_EQ(getInt(FG_CAMERASIMULATOR_HEIGHT), 65536);
+}
+
+TEST_F(Simulator, GapsAndRatesBoundEachOtherPerMode) {
+    // Frame-rate mode: no line gap at all, width bounded by the rate.
+    mode(2);
+    EXPECT_EQ(getInt(FG_CAMERASIMULATOR_LINE_GAP), 0);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_LINE_GAP, 8), -6000);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_LINE_GAP, 0), 0);
+
+    // A frame gap set in pixel-frequency mode stays applied in line-rate
+    // mode, where a new one is refused.
+    mode(0);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_FRAME_GAP, 100), 0);
+    mode(1);
+    EXPECT_EQ(getInt(FG_CAMERASIMULATOR_FRAME_GAP), 100);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_FRAME_GAP, 8), -6000);
+
+    // A line rate of 100 kHz leaves L / rate - 8 = 9992 pixels per line.
+    EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_LINERATE, 100000.0), 0);
+    EXPECT_EQ(nodeMaximum(FG_CAMERASIMULATOR_WIDTH), 9992u);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 9993), -6000);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 9992), 0);
+    EXPECT_DOUBLE_EQ(nodeMaximumDouble(FG_CAMERASIMULATOR_LINERATE), 999999999.9999999 / (9992 + 8));
+}
+
+TEST_F(Simulator, CountersDoNotWrapAndOddRateBoundsSetNoLimit) {
+    // A 65536 x 65536 frame: the product of the counters is 2^32.
+    mode(0);
+    ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 65536), 0);
+    ASSERT_EQ(setInt(FG_CAMERASIMULATOR_HEIGHT, 65536), 0);
+    EXPECT_DOUBLE_EQ(getDouble(FG_CAMERASIMULATOR_FRAMERATE), 40e6 / 65536.0 / 65536.0);
+
+    // A sequence length of 0 in the design gives an infinite line rate:
+    // L / rate - 8 is negative and sets no bound on the width.
+    ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 1024), 0);
+    mode(1);
+    presetNative("Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth", 0);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 2000), 0);
+    EXPECT_EQ(nodeMaximum(FG_CAMERASIMULATOR_WIDTH), 65536u);
+}
+
+TEST_F(Simulator, SpeedsCanBeSetWhileTheirNodeIsReadOnly) {
+    mode(0);
+    ASSERT_EQ(nodeAccess(FG_CAMERASIMULATOR_LINERATE), 1);
+    EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_LINERATE, 10240.0), 0);
+    EXPECT_EQ(native("Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth"), 12207);
+}
+
+TEST_F(Simulator, TheSelectModeSetsNodeAccessAfterSuccessOnly) {
+    constexpr int32_t RW = 7, RO = 1;
+    const struct {
+        int32_t mode;
+        int32_t pixelFrequency, lineRate, frameRate, lineGap, frameGap;
+    } cases[] = {{0, RW, RO, RO, RW, RW}, {1, RO, RW, RO, RO, RW}, {2, RO, RO, RW, RO, RO}};
+    for (const auto& c : cases) {
+        mode(c.mode);
+        EXPECT_EQ(nodeAccess(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), c.pixelFrequency) << c.mode;
+        EXPECT_EQ(nodeAccess(FG_CAMERASIMULATOR_LINERATE), c.lineRate) << c.mode;
+        EXPECT_EQ(nodeAccess(FG_CAMERASIMULATOR_FRAMERATE), c.frameRate) << c.mode;
+        EXPECT_EQ(nodeAccess(FG_CAMERASIMULATOR_LINE_GAP), c.lineGap) << c.mode;
+        EXPECT_EQ(nodeAccess(FG_CAMERASIMULATOR_FRAME_GAP), c.frameGap) << c.mode;
+    }
+    // Mode 2 now; a failing mode change leaves mode and access alone.
+    runtime.failNativeWrite("Device1_Process0_CameraSimulator_ControlPixelClock_Mode", -41);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, 0), -41);
+    EXPECT_EQ(getInt(FG_CAMERASIMULATOR_SELECT_MODE), 2);
+    EXPECT_EQ(nodeAccess(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), RO);
+    EXPECT_EQ(nodeAccess(FG_CAMERASIMULATOR_FRAMERATE), RW);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, 3), -6000);
+}
+
+TEST_F(Simulator, ModeChangeDrivesTheModesOwnSpeed) {
+    // Start-up left the cached frame rate at 10 Hz: frame-rate mode applies it.
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, 2), 0);
+    EXPECT_EQ(writes(), (Strings{"CameraSimulator_ControlPixelClock_Mode=1",
+                                 "CameraSimulator_Size_ImageWidth=128", "CameraSimulator_LineGap_Number=128",
+                                 "CameraSimulator_Size_ImageHeight=1024", "CameraSimulator_FrameGap_Number=1024",
+                                 "CameraSimulator_PixelFrequency_SequenceLength_ImageWidth=12207",
+                                 "CameraSimulator_PixelFrequency_ActivePixel_Number=1",
+                                 "CameraSimulator_Size_ImageWidth=128", "CameraSimulator_LineGap_Number=128",
+                                 "CameraSimulator_Size_ImageHeight=1024", "CameraSimulator_FrameGap_Number=1024"}));
+    mode(0);
+    EXPECT_EQ(native("Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number"), 80)
+        << "the stored 40 MHz reached the design";
+}
+
+TEST_F(Simulator, AFailedWriteRestoresTheValueAndTheAppliedGeometry) {
+    mode(0);
+    runtime.failNativeWrite("Device1_Process0_CameraSimulator_LineGap_Number", -42);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 2000), -42);
+    EXPECT_EQ(getInt(FG_CAMERASIMULATOR_WIDTH), 1024) << "the applied width is restored too";
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_LINE_GAP, 64), -42);
+    EXPECT_EQ(getInt(FG_CAMERASIMULATOR_LINE_GAP), 0);
+    runtime.failNativeWrite("Device1_Process0_CameraSimulator_LineGap_Number", 0);
+    EXPECT_EQ(nodeMaximum(FG_CAMERASIMULATOR_LINE_GAP), 65536u - 1024);
+}
+
+TEST_F(Simulator, EnumeratedSettingsWriteTheirNatives) {
+    const struct {
+        int32_t id;
+        int32_t value;
+        int32_t result;
+        Strings writes;
+    } cases[] = {
+        {FG_CAMERASIMULATOR_ENABLE, 1, 0, {"CameraSimulator_Enable_SelectSource=1"}},
+        {FG_CAMERASIMULATOR_ENABLE, 2, -6000, {}},
+        {FG_CAMERASIMULATOR_PATTERN, 1, 0, {"CameraSimulator_EnableX_Enable_Value=1", "CameraSimulator_Y_Divisor=1"}},
+        {FG_CAMERASIMULATOR_PATTERN, 2, 0, {"CameraSimulator_EnableX_Enable_Value=0", "CameraSimulator_Y_Divisor=256"}},
+        {FG_CAMERASIMULATOR_PATTERN, 3, 0, {"CameraSimulator_EnableX_Enable_Value=1", "CameraSimulator_Y_Divisor=256"}},
+        {FG_CAMERASIMULATOR_PATTERN, 0, -6000, {}},
+        {FG_CAMERASIMULATOR_PATTERN_OFFSET, 255, 0, {"CameraSimulator_Offset_Value=255"}},
+        {FG_CAMERASIMULATOR_PATTERN_OFFSET, 256, -6000, {}},
+        {FG_CAMERASIMULATOR_PATTERN_OFFSET, -1, -6000, {}},
+        {FG_CAMERASIMULATOR_ROLL, 0, 0, {"CameraSimulator_Frame_Divisor=1"}},
+        {FG_CAMERASIMULATOR_ROLL, 1, 0, {"CameraSimulator_Frame_Divisor=256"}},
+        {FG_CAMERASIMULATOR_TRIGGER_MODE, 8, 0,
+         {"CameraSimulator_TriggerValve_FreeRun_Select=0", "CameraSimulator_TriggerValve_TriggerValve_Mode=1"}},
+        {FG_CAMERASIMULATOR_TRIGGER_MODE, 9, 0,
+         {"CameraSimulator_TriggerValve_FreeRun_Select=0", "CameraSimulator_TriggerValve_TriggerValve_Mode=2"}},
+        {FG_CAMERASIMULATOR_TRIGGER_MODE, 0, 0,
+         {"CameraSimulator_TriggerValve_FreeRun_Select=1", "CameraSimulator_TriggerValve_TriggerValve_Mode=2"}},
+        {FG_CAMERASIMULATOR_TRIGGER_MODE, 1, -6000, {}},
+    };
+    for (const auto& c : cases) {
+        const int32_t before = getInt(c.id);
+        runtime.clearJournal();
+        EXPECT_EQ(setInt(c.id, c.value), c.result) << c.id << " = " << c.value;
+        EXPECT_EQ(writes(), c.writes) << c.id << " = " << c.value;
+        EXPECT_EQ(getInt(c.id), c.result == 0 ? c.value : before) << c.id << " = " << c.value;
+    }
+}
+
+TEST_F(Simulator, ActiveAndPassiveCountsInEachMode) {
+    mode(0);
+    ASSERT_EQ(setDouble(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 40.0), 0);
+    EXPECT_EQ(getInt(FG_CAMERASIMULATOR_ACTIVE), 80);
+    EXPECT_EQ(getInt(FG_CAMERASIMULATOR_PASSIVE), 1920);
+    // Outside pixel-frequency mode the answer is 0, not an unwritten buffer.
+    for (int32_t m : {1, 2}) {
+        mode(m);
+        EXPECT_EQ(getInt(FG_CAMERASIMULATOR_ACTIVE), 0) << m;
+        EXPECT_EQ(getInt(FG_CAMERASIMULATOR_PASSIVE), 0) << m;
+    }
+}
+
+} // namespace
