@@ -110,6 +110,7 @@ public:
     // that the normalisation value can be set).
     void resetShading() {
         ASSERT_EQ(setInt(FG_SHADING_ENABLE, 0), 0);
+        ASSERT_EQ(setInt(FG_BAYERINIT, 2), 0);  // R G / G B
         ASSERT_EQ(setText(FG_SHADING_BLACK_FILENAME, ""), 0);
         ASSERT_EQ(setText(FG_SHADING_GRAY_FILENAME, ""), 0);
         ASSERT_EQ(setInt(FG_SHADING_GAIN_CORRECTION_MODE, 3), 0);

@@ -216,6 +216,31 @@ TEST_F(Shading, ThreeSampleImagesGiveEachBayerSiteItsColour) {
     EXPECT_EQ(coefficient(kGains, 1, 1), gainOf(1.0, 13107.0 / 65535 - 10.0 / 255));
 }
 
+TEST_F(Shading, ABayerPatternChangeRecomputesWhileShadingIsOn) {
+    const std::string black = image("black.tif", 2, 2, 8, 3, [](int, int, int s) { return 10u * (s + 1); });
+    ASSERT_EQ(setText(FG_SHADING_BLACK_FILENAME, black), 0);
+    watch(kOffsets, 0, 0);
+    int32_t before = loads();
+    ASSERT_EQ(setInt(FG_BAYERINIT, 1), 0);
+    EXPECT_EQ(loads(), before) << "shading off: no reference image is read";
+
+    ASSERT_EQ(setInt(FG_SHADING_ENABLE, 1), 0);
+    EXPECT_EQ(coefficient(kOffsets, 0, 0), 10 * 256) << "B G / G R: blue at (0, 0)";
+    ASSERT_EQ(setInt(FG_BAYERINIT, 3), 0);
+    EXPECT_EQ(coefficient(kOffsets, 0, 0), 20 * 256) << "G R / B G: green at (0, 0)";
+    before = loads();
+
+    // A failing recomputation fails the setter and restores both the stored
+    // and the applied pattern (the design value was written already).
+    ASSERT_EQ(setText(FG_SHADING_BLACK_FILENAME, refDir() + "/missing.tif"), 0);
+    EXPECT_EQ(setInt(FG_BAYERINIT, 2), -2076);
+    EXPECT_EQ(getInt(FG_BAYERINIT), 3);
+    EXPECT_EQ(native("Device1_Process0_Bayer_Bayer_BayerInit"), 2);
+    ASSERT_EQ(setInt(FG_XOFFSET, 0), 0);
+    EXPECT_EQ(native("Device1_Process0_Bayer_Bayer_BayerInit"), 3) << "an offset change applies pattern 3 again";
+    EXPECT_EQ(loads(), before);
+}
+
 // A TIFF that the image-file layer does not read.
 std::string foreignTiff(const std::string& name, uint16_t bits, uint16_t samples) {
     const std::string path = ShadingSuite::refDir() + "/" + name;
