@@ -52,7 +52,10 @@ struct Plane {
 
     const T* row(std::size_t i) const { return base + i * width * Samples; }
     static T at(const T* row, std::size_t j, RowChannels c) {
-        return row[j * Samples + ((j & 1) ? c.odd : c.even)];
+        if constexpr (Samples == 1)
+            return row[j];
+        else
+            return row[j * Samples + ((j & 1) ? c.odd : c.even)];
     }
 };
 
@@ -113,6 +116,33 @@ auto byFormats(const ShadingImage& gray, const ShadingImage& black, F&& f) {
     return gray.samplesPerPixel == 3 ? withBlack(uint8_t{}, Three{}) : withBlack(uint8_t{}, One{});
 }
 
+// One row's share of the statistics, folded into acc in column order. The
+// accumulator stays a local of this loop (a captured one would go through
+// memory on every step of the chain).
+// Kept out of line: inlined into the large pass, the accumulator lost its
+// register.
+template <class G, int GS, class K, int KS, bool Mean>
+[[gnu::noinline]] double foldRow(double acc, const G* gRow, RowChannels gc, const K* kRow, RowChannels kc,
+               std::size_t inBlack, std::size_t width, const LevelScale<G>& gScale,
+               const LevelScale<K>& kScale) {
+    std::size_t j = 0;
+    for (; j < inBlack; ++j) {
+        const double d = gScale[Plane<G, GS>::at(gRow, j, gc)] - kScale[Plane<K, KS>::at(kRow, j, kc)];
+        if constexpr (Mean)
+            acc += d;
+        else
+            acc = d > acc ? d : acc;
+    }
+    for (; j < width; ++j) {
+        const double d = gScale[Plane<G, GS>::at(gRow, j, gc)];
+        if constexpr (Mean)
+            acc += d;
+        else
+            acc = d > acc ? d : acc;
+    }
+    return acc;
+}
+
 struct NormalizationPass {
     const ShadingImage& gray;
     const ShadingImage& black;
@@ -123,24 +153,23 @@ struct NormalizationPass {
     double run() const {
         const LevelScale<G> gScale;
         const LevelScale<K> kScale;
-        const auto rows = static_cast<std::size_t>(gray.height);
-        const auto columns = static_cast<std::size_t>(gray.width);
-        if (mode == kShadingMaxValue) {
-            double max = 0.0;
-            visitGray<G, GS, K, KS>(
-                gray, black, pattern, rows, columns,
-                [&](std::size_t, std::size_t, G g, K k) { max = std::max(max, gScale[g] - kScale[k]); },
-                [&](std::size_t, std::size_t, G g) { max = std::max(max, gScale[g]); });
-            return max;
+        const Plane<G, GS> g(gray);
+        const Plane<K, KS> k(black);
+        const bool mean = mode == kShadingMeanValue;
+        // The maximum starts from 0; the mean is one double summed in row
+        // order, since a reordered sum moves entries that sit on a rounding
+        // tie.
+        double acc = 0.0;
+        for (std::size_t i = 0; i < g.height; ++i) {
+            const bool inBlackRows = i < k.height;
+            const K* kRow = inBlackRows ? k.row(i) : nullptr;
+            const std::size_t inBlack = inBlackRows ? std::min(g.width, k.width) : 0;
+            const RowChannels gc = channelsOf(GS, i, pattern);
+            const RowChannels kc = channelsOf(KS, i, pattern);
+            acc = mean ? foldRow<G, GS, K, KS, true>(acc, g.row(i), gc, kRow, kc, inBlack, g.width, gScale, kScale)
+                       : foldRow<G, GS, K, KS, false>(acc, g.row(i), gc, kRow, kc, inBlack, g.width, gScale, kScale);
         }
-        // The mean: one double, summed in row order, since a reordered sum
-        // moves entries that sit on a rounding tie.
-        double sum = 0.0;
-        visitGray<G, GS, K, KS>(
-            gray, black, pattern, rows, columns,
-            [&](std::size_t, std::size_t, G g, K k) { sum += gScale[g] - kScale[k]; },
-            [&](std::size_t, std::size_t, G g) { sum += gScale[g]; });
-        return sum / (static_cast<double>(gray.width) * static_cast<double>(gray.height));
+        return mean ? acc / (static_cast<double>(gray.width) * static_cast<double>(gray.height)) : acc;
     }
 };
 
