@@ -14,14 +14,16 @@ namespace qoro::ambrel {
 namespace dispatch_rows {
 
 using A = FgWevWrapperImpl;
-using Shd = area::AreaScanShadows;
+using Bay = area::BayerWhiteBalance;
 using Bsh = area::BayerShadows;
 using Img = area::ImageFormat;
-using Sim = area::CameraSimulator;
-using Bay = area::BayerWhiteBalance;
-using Sel = area::ImageSelectStatus;
-using Tim = area::TriggerTiming;
+using Lut = area::Lut;
 using Mod = area::TriggerModes;
+using Sel = area::ImageSelectStatus;
+using Sha = area::Shading;
+using Shd = area::AreaScanShadows;
+using Sim = area::CameraSimulator;
+using Tim = area::TriggerTiming;
 
 // clang-format off
 inline constexpr DispatchRow<A> kRows[] = {
@@ -69,6 +71,8 @@ inline constexpr DispatchRow<A> kRows[] = {
     storedIn<&A::storedValues, &Shd::simulatorWidth>(handlerRow<A, &A::cameraSimulator, &Sim::setWidth, &Sim::getWidth>(FG_CAMERASIMULATOR_WIDTH)),
     storedIn<&A::storedValues, &Shd::simulatorLineGap>(handlerRow<A, &A::cameraSimulator, &Sim::setLineGap, &Sim::getLineGap>(FG_CAMERASIMULATOR_LINE_GAP)),
     storedIn<&A::storedValues, &Shd::simulatorPixelFrequency>(handlerRow<A, &A::cameraSimulator, &Sim::setPixelFrequency, &Sim::getPixelFrequency>(FG_CAMERASIMULATOR_PIXEL_FREQUENCY)),
+    storedIn<&A::storedValues, &Shd::lutType>(handlerRow<A, &A::lut, &Lut::setLutType, &Lut::getLutType>(FG_LUT_TYPE)),
+    handlerRow<A, &A::lut, &Lut::setLutSaveFile, &Lut::getLutSaveFile>(FG_LUT_SAVE_FILE),
     readOnlyRow<A, &A::triggerModes, &Mod::getSoftwareTriggerIsBusy>(FG_SOFTWARETRIGGER_IS_BUSY, ValueKind::Int),
     readOnlyRow<A, &A::imageSelect, &Sel::getFillLevel>(FG_FILLLEVEL, ValueKind::Int),
     readOnlyRow<A, &A::imageSelect, &Sel::getOverflow>(FG_OVERFLOW, ValueKind::Int),
@@ -86,6 +90,23 @@ inline constexpr DispatchRow<A> kRows[] = {
     storedIn<&A::storedValues, &Shd::simulatorFrameRate>(handlerRow<A, &A::cameraSimulator, &Sim::setFrameRate, &Sim::getFrameRate>(FG_CAMERASIMULATOR_FRAMERATE)),
     storedIn<&A::storedValues, &Shd::simulatorTriggerMode>(handlerRow<A, &A::cameraSimulator, &Sim::setTriggerMode, &Sim::getTriggerMode>(FG_CAMERASIMULATOR_TRIGGER_MODE)),
     storedIn<&A::storedValues, &Shd::simulatorPatternOffset>(handlerRow<A, &A::cameraSimulator, &Sim::setPatternOffset, &Sim::getPatternOffset>(FG_CAMERASIMULATOR_PATTERN_OFFSET)),
+    storedIn<&A::storedValues, &Shd::lutCustomFile>(handlerRow<A, &A::lut, &Lut::setLutCustomFile, &Lut::getLutCustomFile>(FG_LUT_CUSTOM_FILE)),
+    storedIn<&A::storedValues, &Shd::processingGain>(handlerRow<A, &A::lut, &Lut::setProcessingGain, &Lut::getProcessingGain>(FG_PROCESSING_GAIN)),
+    storedIn<&A::storedValues, &Shd::processingGamma>(handlerRow<A, &A::lut, &Lut::setProcessingGamma, &Lut::getProcessingGamma>(FG_PROCESSING_GAMMA)),
+    storedIn<&A::storedValues, &Shd::processingOffset>(handlerRow<A, &A::lut, &Lut::setProcessingOffset, &Lut::getProcessingOffset>(FG_PROCESSING_OFFSET)),
+    storedIn<&A::storedValues, &Shd::processingInvert>(handlerRow<A, &A::lut, &Lut::setProcessingInvert, &Lut::getProcessingInvert>(FG_PROCESSING_INVERT)),
+    readOnlyRow<A, &A::lut, &Lut::getLutImplementationType>(FG_LUT_IMPLEMENTATION_TYPE, ValueKind::Int),
+    readOnlyRow<A, &A::lut, &Lut::getLutInBits>(FG_LUT_IN_BITS, ValueKind::Int),
+    readOnlyRow<A, &A::lut, &Lut::getLutOutBits>(FG_LUT_OUT_BITS, ValueKind::Int),
+    elementOrBlockRow<A, &A::lut, &Lut::setLutValueRed, &Lut::setLutValueRedBlock, &Lut::getLutValueRed, &Lut::getLutValueRedBlock>(FG_LUT_VALUE_RED),
+    elementOrBlockRow<A, &A::lut, &Lut::setLutValueGreen, &Lut::setLutValueGreenBlock, &Lut::getLutValueGreen, &Lut::getLutValueGreenBlock>(FG_LUT_VALUE_GREEN),
+    elementOrBlockRow<A, &A::lut, &Lut::setLutValueBlue, &Lut::setLutValueBlueBlock, &Lut::getLutValueBlue, &Lut::getLutValueBlueBlock>(FG_LUT_VALUE_BLUE),
+    storedIn<&A::storedValues, &Shd::shadingGrayFileName>(handlerRow<A, &A::shading, &Sha::setShadingGrayFileName, &Sha::getShadingGrayFileName>(FG_SHADING_GRAY_FILENAME)),
+    storedIn<&A::storedValues, &Shd::shadingBlackFileName>(handlerRow<A, &A::shading, &Sha::setShadingBlackFileName, &Sha::getShadingBlackFileName>(FG_SHADING_BLACK_FILENAME)),
+    storedIn<&A::storedValues, &Shd::shadingGainCorrectionMode>(handlerRow<A, &A::shading, &Sha::setShadingGainCorrectionMode, &Sha::getShadingGainCorrectionMode>(FG_SHADING_GAIN_CORRECTION_MODE)),
+    storedIn<&A::storedValues, &Shd::shadingApplySettings>(handlerRow<A, &A::shading, &Sha::setShadingApplySettings, &Sha::getShadingApplySettings>(FG_SHADING_APPLY_SETTINGS)),
+    storedIn<&A::storedValues, &Shd::shadingGainNormalizationValue>(handlerRow<A, &A::shading, &Sha::setShadingGainNormalizationValue, &Sha::getShadingGainNormalizationValue>(FG_SHADING_GAIN_NORMALIZATION_VALUE)),
+    storedIn<&A::storedValues, &Shd::shadingEnable>(handlerRow<A, &A::shading, &Sha::setShadingEnable, &Sha::getShadingEnable>(FG_SHADING_ENABLE)),
     storedIn<&A::storedValues, &Shd::areaTriggerMode>(handlerRow<A, &A::triggerModes, &Mod::setAreaTriggerMode, &Mod::getAreaTriggerMode>(FG_AREATRIGGERMODE)),
     storedIn<&A::storedValues, &Shd::triggerState>(handlerRow<A, &A::triggerModes, &Mod::setTriggerState, &Mod::getTriggerState>(FG_TRIGGERSTATE)),
     readOnlyRow<A, &A::triggerTiming, &Tim::getTriggerExceededPeriodLimits>(FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, ValueKind::Int),
