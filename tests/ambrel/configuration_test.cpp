@@ -103,12 +103,22 @@ protected:
         return out;
     }
 
-    // The value every native that holds a single number has in the design.
-    std::map<std::string, int64_t> designValues() {
-        std::map<std::string, int64_t> out;
+    // What the design holds: every native that holds one number, and each
+    // entry of the look-up tables.
+    std::map<std::string, double> designValues() {
+        std::map<std::string, double> out;
         for (const char* name : qoro::ambrel::kNativeNames) {
             int64_t value = 0;
-            if (runtime.getNativeValue(name, &value, FG_VALUE_TYPE_INT64) == 0) out[shortName(name)] = value;
+            double number = 0;
+            if (runtime.getNativeValue(name, &value, FG_VALUE_TYPE_INT64) == 0)
+                out[shortName(name)] = static_cast<double>(value);
+            else if (runtime.getNativeValue(name, &number, FG_VALUE_TYPE_DOUBLE) == 0)
+                out[shortName(name)] = number;
+            for (uint32_t i = 0; i < 256; ++i) {
+                ArrayElement32 element{0, i};
+                if (runtime.getNativeValue(name, &element, FG_VALUE_TYPE_ELEMENT) != 0) break;
+                out[shortName(name) + "[" + std::to_string(i) + "]"] = element.value;
+            }
         }
         return out;
     }
@@ -202,7 +212,9 @@ TEST_F(Configuration, ARoundTripCarriesGetsAndDesignValuesToAFreshObject) {
     ASSERT_EQ(setText(FG_LUT_CUSTOM_FILE, "/nowhere/custom.lut"), 0);  // text, stored only
 
     const std::map<std::string, std::string> gets = keyValues();
-    const std::map<std::string, int64_t> design = designValues();
+    const std::map<std::string, double> design = designValues();
+    ASSERT_EQ(design.count("LookupTable_R_LUTcontent[100]"), 1u);
+    EXPECT_NE(design.at("LookupTable_R_LUTcontent[100]"), 100.0) << "the processing curve is not the identity";
     const std::string file = path("round.mcf");
     ASSERT_EQ(save(file), 0);
 
@@ -210,7 +222,7 @@ TEST_F(Configuration, ARoundTripCarriesGetsAndDesignValuesToAFreshObject) {
     ASSERT_EQ(load(file), 0);
     EXPECT_EQ(lastError(), 0);
     EXPECT_EQ(keyValues(), gets);
-    const std::map<std::string, int64_t> loaded = designValues();
+    const std::map<std::string, double> loaded = designValues();
     for (const auto& [name, value] : design) {
         const auto it = loaded.find(name);
         ASSERT_NE(it, loaded.end()) << name;
