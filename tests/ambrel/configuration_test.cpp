@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "ambrel/applet_description.h"
 #include "qoro/framework/standard_ids.h"
@@ -343,6 +345,30 @@ TEST_F(Configuration, AStoredOutOfRangeOffsetStillBoundsTheWidth) {
     runtime.clearJournal();
     EXPECT_EQ(setInt(FG_WIDTH, 1024), -6000);
     EXPECT_EQ(runtimeCalls(), 0u);
+}
+
+// Sets of a text on other threads while saves run: the save holds the
+// applet lock for its whole walk, so each file it writes is whole and
+// loads, and no text is freed while it is written.
+TEST_F(Configuration, SavesWhileOtherThreadsSetTextsWriteWholeFiles) {
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> setters;
+    for (int t = 0; t < 4; ++t)
+        setters.emplace_back([&, t] {
+            for (int i = 0; !stop; ++i) {
+                const std::string name = "/lut/" + std::string(40 + (i * 37 + t * 11) % 200, static_cast<char>('a' + t));
+                (*session)->Fg_setParameterWithType(session->handle(), FG_LUT_CUSTOM_FILE, name.c_str(), 0,
+                                                    FG_VALUE_TYPE_STRING);
+            }
+        });
+    const std::string file = path("busy.mcf");
+    int saved = 0;
+    for (int i = 0; i < 40; ++i) saved += save(file) == 0;
+    stop = true;
+    for (std::thread& t : setters) t.join();
+    EXPECT_EQ(saved, 40);
+    EXPECT_EQ(lines(read(file)).size(), 10u + 81u);
+    EXPECT_EQ(load(file), 0);
 }
 
 } // namespace

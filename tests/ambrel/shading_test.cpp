@@ -6,6 +6,9 @@
 #include <sys/resource.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <csignal>
 #include <limits>
 
@@ -391,6 +394,35 @@ TEST_F(Shading, NamesLongerThan1024CharactersAreUsedWhole) {
     watch(kGains, 1, 1);
     ASSERT_EQ(setInt(FG_SHADING_APPLY_SETTINGS, 1), 0);
     EXPECT_EQ(coefficient(kGains, 1, 1), 20480);
+}
+
+// A configuration file naming a reference image: the load's last step
+// computes the coefficients from it and loads them into the design.
+TEST_F(Shading, ALoadedConfigurationNamingReferenceImagesLoadsTheCoefficients) {
+    const std::string black = image("config_black.tif", 4, 2, 8, 1, [](int, int, int) { return 10u; });
+    const std::string file = dir() + "/shading.mcf";
+    ASSERT_EQ((*session())->Fg_saveConfig(session()->handle(), file.c_str()), 0);
+    std::string text;
+    {
+        std::ifstream in(file, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string empty = "FG_SHADING_BLACK_FILENAME='';";
+    const auto at = text.find(empty);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, empty.size(), "FG_SHADING_BLACK_FILENAME='" + black + "';");
+    std::ofstream(file, std::ios::binary) << text;
+
+    watch(kOffsets, 0, 0);
+    const int32_t before = loads();
+    runtime().clearJournal();
+    ASSERT_EQ((*session())->Fg_loadConfig(session()->handle(), file.c_str()), 0);
+    EXPECT_EQ(loads(), before + 1);
+    EXPECT_EQ(coefficient(kOffsets, 0, 0), 2560);
+    std::vector<char> name(black.size() + 16, 0);
+    ASSERT_EQ(get(FG_SHADING_BLACK_FILENAME, name.data(), FG_VALUE_TYPE_STRING), 0);
+    EXPECT_EQ(std::string(name.data()), black);
+    std::remove(file.c_str());
 }
 
 } // namespace
