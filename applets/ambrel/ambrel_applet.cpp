@@ -56,11 +56,11 @@ void FgWevWrapperImpl::initRuntimeState() {
 }
 
 void FgWevWrapperImpl::dispatchSet(int32_t id, const void* value, uint32_t dmaPort, int32_t type) {
-    dispatchSetParameter<FgWevWrapperImpl>(*this, kDispatchTable, id, value, dmaPort, type);
+    dispatchSetParameter(*this, kDispatchTable, id, value, dmaPort, type);
 }
 
 void FgWevWrapperImpl::dispatchGet(int32_t id, void* value, uint32_t dmaPort, int32_t type) {
-    dispatchGetParameter<FgWevWrapperImpl>(*this, kDispatchTable, id, value, dmaPort, type);
+    dispatchGetParameter(*this, kDispatchTable, id, value, dmaPort, type);
 }
 
 bool FgWevWrapperImpl::loadParameters(Fg_ConfigFileParser&) { return false; }

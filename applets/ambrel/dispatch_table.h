@@ -139,8 +139,9 @@ inline constexpr DispatchRow<A> kRows[] = {
 
 } // namespace dispatch_rows
 
-inline constexpr const auto& kDispatchTable = dispatch_rows::kRows;
+static_assert(isSortedById(dispatch_rows::kRows), "dispatch rows must be sorted by id, each id once");
 
-static_assert(isSortedById(kDispatchTable), "dispatch rows must be sorted by id, each id once");
+inline constexpr auto kDispatchTable = makeDispatchTable(dispatch_rows::kRows);
+static_assert(kDispatchTable.multiplier != 0, "no collision-free index for the dispatch rows");
 
 } // namespace qoro::ambrel

@@ -9,6 +9,9 @@
 #include <string>
 
 #include "ambrel/ambrel_applet.h"
+#include "ambrel/dispatch_table.h"
+#include "ambrel/registry_table.h"
+#include "qoro/area/camera_simulator.h"
 #include "qoro/area/native_access.h"
 #include "qoro/framework/startup.h"
 #include "sim/hostrt5_control.h"
@@ -147,4 +150,42 @@ TEST(AmbrelObject, CachedGettersCopyTheShadowWidth) {
     } catch (int code) {
         EXPECT_EQ(code, -2070);
     }
+}
+
+TEST(AmbrelObject, EveryDispatchRowIsARegistryIdOrTheDescriptionQuery) {
+    for (const auto& row : qoro::ambrel::dispatch_rows::kRows) {
+        bool listed = row.id == qoro::kDescriptionQueryId;
+        for (const auto& p : qoro::ambrel::kStandardParameters) listed = listed || p.id == row.id;
+        EXPECT_TRUE(listed) << row.id;
+        EXPECT_EQ(qoro::ambrel::kDispatchTable.find(row.id), &row) << row.id;
+    }
+    EXPECT_EQ(qoro::ambrel::kDispatchTable.find(110016), nullptr);
+}
+
+// A requested line gap stored without validation (as a configuration file
+// may leave it) is applied by a mode change: its round-up must not wrap
+// to a small gap.
+TEST(AmbrelObject, ARequestedGapPastTheLineIsRefusedWhenApplied) {
+    qoro::sim::RuntimeControl runtime;
+    runtime.reset();
+    Started started(AMBREL_DESIGN);
+    ASSERT_NE(started.applet, nullptr);
+    qoro::area::SimulatorShadows shadows;
+    qoro::area::SimulatorWorkingValues work;
+    qoro::area::CameraSimulator simulator(*started.applet, shadows, work);
+    simulator.bind();
+    simulator.initWorkingGeometry();
+    simulator.initPixelClockLimit();
+    simulator.initCachedFrameRate();
+    static constexpr qoro::EnumTableRow kModes[] = {{"pf", 0, "A"}, {"lr", 1, "B"}, {"fr", 2, "C"}};
+    simulator.rules.selectModes = kModes;
+    shadows.simulatorLineGap = -1;  // 4294967295 as a gap
+    try {
+        simulator.setSelectMode(0, true);
+        FAIL() << "accepted";
+    } catch (int code) {
+        EXPECT_EQ(code, -6000);
+    }
+    EXPECT_EQ(shadows.simulatorSelectMode, 2);
+    EXPECT_EQ(work.lineGap, 0);
 }

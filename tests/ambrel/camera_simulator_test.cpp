@@ -155,6 +155,29 @@ TEST_F(Simulator, GapsAndRatesBoundEachOtherPerMode) {
     EXPECT_DOUBLE_EQ(nodeMaximumDouble(FG_CAMERASIMULATOR_LINERATE), 999999999.9999999 / (9992 + 8));
 }
 
+TEST_F(Simulator, CountersDoNotWrapAndOddRateBoundsSetNoLimit) {
+    // A 65536 x 65536 frame: the product of the counters is 2^32.
+    mode(0);
+    ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 65536), 0);
+    ASSERT_EQ(setInt(FG_CAMERASIMULATOR_HEIGHT, 65536), 0);
+    EXPECT_DOUBLE_EQ(getDouble(FG_CAMERASIMULATOR_FRAMERATE), 40e6 / 65536.0 / 65536.0);
+
+    // A sequence length of 0 in the design gives an infinite line rate:
+    // L / rate - 8 is negative and sets no bound on the width.
+    ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 1024), 0);
+    mode(1);
+    presetNative("Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth", 0);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 2000), 0);
+    EXPECT_EQ(nodeMaximum(FG_CAMERASIMULATOR_WIDTH), 65536u);
+}
+
+TEST_F(Simulator, SpeedsCanBeSetWhileTheirNodeIsReadOnly) {
+    mode(0);
+    ASSERT_EQ(nodeAccess(FG_CAMERASIMULATOR_LINERATE), 1);
+    EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_LINERATE, 10240.0), 0);
+    EXPECT_EQ(native("Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth"), 12207);
+}
+
 TEST_F(Simulator, TheSelectModeSetsNodeAccessAfterSuccessOnly) {
     constexpr int32_t RW = 7, RO = 1;
     const struct {

@@ -21,7 +21,8 @@
 //   descriptionQueryRow<A>(kDescriptionQueryId)
 // A handler row's value kind follows from its setter's value parameter
 // (int32_t or uint32_t: Int, double: Double, uint64_t: Uint64, const char*:
-// Text); a table's order is checked at compile time with isSortedById.
+// Text); a table's order is checked at compile time with isSortedById, and
+// makeDispatchTable adds the index the dispatch finds rows by.
 #pragma once
 
 #include <cstddef>
@@ -127,9 +128,15 @@ void callSetter(Applet& applet, const DispatchValue& v) {
     (owner<Feature>(applet).*Set)(valueOf<T>(v), true);
 }
 
+// A getter takes the buffer, or the buffer and the caller's type code
+// (for values whose form the code chooses).
 template <class Applet, auto Feature, auto Get>
-void callGetter(Applet& applet, void* buffer, int32_t) {
-    (owner<Feature>(applet).*Get)(buffer);
+void callGetter(Applet& applet, void* buffer, int32_t type) {
+    auto& object = owner<Feature>(applet);
+    if constexpr (std::is_invocable_v<decltype(Get), decltype(object), void*, int32_t>)
+        (object.*Get)(buffer, type);
+    else
+        (object.*Get)(buffer);
 }
 
 } // namespace dispatch_detail
@@ -165,16 +172,51 @@ constexpr bool isSortedById(const DispatchRow<Applet> (&rows)[N]) {
     return true;
 }
 
-// The row of an id, or null: a binary search, no allocation.
-template <class Applet>
-const DispatchRow<Applet>* findDispatchRow(Table<DispatchRow<Applet>> rows, int32_t id) {
-    std::size_t lo = 0, hi = rows.size();
-    while (lo < hi) {
-        const std::size_t mid = lo + (hi - lo) / 2;
-        if (rows[mid].id < id) lo = mid + 1;
-        else hi = mid;
+// The rows of an applet with an index that finds an id's row in constant
+// time: a multiplicative hash whose multiplier is searched at compile time
+// so that no two ids share a slot. Built from the sorted rows with
+// makeDispatchTable; the rows stay the one place an id is described.
+template <class Applet, std::size_t N>
+struct DispatchTable {
+    static_assert(N > 0 && N < 255, "a slot holds a row number below 255");
+    static constexpr unsigned kSlotBits = 12;
+    static constexpr std::size_t kSlotCount = std::size_t{1} << kSlotBits;
+
+    static constexpr uint32_t slotOf(int32_t id, uint32_t multiplier) {
+        return (static_cast<uint32_t>(id) * multiplier) >> (32 - kSlotBits);
     }
-    return lo < rows.size() && rows[lo].id == id ? &rows[lo] : nullptr;
+
+    // The row of an id, or null; no allocation.
+    const DispatchRow<Applet>* find(int32_t id) const {
+        const uint8_t slot = slots[slotOf(id, multiplier)];
+        if (slot == 0) return nullptr;
+        const DispatchRow<Applet>* row = &rows[slot - 1];
+        return row->id == id ? row : nullptr;
+    }
+
+    const DispatchRow<Applet>* rows;
+    uint32_t multiplier;             // 0 when no multiplier was found
+    uint8_t slots[kSlotCount];       // row number + 1, 0 for an empty slot
+};
+
+template <class Applet, std::size_t N>
+constexpr DispatchTable<Applet, N> makeDispatchTable(const DispatchRow<Applet> (&rows)[N]) {
+    using T = DispatchTable<Applet, N>;
+    T table{rows, 0, {}};
+    for (uint32_t multiplier = 0x9E3779B1u, tries = 0; tries < 4096; multiplier += 2, ++tries) {
+        for (uint8_t& slot : table.slots) slot = 0;
+        bool distinct = true;
+        for (std::size_t i = 0; i < N && distinct; ++i) {
+            uint8_t& slot = table.slots[T::slotOf(rows[i].id, multiplier)];
+            if (slot != 0) distinct = false;
+            else slot = static_cast<uint8_t>(i + 1);
+        }
+        if (distinct) {
+            table.multiplier = multiplier;
+            return table;
+        }
+    }
+    return table;
 }
 
 namespace dispatch_detail {
@@ -186,9 +228,9 @@ inline void checkPort(const FgWevWrapperCommon& applet, uint32_t dmaPort) {
         throw static_cast<int>(FG_INVALID_ARGUMENT);
 }
 
-template <class Applet>
-const DispatchRow<Applet>& rowOf(Table<DispatchRow<Applet>> rows, int32_t id) {
-    const DispatchRow<Applet>* row = findDispatchRow(rows, id);
+template <class Applet, std::size_t N>
+const DispatchRow<Applet>& rowOf(const DispatchTable<Applet, N>& table, int32_t id) {
+    const DispatchRow<Applet>* row = table.find(id);
     if (!row) throw static_cast<int>(FG_INVALID_ARGUMENT);
     return *row;
 }
@@ -196,21 +238,21 @@ const DispatchRow<Applet>& rowOf(Table<DispatchRow<Applet>> rows, int32_t id) {
 } // namespace dispatch_detail
 
 // Set: port, row, read-only refusal, then the setter with throwOnError set.
-template <class Applet>
-void dispatchSetParameter(Applet& applet, Table<DispatchRow<Applet>> rows, int32_t id,
+template <class Applet, std::size_t N>
+void dispatchSetParameter(Applet& applet, const DispatchTable<Applet, N>& table, int32_t id,
                           const void* value, uint32_t dmaPort, int32_t type) {
     dispatch_detail::checkPort(applet, dmaPort);
-    const DispatchRow<Applet>& row = dispatch_detail::rowOf(rows, id);
+    const DispatchRow<Applet>& row = dispatch_detail::rowOf(table, id);
     if (row.route != DispatchRoute::Handler) throw static_cast<int>(FG_PARAMETER_READ_ONLY);
     row.set(applet, DispatchValue{value, type});
 }
 
 // Get: port, row, then the getter, the host runtime or the description.
-template <class Applet>
-void dispatchGetParameter(Applet& applet, Table<DispatchRow<Applet>> rows, int32_t id,
+template <class Applet, std::size_t N>
+void dispatchGetParameter(Applet& applet, const DispatchTable<Applet, N>& table, int32_t id,
                           void* value, uint32_t dmaPort, int32_t type) {
     dispatch_detail::checkPort(applet, dmaPort);
-    const DispatchRow<Applet>& row = dispatch_detail::rowOf(rows, id);
+    const DispatchRow<Applet>& row = dispatch_detail::rowOf(table, id);
     switch (row.route) {
     case DispatchRoute::Handler:
     case DispatchRoute::ReadOnly:
