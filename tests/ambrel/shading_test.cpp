@@ -346,6 +346,22 @@ TEST_F(Shading, TheRuntimeRefusesMissingAndMalformedCoefficientFiles) {
     }
 }
 
+TEST_F(Shading, TheRuntimeKeepsAFullCopyOnlyWhenAskedTo) {
+    EXPECT_EQ(runtime().watchCoefficient(2, 0, 0), SIMRT_ERR_OUT_OF_RANGE);
+    EXPECT_EQ(runtime().watchCoefficient(kGains, 8192, 0), SIMRT_ERR_OUT_OF_RANGE);
+    EXPECT_EQ(runtime().coefficient(kGains, 0, 0, nullptr), SIMRT_ERR_OUT_OF_RANGE);
+    ASSERT_EQ(setText(FG_SHADING_BLACK_FILENAME, flat("black.tif", 3, 3, 8, 7)), 0);
+    ASSERT_EQ(setInt(FG_SHADING_APPLY_SETTINGS, 1), 0);
+    EXPECT_EQ(coefficient(kOffsets, 2, 2), -1) << "not watched, not kept";
+    runtime().keepAllCoefficients(1);
+    ASSERT_EQ(setInt(FG_SHADING_APPLY_SETTINGS, 1), 0);
+    EXPECT_EQ(coefficient(kOffsets, 2, 2), 7 * 256);
+    EXPECT_EQ(coefficient(kOffsets, 3, 3), 0);
+    EXPECT_EQ(coefficient(kGains, 8191, 8191), 4096);
+    runtime().keepAllCoefficients(0);
+    EXPECT_EQ(coefficient(kOffsets, 2, 2), -1);
+}
+
 TEST_F(Shading, ModeAndNormalisationValue) {
     const struct {
         int32_t mode;
