@@ -1,5 +1,6 @@
 #include "qoro/area/lut.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>

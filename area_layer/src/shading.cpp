@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
+#include <type_traits>
 
 #include "imagert.h"
 #include "qoro/area/native_access.h"
@@ -376,22 +378,21 @@ void Shading::loadShadingCoefficients() {
 
 // ---- setters ----
 
-void Shading::setShadingBlackFileName(const char* name, bool throwOnError) {
-    const CheckResult check = name ? kAccepted : FG_OUT_OF_RANGE;
-    if (check != kAccepted) {
-        if (throwOnError) throw static_cast<int>(check);
+void Shading::setFileName(std::string& shadowName, const char* name, bool throwOnError) {
+    // Only stored: the images are read when shading is enabled or applied.
+    if (!name) {
+        if (throwOnError) throw static_cast<int>(FG_OUT_OF_RANGE);
         return;
     }
-    applySetter(throwOnError, check, shadow.shadingBlackFileName, std::string(name), [] {});
+    applySetter(throwOnError, kAccepted, shadowName, std::string(name), [] {});
+}
+
+void Shading::setShadingBlackFileName(const char* name, bool throwOnError) {
+    setFileName(shadow.shadingBlackFileName, name, throwOnError);
 }
 
 void Shading::setShadingGrayFileName(const char* name, bool throwOnError) {
-    const CheckResult check = name ? kAccepted : FG_OUT_OF_RANGE;
-    if (check != kAccepted) {
-        if (throwOnError) throw static_cast<int>(check);
-        return;
-    }
-    applySetter(throwOnError, check, shadow.shadingGrayFileName, std::string(name), [] {});
+    setFileName(shadow.shadingGrayFileName, name, throwOnError);
 }
 
 void Shading::setShadingGainCorrectionMode(int32_t mode, bool throwOnError) {

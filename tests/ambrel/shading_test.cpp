@@ -75,15 +75,12 @@ TEST_F(Shading, EmptyNamesTouchNothing) {
 
 TEST_F(Shading, OffsetsFromBlackImagesAndGainsLeftNeutral) {
     const struct {
-        const char* what;
         int bits;
-        uint32_t level;
-        int32_t offset;
+        uint32_t level, brightest;  // at (0, 0) and at (3, 1)
+        int32_t offset, brightestOffset;
     } cases[] = {
-        {"8-bit 10", 8, 10, 2560},
-        {"8-bit 255", 8, 255, 65280},
-        {"16-bit 2560", 16, 2560, 2560},
-        {"16-bit 65535", 16, 65535, 65535},
+        {8, 10, 255, 2560, 65280},
+        {16, 2560, 65535, 2560, 65535},
     };
     ASSERT_EQ(setDouble(FG_SHADING_GAIN_NORMALIZATION_VALUE, 100.0), 0);
     for (auto [row, column] : {std::pair{0u, 0u}, {1u, 3u}, {0u, 4u}, {2u, 0u}}) {
@@ -91,17 +88,18 @@ TEST_F(Shading, OffsetsFromBlackImagesAndGainsLeftNeutral) {
         watch(kGains, row, column);
     }
     for (const auto& c : cases) {
-        // 4 x 2 pixels: the level at (0, 0), level + 1 at (3, 1).
+        // 4 x 2 pixels.
         const std::string black = image("black.tif", 4, 2, c.bits, 1,
-                                        [&](int x, int y, int) { return c.level - (x == 3 && y == 1 ? 1 : 0); });
+                                        [&](int x, int y, int) { return x == 3 && y == 1 ? c.brightest : c.level; });
         ASSERT_EQ(setText(FG_SHADING_BLACK_FILENAME, black), 0);
         const int32_t before = loads();
         runtime().clearJournal();
-        ASSERT_EQ(setInt(FG_SHADING_APPLY_SETTINGS, 1), 0) << c.what;
+        ASSERT_EQ(setInt(FG_SHADING_APPLY_SETTINGS, 1), 0) << c.bits;
         EXPECT_EQ(loads(), before + 1);
-        EXPECT_EQ(shadingWrites(), (std::vector<std::string>{"CoefficientFile 0=path", "CoefficientFile 1=path", "LoadCoefficients=1"}));
-        EXPECT_EQ(coefficient(kOffsets, 0, 0), c.offset) << c.what;
-        EXPECT_EQ(coefficient(kOffsets, 1, 3), c.offset - (c.bits == 8 ? 256 : 1)) << c.what;
+        EXPECT_EQ(shadingWrites(),
+                  (std::vector<std::string>{"CoefficientFile 0=path", "CoefficientFile 1=path", "LoadCoefficients=1"}));
+        EXPECT_EQ(coefficient(kOffsets, 0, 0), c.offset) << c.bits;
+        EXPECT_EQ(coefficient(kOffsets, 1, 3), c.brightestOffset) << c.bits;
         EXPECT_EQ(coefficient(kOffsets, 0, 4), 0) << "outside the image";
         EXPECT_EQ(coefficient(kOffsets, 2, 0), 0) << "outside the image";
         EXPECT_EQ(coefficient(kGains, 0, 0), 4096) << "no gray image";
@@ -138,15 +136,15 @@ TEST_F(Shading, GainsPerModeWithTheNormalisationTheComputationSets) {
             EXPECT_EQ(coefficient(kGains, 0, x), gainOf(c.n, levels[x] / 255.0)) << c.what << " x=" << x;
         EXPECT_EQ(coefficient(kGains, 0, 4), 4096) << "outside the image";
         EXPECT_DOUBLE_EQ(getDouble(FG_SHADING_GAIN_NORMALIZATION_VALUE), c.shownValue) << c.what;
+        // The figures the formula gives at the two ends.
+        if (c.mode == 2) {
+            EXPECT_EQ(coefficient(kGains, 0, 0), 20480) << "4096 / 0.2";
+        }
+        if (c.mode == 0) {
+            EXPECT_EQ(coefficient(kGains, 0, 3), 4096) << "the brightest pixel";
+        }
         ASSERT_EQ(setInt(FG_SHADING_ENABLE, 0), 0);
     }
-    // The figures the formula gives for the two ends.
-    ASSERT_EQ(setInt(FG_SHADING_GAIN_CORRECTION_MODE, 0), 0);
-    ASSERT_EQ(setInt(FG_SHADING_APPLY_SETTINGS, 1), 0);
-    EXPECT_EQ(coefficient(kGains, 0, 3), 4096) << "the brightest pixel";
-    ASSERT_EQ(setInt(FG_SHADING_GAIN_CORRECTION_MODE, 2), 0);
-    ASSERT_EQ(setInt(FG_SHADING_APPLY_SETTINGS, 1), 0);
-    EXPECT_EQ(coefficient(kGains, 0, 0), 20480) << "4096 / 0.2";
 }
 
 TEST_F(Shading, GrayAgainstBlack) {
@@ -349,6 +347,22 @@ TEST_F(Shading, TheRuntimeRefusesMissingAndMalformedCoefficientFiles) {
                   SIMRT_ERR_COEFFICIENT_FILE)
             << file;
     }
+}
+
+TEST_F(Shading, TheRuntimeKeepsAFullCopyOnlyWhenAskedTo) {
+    EXPECT_EQ(runtime().watchCoefficient(2, 0, 0), SIMRT_ERR_OUT_OF_RANGE);
+    EXPECT_EQ(runtime().watchCoefficient(kGains, 8192, 0), SIMRT_ERR_OUT_OF_RANGE);
+    EXPECT_EQ(runtime().coefficient(kGains, 0, 0, nullptr), SIMRT_ERR_OUT_OF_RANGE);
+    ASSERT_EQ(setText(FG_SHADING_BLACK_FILENAME, flat("black.tif", 3, 3, 8, 7)), 0);
+    ASSERT_EQ(setInt(FG_SHADING_APPLY_SETTINGS, 1), 0);
+    EXPECT_EQ(coefficient(kOffsets, 2, 2), -1) << "not watched, not kept";
+    runtime().keepAllCoefficients(1);
+    ASSERT_EQ(setInt(FG_SHADING_APPLY_SETTINGS, 1), 0);
+    EXPECT_EQ(coefficient(kOffsets, 2, 2), 7 * 256);
+    EXPECT_EQ(coefficient(kOffsets, 3, 3), 0);
+    EXPECT_EQ(coefficient(kGains, 8191, 8191), 4096);
+    runtime().keepAllCoefficients(0);
+    EXPECT_EQ(coefficient(kOffsets, 2, 2), -1);
 }
 
 TEST_F(Shading, ModeAndNormalisationValue) {

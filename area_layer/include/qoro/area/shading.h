@@ -179,6 +179,7 @@ protected:
     // Allocates a table on first use; -2020 on failure.
     static uint16_t* ensureTable(std::unique_ptr<uint16_t[]>& table);
     int32_t currentBayerPattern() const { return bayerPattern ? *bayerPattern : -1; }
+    static void setFileName(std::string& shadowName, const char* name, bool throwOnError);
     void writeCoefficientFile(ShadingNative fileNative, const uint16_t* table,
                               std::unique_ptr<TempFileGuard>& file);
 
