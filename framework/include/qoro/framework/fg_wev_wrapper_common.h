@@ -134,6 +134,7 @@ private:
         kIdentityNativeCount
     };
     static const char* const kIdentityNativeNames[kIdentityNativeCount];
+    void bindIdentityNatives();
     void readIdentityNative(IdentityNative native, void* out, int32_t type);
     int32_t identityNativeIds[kIdentityNativeCount] = {};
 

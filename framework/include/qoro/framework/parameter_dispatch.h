@@ -131,9 +131,15 @@ void callSetter(Applet& applet, const DispatchValue& v) {
     (owner<Feature>(applet).*Set)(valueOf<T>(v), true);
 }
 
+// A getter takes the buffer, or the buffer and the caller's type code
+// (for values whose form the code chooses).
 template <class Applet, auto Feature, auto Get>
-void callGetter(Applet& applet, void* buffer, int32_t) {
-    (owner<Feature>(applet).*Get)(buffer);
+void callGetter(Applet& applet, void* buffer, int32_t type) {
+    auto& object = owner<Feature>(applet);
+    if constexpr (std::is_invocable_v<decltype(Get), decltype(object), void*, int32_t>)
+        (object.*Get)(buffer, type);
+    else
+        (object.*Get)(buffer);
 }
 
 // Array values: exactly type code 4096 passes a block descriptor, any other
