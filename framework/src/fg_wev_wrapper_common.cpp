@@ -388,8 +388,19 @@ void FgWevWrapperCommon::getDmaAlignment() {
 
 // ---- front ends ----
 
-int32_t FgWevWrapperCommon::writeRegister(int32_t registerId, const void* value) {
+namespace {
+
+// A register wider than 32 bits moves 8 bytes; a caller who names a 32-bit
+// value type has a 4-byte buffer, so the access is refused untouched.
+bool isThirtyTwoBitType(int32_t type) {
+    return type == FG_VALUE_TYPE_INT32 || type == FG_VALUE_TYPE_UINT32;
+}
+
+} // namespace
+
+int32_t FgWevWrapperCommon::writeRegister(int32_t registerId, const void* value, int32_t type) {
     const int32_t width = hapRegisterWidth(context->hapHandle, registerId);
+    if (width > 32 && isThirtyTwoBitType(type)) return FG_INVALID_ARGUMENT;
     uint64_t v;
     if (width > 32) {
         std::memcpy(&v, value, sizeof(uint64_t));
@@ -401,11 +412,13 @@ int32_t FgWevWrapperCommon::writeRegister(int32_t registerId, const void* value)
     return boardWriteRegister(context->boardHandle, registerId, v);
 }
 
-int32_t FgWevWrapperCommon::readRegister(int32_t registerId, void* value) {
+int32_t FgWevWrapperCommon::readRegister(int32_t registerId, void* value, int32_t type) {
+    const int32_t width = hapRegisterWidth(context->hapHandle, registerId);
+    if (width > 32 && isThirtyTwoBitType(type)) return FG_INVALID_ARGUMENT;
     uint64_t cell = 0;
     const int32_t result = boardReadRegister(context->boardHandle, registerId, &cell);
     if (result != 0) return result;
-    if (hapRegisterWidth(context->hapHandle, registerId) > 32) {
+    if (width > 32) {
         std::memcpy(value, &cell, sizeof(uint64_t));
     } else {
         const uint32_t low = static_cast<uint32_t>(cell);
@@ -422,7 +435,7 @@ int32_t FgWevWrapperCommon::setParameterWithType(int32_t id, const void* value, 
     if (id > kNativeIdBase) {
         result = hostSetParameterWithType(id - kNativeIdBase, value, dmaPort, type);
     } else if (directRegisterAccess && id > kRegisterIdBase) {
-        result = writeRegister(id - kRegisterIdBase, value);
+        result = writeRegister(id - kRegisterIdBase, value, type);
     } else {
         try {
             dispatchSet(id, value, dmaPort, type);
@@ -442,7 +455,7 @@ int32_t FgWevWrapperCommon::getParameterWithType(int32_t id, void* value, uint32
     if (id > kNativeIdBase) {
         result = hostGetParameterWithType(id - kNativeIdBase, value, dmaPort, type);
     } else if (directRegisterAccess && id > kRegisterIdBase) {
-        result = readRegister(id - kRegisterIdBase, value);
+        result = readRegister(id - kRegisterIdBase, value, type);
     } else {
         try {
             dispatchGet(id, value, dmaPort, type);
@@ -452,6 +465,22 @@ int32_t FgWevWrapperCommon::getParameterWithType(int32_t id, void* value, uint32
         }
     }
     return setLastError(result);
+}
+
+// ---- configuration files ----
+// Saving and loading hold the applet lock for their whole run, so that a
+// set on another thread cannot change a value (or free a text) while it is
+// being written or read back. The loads call the handlers directly, never
+// the front ends, so the lock is not entered twice.
+
+int32_t FgWevWrapperCommon::saveConfig(FgHostHandle* fg, const char* fileName) {
+    templates::platform::CriticalSectionGuard guard(&lock);
+    return FgWevWrapper::saveConfig(fg, fileName);
+}
+
+int32_t FgWevWrapperCommon::loadConfig(FgHostHandle* fg, const char* fileName) {
+    templates::platform::CriticalSectionGuard guard(&lock);
+    return FgWevWrapper::loadConfig(fg, fileName);
 }
 
 // ---- lookups ----

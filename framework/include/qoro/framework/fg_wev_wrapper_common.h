@@ -62,6 +62,12 @@ public:
                                  int32_t type) override;
     int32_t getParameterWithType(int32_t id, void* value, uint32_t dmaPort, int32_t type) override;
 
+    // ---- configuration files, under the applet lock ----
+    // loadParameters must call the handlers (dispatchSet), not the front
+    // ends: the lock is already held.
+    int32_t saveConfig(FgHostHandle* fg, const char* fileName) override;
+    int32_t loadConfig(FgHostHandle* fg, const char* fileName) override;
+
     // ---- lookups ----
     int32_t getParameterIdByName(const char* name) override;
     const char* getParameterName(int32_t index) override;
@@ -105,8 +111,9 @@ protected:
     std::map<uint64_t, std::string> eventNames;
 
 private:
-    int32_t writeRegister(int32_t registerId, const void* value);
-    int32_t readRegister(int32_t registerId, void* value);
+    // -2070 for a 32-bit type code on a register wider than 32 bits.
+    int32_t writeRegister(int32_t registerId, const void* value, int32_t type);
+    int32_t readRegister(int32_t registerId, void* value, int32_t type);
     void addRegisterSubtree();
     void addNativeSubtree();
 };
