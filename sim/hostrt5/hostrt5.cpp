@@ -27,30 +27,13 @@
 
 #include "designrt_sim.h"
 #include "qoro/hostrt5_types.h"
+#include "qoro/value_records.h"
 
 #define SIMRT_EXPORT extern "C" __attribute__((visibility("default")))
 
 #if defined(QORO_SIM_NO_INIT) && !defined(QORO_SIM_NO_SLAVE_AWARE)
 #define QORO_SIM_NO_SLAVE_AWARE
 #endif
-
-// The records of value types 4098 and 4096, laid out as the applet
-// interface defines ArrayElement32 and ArrayBlock.
-struct ArrayElement32 {
-    uint32_t value;
-    uint32_t index;
-};
-struct ArrayBlock {
-    int32_t valueType;
-    uint32_t firstIndex;
-    uint32_t count;
-    uint32_t padding;
-    void* values;
-};
-static_assert(sizeof(ArrayElement32) == 8 && offsetof(ArrayElement32, index) == 4, "ArrayElement32");
-static_assert(sizeof(ArrayBlock) == 24 && offsetof(ArrayBlock, firstIndex) == 4 &&
-                  offsetof(ArrayBlock, count) == 8 && offsetof(ArrayBlock, values) == 16,
-              "ArrayBlock");
 
 static_assert(SIMRT_MAX_STRING_LENGTH == qoro::sim::kMaxStringLength, "string values share one bound");
 
@@ -61,14 +44,14 @@ using qoro::sim::Parameter;
 using qoro::sim::ParameterType;
 
 enum TypeCode : int32_t {
-    kInt32 = 1,
-    kUInt32 = 2,
-    kInt64 = 3,
-    kUInt64 = 4,
-    kDouble = 5,
-    kString = 6,
-    kBlock = 4096,
-    kElement = 4098
+    kInt32 = FG_VALUE_TYPE_INT32,
+    kUInt32 = FG_VALUE_TYPE_UINT32,
+    kInt64 = FG_VALUE_TYPE_INT64,
+    kUInt64 = FG_VALUE_TYPE_UINT64,
+    kDouble = FG_VALUE_TYPE_DOUBLE,
+    kString = FG_VALUE_TYPE_STRING,
+    kBlock = FG_VALUE_TYPE_BLOCK,
+    kElement = FG_VALUE_TYPE_ELEMENT
 };
 
 // ---- values ----
