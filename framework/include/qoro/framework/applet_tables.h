@@ -61,6 +61,27 @@ struct EventAlias {
     const char* alias;       // "FG_OVERFLOW_CAM0"
 };
 
+// A standard parameter as a catalogue row names it: the name, and the id
+// that the registry table gives the name.
+struct ParameterRef {
+    const char* name;
+    int32_t id;
+};
+
+constexpr bool sameText(const char* a, const char* b) {
+    while (*a && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+
+// The registry's entry of a name, found at compile time: a catalogue made
+// with it names each parameter once. A name the registry lacks stops the
+// compilation (the throw cannot be evaluated in a constant expression).
+constexpr ParameterRef parameterIn(Table<StandardParameter> registry, const char* name) {
+    for (const StandardParameter& p : registry)
+        if (sameText(p.name, name)) return ParameterRef{p.name, p.id};
+    throw "the registry has no parameter of this name";
+}
+
 // Separator of the display texts in a catalogue row's parent path.
 inline constexpr const char* kCataloguePathSeparator = " > ";
 
@@ -89,6 +110,9 @@ struct CatalogueRow {
     int32_t elements;     // int-array nodes: the element count
 };
 
+// Every parameter row comes in two forms: with the name and id written out,
+// and with a ParameterRef (parameterIn) that takes the id from the registry.
+
 constexpr CatalogueRow categoryRow(const char* parent, const char* text) {
     return CatalogueRow{parent, text, PARAMETER_INFO_CATEGORY, nullptr, 0, 0, 0, nullptr,
                         0, 0, 0, 0.0, 0.0, 0.0, EnumTable{}, nullptr, 0};
@@ -101,11 +125,23 @@ constexpr CatalogueRow uint32Row(const char* parent, const char* text, const cha
                         minimum, maximum, increment, 0.0, 0.0, 0.0, EnumTable{}, nullptr, 0};
 }
 
+constexpr CatalogueRow uint32Row(const char* parent, const char* text, ParameterRef parameter,
+                                 int32_t access, int32_t attribute, const char* unit,
+                                 uint32_t minimum, uint32_t maximum, uint32_t increment) {
+    return uint32Row(parent, text, parameter.name, parameter.id, access, attribute, unit, minimum, maximum, increment);
+}
+
 constexpr CatalogueRow uint64Row(const char* parent, const char* text, const char* name, int32_t id,
                                  int32_t access, int32_t attribute, const char* unit,
                                  uint64_t minimum, uint64_t maximum, uint64_t increment) {
     return CatalogueRow{parent, text, PARAMETER_INFO_UINT64, name, id, access, attribute, unit,
                         minimum, maximum, increment, 0.0, 0.0, 0.0, EnumTable{}, nullptr, 0};
+}
+
+constexpr CatalogueRow uint64Row(const char* parent, const char* text, ParameterRef parameter,
+                                 int32_t access, int32_t attribute, const char* unit,
+                                 uint64_t minimum, uint64_t maximum, uint64_t increment) {
+    return uint64Row(parent, text, parameter.name, parameter.id, access, attribute, unit, minimum, maximum, increment);
 }
 
 constexpr CatalogueRow doubleRow(const char* parent, const char* text, const char* name, int32_t id,
@@ -115,11 +151,23 @@ constexpr CatalogueRow doubleRow(const char* parent, const char* text, const cha
                         0, 0, 0, minimum, maximum, increment, EnumTable{}, nullptr, 0};
 }
 
+constexpr CatalogueRow doubleRow(const char* parent, const char* text, ParameterRef parameter,
+                                 int32_t access, int32_t attribute, const char* unit, double minimum,
+                                 double maximum, double increment) {
+    return doubleRow(parent, text, parameter.name, parameter.id, access, attribute, unit, minimum, maximum, increment);
+}
+
 constexpr CatalogueRow enumRow(const char* parent, const char* text, const char* name, int32_t id,
                                int32_t access, int32_t attribute, const char* unit,
                                EnumTable entries) {
     return CatalogueRow{parent, text, PARAMETER_INFO_ENUMERATION, name, id, access, attribute, unit,
                         0, 0, 0, 0.0, 0.0, 0.0, entries, nullptr, 0};
+}
+
+constexpr CatalogueRow enumRow(const char* parent, const char* text, ParameterRef parameter,
+                               int32_t access, int32_t attribute, const char* unit,
+                               EnumTable entries) {
+    return enumRow(parent, text, parameter.name, parameter.id, access, attribute, unit, entries);
 }
 
 constexpr CatalogueRow stringRow(const char* parent, const char* text, const char* name, int32_t id,
@@ -129,12 +177,23 @@ constexpr CatalogueRow stringRow(const char* parent, const char* text, const cha
                         0, 0, 0, 0.0, 0.0, 0.0, EnumTable{}, value, 0};
 }
 
+constexpr CatalogueRow stringRow(const char* parent, const char* text, ParameterRef parameter,
+                                 int32_t access, int32_t attribute, const char* unit,
+                                 const char* value) {
+    return stringRow(parent, text, parameter.name, parameter.id, access, attribute, unit, value);
+}
+
 // Int arrays take minimum 0, maximum 255 and increment 1 (dropped by the node).
 constexpr CatalogueRow intArrayRow(const char* parent, const char* text, const char* name,
                                    int32_t id, int32_t access, int32_t attribute, const char* unit,
                                    int32_t elements) {
     return CatalogueRow{parent, text, PARAMETER_INFO_INT_ARRAY, name, id, access, attribute, unit,
                         0, 255, 1, 0.0, 0.0, 0.0, EnumTable{}, nullptr, elements};
+}
+
+constexpr CatalogueRow intArrayRow(const char* parent, const char* text, ParameterRef parameter, int32_t access, int32_t attribute, const char* unit,
+                                   int32_t elements) {
+    return intArrayRow(parent, text, parameter.name, parameter.id, access, attribute, unit, elements);
 }
 
 // One symbol of Info's symbol query.
