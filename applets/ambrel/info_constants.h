@@ -109,8 +109,4 @@ inline constexpr InfoConstants kInfo{
     kInfoSymbols,
 };
 
-// Sizes of the embedded design image and of the icon, in bytes.
-inline constexpr std::size_t kHapImageSize = 7094263;
-inline constexpr std::size_t kIconSize = 2972;
-
 } // namespace qoro::ambrel

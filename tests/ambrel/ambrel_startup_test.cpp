@@ -205,9 +205,9 @@ TEST_F(Ambrel, InfoAfterStartUpGivesItsHandlesAndTheImageItLoaded) {
     uint64_t size = 0;
     void* image = nullptr;
     EXPECT_EQ(ambrel()->Info(0x412, 3, 4, &size, &image), 0);
-    EXPECT_EQ(size, 7094263u);
+    EXPECT_EQ(size, AMBREL_HAP_SIZE);
     EXPECT_EQ(image, designrt_sim_lastImageAddress());
-    EXPECT_EQ(designrt_sim_lastImageSize(), 7094263u);
+    EXPECT_EQ(designrt_sim_lastImageSize(), AMBREL_HAP_SIZE);
 }
 
 TEST(AmbrelInfo, EveryQueryCode) {

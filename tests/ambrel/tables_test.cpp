@@ -408,7 +408,7 @@ TEST(AmbrelDesignFile, DeclaresEveryNativeWithItsValueType) {
 
 TEST(AmbrelIcon, IsA32By32RgbaPngOfThePublishedSize) {
     const std::string png = readFile(AMBREL_ICON_FILE);
-    ASSERT_EQ(png.size(), kIconSize);
+    ASSERT_EQ(png.size(), AMBREL_ICON_SIZE);
     EXPECT_EQ(png.compare(0, 8, "\x89PNG\r\n\x1a\n"), 0);
     EXPECT_EQ(png.compare(12, 4, "IHDR"), 0);
     auto be32 = [&](std::size_t at) {
