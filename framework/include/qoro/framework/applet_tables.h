@@ -61,6 +61,12 @@ struct EventAlias {
     const char* alias;       // "FG_OVERFLOW_CAM0"
 };
 
+// One symbol of Info's symbol query.
+struct InfoSymbol {
+    const char* symbol;
+    int32_t value;
+};
+
 // A standard parameter as a catalogue row names it: the name, and the id
 // that the registry table gives the name.
 struct ParameterRef {
@@ -197,10 +203,58 @@ constexpr CatalogueRow intArrayRow(const char* parent, const char* text, Paramet
 }
 
 // One symbol of Info's symbol query.
-struct InfoSymbol {
-    const char* symbol;
-    int32_t value;
+
+// The symbols of Info's query 0x1100 where they are the union of the
+// catalogue's enumerations: every named entry of every enumeration row,
+// each symbol once (tables shared by several rows count once), in
+// catalogue order. Made at compile time:
+//   inline constexpr auto kInfoSymbols =
+//       enumerationSymbols<enumerationSymbolCount(kCatalogue)>(kCatalogue);
+// Two entries of one symbol with different values stop the compilation.
+constexpr bool symbolListed(Table<CatalogueRow> catalogue, std::size_t rowIndex,
+                            std::size_t entryIndex) {
+    const EnumTableRow& entry = catalogue[rowIndex].entries[entryIndex];
+    for (std::size_t r = 0; r <= rowIndex; ++r) {
+        const EnumTable& entries = catalogue[r].entries;
+        const std::size_t end = r == rowIndex ? entryIndex : entries.size();
+        for (std::size_t e = 0; e < end; ++e) {
+            if (!entries[e].name || !sameText(entries[e].name, entry.name)) continue;
+            if (entries[e].value != entry.value) throw "one symbol with two values";
+            return true;
+        }
+    }
+    return false;
+}
+
+constexpr std::size_t enumerationSymbolCount(Table<CatalogueRow> catalogue) {
+    std::size_t count = 0;
+    for (std::size_t r = 0; r < catalogue.size(); ++r)
+        for (std::size_t e = 0; e < catalogue[r].entries.size(); ++e)
+            if (catalogue[r].entries[e].name && !symbolListed(catalogue, r, e)) ++count;
+    return count;
+}
+
+template <std::size_t Count>
+struct InfoSymbolList {
+    InfoSymbol symbols[Count > 0 ? Count : 1];
+    constexpr const InfoSymbol* begin() const { return symbols; }
+    constexpr const InfoSymbol* end() const { return symbols + Count; }
+    constexpr std::size_t size() const { return Count; }
+    constexpr const InfoSymbol& operator[](std::size_t i) const { return symbols[i]; }
+    constexpr operator Table<InfoSymbol>() const { return Table<InfoSymbol>(symbols, Count); }
 };
+
+template <std::size_t Count>
+constexpr InfoSymbolList<Count> enumerationSymbols(Table<CatalogueRow> catalogue) {
+    InfoSymbolList<Count> list{};
+    std::size_t n = 0;
+    for (std::size_t r = 0; r < catalogue.size(); ++r)
+        for (std::size_t e = 0; e < catalogue[r].entries.size(); ++e) {
+            const EnumTableRow& entry = catalogue[r].entries[e];
+            if (entry.name && !symbolListed(catalogue, r, e)) list.symbols[n++] = {entry.name, entry.value};
+        }
+    return list;
+}
 
 // What Info answers for one applet.
 struct InfoConstants {
