@@ -20,7 +20,7 @@ FgWevWrapperCommon::FgWevWrapperCommon(const AppletDescription& description)
     : description_(description),
       store(true, false),
       nativeIds(description.nativeNames.size(), 0),
-      frontEnds(*this, *this, lock) {
+      frontEnds(*this, lock) {
     directRegisterAccess = environmentSwitchOn("QORO_ENABLE_DRA");
     appletName = "none";
     store.setSections(true);
@@ -77,12 +77,12 @@ void FgWevWrapperCommon::getDmaAlignment() {
 
 int32_t FgWevWrapperCommon::setParameterWithType(int32_t id, const void* value, uint32_t dmaPort,
                                                  int32_t type) {
-    return frontEnds.set(id, value, dmaPort, type);
+    return frontEnds.set(*this, id, value, dmaPort, type);
 }
 
 int32_t FgWevWrapperCommon::getParameterWithType(int32_t id, void* value, uint32_t dmaPort,
                                                  int32_t type) {
-    return frontEnds.get(id, value, dmaPort, type);
+    return frontEnds.get(*this, id, value, dmaPort, type);
 }
 
 // ---- configuration files ----

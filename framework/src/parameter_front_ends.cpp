@@ -49,42 +49,4 @@ int32_t ParameterFrontEnds::readRegister(int32_t registerId, void* value, int32_
     return FG_OK;
 }
 
-int32_t ParameterFrontEnds::set(int32_t id, const void* value, uint32_t dmaPort, int32_t type) {
-    if (!value) return applet_.setLastError(FG_INVALID_ARGUMENT);
-    templates::platform::CriticalSectionGuard guard(&lock_);
-    int32_t result;
-    if (id > kNativeIdBase) {
-        result = applet_.hostSetParameterWithType(id - kNativeIdBase, value, dmaPort, type);
-    } else if (applet_.getDirectRegisterAccess() && id > kRegisterIdBase) {
-        result = writeRegister(id - kRegisterIdBase, value, type);
-    } else {
-        try {
-            handlers_.dispatchSet(id, value, dmaPort, type);
-            result = FG_OK;
-        } catch (int code) {
-            result = code;
-        }
-    }
-    return applet_.setLastError(result);
-}
-
-int32_t ParameterFrontEnds::get(int32_t id, void* value, uint32_t dmaPort, int32_t type) {
-    if (!value) return applet_.setLastError(FG_INVALID_ARGUMENT);
-    templates::platform::CriticalSectionGuard guard(&lock_);
-    int32_t result;
-    if (id > kNativeIdBase) {
-        result = applet_.hostGetParameterWithType(id - kNativeIdBase, value, dmaPort, type);
-    } else if (applet_.getDirectRegisterAccess() && id > kRegisterIdBase) {
-        result = readRegister(id - kRegisterIdBase, value, type);
-    } else {
-        try {
-            handlers_.dispatchGet(id, value, dmaPort, type);
-            result = FG_OK;
-        } catch (int code) {
-            result = code;
-        }
-    }
-    return applet_.setLastError(result);
-}
-
 } // namespace qoro

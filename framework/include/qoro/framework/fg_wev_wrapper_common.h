@@ -28,7 +28,7 @@ namespace qoro {
 // Text of the maker, written as "Hersteller" into configuration files.
 inline constexpr const char* kVendorName = "Varnholt";
 
-class FgWevWrapperCommon : public FgWevWrapper, public StandardParameterDispatch {
+class FgWevWrapperCommon : public FgWevWrapper {
 public:
     explicit FgWevWrapperCommon(const AppletDescription& description);
     ~FgWevWrapperCommon() noexcept(false) override;
@@ -37,9 +37,9 @@ public:
 
     // Carries out a set of a standard parameter; throws an int code on
     // failure. Called under the applet lock.
-    void dispatchSet(int32_t id, const void* value, uint32_t dmaPort, int32_t type) override = 0;
+    virtual void dispatchSet(int32_t id, const void* value, uint32_t dmaPort, int32_t type) = 0;
     // Carries out a get of a standard parameter; throws an int code.
-    void dispatchGet(int32_t id, void* value, uint32_t dmaPort, int32_t type) override = 0;
+    virtual void dispatchGet(int32_t id, void* value, uint32_t dmaPort, int32_t type) = 0;
 
     // ---- start-up steps, in the order start-up runs them ----
     virtual void initParameterRegistry();
