@@ -16,16 +16,30 @@ namespace {
 // files were first written under is tried first; where it does not exist,
 // one whose decimal point is '.' takes its place. It is made once and
 // applies only to the thread that saves or loads, while it does: the
-// process's locale, and so every other thread, is never touched.
-locale_t configurationLocale() {
-    static const locale_t locale = [] {
+// process's locale, and so every other thread, is never touched. The
+// locale is made on first use and freed when the library is unloaded.
+class ConfigurationLocale {
+public:
+    ConfigurationLocale() {
         for (const char* name : {"English", "C.UTF-8", "C"}) {
-            if (const locale_t made = newlocale(LC_ALL_MASK, name, static_cast<locale_t>(0)))
-                return made;
+            locale_ = newlocale(LC_ALL_MASK, name, static_cast<locale_t>(0));
+            if (locale_) return;
         }
-        return static_cast<locale_t>(0);
-    }();
-    return locale;
+    }
+    ~ConfigurationLocale() {
+        if (locale_) freelocale(locale_);
+    }
+    ConfigurationLocale(const ConfigurationLocale&) = delete;
+    ConfigurationLocale& operator=(const ConfigurationLocale&) = delete;
+    locale_t get() const { return locale_; }
+
+private:
+    locale_t locale_ = static_cast<locale_t>(0);
+};
+
+locale_t configurationLocale() {
+    static const ConfigurationLocale locale;
+    return locale.get();
 }
 
 class ConfigurationLocaleScope {

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -39,14 +38,51 @@ std::string readText(const fs::path& path) {
     return text.str();
 }
 
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isWordChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// The names of the #include lines of a text.
 std::vector<std::string> includesOf(const std::string& text) {
-    static const std::regex include(R"(^\s*#\s*include\s*["<]([^">]+)[">])");
     std::vector<std::string> names;
     std::istringstream lines(text);
     std::string line;
-    std::smatch match;
-    while (std::getline(lines, line))
-        if (std::regex_search(line, match, include)) names.push_back(match[1]);
+    while (std::getline(lines, line)) {
+        std::size_t i = 0;
+        while (i < line.size() && isSpace(line[i])) ++i;
+        if (i >= line.size() || line[i] != '#') continue;
+        ++i;
+        while (i < line.size() && isSpace(line[i])) ++i;
+        if (line.compare(i, 7, "include") != 0) continue;
+        i += 7;
+        while (i < line.size() && isSpace(line[i])) ++i;
+        if (i >= line.size() || (line[i] != '"' && line[i] != '<')) continue;
+        const char close = line[i] == '"' ? '"' : '>';
+        const std::size_t end = line.find(close, i + 1);
+        if (end != std::string::npos) names.push_back(line.substr(i + 1, end - i - 1));
+    }
+    return names;
+}
+
+// The names of the records a text defines ("struct Name {" or "union Name {").
+std::vector<std::string> recordsOf(const std::string& text) {
+    std::vector<std::string> names;
+    for (const char* keyword : {"struct", "union"}) {
+        const std::size_t length = std::char_traits<char>::length(keyword);
+        for (std::size_t at = text.find(keyword); at != std::string::npos; at = text.find(keyword, at + 1)) {
+            if (at > 0 && isWordChar(text[at - 1])) continue;
+            std::size_t i = at + length;
+            if (i >= text.size() || !isSpace(text[i])) continue;
+            while (i < text.size() && isSpace(text[i])) ++i;
+            const std::size_t nameStart = i;
+            while (i < text.size() && isWordChar(text[i])) ++i;
+            if (i == nameStart) continue;
+            const std::string name = text.substr(nameStart, i - nameStart);
+            while (i < text.size() && isSpace(text[i])) ++i;
+            if (i < text.size() && text[i] == '{') names.push_back(name);
+        }
+    }
     return names;
 }
 
@@ -100,13 +136,10 @@ TEST(Layout, TheAppletSideIncludesNothingFromTheSimulation) {
 
 TEST(Layout, EachInterfaceRecordIsDeclaredInItsHeaderOnly) {
     // The records the board interfaces declare, and where.
-    static const std::regex record(R"(\b(?:struct|union)\s+([A-Za-z_]\w*)\s*\{)");
     std::map<std::string, std::string> homes;
     for (const fs::path& header : sourcesUnder(kRoot / "board" / "include")) {
-        const std::string text = readText(header);
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), record);
-             it != std::sregex_iterator(); ++it)
-            homes.emplace((*it)[1], fs::relative(header, kRoot).generic_string());
+        for (const std::string& name : recordsOf(readText(header)))
+            homes.emplace(name, fs::relative(header, kRoot).generic_string());
     }
     for (const char* expected : {"ArrayElement32", "ArrayBlock", "ParameterInfoNode", "HapEventDescriptor"})
         ASSERT_TRUE(homes.count(expected)) << expected << " is not declared under board/include";
@@ -114,10 +147,8 @@ TEST(Layout, EachInterfaceRecordIsDeclaredInItsHeaderOnly) {
     for (const char* folder : {"board", "framework", "area_layer", "applets", "sim", "tools", "tests", "bench"}) {
         for (const fs::path& file : sourcesUnder(kRoot / folder)) {
             const std::string where = fs::relative(file, kRoot).generic_string();
-            const std::string text = readText(file);
-            for (auto it = std::sregex_iterator(text.begin(), text.end(), record);
-                 it != std::sregex_iterator(); ++it) {
-                const auto home = homes.find((*it)[1]);
+            for (const std::string& name : recordsOf(readText(file))) {
+                const auto home = homes.find(name);
                 if (home == homes.end()) continue;
                 EXPECT_EQ(where, home->second)
                     << "record " << home->first << " is declared again in " << where;
