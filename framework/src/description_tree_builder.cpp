@@ -16,76 +16,76 @@ constexpr const char* kNativeCategory = "Direct WEV Access";
 
 } // namespace
 
-NodeSpec nodeSpecOf(const CatalogueRow& row) {
-    NodeSpec spec;
-    spec.type = row.type;
-    spec.text = row.text;
-    spec.name = row.name;
-    spec.id = row.id;
-    spec.access = row.access;
-    spec.attribute = row.attribute;
-    spec.unit = row.unit;
-    spec.minimum = row.minimum;
-    spec.maximum = row.maximum;
-    spec.increment = row.increment;
-    spec.minimumDouble = row.minimumDouble;
-    spec.maximumDouble = row.maximumDouble;
-    spec.incrementDouble = row.incrementDouble;
-    spec.entryCount = static_cast<int32_t>(row.entries.size());
-    spec.value = row.value;
-    spec.elements = row.elements;
-    return spec;
+NodeFields nodeFieldsOf(const CatalogueRow& row) {
+    NodeFields fields;
+    fields.type = row.type;
+    fields.text = row.text;
+    fields.name = row.name;
+    fields.id = row.id;
+    fields.access = row.access;
+    fields.attribute = row.attribute;
+    fields.unit = row.unit;
+    fields.minimum = row.minimum;
+    fields.maximum = row.maximum;
+    fields.increment = row.increment;
+    fields.minimumDouble = row.minimumDouble;
+    fields.maximumDouble = row.maximumDouble;
+    fields.incrementDouble = row.incrementDouble;
+    fields.entryCount = static_cast<int32_t>(row.entries.size());
+    fields.value = row.value;
+    fields.elements = row.elements;
+    return fields;
 }
 
-NodeSpec nodeSpecOf(const ParameterInfoNode& node, const char* name, int32_t id) {
-    NodeSpec spec;
-    spec.type = node.type;
-    spec.text = node.text ? node.text : "";
-    spec.name = name;
-    spec.id = id;
-    spec.access = node.access;
-    spec.attribute = node.attribute;
-    spec.listed = node.listed;
-    spec.unit = node.unit;
+NodeFields nodeFieldsOf(const ParameterInfoNode& node, const char* name, int32_t id) {
+    NodeFields fields;
+    fields.type = node.type;
+    fields.text = node.text ? node.text : "";
+    fields.name = name;
+    fields.id = id;
+    fields.access = node.access;
+    fields.attribute = node.attribute;
+    fields.listed = node.listed;
+    fields.unit = node.unit;
     switch (node.type) {
     case PARAMETER_INFO_UINT32:
-        spec.minimum = node.u.u32.minimum;
-        spec.maximum = node.u.u32.maximum;
-        spec.increment = node.u.u32.increment;
+        fields.minimum = node.u.u32.minimum;
+        fields.maximum = node.u.u32.maximum;
+        fields.increment = node.u.u32.increment;
         break;
     case PARAMETER_INFO_UINT64:
-        spec.minimum = node.u.u64.minimum;
-        spec.maximum = node.u.u64.maximum;
-        spec.increment = node.u.u64.increment;
+        fields.minimum = node.u.u64.minimum;
+        fields.maximum = node.u.u64.maximum;
+        fields.increment = node.u.u64.increment;
         break;
     case PARAMETER_INFO_INT32:
-        spec.signedMinimum = node.u.i32.minimum;
-        spec.signedMaximum = node.u.i32.maximum;
-        spec.signedIncrement = node.u.i32.increment;
+        fields.signedMinimum = node.u.i32.minimum;
+        fields.signedMaximum = node.u.i32.maximum;
+        fields.signedIncrement = node.u.i32.increment;
         break;
     case PARAMETER_INFO_INT64:
-        spec.signedMinimum = node.u.i64.minimum;
-        spec.signedMaximum = node.u.i64.maximum;
-        spec.signedIncrement = node.u.i64.increment;
+        fields.signedMinimum = node.u.i64.minimum;
+        fields.signedMaximum = node.u.i64.maximum;
+        fields.signedIncrement = node.u.i64.increment;
         break;
     case PARAMETER_INFO_DOUBLE:
-        spec.minimumDouble = node.u.dbl.minimum;
-        spec.maximumDouble = node.u.dbl.maximum;
-        spec.incrementDouble = node.u.dbl.increment;
+        fields.minimumDouble = node.u.dbl.minimum;
+        fields.maximumDouble = node.u.dbl.maximum;
+        fields.incrementDouble = node.u.dbl.increment;
         break;
     case PARAMETER_INFO_STRING:
-        spec.value = node.u.string.value;
+        fields.value = node.u.string.value;
         break;
     case PARAMETER_INFO_ENUMERATION:
-        spec.entryCount = node.u.enumeration.entryCount;
+        fields.entryCount = node.u.enumeration.entryCount;
         break;
     default:
         break;
     }
-    return spec;
+    return fields;
 }
 
-ParameterInfoNode* addNode(ParameterInfoTree& tree, ParameterInfoNode* parent, const NodeSpec& s) {
+ParameterInfoNode* addNode(ParameterInfoTree& tree, ParameterInfoNode* parent, const NodeFields& s) {
     switch (s.type) {
     case PARAMETER_INFO_CATEGORY:
         return tree.addCategory(0, parent, s.text);
@@ -131,7 +131,7 @@ void DescriptionTreeBuilder::addCatalogue(Table<CatalogueRow> catalogue) {
             const auto found = categories.find(std::string_view(row.parent));
             parent = found == categories.end() ? nullptr : found->second;
         }
-        ParameterInfoNode* node = addNode(tree_, parent, nodeSpecOf(row));
+        ParameterInfoNode* node = addNode(tree_, parent, nodeFieldsOf(row));
         if (row.type == PARAMETER_INFO_CATEGORY) {
             std::string path = row.parent ? std::string(row.parent) + kCataloguePathSeparator : std::string();
             path += row.text;
@@ -156,17 +156,17 @@ void DescriptionTreeBuilder::addRegisterSubtree(HapImage* hap) {
         const int32_t width = hapRegisterWidth(hap, id);
         const std::string nodeName = std::string(kRegisterPrefix) + name;
         const std::string text = std::string(name) + " (" + std::to_string(width) + ")";
-        NodeSpec spec;
-        spec.type = width <= 32 ? PARAMETER_INFO_UINT32 : PARAMETER_INFO_UINT64;
-        spec.text = text.c_str();
-        spec.name = nodeName.c_str();
-        spec.id = id + kRegisterIdBase;
-        spec.access = hapRegisterWritable(hap, id) != 0 ? kAccessReadWriteFlag2 : kAccessRead;
-        spec.attribute = kAttribute1;
+        NodeFields fields;
+        fields.type = width <= 32 ? PARAMETER_INFO_UINT32 : PARAMETER_INFO_UINT64;
+        fields.text = text.c_str();
+        fields.name = nodeName.c_str();
+        fields.id = id + kRegisterIdBase;
+        fields.access = hapRegisterWritable(hap, id) != 0 ? kAccessReadWriteFlag2 : kAccessRead;
+        fields.attribute = kAttribute1;
         // The largest value the width holds, without shifting by 64.
-        spec.maximum = width <= 0 ? 0 : width >= 64 ? UINT64_MAX : (uint64_t{1} << width) - 1;
-        spec.increment = 1;
-        if (ParameterInfoNode* node = addNode(tree_, category, spec)) index_[spec.id] = node;
+        fields.maximum = width <= 0 ? 0 : width >= 64 ? UINT64_MAX : (uint64_t{1} << width) - 1;
+        fields.increment = 1;
+        if (ParameterInfoNode* node = addNode(tree_, category, fields)) index_[fields.id] = node;
     }
 }
 
@@ -209,7 +209,7 @@ void DescriptionTreeBuilder::addNativeSubtree(const ParameterInfoNode* designRoo
         }
 
         const std::string name = std::string(kNativePrefix) + match->name;
-        ParameterInfoNode* node = addNode(tree_, parent, nodeSpecOf(*match, name.c_str(), value));
+        ParameterInfoNode* node = addNode(tree_, parent, nodeFieldsOf(*match, name.c_str(), value));
         const auto& e = match->u.enumeration;
         for (int32_t i = 0; node && match->type == PARAMETER_INFO_ENUMERATION && i < e.entryCount; ++i)
             tree_.setEnumEntry(node, i, e.entryTexts ? e.entryTexts[i] : nullptr,

@@ -2,7 +2,7 @@
 // constant tables, the "Direct Register Access" subtree of the design's
 // registers and the "Direct WEV Access" subtree of the native parameters
 // the registry lists. Every node goes through one record with named fields
-// (NodeSpec) and one function that adds it (addNode).
+// (NodeFields) and one function that adds it (addNode).
 #pragma once
 
 #include <cstdint>
@@ -18,7 +18,7 @@ class ParameterInfoTree;
 
 // One node to add to a description tree. Only the fields of the node's
 // type are read.
-struct NodeSpec {
+struct NodeFields {
     int32_t type = PARAMETER_INFO_CATEGORY;
     const char* text = nullptr;
     const char* name = nullptr;
@@ -44,15 +44,15 @@ struct NodeSpec {
     int32_t elements = 0;         // int-array nodes: the element count
 };
 
-// The spec of a catalogue row.
-NodeSpec nodeSpecOf(const CatalogueRow& row);
-// The spec of a copy of a design node under another name and id.
-NodeSpec nodeSpecOf(const ParameterInfoNode& node, const char* name, int32_t id);
+// The fields of a catalogue row.
+NodeFields nodeFieldsOf(const CatalogueRow& row);
+// The fields of a copy of a design node under another name and id.
+NodeFields nodeFieldsOf(const ParameterInfoNode& node, const char* name, int32_t id);
 
 // Adds a node to tree 0 below parent (a root category for a category
 // without parent). Null when the tree refuses it or the builder makes no
 // node of that type.
-ParameterInfoNode* addNode(ParameterInfoTree& tree, ParameterInfoNode* parent, const NodeSpec& spec);
+ParameterInfoNode* addNode(ParameterInfoTree& tree, ParameterInfoNode* parent, const NodeFields& fields);
 
 class DescriptionTreeBuilder {
 public:
