@@ -28,18 +28,6 @@ inline constexpr NativeBinding<LutNative>::Names kLutNativeNames = {
     "Device1_Process0_LookupTable_B_LUTcontent",
 };
 
-// Values of FG_LUT_TYPE.
-inline constexpr int32_t kLutTypeCustom = 0;
-inline constexpr int32_t kLutTypeProcessing = 3;
-
-// The standard ids whose description nodes the LUT type switches between
-// writable and read-only.
-inline constexpr int32_t kLutCustomFileId = 300000;
-inline constexpr int32_t kProcessingGainId = 300002;
-inline constexpr int32_t kProcessingGammaId = 300003;
-inline constexpr int32_t kProcessingOffsetId = 300004;
-inline constexpr int32_t kProcessingInvertId = 300005;
-
 // 8 bits in, 8 bits out.
 inline constexpr std::size_t kLutEntries = 256;
 inline constexpr int32_t kLutMaxValue = 255;
