@@ -29,11 +29,17 @@ FgWevWrapperImpl::FgWevWrapperImpl()
     triggerModes.tables = area::TriggerModes::Enumerations{kAreaTriggerModeTable, kTriggerStateTable,
                                                            kTriggerInputSourceTable, kPolarityTable,
                                                            kOutputStatisticsSourceTable, kApplyTable};
+    // The shading coefficients follow the Bayer pattern: a change recomputes
+    // them while shading is on, and three-sample reference images and the
+    // line write take each pixel's sample by its colour.
+    bayer.shadingCoefficients = &shading;
+    shading.bayerPattern = &bayerShadow.bayerInit;
 }
 
 void FgWevWrapperImpl::bindFeatures() {
     AreaScanApplet::bindFeatures();
     bayer.bind();
+    lut.bind();
 }
 
 // Post-initialisation. Every step runs inside one guard: a failing step
