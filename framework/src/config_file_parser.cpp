@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "qoro/framework/error_codes.h"
+#include "qoro/platform/platform.h"
 #include "text_lines.h"
 
 namespace qoro {
@@ -27,7 +28,7 @@ constexpr int kDoublePrecision = 12;
 Fg_ConfigFileParser::Fg_ConfigFileParser(Log* log, const char* fileName, bool readOnly)
     : log_(log) {
     if (fileName && checkFileType(fileName) && checkFileExist(fileName)) {
-        file_ = std::fopen(fileName, readOnly ? "r" : "r+");
+        file_ = qoro::platform::openRegularFile(fileName, readOnly ? "r" : "r+");
     }
 }
 
@@ -41,7 +42,7 @@ bool Fg_ConfigFileParser::checkFileType(const char* fileName) {
 
 bool Fg_ConfigFileParser::checkFileExist(const char* fileName) {
     if (!fileName) return false;
-    std::FILE* file = std::fopen(fileName, "r");
+    std::FILE* file = qoro::platform::openRegularFile(fileName, "r");
     if (!file) return false;
     std::fclose(file);
     return true;

@@ -6,6 +6,8 @@
 #include <boost/algorithm/string/case_conv.hpp>
 #include <boost/algorithm/string/trim.hpp>
 
+#include "qoro/platform/platform.h"
+
 namespace qoro {
 
 namespace {
@@ -67,6 +69,9 @@ std::set<std::string> KeyValueStore::keysOfSection(const std::string& section) c
 
 bool KeyValueStore::load(const std::string& path, bool keepExisting, bool overwrite) {
     templates::platform::RecursiveMutexGuard guard(&mutex_);
+    // Only a regular file: a FIFO or a device would be waited on or read
+    // without end.
+    if (!qoro::platform::isRegularFile(path.c_str())) return false;
     std::ifstream in(path);
     if (!in.is_open()) return false;
     if (!keepExisting) table_.clear();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "qoro/platform/platform.h"
 #include "text_lines.h"
 
 namespace qoro {
@@ -40,7 +41,7 @@ LutFile::~LutFile() { closeRead(); }
 
 bool LutFile::checkFileExist(const char* fileName) {
     if (!fileName) return false;
-    std::FILE* file = std::fopen(fileName, "r");
+    std::FILE* file = qoro::platform::openRegularFile(fileName, "r");
     if (!file) return false;
     std::fclose(file);
     return true;
@@ -51,7 +52,7 @@ bool LutFile::openForWrite(const char* fileName) { return fileName && out_.open(
 bool LutFile::openForRead(const char* fileName, bool readOnly) {
     closeRead();
     if (!fileName) return false;
-    in_ = std::fopen(fileName, readOnly ? "r" : "r+");
+    in_ = qoro::platform::openRegularFile(fileName, readOnly ? "r" : "r+");
     return in_ != nullptr;
 }
 

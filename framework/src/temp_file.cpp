@@ -190,7 +190,9 @@ bool ReplacementFile::open(const std::string& target) {
     // in-place write; opening it without truncation leaves it untouched.
     targetExisted_ = fs::exists(resolved, ec);
     if (targetExisted_) {
-        std::FILE* probe = std::fopen(resolved.c_str(), "r+");
+        // Only a regular file is replaced: a directory, a FIFO or a device
+        // is refused at once (the probe would wait on a FIFO).
+        std::FILE* probe = qoro::platform::openRegularFile(resolved.c_str(), "r+");
         if (!probe) return false;
         std::fclose(probe);
     }

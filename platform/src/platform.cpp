@@ -85,6 +85,38 @@ std::FILE* openStream(int descriptor, const char* mode) {
     return ::fdopen(descriptor, mode);
 }
 
+std::FILE* openRegularFile(const char* path, const char* mode) {
+    if (!path || !mode) return nullptr;
+    const bool update = std::strchr(mode, '+') != nullptr;
+    // Non-blocking, so that opening a FIFO without a writer does not wait;
+    // the flag is cleared again once the name proved a regular file.
+    int fd;
+    do {
+        fd = ::open(path, (update ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return nullptr;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    std::FILE* file = ::fdopen(fd, mode);
+    if (!file) ::close(fd);
+    return file;
+}
+
+bool isRegularFile(const char* path, bool* other) {
+    if (other) *other = false;
+    struct stat info {};
+    if (!path || ::stat(path, &info) != 0) return false;
+    if (S_ISREG(info.st_mode)) return true;
+    if (other) *other = true;
+    return false;
+}
+
 bool queryPerformanceFrequency(int64_t& frequency) {
     frequency = 1000000000;  // the counter counts nanoseconds
     return true;

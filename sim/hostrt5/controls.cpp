@@ -92,6 +92,18 @@ void simrt_failIdRead(int32_t id, int32_t code) {
     setFault(r.idReadFaults, id, code);
 }
 
+void simrt_failNextWrite(int32_t code) {
+    Runtime& r = runtime();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.nextWriteFault = code;
+}
+
+int32_t simrt_nextWriteFaultPending(void) {
+    Runtime& r = runtime();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    return r.nextWriteFault != 0 ? 1 : 0;
+}
+
 int32_t simrt_nativeId(const char* name) {
     Runtime& r = runtime();
     std::lock_guard<std::mutex> lock(r.mutex);

@@ -45,6 +45,7 @@ struct Runtime {
     int32_t initError = 0;
     std::map<std::string, int32_t> nativeWriteFaults, nativeReadFaults;
     std::map<int32_t, int32_t> idWriteFaults, idReadFaults;
+    int32_t nextWriteFault = 0;  // fails the next parameter write (any id) once
     std::map<int32_t, int64_t> standardValues = defaultStandardValues();
     std::map<std::string, int64_t> results;
     std::optional<int32_t> handleErrorNumber;
@@ -85,6 +86,7 @@ struct Runtime {
         nativeWriteFaults.clear();
         nativeReadFaults.clear();
         idWriteFaults.clear();
+        nextWriteFault = 0;
         idReadFaults.clear();
         standardValues = defaultStandardValues();
         results.clear();

@@ -88,6 +88,12 @@ void simrt_failNativeRead(const char* name, int32_t code);
 void simrt_failIdWrite(int32_t id, int32_t code);
 void simrt_failIdRead(int32_t id, int32_t code);
 
+/* The next Fg_setParameterWithType on a live handle (a native id or the
+ * runtime's own timeout) fails once with code; code 0 withdraws it.
+ * Pending reports 1 while it has not fired. */
+void simrt_failNextWrite(int32_t code);
+int32_t simrt_nextWriteFaultPending(void);
+
 /* The native id the runtime assigned to a name in the design of the most
  * recently initialised handle; 0 for an unknown name. */
 int32_t simrt_nativeId(const char* name);
@@ -164,6 +170,8 @@ public:
         resolve(failNativeRead, "simrt_failNativeRead");
         resolve(failIdWrite, "simrt_failIdWrite");
         resolve(failIdRead, "simrt_failIdRead");
+        resolve(failNextWrite, "simrt_failNextWrite");
+        resolve(nextWriteFaultPending, "simrt_nextWriteFaultPending");
         resolve(nativeId, "simrt_nativeId");
         resolve(setNativeValue, "simrt_setNativeValue");
         resolve(getNativeValue, "simrt_getNativeValue");
@@ -192,6 +200,8 @@ public:
     decltype(&simrt_failNativeRead) failNativeRead = nullptr;
     decltype(&simrt_failIdWrite) failIdWrite = nullptr;
     decltype(&simrt_failIdRead) failIdRead = nullptr;
+    decltype(&simrt_failNextWrite) failNextWrite = nullptr;
+    decltype(&simrt_nextWriteFaultPending) nextWriteFaultPending = nullptr;
     decltype(&simrt_nativeId) nativeId = nullptr;
     decltype(&simrt_setNativeValue) setNativeValue = nullptr;
     decltype(&simrt_getNativeValue) getNativeValue = nullptr;

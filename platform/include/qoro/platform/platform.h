@@ -49,6 +49,14 @@ bool closeFile(int descriptor);
 // A C stream that takes over an open descriptor (closing the stream closes
 // it); null on failure, the descriptor then stays open.
 std::FILE* openStream(int descriptor, const char* mode);
+// Opens an existing regular file as a C stream ("r" or "r+"); null for a
+// missing file and at once for a name that is not a regular file (a
+// directory, a FIFO, a device), which a reader would otherwise wait on or
+// read without end.
+std::FILE* openRegularFile(const char* path, const char* mode);
+// Whether a name is missing (false) or a regular file (true); a name of
+// anything else answers false with *other set.
+bool isRegularFile(const char* path, bool* other = nullptr);
 
 // ---- locks ----
 

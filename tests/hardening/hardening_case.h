@@ -1,0 +1,82 @@
+// What the hardening suites know of one applet: its description tables,
+// the facts of its dispatch rows and the path of its built library. The
+// suites walk these tables only, so an applet joins them with one line in
+// hardening_applets.h (and one in this folder's CMakeLists.txt).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "applet_dispatch_suite.h"
+#include "qoro/applet_api.h"
+#include "qoro/framework/applet_tables.h"
+#include "qoro/framework/standard_ids.h"
+
+namespace qoro::test {
+
+struct HardeningCase {
+    const AppletDescription* description;
+    std::vector<DispatchFacts> rows;
+    std::string library;
+
+    const CatalogueRow* catalogueRow(int32_t id) const {
+        for (const CatalogueRow& row : description->catalogue)
+            if (row.name && row.id == id) return &row;
+        return nullptr;
+    }
+    const char* name(int32_t id) const {
+        for (const StandardParameter& p : description->parameters)
+            if (p.id == id) return p.name;
+        return "?";
+    }
+};
+
+inline std::ostream& operator<<(std::ostream& out, const HardeningCase& c) {
+    return out << c.description->appletName;
+}
+
+template <class Applet, std::size_t N>
+HardeningCase hardeningCase(const AppletDescription& description, const DispatchTable<Applet, N>& table,
+                            const char* library) {
+    HardeningCase c{&description, {}, library};
+    for (std::size_t i = 0; i < N; ++i) {
+        const DispatchRow<Applet>& r = table.rows[i];
+        c.rows.push_back({r.id, r.kind, r.route, r.set != nullptr, r.get != nullptr, r.store != nullptr,
+                          r.stored != nullptr});
+    }
+    return c;
+}
+
+struct HardeningCaseName {
+    std::string operator()(const ::testing::TestParamInfo<HardeningCase>& info) const {
+        return info.param.description->appletName;
+    }
+};
+
+// The node of a parameter in a description tree (every root, newest
+// first), or null.
+inline const ParameterInfoNode* findNodeBelow(const ParameterInfoNode* node, int32_t id) {
+    if (!node) return nullptr;
+    if (node->type != PARAMETER_INFO_CATEGORY) return node->id == id ? node : nullptr;
+    for (int32_t i = 0; i < node->u.category.childCount; ++i)
+        if (const ParameterInfoNode* found = findNodeBelow(node->u.category.children[i], id)) return found;
+    return nullptr;
+}
+inline const ParameterInfoNode* findNode(const ParameterInfoNode* root, int32_t id) {
+    for (const ParameterInfoNode* r = root; r; r = r->olderRoot)
+        if (const ParameterInfoNode* found = findNodeBelow(r, id)) return found;
+    return nullptr;
+}
+
+// A parameter's value as raw bytes, read by its row's kind.
+struct RawValue {
+    unsigned char bytes[512] = {};
+    bool operator==(const RawValue& other) const { return std::memcmp(bytes, other.bytes, sizeof bytes) == 0; }
+};
+
+} // namespace qoro::test
