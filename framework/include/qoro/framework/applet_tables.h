@@ -11,6 +11,17 @@
 
 namespace qoro {
 
+// Access values of description nodes: bit 0 readable, bit 1 writable,
+// bit 2 stored and handed on unchanged.
+inline constexpr int32_t kAccessRead = PARAMETER_ACCESS_READ;                                 // 1
+inline constexpr int32_t kAccessReadWrite = PARAMETER_ACCESS_READ | PARAMETER_ACCESS_WRITE;  // 3
+inline constexpr int32_t kAccessReadWriteFlag2 = kAccessReadWrite | PARAMETER_ACCESS_FLAG2;  // 7
+
+// Attribute values of description nodes: carried unchanged, interpreted by
+// no operation of the applet; the design tool gives each parameter one.
+inline constexpr int32_t kAttribute1 = 1;
+inline constexpr int32_t kAttribute2 = 2;
+
 // A view of a constant array.
 template <class T>
 struct Table {
