@@ -67,7 +67,7 @@ inline constexpr CatalogueRow kLineDownscaleinit =
         "FG_LINE_DOWNSCALEINIT", FG_LINE_DOWNSCALEINIT, kAccessReadWrite, kAttribute1, "pulses", 1u, 255u, 1u);
 inline constexpr CatalogueRow kLinetriggerinsrc =
     enumRow("Line Trigger / ExSync > Line Trigger Input", "Source A",
-        "FG_LINETRIGGERINSRC", FG_LINETRIGGERINSRC, kAccessReadWriteFlag2, kAttribute1, "", kTriggerSourceTable);
+        "FG_LINETRIGGERINSRC", FG_LINETRIGGERINSRC, kAccessReadWriteFlag2, kAttribute1, "", kTriggerInputSourceTable);
 inline constexpr CatalogueRow kLinetriggerinpolarity =
     enumRow("Line Trigger / ExSync > Line Trigger Input", "Input Polarity",
         "FG_LINETRIGGERINPOLARITY", FG_LINETRIGGERINPOLARITY, kAccessReadWriteFlag2, kAttribute1, "", kInputPolarityTable);
@@ -82,7 +82,7 @@ inline constexpr CatalogueRow kShaftencodermode =
         "FG_SHAFTENCODERMODE", FG_SHAFTENCODERMODE, kAccessReadWriteFlag2, kAttribute1, "", kShaftEncoderModeTable);
 inline constexpr CatalogueRow kShaftencoderinsrc =
     enumRow("Line Trigger / ExSync > Shaft Encoder A/B Filter", "Source B",
-        "FG_SHAFTENCODERINSRC", FG_SHAFTENCODERINSRC, kAccessReadWriteFlag2, kAttribute1, "", kTriggerSourceTable);
+        "FG_SHAFTENCODERINSRC", FG_SHAFTENCODERINSRC, kAccessReadWriteFlag2, kAttribute1, "", kTriggerInputSourceTable);
 inline constexpr CatalogueRow kShaftencoderleading =
     enumRow("Line Trigger / ExSync > Shaft Encoder A/B Filter", "Leading Signal",
         "FG_SHAFTENCODERLEADING", FG_SHAFTENCODERLEADING, kAccessReadWriteFlag2, kAttribute1, "", kShaftEncoderLeadingTable);

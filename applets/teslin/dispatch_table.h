@@ -1,8 +1,8 @@
 // Teslin's get and set dispatch: one row per standard id, in the
-// registry's index order, then the description query. A row names the
-// handler of the feature that owns the parameter, a cached shadow value, a
-// design reader, a read-only getter, or an id the host runtime answers
-// itself. An id without a row answers -2070.
+// registry's index order, then the description query. A row is one the
+// area-scan applets share (area::rows), a cached shadow value of Teslin's
+// own groups, a design reader, or Teslin's form of a shared getter. An id
+// without a row answers -2070.
 //
 // The setters of the line-scan parameters (line trigger and ExSync, shaft
 // encoder, image trigger and flash, sensor readout, colour, region and
@@ -10,6 +10,7 @@
 // answers -2070 like an id without a row.
 #pragma once
 
+#include "qoro/area/dispatch_rows.h"
 #include "qoro/area/native_access.h"
 #include "qoro/framework/parameter_dispatch.h"
 #include "qoro/framework/standard_ids.h"
@@ -21,8 +22,6 @@ namespace dispatch_rows {
 
 using A = FgWevWrapperImpl;
 using Img = area::ImageFormat;
-using Sim = area::CameraSimulator;
-using Sel = area::ImageSelectStatus;
 
 // A set of a parameter whose setter is not bound yet.
 inline void setterNotBound(A&, const DispatchValue&) { throw static_cast<int>(FG_INVALID_ARGUMENT); }
@@ -77,58 +76,58 @@ constexpr auto kOutput = &A::output;
 
 // clang-format off
 inline constexpr DispatchRow<A> kRows[] = {
-    handlerRow<A, &A::image, &Img::setTimeout, &Img::getTimeout>(FG_TIMEOUT),
-    readOnlyRow<A, kAppletItself, &A::getAppletVersion>(FG_APPLET_VERSION, ValueKind::Int),
-    readOnlyRow<A, kAppletItself, &A::getAppletRevision>(FG_APPLET_REVISION, ValueKind::Int),
-    readOnlyRow<A, kAppletItself, &A::getAppletId>(FG_APPLET_ID, ValueKind::Text),
-    readOnlyRow<A, kAppletItself, &A::getAppletBuildTime>(FG_APPLET_BUILD_TIME, ValueKind::Text),
-    readOnlyRow<A, kAppletItself, &A::getHapFile>(FG_HAP_FILE, ValueKind::Text),
-    readOnlyRow<A, kAppletItself, &A::getDmaStatus>(FG_DMASTATUS, ValueKind::Int),
-    readOnlyRow<A, &A::imageSelect, &Sel::getCamStatus>(FG_CAMSTATUS, ValueKind::Int),
-    readOnlyRow<A, &A::imageSelect, &Sel::getCamStatusExtended>(FG_CAMSTATUS_EXTENDED, ValueKind::Int),
-    readOnlyRow<A, kAppletItself, &A::getSystemMonitorFpgaTemperature>(FG_SYSTEMMONITOR_FPGA_TEMPERATURE, ValueKind::Double),
-    readOnlyRow<A, kAppletItself, &A::getSystemMonitorFpgaVccInt>(FG_SYSTEMMONITOR_FPGA_VCC_INT, ValueKind::Double),
-    readOnlyRow<A, kAppletItself, &A::getSystemMonitorFpgaVccAux>(FG_SYSTEMMONITOR_FPGA_VCC_AUX, ValueKind::Double),
-    readOnlyRow<A, kAppletItself, &A::getSystemMonitorBoardPower>(FG_SYSTEMMONITOR_BOARD_POWER, ValueKind::Double),
-    readOnlyRow<A, kAppletItself, &A::getSystemMonitorFpgaDna>(FG_SYSTEMMONITOR_FPGA_DNA, ValueKind::Uint64),
-    hostAnsweredRow<A>(FG_TRANSFER_LEN),
-    hostAnsweredRow<A>(FG_NR_OF_PROCESSES),
-    hostAnsweredRow<A>(FG_NR_OF_DMAS),
-    hostAnsweredRow<A>(FG_NR_OF_CAMS),
-    hostAnsweredRow<A>(FG_DMA_PORT),
-    hostAnsweredRow<A>(FG_CAM_PORT),
-    hostAnsweredRow<A>(FG_APC_STOP_TIMEOUT),
-    handlerRow<A, &A::image, &Img::setCameraLinkCamType, &Img::getCameraLinkCamType>(FG_CAMERA_LINK_CAMTYPE),
-    handlerRow<A, &A::image, &Img::setUseDval, &Img::getUseDval>(FG_USEDVAL),
-    handlerRow<A, &A::imageSelect, &Sel::setImageSelectPeriod, &Sel::getImageSelectPeriod>(FG_IMG_SELECT_PERIOD),
-    handlerRow<A, &A::imageSelect, &Sel::setImageSelect, &Sel::getImageSelect>(FG_IMG_SELECT),
+    area::rows::timeout<A>,
+    area::rows::appletVersion<A>,
+    area::rows::appletRevision<A>,
+    area::rows::appletId<A>,
+    area::rows::appletBuildTime<A>,
+    area::rows::hapFile<A>,
+    area::rows::dmaStatus<A>,
+    area::rows::camStatus<A>,
+    area::rows::camStatusExtended<A>,
+    area::rows::fpgaTemperature<A>,
+    area::rows::fpgaVccInt<A>,
+    area::rows::fpgaVccAux<A>,
+    area::rows::boardPower<A>,
+    area::rows::fpgaDna<A>,
+    area::rows::transferLen<A>,
+    area::rows::nrOfProcesses<A>,
+    area::rows::nrOfDmas<A>,
+    area::rows::nrOfCams<A>,
+    area::rows::dmaPort<A>,
+    area::rows::camPort<A>,
+    area::rows::apcStopTimeout<A>,
+    area::rows::cameraLinkCamType<A>,
+    area::rows::useDval<A>,
+    area::rows::imageSelectPeriod<A>,
+    area::rows::imageSelect<A>,
     getterRow<&A::image, &Img::getWidth>(FG_WIDTH, ValueKind::Int),
     getterRow<&A::image, &Img::getHeight>(FG_HEIGHT, ValueKind::Int),
     getterRow<&A::image, &Img::getXOffset>(FG_XOFFSET, ValueKind::Int),
     getterRow<&A::image, &Img::getYOffset>(FG_YOFFSET, ValueKind::Int),
-    readOnlyRow<A, &A::imageSelect, &Sel::getFillLevel>(FG_FILLLEVEL, ValueKind::Int),
-    readOnlyRow<A, &A::imageSelect, &Sel::getOverflow>(FG_OVERFLOW, ValueKind::Int),
+    area::rows::fillLevel<A>,
+    area::rows::overflow<A>,
     shadowRow<kSensor, &SensorShadows::sensorReadout>(FG_SENSORREADOUT),
     shadowRow<kSensor, &SensorShadows::sensorWidth>(FG_SENSORWIDTH),
     shadowRow<kColour, &ColourShadows::reverseX>(FG_REVERSE_X),
     handlerRow<A, &A::image, &Img::setFormat, &Img::getFormat>(FG_FORMAT),
-    handlerRow<A, &A::image, &Img::setBitAlignment, &Img::getBitAlignment>(FG_BITALIGNMENT),
-    readOnlyRow<A, &A::image, &Img::getPixelDepth>(FG_PIXELDEPTH, ValueKind::Int),
-    handlerRow<A, &A::cameraSimulator, &Sim::setEnable, &Sim::getEnable>(FG_CAMERASIMULATOR_ENABLE),
-    handlerRow<A, &A::cameraSimulator, &Sim::setWidth, &Sim::getWidth>(FG_CAMERASIMULATOR_WIDTH),
-    handlerRow<A, &A::cameraSimulator, &Sim::setLineGap, &Sim::getLineGap>(FG_CAMERASIMULATOR_LINE_GAP),
-    handlerRow<A, &A::cameraSimulator, &Sim::setHeight, &Sim::getHeight>(FG_CAMERASIMULATOR_HEIGHT),
-    handlerRow<A, &A::cameraSimulator, &Sim::setFrameGap, &Sim::getFrameGap>(FG_CAMERASIMULATOR_FRAME_GAP),
-    handlerRow<A, &A::cameraSimulator, &Sim::setPattern, &Sim::getPattern>(FG_CAMERASIMULATOR_PATTERN),
-    handlerRow<A, &A::cameraSimulator, &Sim::setPatternOffset, &Sim::getPatternOffset>(FG_CAMERASIMULATOR_PATTERN_OFFSET),
-    handlerRow<A, &A::cameraSimulator, &Sim::setRoll, &Sim::getRoll>(FG_CAMERASIMULATOR_ROLL),
-    handlerRow<A, &A::cameraSimulator, &Sim::setSelectMode, &Sim::getSelectMode>(FG_CAMERASIMULATOR_SELECT_MODE),
-    handlerRow<A, &A::cameraSimulator, &Sim::setPixelFrequency, &Sim::getPixelFrequency>(FG_CAMERASIMULATOR_PIXEL_FREQUENCY),
-    handlerRow<A, &A::cameraSimulator, &Sim::setLineRate, &Sim::getLineRate>(FG_CAMERASIMULATOR_LINERATE),
-    handlerRow<A, &A::cameraSimulator, &Sim::setFrameRate, &Sim::getFrameRate>(FG_CAMERASIMULATOR_FRAMERATE),
-    handlerRow<A, &A::cameraSimulator, &Sim::setTriggerMode, &Sim::getTriggerMode>(FG_CAMERASIMULATOR_TRIGGER_MODE),
-    readOnlyRow<A, &A::cameraSimulator, &Sim::getActive>(FG_CAMERASIMULATOR_ACTIVE, ValueKind::Int),
-    readOnlyRow<A, &A::cameraSimulator, &Sim::getPassive>(FG_CAMERASIMULATOR_PASSIVE, ValueKind::Int),
+    area::rows::bitAlignment<A>,
+    area::rows::pixelDepth<A>,
+    area::rows::simulatorEnable<A>,
+    area::rows::simulatorWidth<A>,
+    area::rows::simulatorLineGap<A>,
+    area::rows::simulatorHeight<A>,
+    area::rows::simulatorFrameGap<A>,
+    area::rows::simulatorPattern<A>,
+    area::rows::simulatorPatternOffset<A>,
+    area::rows::simulatorRoll<A>,
+    area::rows::simulatorSelectMode<A>,
+    area::rows::simulatorPixelFrequency<A>,
+    area::rows::simulatorLineRate<A>,
+    area::rows::simulatorFrameRate<A>,
+    area::rows::simulatorTriggerMode<A>,
+    area::rows::simulatorActive<A>,
+    area::rows::simulatorPassive<A>,
     shadowRow<kColour, &ColourShadows::bayerInit>(FG_BAYERINIT),
     shadowRow<kSensor, &SensorShadows::samplingRate>(FG_SAMPLING_RATE),
     // (the look-up table rows follow with the look-up table feature)
@@ -166,12 +165,12 @@ inline constexpr DispatchRow<A> kRows[] = {
     shadowRow<kImgTrg, &ImageTriggerShadows::sendSoftwareTrigger>(FG_SENDSOFTWARETRIGGER),
     shadowRow<kImgTrg, &ImageTriggerShadows::setSoftwareTrigger>(FG_SETSOFTWARETRIGGER),
     shadowRow<kOutput, &OutputShadows::digIoOutput>(FG_DIGIO_OUTPUT),
-    designReadOnlyRow<Native::TriggerInputStatusStatus>(FG_DIGIO_INPUT),
+    area::rows::digitalInput<A>,
     shadowRow<kOutput, &OutputShadows::ccSel0>(FG_CCSEL0),
     shadowRow<kOutput, &OutputShadows::ccSel1>(FG_CCSEL1),
     shadowRow<kOutput, &OutputShadows::ccSel2>(FG_CCSEL2),
     shadowRow<kOutput, &OutputShadows::ccSel3>(FG_CCSEL3),
-    descriptionQueryRow<A>(kDescriptionQueryId),
+    area::rows::descriptionQuery<A>,
 };
 // clang-format on
 

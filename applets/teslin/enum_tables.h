@@ -1,27 +1,25 @@
 // Teslin's enumeration tables: the allowed values of its enumerated
-// parameters (display text, value, symbolic name). The description tree
-// copies them into its enumeration nodes, the setters that accept a value
-// by membership check against the same rows, and Info's symbol query
-// knows exactly their symbols.
+// parameters (display text, value, symbolic name); those it shares with
+// the area-scan applets are the area layer's. The description tree copies
+// them into its enumeration nodes, the setters that accept a value by
+// membership check against the same rows, and Info's symbol query knows
+// exactly their symbols.
 #pragma once
 
+#include "qoro/area/enum_tables.h"
 #include "qoro/framework/applet_tables.h"
 
 namespace qoro::teslin {
 
 // Camera Link type: FG_CAMERA_LINK_CAMTYPE
-inline constexpr EnumTableRow kCameraLinkTypeTable[] = {
-    {"8 Tap 8bit", 308, "FG_CL_FULL_8_TAP_8_BIT"},
-    {"10 Tap 8bit", 310, "FG_CL_FULL_10_TAP_8_BIT"},
-};
+using area::kCameraLinkTypeTable;
 
 // Yes/No: FG_USEDVAL
-inline constexpr EnumTableRow kYesNoTable[] = {
-    {"Yes", 1, "FG_YES"},
-    {"No", 0, "FG_NO"},
-};
+using area::kYesNoTable;
 
-// Sensor readout strategy; each text shows the tap order after the symbol, padded with blanks to 22 characters (the first row excepted): FG_SENSORREADOUT
+// Sensor readout strategy: FG_SENSORREADOUT. Each text shows the tap order
+// after the symbol, which is padded with blanks to 22 characters (the first
+// row excepted).
 inline constexpr EnumTableRow kSensorReadoutTable[] = {
     {"SMODE_UNCHANGED|->                    |", 0, "SMODE_UNCHANGED"},
     {"SMODE_TAB8_12         |1> 2> 3> 4> 5> 6> 7> 8>  |", 42, "SMODE_TAB8_12"},
@@ -58,23 +56,12 @@ inline constexpr EnumTableRow kLineTriggerModeTable[] = {
     {"Gated, External Triggered", 5, "ASYNC_GATED"},
 };
 
-// On/Off: FG_EXSYNCON, FG_SHAFTENCODERON, FG_SHAFTENCODER_COMPENSATION_ENABLE, FG_IMGTRIGGERON, FG_FLASHON, FG_PROCESSING_INVERT, FG_CAMERASIMULATOR_ROLL
-inline constexpr EnumTableRow kOnOffTable[] = {
-    {"On", 1, "FG_ON"},
-    {"Off", 0, "FG_OFF"},
-};
+// On/Off: FG_EXSYNCON, FG_SHAFTENCODERON, FG_SHAFTENCODER_COMPENSATION_ENABLE,
+// FG_IMGTRIGGERON, FG_FLASHON, FG_PROCESSING_INVERT, FG_CAMERASIMULATOR_ROLL
+using area::kOnOffTable;
 
 // Trigger input source: FG_LINETRIGGERINSRC, FG_SHAFTENCODERINSRC
-inline constexpr EnumTableRow kTriggerSourceTable[] = {
-    {"Trigger Source 0", 0, "TRGINSRC_0"},
-    {"Trigger Source 1", 1, "TRGINSRC_1"},
-    {"Trigger Source 2", 2, "TRGINSRC_2"},
-    {"Trigger Source 3", 3, "TRGINSRC_3"},
-    {"Trigger Source 4", 4, "TRGINSRC_4"},
-    {"Trigger Source 5", 5, "TRGINSRC_5"},
-    {"Trigger Source 6", 6, "TRGINSRC_6"},
-    {"Trigger Source 7", 7, "TRGINSRC_7"},
-};
+using area::kTriggerInputSourceTable;
 
 // Trigger input polarity: FG_LINETRIGGERINPOLARITY, FG_IMGTRIGGERINPOLARITY
 inline constexpr EnumTableRow kInputPolarityTable[] = {
@@ -111,10 +98,7 @@ inline constexpr EnumTableRow kImageTriggerModeTable[] = {
 };
 
 // Busy flag: FG_IMGTRIGGER_IS_BUSY
-inline constexpr EnumTableRow kBusyFlagTable[] = {
-    {"Busy Flag is set", 1, "IS_BUSY"},
-    {"Busy Flag is not set", 0, "IS_NOT_BUSY"},
-};
+using area::kBusyFlagTable;
 
 // Image trigger source: the trigger inputs and the software trigger: FG_IMGTRIGGERINSRC
 inline constexpr EnumTableRow kImageTriggerSourceTable[] = {
@@ -130,9 +114,7 @@ inline constexpr EnumTableRow kImageTriggerSourceTable[] = {
 };
 
 // Apply: FG_SENDSOFTWARETRIGGER
-inline constexpr EnumTableRow kApplyTable[] = {
-    {"Apply", 1, "FG_APPLY"},
-};
+using area::kApplyTable;
 
 // Bayer line order: FG_BAYERINIT
 inline constexpr EnumTableRow kBayerLineOrderTable[] = {
@@ -149,16 +131,10 @@ inline constexpr EnumTableRow kSamplingRateTable[] = {
 };
 
 // LUT type: FG_LUT_TYPE
-inline constexpr EnumTableRow kLutTypeTable[] = {
-    {"Processor", 3, "LUT_TYPE_PROCESSING"},
-    {"User file", 0, "LUT_TYPE_CUSTOM"},
-};
+using area::kLutTypeTable;
 
 // LUT implementation: FG_LUT_IMPLEMENTATION_TYPE
-inline constexpr EnumTableRow kLutImplementationTable[] = {
-    {"Full LUT", 0, "LUT_IMPLEMENTATION_FULL_LUT"},
-    {"KneeLUT", 1, "LUT_IMPLEMENTATION_KNEELUT"},
-};
+using area::kLutImplementationTable;
 
 // Output format: FG_FORMAT
 inline constexpr EnumTableRow kOutputFormatTable[] = {
@@ -166,36 +142,18 @@ inline constexpr EnumTableRow kOutputFormatTable[] = {
 };
 
 // Bit alignment: FG_BITALIGNMENT
-inline constexpr EnumTableRow kBitAlignmentTable[] = {
-    {"Left Aligned", 1, "FG_LEFT_ALIGNED"},
-    {"Right Aligned", 0, "FG_RIGHT_ALIGNED"},
-};
+using area::kBitAlignmentTable;
 
 // Image source: FG_CAMERASIMULATOR_ENABLE
-inline constexpr EnumTableRow kImageSourceTable[] = {
-    {"Camera", 0, "FG_CAMPORT"},
-    {"Simulator", 1, "FG_CAMERASIMULATOR"},
-};
+using area::kImageSourceTable;
 
 // Simulator pattern: FG_CAMERASIMULATOR_PATTERN
-inline constexpr EnumTableRow kSimulatorPatternTable[] = {
-    {"Horizontal", 1, "FG_HORIZONTAL"},
-    {"Vertical", 2, "FG_VERTICAL"},
-    {"Diagonal", 3, "FG_DIAGONAL"},
-};
+using area::kSimulatorPatternTable;
 
 // Simulator speed mode: FG_CAMERASIMULATOR_SELECT_MODE
-inline constexpr EnumTableRow kSimulatorSpeedModeTable[] = {
-    {"Pixel Frequency", 0, "FG_PIXEL_FREQUENCY"},
-    {"Line Rate", 1, "FG_LINERATE"},
-    {"Frame Rate", 2, "FG_FRAMERATE"},
-};
+using area::kSimulatorSpeedModeTable;
 
 // Simulator trigger mode: FG_CAMERASIMULATOR_TRIGGER_MODE
-inline constexpr EnumTableRow kSimulatorTriggerModeTable[] = {
-    {"Free Run", 0, "SIMULATION_FREE_RUN"},
-    {"Rising Edge Triggers Line", 8, "RISING_EDGE_TRIGGERS_LINE"},
-    {"Rising Edge Triggers Frame", 9, "RISING_EDGE_TRIGGERS_FRAME"},
-};
+using area::kSimulatorTriggerModeTable;
 
 } // namespace qoro::teslin
