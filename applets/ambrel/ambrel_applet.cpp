@@ -24,11 +24,17 @@ FgWevWrapperImpl::FgWevWrapperImpl()
     cameraSimulator.rules = area::SimulatorRules{kImageSourceTable, kSimulatorPatternTable, kOnOffTable,
                                                  kSimulatorSpeedModeTable, kSimulatorTriggerModeTable};
     bayer.patterns = kBayerPatternTable;
+    // The shading coefficients follow the Bayer pattern: a change recomputes
+    // them while shading is on, and three-sample reference images and the
+    // line write take each pixel's sample by its colour.
+    bayer.shadingCoefficients = &shading;
+    shading.bayerPattern = &bayerShadow.bayerInit;
 }
 
 void FgWevWrapperImpl::bindFeatures() {
     AreaScanApplet::bindFeatures();
     bayer.bind();
+    lut.bind();
 }
 
 void FgWevWrapperImpl::initRuntimeState() {

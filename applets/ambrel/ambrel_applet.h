@@ -10,6 +10,7 @@
 #include "ambrel/native_parameters.h"
 #include "qoro/area/area_scan_applet.h"
 #include "qoro/area/bayer_white_balance.h"
+#include "qoro/area/lut.h"
 
 namespace qoro::ambrel {
 
@@ -34,13 +35,12 @@ public:
 protected:
     void bindFeatures() override;
 
-    std::array<uint32_t, 256> lutRed{};
-    std::array<uint32_t, 256> lutGreen{};
-    std::array<uint32_t, 256> lutBlue{};
     area::BayerShadows bayerShadow;
 
 public:
     area::BayerWhiteBalance bayer;
+    // Red, green and blue tables.
+    area::Lut lut{*this, shadow, 3};
 };
 
 } // namespace qoro::ambrel

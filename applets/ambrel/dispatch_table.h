@@ -18,6 +18,8 @@ using Img = area::ImageFormat;
 using Sim = area::CameraSimulator;
 using Bay = area::BayerWhiteBalance;
 using Sel = area::ImageSelectStatus;
+using Lut = area::Lut;
+using Sha = area::Shading;
 
 // clang-format off
 inline constexpr DispatchRow<A> kRows[] = {
@@ -60,6 +62,8 @@ inline constexpr DispatchRow<A> kRows[] = {
     handlerRow<A, &A::cameraSimulator, &Sim::setWidth, &Sim::getWidth>(FG_CAMERASIMULATOR_WIDTH),
     handlerRow<A, &A::cameraSimulator, &Sim::setLineGap, &Sim::getLineGap>(FG_CAMERASIMULATOR_LINE_GAP),
     handlerRow<A, &A::cameraSimulator, &Sim::setPixelFrequency, &Sim::getPixelFrequency>(FG_CAMERASIMULATOR_PIXEL_FREQUENCY),
+    handlerRow<A, &A::lut, &Lut::setLutType, &Lut::getLutType>(FG_LUT_TYPE),
+    handlerRow<A, &A::lut, &Lut::setLutSaveFile, &Lut::getLutSaveFile>(FG_LUT_SAVE_FILE),
     readOnlyRow<A, &A::imageSelect, &Sel::getFillLevel>(FG_FILLLEVEL, ValueKind::Int),
     readOnlyRow<A, &A::imageSelect, &Sel::getOverflow>(FG_OVERFLOW, ValueKind::Int),
     handlerRow<A, &A::cameraSimulator, &Sim::setHeight, &Sim::getHeight>(FG_CAMERASIMULATOR_HEIGHT),
@@ -76,6 +80,23 @@ inline constexpr DispatchRow<A> kRows[] = {
     handlerRow<A, &A::cameraSimulator, &Sim::setFrameRate, &Sim::getFrameRate>(FG_CAMERASIMULATOR_FRAMERATE),
     handlerRow<A, &A::cameraSimulator, &Sim::setTriggerMode, &Sim::getTriggerMode>(FG_CAMERASIMULATOR_TRIGGER_MODE),
     handlerRow<A, &A::cameraSimulator, &Sim::setPatternOffset, &Sim::getPatternOffset>(FG_CAMERASIMULATOR_PATTERN_OFFSET),
+    handlerRow<A, &A::lut, &Lut::setLutCustomFile, &Lut::getLutCustomFile>(FG_LUT_CUSTOM_FILE),
+    handlerRow<A, &A::lut, &Lut::setProcessingGain, &Lut::getProcessingGain>(FG_PROCESSING_GAIN),
+    handlerRow<A, &A::lut, &Lut::setProcessingGamma, &Lut::getProcessingGamma>(FG_PROCESSING_GAMMA),
+    handlerRow<A, &A::lut, &Lut::setProcessingOffset, &Lut::getProcessingOffset>(FG_PROCESSING_OFFSET),
+    handlerRow<A, &A::lut, &Lut::setProcessingInvert, &Lut::getProcessingInvert>(FG_PROCESSING_INVERT),
+    readOnlyRow<A, &A::lut, &Lut::getLutImplementationType>(FG_LUT_IMPLEMENTATION_TYPE, ValueKind::Int),
+    readOnlyRow<A, &A::lut, &Lut::getLutInBits>(FG_LUT_IN_BITS, ValueKind::Int),
+    readOnlyRow<A, &A::lut, &Lut::getLutOutBits>(FG_LUT_OUT_BITS, ValueKind::Int),
+    elementOrBlockRow<A, &A::lut, &Lut::setLutValueRed, &Lut::setLutValueRedBlock, &Lut::getLutValueRed, &Lut::getLutValueRedBlock>(FG_LUT_VALUE_RED),
+    elementOrBlockRow<A, &A::lut, &Lut::setLutValueGreen, &Lut::setLutValueGreenBlock, &Lut::getLutValueGreen, &Lut::getLutValueGreenBlock>(FG_LUT_VALUE_GREEN),
+    elementOrBlockRow<A, &A::lut, &Lut::setLutValueBlue, &Lut::setLutValueBlueBlock, &Lut::getLutValueBlue, &Lut::getLutValueBlueBlock>(FG_LUT_VALUE_BLUE),
+    handlerRow<A, &A::shading, &Sha::setShadingGrayFileName, &Sha::getShadingGrayFileName>(FG_SHADING_GRAY_FILENAME),
+    handlerRow<A, &A::shading, &Sha::setShadingBlackFileName, &Sha::getShadingBlackFileName>(FG_SHADING_BLACK_FILENAME),
+    handlerRow<A, &A::shading, &Sha::setShadingGainCorrectionMode, &Sha::getShadingGainCorrectionMode>(FG_SHADING_GAIN_CORRECTION_MODE),
+    handlerRow<A, &A::shading, &Sha::setShadingApplySettings, &Sha::getShadingApplySettings>(FG_SHADING_APPLY_SETTINGS),
+    handlerRow<A, &A::shading, &Sha::setShadingGainNormalizationValue, &Sha::getShadingGainNormalizationValue>(FG_SHADING_GAIN_NORMALIZATION_VALUE),
+    handlerRow<A, &A::shading, &Sha::setShadingEnable, &Sha::getShadingEnable>(FG_SHADING_ENABLE),
 };
 // clang-format on
 

@@ -17,6 +17,8 @@
 //   handlerRow<A, &A::feature, &Feature::setX, &Feature::getX>(FG_X)
 //   readOnlyRow<A, &A::feature, &Feature::getX>(FG_X, ValueKind::Int)
 //   readOnlyRow<A, kAppletItself, &A::getY>(FG_Y, ValueKind::Text)
+//   elementOrBlockRow<A, &A::lut, &Lut::setX, &Lut::setXBlock,
+//                     &Lut::getX, &Lut::getXBlock>(FG_LUT_VALUE_X)
 //   hostAnsweredRow<A>(FG_NR_OF_DMAS)
 //   descriptionQueryRow<A>(kDescriptionQueryId)
 // A handler row's value kind follows from its setter's value parameter
@@ -43,6 +45,7 @@ enum class ValueKind : uint8_t {
     Uint64,      // one 64-bit unsigned integer
     Text,        // a zero-terminated text
     CallerType,  // the host runtime reads and writes by the caller's type code
+    Lut,         // a block descriptor for type code 4096, else one element record
 };
 
 enum class DispatchRoute : uint8_t {
@@ -139,7 +142,32 @@ void callGetter(Applet& applet, void* buffer, int32_t type) {
         (object.*Get)(buffer);
 }
 
+// Array values: exactly type code 4096 passes a block descriptor, any other
+// code (4098 included) one element record.
+template <class Applet, auto Feature, auto SetElement, auto SetBlock>
+void callElementOrBlockSetter(Applet& applet, const DispatchValue& v) {
+    if (v.type == FG_VALUE_TYPE_BLOCK)
+        (owner<Feature>(applet).*SetBlock)(static_cast<const ArrayBlock*>(v.buffer), true);
+    else
+        (owner<Feature>(applet).*SetElement)(static_cast<const ArrayElement32*>(v.buffer), true);
+}
+
+template <class Applet, auto Feature, auto GetElement, auto GetBlock>
+void callElementOrBlockGetter(Applet& applet, void* buffer, int32_t type) {
+    if (type == FG_VALUE_TYPE_BLOCK)
+        (owner<Feature>(applet).*GetBlock)(buffer);
+    else
+        (owner<Feature>(applet).*GetElement)(buffer);
+}
+
 } // namespace dispatch_detail
+
+template <class Applet, auto Feature, auto SetElement, auto SetBlock, auto GetElement, auto GetBlock>
+constexpr DispatchRow<Applet> elementOrBlockRow(int32_t id) {
+    return {id, ValueKind::Lut, DispatchRoute::Handler,
+            &dispatch_detail::callElementOrBlockSetter<Applet, Feature, SetElement, SetBlock>,
+            &dispatch_detail::callElementOrBlockGetter<Applet, Feature, GetElement, GetBlock>};
+}
 
 template <class Applet, auto Feature, auto Set, auto Get>
 constexpr DispatchRow<Applet> handlerRow(int32_t id) {
