@@ -31,7 +31,8 @@ FgWevWrapperImpl::FgWevWrapperImpl()
     : FgWevWrapperCommon(kDescription),
       image(*this, shadow),
       cameraSimulator(*this, shadow, simulator),
-      imageSelect(*this, shadow, shadow) {
+      imageSelect(*this, shadow, shadow),
+      lut(*this, shadow, 3) {
     image.rules = area::ImageFormatRules{kOutputFormatTable, kBitAlignmentTable, kYesNoTable,
                                          kCameraLinkTypeTable};
     cameraSimulator.rules = area::SimulatorRules{kImageSourceTable, kSimulatorPatternTable, kOnOffTable,
@@ -43,6 +44,7 @@ void FgWevWrapperImpl::resolveNativeParameterIds() {
     image.bind();
     cameraSimulator.bind();
     imageSelect.bind(kImageSelectNatives);
+    lut.bind();
 }
 
 void FgWevWrapperImpl::initRuntimeState() {

@@ -1,8 +1,9 @@
 // Teslin's applet class: the line-scan Bayer colour applet. It is not an
 // area-scan applet (no shading, no area trigger); it composes the area
 // layer's features it shares (region and format values, Camera Link,
-// timeout, camera simulator, image selector and status) over its own
-// shadow groups, and keeps its line-scan values beside them.
+// timeout, camera simulator, image selector and status, colour look-up
+// tables) over its own shadow groups, and keeps its line-scan values
+// beside them.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include "qoro/area/camera_simulator.h"
 #include "qoro/area/image_format.h"
 #include "qoro/area/image_select_status.h"
+#include "qoro/area/lut.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
 #include "teslin/applet_description.h"
@@ -20,7 +22,10 @@
 namespace qoro::teslin {
 
 // The area layer's shadow groups Teslin takes, with Teslin's start values.
-struct TeslinAreaShadows : area::ImageShadows, area::SimulatorShadows, area::ImageSelectShadows {
+struct TeslinAreaShadows : area::ImageShadows,
+                           area::SimulatorShadows,
+                           area::ImageSelectShadows,
+                           area::LutShadows {
     TeslinAreaShadows();
 };
 
@@ -60,6 +65,8 @@ public:
     area::ImageFormat image;
     area::CameraSimulator cameraSimulator;
     area::ImageSelectStatus imageSelect;
+    // Red, green and blue tables.
+    area::Lut lut;
 };
 
 } // namespace qoro::teslin

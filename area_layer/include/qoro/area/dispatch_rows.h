@@ -12,6 +12,7 @@
 #pragma once
 
 #include "qoro/area/area_scan_applet.h"
+#include "qoro/area/lut.h"
 #include "qoro/framework/parameter_dispatch.h"
 #include "qoro/framework/standard_ids.h"
 
@@ -82,6 +83,21 @@ template <class A> inline constexpr DispatchRow<A> simulatorLineRate = handlerRo
 template <class A> inline constexpr DispatchRow<A> simulatorFrameRate = handlerRow<A, &A::cameraSimulator, &Sim::setFrameRate, &Sim::getFrameRate>(FG_CAMERASIMULATOR_FRAMERATE);
 template <class A> inline constexpr DispatchRow<A> simulatorTriggerMode = handlerRow<A, &A::cameraSimulator, &Sim::setTriggerMode, &Sim::getTriggerMode>(FG_CAMERASIMULATOR_TRIGGER_MODE);
 template <class A> inline constexpr DispatchRow<A> simulatorPatternOffset = handlerRow<A, &A::cameraSimulator, &Sim::setPatternOffset, &Sim::getPatternOffset>(FG_CAMERASIMULATOR_PATTERN_OFFSET);
+
+// Look-up tables (an applet with red, green and blue tables; A::lut).
+template <class A> inline constexpr DispatchRow<A> lutType = handlerRow<A, &A::lut, &Lut::setLutType, &Lut::getLutType>(FG_LUT_TYPE);
+template <class A> inline constexpr DispatchRow<A> lutImplementationType = readOnlyRow<A, &A::lut, &Lut::getLutImplementationType>(FG_LUT_IMPLEMENTATION_TYPE, ValueKind::Int);
+template <class A> inline constexpr DispatchRow<A> lutInBits = readOnlyRow<A, &A::lut, &Lut::getLutInBits>(FG_LUT_IN_BITS, ValueKind::Int);
+template <class A> inline constexpr DispatchRow<A> lutOutBits = readOnlyRow<A, &A::lut, &Lut::getLutOutBits>(FG_LUT_OUT_BITS, ValueKind::Int);
+template <class A> inline constexpr DispatchRow<A> lutValueRed = elementOrBlockRow<A, &A::lut, &Lut::setLutValueRed, &Lut::setLutValueRedBlock, &Lut::getLutValueRed, &Lut::getLutValueRedBlock>(FG_LUT_VALUE_RED);
+template <class A> inline constexpr DispatchRow<A> lutValueGreen = elementOrBlockRow<A, &A::lut, &Lut::setLutValueGreen, &Lut::setLutValueGreenBlock, &Lut::getLutValueGreen, &Lut::getLutValueGreenBlock>(FG_LUT_VALUE_GREEN);
+template <class A> inline constexpr DispatchRow<A> lutValueBlue = elementOrBlockRow<A, &A::lut, &Lut::setLutValueBlue, &Lut::setLutValueBlueBlock, &Lut::getLutValueBlue, &Lut::getLutValueBlueBlock>(FG_LUT_VALUE_BLUE);
+template <class A> inline constexpr DispatchRow<A> lutCustomFile = handlerRow<A, &A::lut, &Lut::setLutCustomFile, &Lut::getLutCustomFile>(FG_LUT_CUSTOM_FILE);
+template <class A> inline constexpr DispatchRow<A> lutSaveFile = handlerRow<A, &A::lut, &Lut::setLutSaveFile, &Lut::getLutSaveFile>(FG_LUT_SAVE_FILE);
+template <class A> inline constexpr DispatchRow<A> processingOffset = handlerRow<A, &A::lut, &Lut::setProcessingOffset, &Lut::getProcessingOffset>(FG_PROCESSING_OFFSET);
+template <class A> inline constexpr DispatchRow<A> processingGain = handlerRow<A, &A::lut, &Lut::setProcessingGain, &Lut::getProcessingGain>(FG_PROCESSING_GAIN);
+template <class A> inline constexpr DispatchRow<A> processingGamma = handlerRow<A, &A::lut, &Lut::setProcessingGamma, &Lut::getProcessingGamma>(FG_PROCESSING_GAMMA);
+template <class A> inline constexpr DispatchRow<A> processingInvert = handlerRow<A, &A::lut, &Lut::setProcessingInvert, &Lut::getProcessingInvert>(FG_PROCESSING_INVERT);
 
 // clang-format on
 
