@@ -25,15 +25,17 @@ public:
 
     int32_t nativeIdOf(Native native) const { return nativeId(static_cast<std::size_t>(native)); }
 
-    // The post-initialisation: the simulator's working values, the applied
-    // Bayer pattern and two description adjustments; it stops silently at
-    // the first failure.
-    void initRuntimeState() override;
+    // The start-up defaults, through the setters in table order.
+    void applyDefaults() override;
 
     const area::BayerShadows& bayerShadows() const { return bayerShadow; }
+    // The Bayer members the setters keep, for the stored-value bindings.
+    area::BayerShadows& storedBayerValues() { return bayerShadow; }
 
 protected:
     void bindFeatures() override;
+    // The design starts from RedFollowedByGreen.
+    void initAppliedPattern() override;
 
     area::BayerShadows bayerShadow;
 

@@ -23,8 +23,11 @@ namespace dispatch_rows {
 using A = FgWevWrapperImpl;
 using Img = area::ImageFormat;
 
-// A set of a parameter whose setter is not bound yet.
-inline void setterNotBound(A&, const DispatchValue&) { throw static_cast<int>(FG_INVALID_ARGUMENT); }
+// A set of a parameter whose setter is not bound yet: refused like an id
+// without a row; silent where setters run quietly (the defaults).
+inline void setterNotBound(A&, const DispatchValue&, bool throwOnError) {
+    if (throwOnError) throw static_cast<int>(FG_INVALID_ARGUMENT);
+}
 
 // Copies a shadow value of one of the applet's groups out: 32 bits for an
 // integer, 64 for a double.

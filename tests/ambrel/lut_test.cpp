@@ -250,14 +250,16 @@ TEST_F(Lut, BlockBoundsAndCodes) {
         EXPECT_EQ(get(FG_LUT_VALUE_RED, &read, FG_VALUE_TYPE_BLOCK), c.getResult) << c.what;
     }
     EXPECT_EQ(table(FG_LUT_VALUE_RED)[255], 5u);
-    EXPECT_EQ(table(FG_LUT_VALUE_RED)[199], 0u);
+    EXPECT_EQ(table(FG_LUT_VALUE_RED)[199], 199u) << "the defaults' identity curve stays";
 }
 
 TEST_F(Lut, ABlockWithAValueAbove255ChangesNothing) {
     std::vector<uint32_t> values = {1, 2, 300, 4};
     ArrayBlock block{FG_VALUE_TYPE_UINT32, 10, 4, 0, values.data()};
     EXPECT_EQ(set(FG_LUT_VALUE_GREEN, &block, FG_VALUE_TYPE_BLOCK), -6000);
-    EXPECT_EQ(table(FG_LUT_VALUE_GREEN), Table(256, 0));
+    Table identity(256);
+    for (uint32_t i = 0; i < 256; ++i) identity[i] = i;  // the defaults' curve
+    EXPECT_EQ(table(FG_LUT_VALUE_GREEN), identity);
     EXPECT_TRUE(writes().empty());
 }
 
@@ -291,12 +293,12 @@ TEST_F(Lut, ABlockOfElementCodeUpdatesTheTableAndIsRestoredOnFailure) {
     ArrayBlock block{FG_VALUE_TYPE_ELEMENT, 0, 2, 0, values.data()};
     const int32_t result = set(FG_LUT_VALUE_RED, &block, FG_VALUE_TYPE_BLOCK);
     EXPECT_NE(result, 0);
-    EXPECT_EQ(table(FG_LUT_VALUE_RED)[0], 0u);
+    EXPECT_EQ(table(FG_LUT_VALUE_RED)[1], 1u) << "the defaults' identity curve is back";
     // A failure of an ordinary block restores too.
     runtime.failNativeWrite(kRedNative, -77);
     ArrayBlock plain{FG_VALUE_TYPE_UINT32, 0, 2, 0, values.data()};
     EXPECT_EQ(set(FG_LUT_VALUE_RED, &plain, FG_VALUE_TYPE_BLOCK), -77);
-    EXPECT_EQ(table(FG_LUT_VALUE_RED)[1], 0u);
+    EXPECT_EQ(table(FG_LUT_VALUE_RED)[1], 1u) << "the defaults' identity curve is back";
 }
 
 uint32_t valuePlusColour(uint32_t i, int c) { return (255u - i + 10u * static_cast<uint32_t>(c)) % 256u; }

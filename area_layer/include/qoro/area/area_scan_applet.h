@@ -15,6 +15,8 @@
 #include "qoro/area/shading.h"
 #include "qoro/area/shading_access.h"
 #include "qoro/area/shadows.h"
+#include "qoro/area/trigger_modes.h"
+#include "qoro/area/trigger_timing.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
 
 namespace qoro::area {
@@ -26,10 +28,21 @@ public:
           image(*this, shadow),
           cameraSimulator(*this, shadow, simulator),
           imageSelect(*this, shadow, shadow),
+          triggerTiming(*this, shadow),
+          triggerModes(*this, shadow, triggerTiming),
           shading(*this, shadow, shadingOffsetTable, shadingGainTable),
           shadingAccess(shading) {}
 
     const AreaScanShadows& shadows() const { return shadow; }
+    // The members the setters keep, for the dispatch rows' stored-value
+    // bindings: a configuration load stores the file's values here as read.
+    AreaScanShadows& storedValues() { return shadow; }
+
+    // The post-initialisation, run once at start-up after the description
+    // tree. Its steps run in order inside one guard that swallows every
+    // failure, so a failing step skips the rest and start-up goes on with
+    // the defaults.
+    void initRuntimeState() override;
     bool shadingTablesAllocated() const { return shadingOffsetTable || shadingGainTable; }
 
     // The shading access operations (no applet lock is taken for them).
@@ -61,6 +74,10 @@ public:
     }
 
 protected:
+    // Step 5 of the post-initialisation: the pattern a colour applet's
+    // design starts from; a gray applet has none.
+    virtual void initAppliedPattern() {}
+
     // Binds each feature's natives by design name from the resolved table
     // (no further runtime look-up). An applet with other names or further
     // features overrides it and calls the base.
@@ -68,6 +85,8 @@ protected:
         image.bind();
         cameraSimulator.bind();
         imageSelect.bind();
+        triggerTiming.bind();
+        triggerModes.bind();
         shading.bind();
     }
 
@@ -84,6 +103,8 @@ public:
     ImageFormat image;
     CameraSimulator cameraSimulator;
     ImageSelectStatus imageSelect;
+    TriggerTiming triggerTiming;
+    TriggerModes triggerModes;  // drives triggerTiming's generator control
     Shading shading;
     ShadingAccess shadingAccess;
 };

@@ -97,6 +97,8 @@ public:
     int32_t getLoadAppletId() override { return description_.loadAppletId; }
 
     const AppletDescription& description() const { return description_; }
+    // The lock the front ends hold; the configuration walkers hold it too.
+    templates::platform::CriticalSection& appletLock() { return lock; }
     const std::string& libraryName() const { return appletName; }
     KeyValueStore& keyValueStore() { return store; }
     int32_t nativeId(std::size_t index) const { return nativeIds[index]; }
