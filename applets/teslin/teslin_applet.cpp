@@ -1,5 +1,6 @@
 #include "teslin/teslin_applet.h"
 
+#include "qoro/framework/parameter_walkers.h"
 #include "qoro/framework/standard_ids.h"
 #include "teslin/dispatch_table.h"
 #include "teslin/enum_tables.h"
@@ -57,6 +58,8 @@ void FgWevWrapperImpl::initRuntimeState() {
         // Start-up goes on with the defaults.
     }
 }
+
+void FgWevWrapperImpl::applyDefaults() { applyDefaultValues(*this, kDispatchTable, kDescription.defaults); }
 
 void FgWevWrapperImpl::dispatchSet(int32_t id, const void* value, uint32_t dmaPort, int32_t type) {
     dispatchSetParameter(*this, kDispatchTable, id, value, dmaPort, type);

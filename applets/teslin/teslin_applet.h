@@ -47,6 +47,8 @@ public:
     // The simulator's working geometry, pixel-clock limit and cached frame
     // rate, and the pixel frequency's description maximum.
     void initRuntimeState() override;
+    // The start-up defaults, in table order, through the dispatch's setters.
+    void applyDefaults() override;
 
     int32_t nativeIdOf(Native native) const { return nativeId(static_cast<std::size_t>(native)); }
 

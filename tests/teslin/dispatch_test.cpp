@@ -231,3 +231,68 @@ TEST_F(Dispatch, SimulatorRunsOnTeslinsWorkingGeometry) {
 
 } // namespace
 } // namespace qoro::test
+
+namespace qoro::test {
+namespace {
+
+using Defaults = TeslinParameters;
+
+TEST_F(Defaults, StartUpSetsTheSharedParametersInTableOrder) {
+    session.reset();
+    runtime.reset();
+    session = std::make_unique<AppletSession>(teslinLibrary());
+    ASSERT_TRUE(session->started());
+    // The shared setters write in table order; the select mode applies the
+    // simulator's line and frame size and its line rate of 10240 Hz; the
+    // LUT type writes the three processing tables. The line-scan setters
+    // are not bound yet and are passed over silently.
+    EXPECT_EQ(writes(), (std::vector<std::string>{
+                            "600=1000000",
+                            "Camera_FullMode=0",
+                            "Camera_DvalMode=1",
+                            "ImageSelector_FG_IMG_SELECT_PERIOD_Divisor=1",
+                            "ImageSelector_FG_IMG_SELECT_PHASE_Number=0",
+                            "CameraSimulator_Enable_SelectSource=0",
+                            "CameraSimulator_EnableX_Enable_Value=1",
+                            "CameraSimulator_Y_Divisor=256",
+                            "CameraSimulator_Offset_Value=0",
+                            "CameraSimulator_Frame_Divisor=256",
+                            "CameraSimulator_ControlPixelClock_Mode=1",
+                            "CameraSimulator_Size_ImageWidth=2048",
+                            "CameraSimulator_LineGap_Number=2048",
+                            "CameraSimulator_Size_ImageHeight=1024",
+                            "CameraSimulator_FrameGap_Number=1024",
+                            "CameraSimulator_PixelFrequency_SequenceLength_ImageWidth=12207",
+                            "CameraSimulator_PixelFrequency_ActivePixel_Number=1",
+                            "CameraSimulator_Size_ImageWidth=2048",
+                            "CameraSimulator_LineGap_Number=2048",
+                            "CameraSimulator_TriggerValve_FreeRun_Select=1",
+                            "CameraSimulator_TriggerValve_TriggerValve_Mode=2",
+                            "LookupTable_R_LUTcontent=0",
+                            "LookupTable_G_LUTcontent=0",
+                            "LookupTable_B_LUTcontent=0",
+                        }));
+    // The values read back are the constructor's.
+    EXPECT_EQ(getInt(FG_CAMERASIMULATOR_SELECT_MODE), 1);
+    EXPECT_DOUBLE_EQ(getDouble(FG_CAMERASIMULATOR_LINERATE), 1 / (12207 * 8e-9));
+    ArrayElement32 entry{0, 255};
+    ASSERT_EQ(get(FG_LUT_VALUE_RED, &entry, FG_VALUE_TYPE_ELEMENT), 0);
+    EXPECT_EQ(entry.value, 255u) << "the identity curve of the processing defaults";
+}
+
+TEST_F(Defaults, AFailingDefaultDoesNotStopTheOthers) {
+    session.reset();
+    runtime.reset();
+    runtime.failIdWrite(FG_TIMEOUT, -99);
+    runtime.failNativeWrite("Device1_Process0_CameraSimulator_Enable_SelectSource", -98);
+    session = std::make_unique<AppletSession>(teslinLibrary());
+    ASSERT_TRUE(session->started());
+    EXPECT_EQ(session->startError(), 0);
+    const std::vector<std::string> all = writes();
+    EXPECT_EQ(all.front(), "600=1000000");
+    EXPECT_EQ(all.back(), "LookupTable_B_LUTcontent=0");
+    EXPECT_EQ(getInt(FG_TIMEOUT), 1000000);
+}
+
+} // namespace
+} // namespace qoro::test
