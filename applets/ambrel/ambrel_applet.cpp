@@ -24,6 +24,11 @@ FgWevWrapperImpl::FgWevWrapperImpl()
     cameraSimulator.rules = area::SimulatorRules{kImageSourceTable, kSimulatorPatternTable, kOnOffTable,
                                                  kSimulatorSpeedModeTable, kSimulatorTriggerModeTable};
     bayer.patterns = kBayerPatternTable;
+    triggerTiming.onOffTable = kOnOffTable;
+    triggerTiming.applyTable = kApplyTable;
+    triggerModes.tables = area::TriggerModes::Enumerations{kAreaTriggerModeTable, kTriggerStateTable,
+                                                           kTriggerInputSourceTable, kPolarityTable,
+                                                           kOutputStatisticsSourceTable, kApplyTable};
 }
 
 void FgWevWrapperImpl::bindFeatures() {
@@ -31,6 +36,8 @@ void FgWevWrapperImpl::bindFeatures() {
     bayer.bind();
 }
 
+// Post-initialisation. Every step runs inside one guard: a failing step
+// skips the steps after it, and start-up goes on with the defaults.
 void FgWevWrapperImpl::initRuntimeState() {
     try {
         cameraSimulator.initWorkingGeometry();
@@ -40,6 +47,9 @@ void FgWevWrapperImpl::initRuntimeState() {
         bayer.appliedPattern = kInitialAppliedPattern;
         // Described as read only, though a set is still accepted.
         area::setNodeAccess(*this, FG_SHADING_GAIN_NORMALIZATION_VALUE, area::kAccessReadOnly);
+        // The trigger: lines forced to the constant level, generator held,
+        // stored selections applied again.
+        triggerModes.holdGeneratorWithOutputsApplied();
     } catch (...) {
         // Start-up goes on with the defaults.
     }

@@ -25,8 +25,8 @@ public:
     int32_t nativeIdOf(Native native) const { return nativeId(static_cast<std::size_t>(native)); }
 
     // The post-initialisation: the simulator's working values, the applied
-    // Bayer pattern and two description adjustments; it stops silently at
-    // the first failure.
+    // Bayer pattern, two description adjustments and the trigger held with
+    // its outputs applied; it stops silently at the first failure.
     void initRuntimeState() override;
 
     const area::BayerShadows& bayerShadows() const { return bayerShadow; }

@@ -13,6 +13,8 @@
 #include "qoro/area/image_format.h"
 #include "qoro/area/image_select_status.h"
 #include "qoro/area/shadows.h"
+#include "qoro/area/trigger_modes.h"
+#include "qoro/area/trigger_timing.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
 
 namespace qoro::area {
@@ -23,7 +25,9 @@ public:
         : FgWevWrapperCommon(description),
           image(*this, shadow),
           cameraSimulator(*this, shadow, simulator),
-          imageSelect(*this, shadow, shadow) {}
+          imageSelect(*this, shadow, shadow),
+          triggerTiming(*this, shadow),
+          triggerModes(*this, shadow, triggerTiming) {}
 
     const AreaScanShadows& shadows() const { return shadow; }
     bool shadingTablesAllocated() const { return shadingOffsetTable || shadingGainTable; }
@@ -42,6 +46,8 @@ protected:
         image.bind();
         cameraSimulator.bind();
         imageSelect.bind();
+        triggerTiming.bind();
+        triggerModes.bind();
     }
 
     AreaScanShadows shadow;
@@ -53,6 +59,8 @@ public:
     ImageFormat image;
     CameraSimulator cameraSimulator;
     ImageSelectStatus imageSelect;
+    TriggerTiming triggerTiming;
+    TriggerModes triggerModes;  // drives triggerTiming's generator control
 
 protected:
     // 8192 x 8192 coefficients each, allocated on first use.
