@@ -3,7 +3,6 @@
 #pragma once
 
 #include "qoro/area/enum_tables.h"
-#include "qoro/area/gray_processing.h"
 #include "qoro/framework/applet_tables.h"
 
 namespace qoro::sorvik {

@@ -48,28 +48,37 @@ constexpr ValueKind kindOfMember() {
     return std::is_same_v<T, double> ? ValueKind::Double : ValueKind::Int;
 }
 
+// Each writable row below also names the shadow member its setter keeps
+// (Group, Member), for the defaults' and the configuration load's use.
+
 // A writable parameter read from its shadow value.
 template <auto Group, auto Member>
 constexpr DispatchRow<A> shadowRow(int32_t id) {
-    return {id, kindOfMember<Group, Member>(), DispatchRoute::Handler, &setterNotBound, &getShadow<Group, Member>};
+    return storedIn<Group, Member>(DispatchRow<A>{id, kindOfMember<Group, Member>(), DispatchRoute::Handler,
+                                                  &setterNotBound, &getShadow<Group, Member>});
 }
 
 // A writable parameter read by a feature's getter.
-template <auto Feature, auto Get>
-constexpr DispatchRow<A> getterRow(int32_t id, ValueKind kind) {
-    return {id, kind, DispatchRoute::Handler, &setterNotBound, &dispatch_detail::callGetter<A, Feature, Get>};
+template <auto Group, auto Member, auto Feature, auto Get>
+constexpr DispatchRow<A> getterRow(int32_t id) {
+    return storedIn<Group, Member>(DispatchRow<A>{id, kindOfMember<Group, Member>(), DispatchRoute::Handler,
+                                                  &setterNotBound, &dispatch_detail::callGetter<A, Feature, Get>});
 }
 
-// A parameter read from the design; writable or read only.
-template <Native N>
+// A writable parameter read from the design.
+template <auto Group, auto Member, Native N>
 constexpr DispatchRow<A> designRow(int32_t id) {
-    return {id, ValueKind::Int, DispatchRoute::Handler, &setterNotBound, &readDesign<N>};
+    return storedIn<Group, Member>(
+        DispatchRow<A>{id, ValueKind::Int, DispatchRoute::Handler, &setterNotBound, &readDesign<N>});
 }
+
+// A read-only parameter read from the design.
 template <Native N>
 constexpr DispatchRow<A> designReadOnlyRow(int32_t id) {
     return {id, ValueKind::Int, DispatchRoute::ReadOnly, nullptr, &readDesign<N>};
 }
 
+constexpr auto kShared = &A::shadow;
 constexpr auto kSensor = &A::sensor;
 constexpr auto kColour = &A::colour;
 constexpr auto kLine = &A::lineTrigger;
@@ -79,7 +88,7 @@ constexpr auto kOutput = &A::output;
 
 // clang-format off
 inline constexpr DispatchRow<A> kRows[] = {
-    area::rows::timeout<A>,
+    storedIn<kShared, &area::ImageShadows::timeout>(area::rows::timeout<A>),
     area::rows::appletVersion<A>,
     area::rows::appletRevision<A>,
     area::rows::appletId<A>,
@@ -100,52 +109,52 @@ inline constexpr DispatchRow<A> kRows[] = {
     area::rows::dmaPort<A>,
     area::rows::camPort<A>,
     area::rows::apcStopTimeout<A>,
-    area::rows::cameraLinkCamType<A>,
-    area::rows::useDval<A>,
-    area::rows::imageSelectPeriod<A>,
-    area::rows::imageSelect<A>,
-    getterRow<&A::image, &Img::getWidth>(FG_WIDTH, ValueKind::Int),
-    getterRow<&A::image, &Img::getHeight>(FG_HEIGHT, ValueKind::Int),
-    getterRow<&A::image, &Img::getXOffset>(FG_XOFFSET, ValueKind::Int),
-    getterRow<&A::image, &Img::getYOffset>(FG_YOFFSET, ValueKind::Int),
+    storedIn<kShared, &area::ImageShadows::cameraLinkCamType>(area::rows::cameraLinkCamType<A>),
+    storedIn<kShared, &area::ImageShadows::useDval>(area::rows::useDval<A>),
+    storedIn<kShared, &area::ImageSelectShadows::imageSelectPeriod>(area::rows::imageSelectPeriod<A>),
+    storedIn<kShared, &area::ImageSelectShadows::imageSelect>(area::rows::imageSelect<A>),
+    getterRow<kShared, &area::ImageShadows::width, &A::image, &Img::getWidth>(FG_WIDTH),
+    getterRow<kShared, &area::ImageShadows::height, &A::image, &Img::getHeight>(FG_HEIGHT),
+    getterRow<kShared, &area::ImageShadows::xOffset, &A::image, &Img::getXOffset>(FG_XOFFSET),
+    getterRow<kShared, &area::ImageShadows::yOffset, &A::image, &Img::getYOffset>(FG_YOFFSET),
     area::rows::fillLevel<A>,
     area::rows::overflow<A>,
     shadowRow<kSensor, &SensorShadows::sensorReadout>(FG_SENSORREADOUT),
     shadowRow<kSensor, &SensorShadows::sensorWidth>(FG_SENSORWIDTH),
     shadowRow<kColour, &ColourShadows::reverseX>(FG_REVERSE_X),
-    handlerRow<A, &A::image, &Img::setFormat, &Img::getFormat>(FG_FORMAT),
-    area::rows::bitAlignment<A>,
+    storedIn<kShared, &area::ImageShadows::format>(handlerRow<A, &A::image, &Img::setFormat, &Img::getFormat>(FG_FORMAT)),
+    storedIn<kShared, &area::ImageShadows::bitAlignment>(area::rows::bitAlignment<A>),
     area::rows::pixelDepth<A>,
-    area::rows::simulatorEnable<A>,
-    area::rows::simulatorWidth<A>,
-    area::rows::simulatorLineGap<A>,
-    area::rows::simulatorHeight<A>,
-    area::rows::simulatorFrameGap<A>,
-    area::rows::simulatorPattern<A>,
-    area::rows::simulatorPatternOffset<A>,
-    area::rows::simulatorRoll<A>,
-    area::rows::simulatorSelectMode<A>,
-    area::rows::simulatorPixelFrequency<A>,
-    area::rows::simulatorLineRate<A>,
-    area::rows::simulatorFrameRate<A>,
-    area::rows::simulatorTriggerMode<A>,
+    storedIn<kShared, &area::SimulatorShadows::simulatorEnable>(area::rows::simulatorEnable<A>),
+    storedIn<kShared, &area::SimulatorShadows::simulatorWidth>(area::rows::simulatorWidth<A>),
+    storedIn<kShared, &area::SimulatorShadows::simulatorLineGap>(area::rows::simulatorLineGap<A>),
+    storedIn<kShared, &area::SimulatorShadows::simulatorHeight>(area::rows::simulatorHeight<A>),
+    storedIn<kShared, &area::SimulatorShadows::simulatorFrameGap>(area::rows::simulatorFrameGap<A>),
+    storedIn<kShared, &area::SimulatorShadows::simulatorPattern>(area::rows::simulatorPattern<A>),
+    storedIn<kShared, &area::SimulatorShadows::simulatorPatternOffset>(area::rows::simulatorPatternOffset<A>),
+    storedIn<kShared, &area::SimulatorShadows::simulatorRoll>(area::rows::simulatorRoll<A>),
+    storedIn<kShared, &area::SimulatorShadows::simulatorSelectMode>(area::rows::simulatorSelectMode<A>),
+    storedIn<kShared, &area::SimulatorShadows::simulatorPixelFrequency>(area::rows::simulatorPixelFrequency<A>),
+    storedIn<kShared, &area::SimulatorShadows::simulatorLineRate>(area::rows::simulatorLineRate<A>),
+    storedIn<kShared, &area::SimulatorShadows::simulatorFrameRate>(area::rows::simulatorFrameRate<A>),
+    storedIn<kShared, &area::SimulatorShadows::simulatorTriggerMode>(area::rows::simulatorTriggerMode<A>),
     area::rows::simulatorActive<A>,
     area::rows::simulatorPassive<A>,
     shadowRow<kColour, &ColourShadows::bayerInit>(FG_BAYERINIT),
     shadowRow<kSensor, &SensorShadows::samplingRate>(FG_SAMPLING_RATE),
-    area::rows::lutType<A>,
+    storedIn<kShared, &area::LutShadows::lutType>(area::rows::lutType<A>),
     area::rows::lutImplementationType<A>,
     area::rows::lutInBits<A>,
     area::rows::lutOutBits<A>,
     area::rows::lutValueRed<A>,
     area::rows::lutValueGreen<A>,
     area::rows::lutValueBlue<A>,
-    area::rows::lutCustomFile<A>,
-    area::rows::lutSaveFile<A>,
-    area::rows::processingOffset<A>,
-    area::rows::processingGain<A>,
-    area::rows::processingGamma<A>,
-    area::rows::processingInvert<A>,
+    storedIn<kShared, &area::LutShadows::lutCustomFile>(area::rows::lutCustomFile<A>),
+    storedIn<kShared, &area::LutShadows::lutSaveFile>(area::rows::lutSaveFile<A>),
+    storedIn<kShared, &area::LutShadows::processingOffset>(area::rows::processingOffset<A>),
+    storedIn<kShared, &area::LutShadows::processingGain>(area::rows::processingGain<A>),
+    storedIn<kShared, &area::LutShadows::processingGamma>(area::rows::processingGamma<A>),
+    storedIn<kShared, &area::LutShadows::processingInvert>(area::rows::processingInvert<A>),
     shadowRow<kColour, &ColourShadows::scalingFactorRed>(FG_SCALINGFACTOR_RED),
     shadowRow<kColour, &ColourShadows::scalingFactorBlue>(FG_SCALINGFACTOR_BLUE),
     shadowRow<kColour, &ColourShadows::scalingFactorGreen>(FG_SCALINGFACTOR_GREEN),
@@ -161,7 +170,7 @@ inline constexpr DispatchRow<A> kRows[] = {
     shadowRow<kShaft, &ShaftEncoderShadows::shaftEncoderInSrc>(FG_SHAFTENCODERINSRC),
     shadowRow<kShaft, &ShaftEncoderShadows::shaftEncoderLeading>(FG_SHAFTENCODERLEADING),
     shadowRow<kShaft, &ShaftEncoderShadows::compensationEnable>(FG_SHAFTENCODER_COMPENSATION_ENABLE),
-    designRow<Native::TriggerTriggerEncoderCompensationCount>(FG_SHAFTENCODER_COMPENSATION_COUNT),
+    designRow<kShaft, &ShaftEncoderShadows::compensationCount, Native::TriggerTriggerEncoderCompensationCount>(FG_SHAFTENCODER_COMPENSATION_COUNT),
     shadowRow<kLine, &LineTriggerShadows::linePeriode>(FG_LINEPERIODE),
     shadowRow<kLine, &LineTriggerShadows::lineExposure>(FG_LINEEXPOSURE),
     shadowRow<kLine, &LineTriggerShadows::exSyncPolarity>(FG_EXSYNCPOLARITY),

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
+#include <type_traits>
 
 #include "imagert.h"
 #include "qoro/area/native_access.h"
@@ -116,30 +118,37 @@ auto byFormats(const ShadingImage& gray, const ShadingImage& black, F&& f) {
     return gray.samplesPerPixel == 3 ? withBlack(uint8_t{}, Three{}) : withBlack(uint8_t{}, One{});
 }
 
-// One row's share of the statistics, folded into acc in column order. The
-// accumulator stays a local of this loop (a captured one would go through
-// memory on every step of the chain).
+// The offset of a black level: 8-bit levels become 8.8 fixed point; a
+// 16-bit level is its own offset (s x 256 / 256 + 0.5, truncated).
+template <class T>
+uint16_t offsetOf(T level) {
+    return sizeof(T) == 1 ? static_cast<uint16_t>(level << 8) : static_cast<uint16_t>(level);
+}
+
+// One row's share of the statistics, folded into acc in column order; the
+// first offsetColumns black samples also give their offsets (the black image
+// is read once for both). The accumulator stays a local of this loop.
 // Kept out of line: inlined into the large pass, the accumulator lost its
 // register.
 template <class G, int GS, class K, int KS, bool Mean>
 [[gnu::noinline]] double foldRow(double acc, const G* gRow, RowChannels gc, const K* kRow, RowChannels kc,
-               std::size_t inBlack, std::size_t width, const LevelScale<G>& gScale,
-               const LevelScale<K>& kScale) {
+                                 std::size_t inBlack, std::size_t width, const LevelScale<G>& gScale,
+                                 const LevelScale<K>& kScale, uint16_t* offsetRow, std::size_t offsetColumns) {
+    auto fold = [&acc](double d) {
+        if constexpr (Mean)
+            acc += d;
+        else
+            acc = d > acc ? d : acc;
+    };
     std::size_t j = 0;
-    for (; j < inBlack; ++j) {
-        const double d = gScale[Plane<G, GS>::at(gRow, j, gc)] - kScale[Plane<K, KS>::at(kRow, j, kc)];
-        if constexpr (Mean)
-            acc += d;
-        else
-            acc = d > acc ? d : acc;
+    for (; j < offsetColumns; ++j) {
+        const K k = Plane<K, KS>::at(kRow, j, kc);
+        offsetRow[j] = offsetOf(k);
+        fold(gScale[Plane<G, GS>::at(gRow, j, gc)] - kScale[k]);
     }
-    for (; j < width; ++j) {
-        const double d = gScale[Plane<G, GS>::at(gRow, j, gc)];
-        if constexpr (Mean)
-            acc += d;
-        else
-            acc = d > acc ? d : acc;
-    }
+    for (; j < inBlack; ++j)
+        fold(gScale[Plane<G, GS>::at(gRow, j, gc)] - kScale[Plane<K, KS>::at(kRow, j, kc)]);
+    for (; j < width; ++j) fold(gScale[Plane<G, GS>::at(gRow, j, gc)]);
     return acc;
 }
 
@@ -148,6 +157,7 @@ struct NormalizationPass {
     const ShadingImage& black;
     int32_t mode;
     int32_t pattern;
+    uint16_t* offsets;  // null, or the table that takes the offsets met
 
     template <class G, int GS, class K, int KS>
     double run() const {
@@ -164,10 +174,14 @@ struct NormalizationPass {
             const bool inBlackRows = i < k.height;
             const K* kRow = inBlackRows ? k.row(i) : nullptr;
             const std::size_t inBlack = inBlackRows ? std::min(g.width, k.width) : 0;
+            uint16_t* offsetRow = offsets && i < kShadingSide ? offsets + i * kShadingSide : nullptr;
+            const std::size_t offsetColumns = offsetRow ? std::min(inBlack, kShadingSide) : 0;
             const RowChannels gc = channelsOf(GS, i, pattern);
             const RowChannels kc = channelsOf(KS, i, pattern);
-            acc = mean ? foldRow<G, GS, K, KS, true>(acc, g.row(i), gc, kRow, kc, inBlack, g.width, gScale, kScale)
-                       : foldRow<G, GS, K, KS, false>(acc, g.row(i), gc, kRow, kc, inBlack, g.width, gScale, kScale);
+            acc = mean ? foldRow<G, GS, K, KS, true>(acc, g.row(i), gc, kRow, kc, inBlack, g.width, gScale,
+                                                     kScale, offsetRow, offsetColumns)
+                       : foldRow<G, GS, K, KS, false>(acc, g.row(i), gc, kRow, kc, inBlack, g.width, gScale,
+                                                      kScale, offsetRow, offsetColumns);
         }
         return mean ? acc / (static_cast<double>(gray.width) * static_cast<double>(gray.height)) : acc;
     }
@@ -221,26 +235,38 @@ struct GainPass {
     }
 };
 
+// Fills the offset table, except the entries of the first skipRows rows
+// and skipColumns columns, which the statistics pass filled already.
 template <class T, int Samples>
-void offsetsOf(const ShadingImage& black, int32_t pattern, uint16_t* offsets) {
+void offsetsOf(const ShadingImage& black, int32_t pattern, uint16_t* offsets, std::size_t skipRows,
+               std::size_t skipColumns) {
     const Plane<T, Samples> k(black);
     const std::size_t rows = std::min(k.height, kShadingSide);
     const std::size_t columns = std::min(k.width, kShadingSide);
     for (std::size_t i = 0; i < kShadingSide; ++i) {
         uint16_t* out = offsets + i * kShadingSide;
-        std::size_t j = 0;
+        std::size_t j = i < skipRows ? skipColumns : 0;
         if (i < rows) {
             const T* row = k.row(i);
             const RowChannels c = channelsOf(Samples, i, pattern);
-            // 8-bit levels become 8.8 fixed point; a 16-bit level is its
-            // own offset (s x 256 / 256 + 0.5, truncated).
-            for (; j < columns; ++j) {
-                const T s = Plane<T, Samples>::at(row, j, c);
-                out[j] = sizeof(T) == 1 ? static_cast<uint16_t>(s << 8) : static_cast<uint16_t>(s);
-            }
+            for (; j < columns; ++j) out[j] = offsetOf(Plane<T, Samples>::at(row, j, c));
         }
         std::fill(out + j, out + kShadingSide, kNeutralOffset);
     }
+}
+
+void fillOffsetsSkipping(const ShadingImage& black, int32_t pattern, uint16_t* offsets, std::size_t skipRows,
+                         std::size_t skipColumns) {
+    if (!black.present()) {
+        std::fill(offsets, offsets + kShadingEntries, kNeutralOffset);
+        return;
+    }
+    if (black.bitsPerSample == 16)
+        black.samplesPerPixel == 3 ? offsetsOf<uint16_t, 3>(black, pattern, offsets, skipRows, skipColumns)
+                                   : offsetsOf<uint16_t, 1>(black, pattern, offsets, skipRows, skipColumns);
+    else
+        black.samplesPerPixel == 3 ? offsetsOf<uint8_t, 3>(black, pattern, offsets, skipRows, skipColumns)
+                                   : offsetsOf<uint8_t, 1>(black, pattern, offsets, skipRows, skipColumns);
 }
 
 } // namespace
@@ -250,20 +276,27 @@ double shadingNormalization(const ShadingImage& gray, const ShadingImage& black,
     if (mode == kShadingMaxRange) return 1.0;
     if (mode == kShadingCustomValue) return customValue / 255.0;
     if (!gray.present()) return 0.0;
-    return byFormats(gray, black, NormalizationPass{gray, black, mode, bayerPattern});
+    return byFormats(gray, black, NormalizationPass{gray, black, mode, bayerPattern, nullptr});
 }
 
 void fillShadingOffsets(const ShadingImage& black, int32_t bayerPattern, uint16_t* offsets) {
-    if (!black.present()) {
-        std::fill(offsets, offsets + kShadingEntries, kNeutralOffset);
-        return;
+    fillOffsetsSkipping(black, bayerPattern, offsets, 0, 0);
+}
+
+double shadingNormalizationWithOffsets(const ShadingImage& gray, const ShadingImage& black, int32_t mode,
+                                       double customValue, int32_t bayerPattern, uint16_t* offsets) {
+    if (!gray.present() || !black.present() || (mode != kShadingMaxValue && mode != kShadingMeanValue)) {
+        fillShadingOffsets(black, bayerPattern, offsets);
+        return shadingNormalization(gray, black, mode, customValue, bayerPattern);
     }
-    if (black.bitsPerSample == 16)
-        black.samplesPerPixel == 3 ? offsetsOf<uint16_t, 3>(black, bayerPattern, offsets)
-                                   : offsetsOf<uint16_t, 1>(black, bayerPattern, offsets);
-    else
-        black.samplesPerPixel == 3 ? offsetsOf<uint8_t, 3>(black, bayerPattern, offsets)
-                                   : offsetsOf<uint8_t, 1>(black, bayerPattern, offsets);
+    const double n = byFormats(gray, black, NormalizationPass{gray, black, mode, bayerPattern, offsets});
+    // The statistics pass met the black pixels that lie under the gray image.
+    const auto common = [](int a, int b) {
+        return std::min<std::size_t>({static_cast<std::size_t>(a), static_cast<std::size_t>(b), kShadingSide});
+    };
+    fillOffsetsSkipping(black, bayerPattern, offsets, common(gray.height, black.height),
+                        common(gray.width, black.width));
+    return n;
 }
 
 void fillShadingGains(const ShadingImage& gray, const ShadingImage& black, double normalization,
@@ -339,11 +372,10 @@ void Shading::calculateShadingCoefficients() {
     const int32_t pattern = currentBayerPattern();
     uint16_t* offsets = ensureTable(offsetTable_);
     uint16_t* gains = ensureTable(gainTable_);
-    fillShadingOffsets(black, pattern, offsets);
+    const int32_t mode = shadow.shadingGainCorrectionMode;
+    const double n = shadingNormalizationWithOffsets(gray, black, mode, shadow.shadingGainNormalizationValue,
+                                                     pattern, offsets);
     if (gray.present()) {
-        const int32_t mode = shadow.shadingGainCorrectionMode;
-        const double n = shadingNormalization(gray, black, mode, shadow.shadingGainNormalizationValue,
-                                              pattern);
         // Show the value used (a negative mean fails here with -6000).
         if (mode != kShadingMaxRange) setShadingGainNormalizationValue(n * 255.0, true);
         fillShadingGains(gray, black, n, pattern, gains);

@@ -78,8 +78,8 @@ void computeCoefficients(benchmark::State& state, int bits, int samples) {
     Pair& pair = pairOf(bits, samples);
     Tables& t = tables();
     for (auto _ : state) {
-        fillShadingOffsets(pair.blackImage, 2, t.offsets.data());
-        const double n = shadingNormalization(pair.grayImage, pair.blackImage, kShadingMeanValue, 255.0, 2);
+        const double n = shadingNormalizationWithOffsets(pair.grayImage, pair.blackImage, kShadingMeanValue, 255.0,
+                                                         2, t.offsets.data());
         fillShadingGains(pair.grayImage, pair.blackImage, n, 2, t.gains.data());
         benchmark::DoNotOptimize(t.gains.data());
         benchmark::ClobberMemory();

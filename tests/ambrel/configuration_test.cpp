@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "ambrel/applet_description.h"
 #include "qoro/framework/standard_ids.h"
@@ -103,12 +105,22 @@ protected:
         return out;
     }
 
-    // The value every native that holds a single number has in the design.
-    std::map<std::string, int64_t> designValues() {
-        std::map<std::string, int64_t> out;
+    // What the design holds: every native that holds one number, and each
+    // entry of the look-up tables.
+    std::map<std::string, double> designValues() {
+        std::map<std::string, double> out;
         for (const char* name : qoro::ambrel::kNativeNames) {
             int64_t value = 0;
-            if (runtime.getNativeValue(name, &value, FG_VALUE_TYPE_INT64) == 0) out[shortName(name)] = value;
+            double number = 0;
+            if (runtime.getNativeValue(name, &value, FG_VALUE_TYPE_INT64) == 0)
+                out[shortName(name)] = static_cast<double>(value);
+            else if (runtime.getNativeValue(name, &number, FG_VALUE_TYPE_DOUBLE) == 0)
+                out[shortName(name)] = number;
+            for (uint32_t i = 0; i < 256; ++i) {
+                ArrayElement32 element{0, i};
+                if (runtime.getNativeValue(name, &element, FG_VALUE_TYPE_ELEMENT) != 0) break;
+                out[shortName(name) + "[" + std::to_string(i) + "]"] = element.value;
+            }
         }
         return out;
     }
@@ -202,7 +214,9 @@ TEST_F(Configuration, ARoundTripCarriesGetsAndDesignValuesToAFreshObject) {
     ASSERT_EQ(setText(FG_LUT_CUSTOM_FILE, "/nowhere/custom.lut"), 0);  // text, stored only
 
     const std::map<std::string, std::string> gets = keyValues();
-    const std::map<std::string, int64_t> design = designValues();
+    const std::map<std::string, double> design = designValues();
+    ASSERT_EQ(design.count("LookupTable_R_LUTcontent[100]"), 1u);
+    EXPECT_NE(design.at("LookupTable_R_LUTcontent[100]"), 100.0) << "the processing curve is not the identity";
     const std::string file = path("round.mcf");
     ASSERT_EQ(save(file), 0);
 
@@ -210,7 +224,7 @@ TEST_F(Configuration, ARoundTripCarriesGetsAndDesignValuesToAFreshObject) {
     ASSERT_EQ(load(file), 0);
     EXPECT_EQ(lastError(), 0);
     EXPECT_EQ(keyValues(), gets);
-    const std::map<std::string, int64_t> loaded = designValues();
+    const std::map<std::string, double> loaded = designValues();
     for (const auto& [name, value] : design) {
         const auto it = loaded.find(name);
         ASSERT_NE(it, loaded.end()) << name;
@@ -331,6 +345,30 @@ TEST_F(Configuration, AStoredOutOfRangeOffsetStillBoundsTheWidth) {
     runtime.clearJournal();
     EXPECT_EQ(setInt(FG_WIDTH, 1024), -6000);
     EXPECT_EQ(runtimeCalls(), 0u);
+}
+
+// Sets of a text on other threads while saves run: the save holds the
+// applet lock for its whole walk, so each file it writes is whole and
+// loads, and no text is freed while it is written.
+TEST_F(Configuration, SavesWhileOtherThreadsSetTextsWriteWholeFiles) {
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> setters;
+    for (int t = 0; t < 4; ++t)
+        setters.emplace_back([&, t] {
+            for (int i = 0; !stop; ++i) {
+                const std::string name = "/lut/" + std::string(40 + (i * 37 + t * 11) % 200, static_cast<char>('a' + t));
+                (*session)->Fg_setParameterWithType(session->handle(), FG_LUT_CUSTOM_FILE, name.c_str(), 0,
+                                                    FG_VALUE_TYPE_STRING);
+            }
+        });
+    const std::string file = path("busy.mcf");
+    int saved = 0;
+    for (int i = 0; i < 40; ++i) saved += save(file) == 0;
+    stop = true;
+    for (std::thread& t : setters) t.join();
+    EXPECT_EQ(saved, 40);
+    EXPECT_EQ(lines(read(file)).size(), 10u + 81u);
+    EXPECT_EQ(load(file), 0);
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include <sys/resource.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <csignal>
 #include <limits>
 
@@ -346,6 +349,22 @@ TEST_F(Shading, TheRuntimeRefusesMissingAndMalformedCoefficientFiles) {
     }
 }
 
+TEST_F(Shading, TheRuntimeKeepsAFullCopyOnlyWhenAskedTo) {
+    EXPECT_EQ(runtime().watchCoefficient(2, 0, 0), SIMRT_ERR_OUT_OF_RANGE);
+    EXPECT_EQ(runtime().watchCoefficient(kGains, 8192, 0), SIMRT_ERR_OUT_OF_RANGE);
+    EXPECT_EQ(runtime().coefficient(kGains, 0, 0, nullptr), SIMRT_ERR_OUT_OF_RANGE);
+    ASSERT_EQ(setText(FG_SHADING_BLACK_FILENAME, flat("black.tif", 3, 3, 8, 7)), 0);
+    ASSERT_EQ(setInt(FG_SHADING_APPLY_SETTINGS, 1), 0);
+    EXPECT_EQ(coefficient(kOffsets, 2, 2), -1) << "not watched, not kept";
+    runtime().keepAllCoefficients(1);
+    ASSERT_EQ(setInt(FG_SHADING_APPLY_SETTINGS, 1), 0);
+    EXPECT_EQ(coefficient(kOffsets, 2, 2), 7 * 256);
+    EXPECT_EQ(coefficient(kOffsets, 3, 3), 0);
+    EXPECT_EQ(coefficient(kGains, 8191, 8191), 4096);
+    runtime().keepAllCoefficients(0);
+    EXPECT_EQ(coefficient(kOffsets, 2, 2), -1);
+}
+
 TEST_F(Shading, ModeAndNormalisationValue) {
     const struct {
         int32_t mode;
@@ -389,6 +408,35 @@ TEST_F(Shading, NamesLongerThan1024CharactersAreUsedWhole) {
     watch(kGains, 1, 1);
     ASSERT_EQ(setInt(FG_SHADING_APPLY_SETTINGS, 1), 0);
     EXPECT_EQ(coefficient(kGains, 1, 1), 20480);
+}
+
+// A configuration file naming a reference image: the load's last step
+// computes the coefficients from it and loads them into the design.
+TEST_F(Shading, ALoadedConfigurationNamingReferenceImagesLoadsTheCoefficients) {
+    const std::string black = image("config_black.tif", 4, 2, 8, 1, [](int, int, int) { return 10u; });
+    const std::string file = dir() + "/shading.mcf";
+    ASSERT_EQ((*session())->Fg_saveConfig(session()->handle(), file.c_str()), 0);
+    std::string text;
+    {
+        std::ifstream in(file, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string empty = "FG_SHADING_BLACK_FILENAME='';";
+    const auto at = text.find(empty);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, empty.size(), "FG_SHADING_BLACK_FILENAME='" + black + "';");
+    std::ofstream(file, std::ios::binary) << text;
+
+    watch(kOffsets, 0, 0);
+    const int32_t before = loads();
+    runtime().clearJournal();
+    ASSERT_EQ((*session())->Fg_loadConfig(session()->handle(), file.c_str()), 0);
+    EXPECT_EQ(loads(), before + 1);
+    EXPECT_EQ(coefficient(kOffsets, 0, 0), 2560);
+    std::vector<char> name(black.size() + 16, 0);
+    ASSERT_EQ(get(FG_SHADING_BLACK_FILENAME, name.data(), FG_VALUE_TYPE_STRING), 0);
+    EXPECT_EQ(std::string(name.data()), black);
+    std::remove(file.c_str());
 }
 
 } // namespace

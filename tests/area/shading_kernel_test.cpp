@@ -4,7 +4,9 @@
 // than the gray one (so both the inside and the outside of it are met).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -67,11 +69,15 @@ TEST(ShadingKernel, MatchesThePlainComputationForEveryFormat) {
             const std::string what = "gray " + std::to_string(g[0]) + "x" + std::to_string(g[1]) + ", black " +
                                      std::to_string(k[0]) + "x" + std::to_string(k[1]);
             const int pattern = (g[0] + k[1]) % 4;
+            // The black image narrower and shorter, or wider and taller.
+            const bool smallBlack = g[1] == k[1];
+            const int bw = smallBlack ? 30 : 41, bh = smallBlack ? 19 : 26;
             const Image gray = makeImage(random, 37, 23, g[0], g[1], 20000, 65535);
-            const Image black = makeImage(random, 30, 19, k[0], k[1], 0, 30000);
+            const Image black = makeImage(random, bw, bh, k[0], k[1], 0, 30000);
+            auto inBlack = [&](int x, int y) { return x < bw && y < bh; };
             auto difference = [&](int x, int y) {
                 const double d = gray.normalised(x, y, pattern);
-                return (x < 30 && y < 19) ? d - black.normalised(x, y, pattern) : d;
+                return inBlack(x, y) ? d - black.normalised(x, y, pattern) : d;
             };
             double max = 0.0, sum = 0.0;
             for (int y = 0; y < 23; ++y)
@@ -87,22 +93,30 @@ TEST(ShadingKernel, MatchesThePlainComputationForEveryFormat) {
             EXPECT_EQ(shadingNormalization(gray.view, black.view, kShadingCustomValue, 51, pattern), 0.2);
 
             Tables& t = tables();
-            fillShadingOffsets(black.view, pattern, t.offsets.data());
-            fillShadingGains(gray.view, black.view, mean, pattern, t.gains.data());
-            int mismatches = 0;
-            for (int y = 0; y < 24 && mismatches < 5; ++y)
-                for (int x = 0; x < 38; ++x) {
-                    const std::size_t at = static_cast<std::size_t>(y) * kShadingSide + x;
-                    const uint32_t offset = (x < 30 && y < 19)
-                                                ? (k[0] == 8 ? black.picked(x, y, pattern) * 256 : black.picked(x, y, pattern))
-                                                : 0;
-                    const uint32_t gain = (x < 37 && y < 23) ? shadingGainEntry(mean, difference(x, y)) : 4096;
-                    if (t.offsets[at] != offset || t.gains[at] != gain) ++mismatches;
-                    EXPECT_EQ(t.offsets[at], offset) << what << " at " << x << "," << y;
-                    EXPECT_EQ(t.gains[at], gain) << what << " at " << x << "," << y;
-                }
-            EXPECT_EQ(t.offsets[kShadingEntries - 1], 0);
-            EXPECT_EQ(t.gains[kShadingEntries - 1], 4096);
+            // The offsets alone, and filled by the statistics pass.
+            for (bool withStatistics : {false, true}) {
+                if (withStatistics)
+                    EXPECT_EQ(shadingNormalizationWithOffsets(gray.view, black.view, kShadingMeanValue, 0, pattern,
+                                                              t.offsets.data()),
+                              mean);
+                else
+                    fillShadingOffsets(black.view, pattern, t.offsets.data());
+                fillShadingGains(gray.view, black.view, mean, pattern, t.gains.data());
+                int mismatches = 0;
+                for (int y = 0; y < 27 && mismatches < 5; ++y)
+                    for (int x = 0; x < 42; ++x) {
+                        const std::size_t at = static_cast<std::size_t>(y) * kShadingSide + x;
+                        const uint32_t level = inBlack(x, y) ? black.picked(x, y, pattern) : 0;
+                        const uint32_t offset = k[0] == 8 ? level * 256 : level;
+                        const uint32_t gain = (x < 37 && y < 23) ? shadingGainEntry(mean, difference(x, y)) : 4096;
+                        if (t.offsets[at] != offset || t.gains[at] != gain) ++mismatches;
+                        EXPECT_EQ(t.offsets[at], offset) << what << " at " << x << "," << y;
+                        EXPECT_EQ(t.gains[at], gain) << what << " at " << x << "," << y;
+                    }
+                EXPECT_EQ(t.offsets[kShadingEntries - 1], 0);
+                EXPECT_EQ(t.gains[kShadingEntries - 1], 4096);
+                std::fill(t.offsets.begin(), t.offsets.end(), 0xABCD);
+            }
         }
     }
 }

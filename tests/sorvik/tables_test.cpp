@@ -15,6 +15,8 @@
 #include "ambrel/catalogue_table.h"
 #include "ambrel/info_constants.h"
 #include "ambrel/registry_table.h"
+#include "applet_tables_suite.h"
+#include "sorvik/applet_description.h"
 #include "sorvik/catalogue_table.h"
 #include "sorvik/info_constants.h"
 #include "sorvik/native_parameters.h"
@@ -22,6 +24,10 @@
 
 namespace qoro {
 namespace {
+
+using qoro::test::AppletTables;
+INSTANTIATE_TEST_SUITE_P(Sorvik, AppletTables,
+                         ::testing::Values(qoro::test::AppletTablesCase{&sorvik::kDescription, &sorvik::kInfo}));
 
 const std::set<std::string> kGrayOnly = {"FG_NOISEFILTER", "FG_LUT_VALUE",
                                          "FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE",

@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 
+#include "applet_dispatch_suite.h"
+#include "applet_tables_suite.h"
 #include "design.h"
 #include "qoro/framework/standard_ids.h"
 #include "teslin/applet_description.h"
@@ -19,6 +21,14 @@
 
 namespace qoro::teslin {
 namespace {
+
+using qoro::test::AppletDispatch;
+using qoro::test::AppletTables;
+using qoro::test::AppletTablesCase;
+
+INSTANTIATE_TEST_SUITE_P(Teslin, AppletTables, ::testing::Values(AppletTablesCase{&kDescription, &kInfo}));
+INSTANTIATE_TEST_SUITE_P(Teslin, AppletDispatch,
+                         ::testing::Values(qoro::test::dispatchCase<FgWevWrapperImpl>(kDescription, kDispatchTable)));
 
 const CatalogueRow* nodeRowOf(int32_t id) {
     for (const CatalogueRow& row : kCatalogue)
@@ -150,7 +160,7 @@ TEST(TeslinDesignFile, DeclaresEveryNativeWithItsAccessorsForm) {
 TEST(TeslinIcon, IsAPngOfThePublishedSize) {
     std::ifstream in(TESLIN_ICON_FILE, std::ios::binary);
     const std::string png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(png.size(), kIconSize);
+    EXPECT_EQ(png.size(), TESLIN_ICON_SIZE);
     ASSERT_GE(png.size(), 24u);
     EXPECT_EQ(png.compare(0, 8, "\x89PNG\r\n\x1a\n"), 0);
     EXPECT_EQ(png.compare(12, 4, "IHDR"), 0);

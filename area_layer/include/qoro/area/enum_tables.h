@@ -9,6 +9,12 @@
 
 namespace qoro::area {
 
+// Output format table of a gray applet: FG_FORMAT
+inline constexpr int32_t kFormatGray = 3;
+inline constexpr EnumTableRow kGrayFormatTable[] = {
+    {"Gray 8bit", kFormatGray, "FG_GRAY"},
+};
+
 // Camera Link type table: FG_CAMERA_LINK_CAMTYPE
 inline constexpr EnumTableRow kCameraLinkTypeTable[] = {
     {"8 Tap 8bit", 308, "FG_CL_FULL_8_TAP_8_BIT"},
@@ -40,7 +46,8 @@ inline constexpr EnumTableRow kSimulatorPatternTable[] = {
     {"Diagonal", 3, "FG_DIAGONAL"},
 };
 
-// On/Off table: FG_TRIGGERQUEUE_MODE, FG_SHADING_ENABLE, FG_PROCESSING_INVERT, FG_CAMERASIMULATOR_ROLL
+// On/Off table: FG_TRIGGERQUEUE_MODE, FG_SHADING_ENABLE, FG_PROCESSING_INVERT, FG_CAMERASIMULATOR_ROLL,
+// FG_NOISEFILTER, FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE
 inline constexpr EnumTableRow kOnOffTable[] = {
     {"On", 1, "FG_ON"},
     {"Off", 0, "FG_OFF"},

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "qoro/area/enum_tables.h"
 #include "qoro/area/native_binding.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/applet_tables.h"
@@ -16,12 +17,6 @@ enum class GrayNative { NoiseFilterSelect, Count };
 
 inline constexpr NativeBinding<GrayNative>::Names kGrayNativeNames = {
     "Device1_Process0_NoiseFilter_Select_Value",
-};
-
-// The gray output format: "Gray 8bit", FG_GRAY.
-inline constexpr int32_t kFormatGray = 3;
-inline constexpr EnumTableRow kGrayFormatTable[] = {
-    {"Gray 8bit", kFormatGray, "FG_GRAY"},
 };
 
 class GrayProcessing {

@@ -30,7 +30,6 @@ inline constexpr NativeBinding<LutNative>::Names kLutNativeNames = {
 
 // Values of FG_LUT_TYPE.
 inline constexpr int32_t kLutTypeCustom = 0;
-inline constexpr int32_t kLutTypeProcessing = 3;
 
 // The standard ids whose description nodes the LUT type switches between
 // writable and read-only.

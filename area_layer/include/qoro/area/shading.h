@@ -78,6 +78,11 @@ struct ShadingImage {
 // customValue / 255. The mean sums in row order in one double.
 double shadingNormalization(const ShadingImage& gray, const ShadingImage& black, int32_t mode,
                             double customValue, int32_t bayerPattern);
+// Both at once, reading the black image once where it lies under the gray
+// one: the normalisation (as above; 0 without a gray image) and the whole
+// offset table (as below).
+double shadingNormalizationWithOffsets(const ShadingImage& gray, const ShadingImage& black, int32_t mode,
+                                       double customValue, int32_t bayerPattern, uint16_t* offsets);
 // Fills the whole offset table: black samples where the black image lies
 // (by Bayer colour for three-sample images), 0 elsewhere.
 void fillShadingOffsets(const ShadingImage& black, int32_t bayerPattern, uint16_t* offsets);

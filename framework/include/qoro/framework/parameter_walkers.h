@@ -15,9 +15,10 @@
 //   the set keys' values to their setters, ignoring rejections; then the
 //   afterLoad values are set. A key missing from the file ends the load
 //   with false, keeping what was stored or set before it.
-// Save and load hold the applet lock for their whole walk, so that no set
-// on another thread changes a value while it is read or written; the load
-// calls the setters directly and never enters the lock twice. The defaults
+// The framework's save and load hold the applet lock around the whole walk
+// (FgWevWrapperCommon), so that no set on another thread changes a value
+// while it is read or written; the walks call the setters and getters
+// directly and never enter the lock themselves. The defaults
 // run at start-up, before any other thread can reach the object, and take
 // no lock.
 #pragma once
@@ -154,7 +155,6 @@ void applyDefaultValues(Applet& applet, const DispatchTable<Applet, N>& table,
 template <class Applet, std::size_t N>
 bool saveConfigKeys(Applet& applet, const DispatchTable<Applet, N>& table, Table<ConfigKeyRow> keys,
                     Fg_ConfigFileParser& parser) {
-    templates::platform::CriticalSectionGuard guard(&applet.appletLock());
     if (!parser.writePortSection(0)) return false;
     walker_detail::FormValue value;
     for (const ConfigKeyRow& key : keys) {
@@ -171,7 +171,6 @@ bool saveConfigKeys(Applet& applet, const DispatchTable<Applet, N>& table, Table
 template <class Applet, std::size_t N>
 bool loadConfigKeys(Applet& applet, const DispatchTable<Applet, N>& table, Table<ConfigKeyRow> keys,
                     Table<DefaultRow> afterLoad, Fg_ConfigFileParser& parser) {
-    templates::platform::CriticalSectionGuard guard(&applet.appletLock());
     walker_detail::FormValue value;
     try {
         for (const ConfigKeyRow& key : keys) {
