@@ -10,7 +10,7 @@ namespace qoro::sorvik {
 // Output format table: FG_FORMAT, the gray format alone.
 inline constexpr EnumTable kOutputFormatTable{area::kGrayFormatTable};
 
-// The shared tables.
+// The tables Sorvik shares with the other area-scan applets.
 using area::kCameraLinkTypeTable;
 using area::kYesNoTable;
 using area::kBitAlignmentTable;

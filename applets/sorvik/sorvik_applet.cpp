@@ -1,7 +1,6 @@
 #include "sorvik/sorvik_applet.h"
 
-#include "qoro/area/node_limits.h"
-#include "qoro/framework/standard_ids.h"
+#include "qoro/framework/parameter_walkers.h"
 #include "sorvik/dispatch_table.h"
 #include "sorvik/enum_tables.h"
 
@@ -14,32 +13,30 @@ constexpr uint32_t kHeightPlusYOffsetLimit = 65534;
 
 } // namespace
 
-FgWevWrapperImpl::FgWevWrapperImpl()
-    : AreaScanApplet(kDescription), gray(*this, shadow.format, grayShadow) {
+FgWevWrapperImpl::FgWevWrapperImpl() : AreaScanApplet(kDescription) {
     shadow.format = area::kFormatGray;
     image.rules = area::ImageFormatRules{kOutputFormatTable, kBitAlignmentTable, kYesNoTable,
                                          kCameraLinkTypeTable, kHeightPlusYOffsetLimit};
     cameraSimulator.rules = area::SimulatorRules{kImageSourceTable, kSimulatorPatternTable, kOnOffTable,
                                                  kSimulatorSpeedModeTable, kSimulatorTriggerModeTable};
+    triggerTiming.onOffTable = kOnOffTable;
+    triggerTiming.applyTable = kApplyTable;
+    triggerModes.tables = area::TriggerModes::Enumerations{kAreaTriggerModeTable, kTriggerStateTable,
+                                                           kTriggerInputSourceTable, kPolarityTable,
+                                                           kOutputStatisticsSourceTable, kApplyTable};
+    // Reference images of one sample, offsets capped below the mark, dead
+    // pixels marked.
+    shading.hooks = &deadPixels;
 }
 
 void FgWevWrapperImpl::bindFeatures() {
     AreaScanApplet::bindFeatures();
+    lut.bind(area::kGrayLutNativeNames);
     gray.bind();
+    deadPixels.bind();
 }
 
-void FgWevWrapperImpl::initRuntimeState() {
-    try {
-        cameraSimulator.initWorkingGeometry();
-        cameraSimulator.initPixelClockLimit();
-        cameraSimulator.initPixelFrequencyMaximum();
-        cameraSimulator.initCachedFrameRate();
-        // Described as read only, though a set is still accepted.
-        area::setNodeAccess(*this, FG_SHADING_GAIN_NORMALIZATION_VALUE, area::kAccessReadOnly);
-    } catch (...) {
-        // Start-up goes on with the defaults.
-    }
-}
+void FgWevWrapperImpl::applyDefaults() { applyDefaultValues(*this, kDispatchTable, kDescription.defaults); }
 
 void FgWevWrapperImpl::dispatchSet(int32_t id, const void* value, uint32_t dmaPort, int32_t type) {
     dispatchSetParameter(*this, kDispatchTable, id, value, dmaPort, type);
@@ -49,8 +46,12 @@ void FgWevWrapperImpl::dispatchGet(int32_t id, void* value, uint32_t dmaPort, in
     dispatchGetParameter(*this, kDispatchTable, id, value, dmaPort, type);
 }
 
-bool FgWevWrapperImpl::loadParameters(Fg_ConfigFileParser&) { return false; }
+bool FgWevWrapperImpl::loadParameters(Fg_ConfigFileParser& parser) {
+    return loadConfigKeys(*this, kDispatchTable, kDescription.configKeys, kDescription.afterLoad, parser);
+}
 
-bool FgWevWrapperImpl::saveParameters(Fg_ConfigFileParser&) { return false; }
+bool FgWevWrapperImpl::saveParameters(Fg_ConfigFileParser& parser) {
+    return saveConfigKeys(*this, kDispatchTable, kDescription.configKeys, parser);
+}
 
 } // namespace qoro::sorvik

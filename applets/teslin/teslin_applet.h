@@ -51,6 +51,9 @@ public:
     void applyDefaults() override;
 
     int32_t nativeIdOf(Native native) const { return nativeId(static_cast<std::size_t>(native)); }
+    // The shared features' shadow values, for the stored-value bindings of
+    // the shared dispatch rows.
+    TeslinAreaShadows& storedValues() { return shadow; }
 
     // Shadow values, by group.
     TeslinAreaShadows shadow;
