@@ -1,6 +1,6 @@
 // Teslin's start-up defaults: the values set through the parameters' own
 // setters (throwOnError clear) after the post-initialisation, in this
-// order. Every value is the constructor's shadow value, so the defaults
+// order; those it shares with the area-scan applets are the area layer's. Every value is the constructor's shadow value, so the defaults
 // carry the object's starting state to the board. The simulator's
 // geometry and rates are not listed: the select mode (row 19) applies them
 // from the shadow values; nor are the look-up-table values, files and
@@ -8,6 +8,7 @@
 // nor the software trigger pulse.
 #pragma once
 
+#include "qoro/area/default_rows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 #include "teslin/enum_tables.h"
@@ -16,29 +17,29 @@ namespace qoro::teslin {
 
 // clang-format off
 inline constexpr DefaultRow kDefaults[] = {
-    /*  1 */ defaultInt(FG_TIMEOUT, 1000000),
-    /*  2 */ defaultInt(FG_CAMERA_LINK_CAMTYPE, enumValue(kCameraLinkTypeTable, "FG_CL_FULL_8_TAP_8_BIT")),
-    /*  3 */ defaultInt(FG_USEDVAL, enumValue(kYesNoTable, "FG_YES")),
-    /*  4 */ defaultInt(FG_IMG_SELECT_PERIOD, 1),
-    /*  5 */ defaultInt(FG_IMG_SELECT, 0),
+    /*  1 */ area::defaultValue(FG_TIMEOUT),
+    /*  2 */ area::defaultValue(FG_CAMERA_LINK_CAMTYPE),
+    /*  3 */ area::defaultValue(FG_USEDVAL),
+    /*  4 */ area::defaultValue(FG_IMG_SELECT_PERIOD),
+    /*  5 */ area::defaultValue(FG_IMG_SELECT),
     /*  6 */ defaultInt(FG_WIDTH, 8192),
-    /*  7 */ defaultInt(FG_HEIGHT, 1024),
-    /*  8 */ defaultInt(FG_XOFFSET, 0),
-    /*  9 */ defaultInt(FG_YOFFSET, 0),
+    /*  7 */ area::defaultValue(FG_HEIGHT),
+    /*  8 */ area::defaultValue(FG_XOFFSET),
+    /*  9 */ area::defaultValue(FG_YOFFSET),
     /* 10 */ defaultInt(FG_SENSORREADOUT, enumValue(kSensorReadoutTable, "SMODE_UNCHANGED")),
     /* 11 */ defaultInt(FG_SENSORWIDTH, 8192),
     /* 12 */ defaultInt(FG_REVERSE_X, enumValue(kFalseTrueTable, "FG_FALSE")),
     /* 13 */ defaultInt(FG_FORMAT, enumValue(kOutputFormatTable, "FG_COL24")),
-    /* 14 */ defaultInt(FG_BITALIGNMENT, enumValue(kBitAlignmentTable, "FG_LEFT_ALIGNED")),
-    /* 15 */ defaultInt(FG_CAMERASIMULATOR_ENABLE, enumValue(kImageSourceTable, "FG_CAMPORT")),
-    /* 16 */ defaultInt(FG_CAMERASIMULATOR_PATTERN, enumValue(kSimulatorPatternTable, "FG_DIAGONAL")),
-    /* 17 */ defaultInt(FG_CAMERASIMULATOR_PATTERN_OFFSET, 0),
-    /* 18 */ defaultInt(FG_CAMERASIMULATOR_ROLL, enumValue(kOnOffTable, "FG_ON")),
+    /* 14 */ area::defaultValue(FG_BITALIGNMENT),
+    /* 15 */ area::defaultValue(FG_CAMERASIMULATOR_ENABLE),
+    /* 16 */ area::defaultValue(FG_CAMERASIMULATOR_PATTERN),
+    /* 17 */ area::defaultValue(FG_CAMERASIMULATOR_PATTERN_OFFSET),
+    /* 18 */ area::defaultValue(FG_CAMERASIMULATOR_ROLL),
     /* 19 */ defaultInt(FG_CAMERASIMULATOR_SELECT_MODE, enumValue(kSimulatorSpeedModeTable, "FG_LINERATE")),
-    /* 20 */ defaultInt(FG_CAMERASIMULATOR_TRIGGER_MODE, enumValue(kSimulatorTriggerModeTable, "SIMULATION_FREE_RUN")),
+    /* 20 */ area::defaultValue(FG_CAMERASIMULATOR_TRIGGER_MODE),
     /* 21 */ defaultInt(FG_BAYERINIT, enumValue(kBayerLineOrderTable, "BlueRedLineFollowedByGreenLine")),
     /* 22 */ defaultInt(FG_SAMPLING_RATE, enumValue(kSamplingRateTable, "FG_DOUBLE")),
-    /* 23 */ defaultInt(FG_LUT_TYPE, enumValue(kLutTypeTable, "LUT_TYPE_PROCESSING")),
+    /* 23 */ area::defaultValue(FG_LUT_TYPE),
     /* 24 */ defaultDouble(FG_SCALINGFACTOR_RED, 1.0),
     /* 25 */ defaultDouble(FG_SCALINGFACTOR_BLUE, 1.0),
     /* 26 */ defaultDouble(FG_SCALINGFACTOR_GREEN, 1.0),
