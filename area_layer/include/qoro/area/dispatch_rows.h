@@ -211,11 +211,12 @@ template <class A> struct HasTrigger<A, std::void_t<decltype(&A::triggerModes)>>
 template <class A, class = void> struct HasShading : std::false_type {};
 template <class A> struct HasShading<A, std::void_t<decltype(&A::shading)>> : std::true_type {};
 
+// The index of an id's row in a group, or -1.
 template <class A, std::size_t N>
-constexpr const DispatchRow<A>* findIn(const DispatchRow<A> (&rows)[N], int32_t id) {
-    for (const DispatchRow<A>& row : rows)
-        if (row.id == id) return &row;
-    return nullptr;
+constexpr int indexIn(const DispatchRow<A> (&rows)[N], int32_t id) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (rows[i].id == id) return static_cast<int>(i);
+    return -1;
 }
 
 } // namespace dispatch_rows
@@ -224,19 +225,19 @@ constexpr const DispatchRow<A>* findIn(const DispatchRow<A> (&rows)[N], int32_t 
 template <class A>
 constexpr DispatchRow<A> dispatchRow(int32_t id) {
     using namespace dispatch_rows;
-    if (const DispatchRow<A>* row = findIn(kCommonRows<A>, id)) return *row;
+    if (const int i = indexIn(kCommonRows<A>, id); i >= 0) return kCommonRows<A>[i];
     if constexpr (HasImage<A>::value)
-        if (const DispatchRow<A>* row = findIn(kImageRows<A>, id)) return *row;
+        if (const int i = indexIn(kImageRows<A>, id); i >= 0) return kImageRows<A>[i];
     if constexpr (HasImageSelect<A>::value)
-        if (const DispatchRow<A>* row = findIn(kImageSelectRows<A>, id)) return *row;
+        if (const int i = indexIn(kImageSelectRows<A>, id); i >= 0) return kImageSelectRows<A>[i];
     if constexpr (HasSimulator<A>::value)
-        if (const DispatchRow<A>* row = findIn(kSimulatorRows<A>, id)) return *row;
+        if (const int i = indexIn(kSimulatorRows<A>, id); i >= 0) return kSimulatorRows<A>[i];
     if constexpr (HasLut<A>::value)
-        if (const DispatchRow<A>* row = findIn(kLutRows<A>, id)) return *row;
+        if (const int i = indexIn(kLutRows<A>, id); i >= 0) return kLutRows<A>[i];
     if constexpr (HasTrigger<A>::value)
-        if (const DispatchRow<A>* row = findIn(kTriggerRows<A>, id)) return *row;
+        if (const int i = indexIn(kTriggerRows<A>, id); i >= 0) return kTriggerRows<A>[i];
     if constexpr (HasShading<A>::value)
-        if (const DispatchRow<A>* row = findIn(kShadingRows<A>, id)) return *row;
+        if (const int i = indexIn(kShadingRows<A>, id); i >= 0) return kShadingRows<A>[i];
     throw "the area layer shares no dispatch row of this id";
 }
 
