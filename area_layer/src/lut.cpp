@@ -11,6 +11,7 @@
 #include "qoro/framework/error_codes.h"
 #include "qoro/framework/host_context.h"
 #include "qoro/framework/lut_file.h"
+#include "qoro/framework/standard_ids.h"
 
 namespace qoro::area {
 
@@ -35,8 +36,7 @@ void fail(int code, bool throwOnError) {
     if (throwOnError) throw code;
 }
 
-// FG_OFF, FG_ON.
-bool isOnOff(int32_t v) { return v == 0 || v == 1; }
+bool isOnOff(int32_t v) { return v == kOff || v == kOn; }
 
 void copyText(const std::string& text, void* out) {
     if (!out) throw static_cast<int>(FG_INVALID_ARGUMENT);
@@ -149,8 +149,8 @@ void Lut::saveLutFile(const std::string& path) const {
 
 void Lut::updateAccess() const {
     const bool custom = shadow.lutType == kLutTypeCustom;
-    setNodeAccess(applet, kLutCustomFileId, custom ? kAccessReadWrite : kAccessReadOnly);
-    for (int32_t id : {kProcessingGainId, kProcessingGammaId, kProcessingOffsetId, kProcessingInvertId})
+    setNodeAccess(applet, FG_LUT_CUSTOM_FILE, custom ? kAccessReadWrite : kAccessReadOnly);
+    for (int32_t id : {FG_PROCESSING_GAIN, FG_PROCESSING_GAMMA, FG_PROCESSING_OFFSET, FG_PROCESSING_INVERT})
         setNodeAccess(applet, id, custom ? kAccessReadOnly : kAccessReadWrite);
 }
 

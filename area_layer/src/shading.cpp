@@ -12,6 +12,7 @@
 #include "qoro/area/node_limits.h"
 #include "qoro/area/setter_contract.h"
 #include "qoro/framework/error_codes.h"
+#include "qoro/framework/standard_ids.h"
 #include "qoro/framework/temp_file.h"
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
@@ -165,7 +166,7 @@ struct NormalizationPass {
         const LevelScale<K> kScale;
         const Plane<G, GS> g(gray);
         const Plane<K, KS> k(black);
-        const bool mean = mode == kShadingMeanValue;
+        const bool mean = mode == kGainCorrectionMeanValue;
         // The maximum starts from 0; the mean is one double summed in row
         // order, since a reordered sum moves entries that sit on a rounding
         // tie.
@@ -273,8 +274,8 @@ void fillOffsetsSkipping(const ShadingImage& black, int32_t pattern, uint16_t* o
 
 double shadingNormalization(const ShadingImage& gray, const ShadingImage& black, int32_t mode,
                             double customValue, int32_t bayerPattern) {
-    if (mode == kShadingMaxRange) return 1.0;
-    if (mode == kShadingCustomValue) return customValue / 255.0;
+    if (mode == kGainCorrectionMaxRange) return 1.0;
+    if (mode == kGainCorrectionCustomValue) return customValue / 255.0;
     if (!gray.present()) return 0.0;
     return byFormats(gray, black, NormalizationPass{gray, black, mode, bayerPattern, nullptr});
 }
@@ -285,7 +286,7 @@ void fillShadingOffsets(const ShadingImage& black, int32_t bayerPattern, uint16_
 
 double shadingNormalizationWithOffsets(const ShadingImage& gray, const ShadingImage& black, int32_t mode,
                                        double customValue, int32_t bayerPattern, uint16_t* offsets) {
-    if (!gray.present() || !black.present() || (mode != kShadingMaxValue && mode != kShadingMeanValue)) {
+    if (!gray.present() || !black.present() || (mode != kGainCorrectionMaxValue && mode != kGainCorrectionMeanValue)) {
         fillShadingOffsets(black, bayerPattern, offsets);
         return shadingNormalization(gray, black, mode, customValue, bayerPattern);
     }
@@ -382,7 +383,7 @@ void Shading::calculateShadingCoefficients() {
     if (hooks) hooks->finishOffsets(black, gray, offsets);
     if (gray.present()) {
         // Show the value used (a negative mean fails here with -6000).
-        if (mode != kShadingMaxRange) setShadingGainNormalizationValue(n * 255.0, true);
+        if (mode != kGainCorrectionMaxRange) setShadingGainNormalizationValue(n * 255.0, true);
         fillShadingGains(gray, black, n, pattern, gains);
     } else {
         fillShadingGains(gray, black, 1.0, pattern, gains);
@@ -431,20 +432,20 @@ void Shading::setShadingGrayFileName(const char* name, bool throwOnError) {
 }
 
 void Shading::setShadingGainCorrectionMode(int32_t mode, bool throwOnError) {
-    const CheckResult check = checkRangeSigned(mode, kShadingMaxValue, kShadingCustomValue);
+    const CheckResult check = checkRangeSigned(mode, kGainCorrectionMaxValue, kGainCorrectionCustomValue);
     if (!applySetter(throwOnError, check, shadow.shadingGainCorrectionMode, mode, [] {})) return;
     switch (mode) {
-    case kShadingMaxValue:
-    case kShadingMeanValue:
-        setNodeAccess(applet, kShadingGainNormalizationValueId, kAccessReadOnly);
+    case kGainCorrectionMaxValue:
+    case kGainCorrectionMeanValue:
+        setNodeAccess(applet, FG_SHADING_GAIN_NORMALIZATION_VALUE, kAccessReadOnly);
         setShadingGainNormalizationValue(0.0, throwOnError);
         break;
-    case kShadingMaxRange:
-        setNodeAccess(applet, kShadingGainNormalizationValueId, kAccessReadOnly);
+    case kGainCorrectionMaxRange:
+        setNodeAccess(applet, FG_SHADING_GAIN_NORMALIZATION_VALUE, kAccessReadOnly);
         setShadingGainNormalizationValue(255.0, throwOnError);
         break;
     default:
-        setNodeAccess(applet, kShadingGainNormalizationValueId, kAccessReadWrite);
+        setNodeAccess(applet, FG_SHADING_GAIN_NORMALIZATION_VALUE, kAccessReadWrite);
         break;
     }
 }
@@ -455,15 +456,15 @@ void Shading::setShadingGainNormalizationValue(double value, bool throwOnError) 
 }
 
 void Shading::setShadingApplySettings(int32_t value, bool throwOnError) {
-    const CheckResult check = value == 1 ? kAccepted : FG_OUT_OF_RANGE;  // FG_APPLY
+    const CheckResult check = value == kApply ? kAccepted : FG_OUT_OF_RANGE;
     applySetter(throwOnError, check, shadow.shadingApplySettings, value,
                 [&] { calculateShadingCoefficients(); });
 }
 
 void Shading::setShadingEnable(int32_t value, bool throwOnError) {
-    const CheckResult check = (value == 0 || value == 1) ? kAccepted : FG_OUT_OF_RANGE;
+    const CheckResult check = (value == kOff || value == kOn) ? kAccepted : FG_OUT_OF_RANGE;
     applySetter(throwOnError, check, shadow.shadingEnable, value, [&] {
-        const bool on = value == 1;
+        const bool on = value == kOn;
         if (on) calculateShadingCoefficients();
         writeUint32(applet, natives, ShadingNative::EnableSelectSource, on ? 1u : 0u);
         writeUint32(applet, natives, ShadingNative::VirtualTrashEnable, on ? 0u : 1u);

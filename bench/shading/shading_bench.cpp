@@ -78,7 +78,7 @@ void computeCoefficients(benchmark::State& state, int bits, int samples) {
     Pair& pair = pairOf(bits, samples);
     Tables& t = tables();
     for (auto _ : state) {
-        const double n = shadingNormalizationWithOffsets(pair.grayImage, pair.blackImage, kShadingMeanValue, 255.0,
+        const double n = shadingNormalizationWithOffsets(pair.grayImage, pair.blackImage, kGainCorrectionMeanValue, 255.0,
                                                          2, t.offsets.data());
         fillShadingGains(pair.grayImage, pair.blackImage, n, 2, t.gains.data());
         benchmark::DoNotOptimize(t.gains.data());
@@ -157,7 +157,7 @@ void fullRun(benchmark::State& state, int bits, int samples) {
     Pair& pair = pairOf(bits, samples);
     const std::string black = s.write("black.tif", pair.black, bits, samples);
     const std::string gray = s.write("gray.tif", pair.gray, bits, samples);
-    const int32_t mean = kShadingMeanValue, apply = 1;
+    const int32_t mean = kGainCorrectionMeanValue, apply = 1;
     if (s.set(300103, black.c_str(), 6) != 0 || s.set(300101, gray.c_str(), 6) != 0 ||
         s.set(300106, &mean, 2) != 0)
         state.SkipWithError("parameters refused");

@@ -144,6 +144,7 @@ SIMRT_EXPORT int32_t Fg_setParameterWithType(FgHostHandle* fg, int32_t id, const
     if (!value || !v) return e.result = failOn(handle, SIMRT_ERR_INVALID_PARAMETER);
     if (const int32_t rc = setNative(*v, value, type)) return e.result = failOn(handle, rc);
     if (v->parameter->name == qoro::sim::kLoadCoefficientsName) {
+        // The design reads the coefficient files named last.
         const NativeValue* offsets = nativeByName(handle, qoro::sim::kCoefficientFileNames[0]);
         const NativeValue* gains = nativeByName(handle, qoro::sim::kCoefficientFileNames[1]);
         return e.result = failOn(handle, qoro::sim::loadCoefficients(offsets ? offsets->text : std::string(),

@@ -91,6 +91,14 @@ TEST_F(StartUp, TheDefaultsWriteInTableOrderAfterThePostInitialisation) {
         ASSERT_NE(at, seen.end()) << write << " missing or out of order";
     }
     EXPECT_EQ(at + 1, seen.end()) << "nothing after the last default";
+    // The writable parameters outside the defaults keep their setters
+    // still: no software trigger, no clear of the statistics or limits.
+    for (const char* native : {"SoftwareTrigger_Mode", "InputStatistics_ClearMinMax", "OutputStatistics_ClearPulses",
+                               "ClearMissingFrame", "ClearOverrideCam0", "CoefficientFile"}) {
+        for (const std::string& w : seen) {
+            EXPECT_EQ(w.find(native), std::string::npos) << w;
+        }
+    }
 }
 
 TEST_F(StartUp, TheDesignHoldsTheDefaultsAfterwards) {
@@ -128,7 +136,9 @@ TEST_F(StartUp, TheDesignHoldsTheDefaultsAfterwards) {
         {"Device1_Process1_Trigger_TriggerCam0_TriggerOutput_Select1_Polarity_Invert", 1},
         {"Device1_Process1_Trigger_TriggerCam0_TriggerOutput_Select2_Select_Select", 5},
     };
-    for (const auto& c : cases) EXPECT_EQ(native(c.native), c.value) << c.native;
+    for (const auto& c : cases) {
+        EXPECT_EQ(native(c.native), c.value) << c.native;
+    }
     for (const char* colour : {"R", "G", "B"}) {
         const std::string name = std::string("Device1_Process0_LookupTable_") + colour + "_LUTcontent";
         for (uint32_t i : {0u, 1u, 100u, 255u}) {
@@ -138,7 +148,9 @@ TEST_F(StartUp, TheDesignHoldsTheDefaultsAfterwards) {
         }
     }
     for (const std::string& w : writes())
-        if (w.rfind("600=", 0) == 0) EXPECT_EQ(w, "600=1000000") << "the runtime's timeout";
+        if (w.rfind("600=", 0) == 0) {
+            EXPECT_EQ(w, "600=1000000") << "the runtime's timeout";
+        }
 }
 
 TEST_F(StartUp, ValuesOnlyTheConstructorSetReadBack) {
@@ -207,7 +219,9 @@ protected:
     void TearDown() override {
         StartUp::TearDown();
         ::unsetenv("__QORO_FORCE_EXTERNAL_HAP");
-        if (*previous_) EXPECT_EQ(::chdir(previous_), 0);
+        if (*previous_) {
+            EXPECT_EQ(::chdir(previous_), 0);
+        }
         std::system(("rm -rf '" + directory_ + "'").c_str());
     }
 
@@ -238,8 +252,12 @@ TEST_F(StartUp, EveryRegistryIdReads) {
         const bool lut = p.id == FG_LUT_VALUE_RED || p.id == FG_LUT_VALUE_GREEN || p.id == FG_LUT_VALUE_BLUE;
         void* out = lut ? static_cast<void*>(&element) : buffer.data();
         EXPECT_EQ(get(p.id, out, lut ? FG_VALUE_TYPE_ELEMENT : FG_VALUE_TYPE_UINT64), 0) << p.name;
-        if (hostAnswered.count(p.id)) EXPECT_EQ(buffer[0], 1000u + p.id) << p.name;
-        if (lut) EXPECT_EQ(element.value, 5u) << p.name << ": the identity curve";
+        if (hostAnswered.count(p.id)) {
+            EXPECT_EQ(buffer[0], 1000u + p.id) << p.name;
+        }
+        if (lut) {
+            EXPECT_EQ(element.value, 5u) << p.name << ": the identity curve";
+        }
     }
     runtime.failIdRead(FG_NR_OF_PROCESSES, -71);
     uint64_t value = 0;

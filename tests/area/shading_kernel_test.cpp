@@ -86,17 +86,17 @@ TEST(ShadingKernel, MatchesThePlainComputationForEveryFormat) {
                     max = d > max ? d : max;
                     sum += d;
                 }
-            EXPECT_EQ(shadingNormalization(gray.view, black.view, kShadingMaxValue, 0, pattern), max) << what;
+            EXPECT_EQ(shadingNormalization(gray.view, black.view, kGainCorrectionMaxValue, 0, pattern), max) << what;
             const double mean = sum / (37.0 * 23.0);
-            EXPECT_EQ(shadingNormalization(gray.view, black.view, kShadingMeanValue, 0, pattern), mean) << what;
-            EXPECT_EQ(shadingNormalization(gray.view, black.view, kShadingMaxRange, 0, pattern), 1.0);
-            EXPECT_EQ(shadingNormalization(gray.view, black.view, kShadingCustomValue, 51, pattern), 0.2);
+            EXPECT_EQ(shadingNormalization(gray.view, black.view, kGainCorrectionMeanValue, 0, pattern), mean) << what;
+            EXPECT_EQ(shadingNormalization(gray.view, black.view, kGainCorrectionMaxRange, 0, pattern), 1.0);
+            EXPECT_EQ(shadingNormalization(gray.view, black.view, kGainCorrectionCustomValue, 51, pattern), 0.2);
 
             Tables& t = tables();
             // The offsets alone, and filled by the statistics pass.
             for (bool withStatistics : {false, true}) {
                 if (withStatistics)
-                    EXPECT_EQ(shadingNormalizationWithOffsets(gray.view, black.view, kShadingMeanValue, 0, pattern,
+                    EXPECT_EQ(shadingNormalizationWithOffsets(gray.view, black.view, kGainCorrectionMeanValue, 0, pattern,
                                                               t.offsets.data()),
                               mean);
                 else

@@ -100,6 +100,17 @@ TEST_F(Configuration, LoadedDeadPixelSwitchReachesTheDesign) {
     EXPECT_EQ(native("Device1_Process0_NoiseFilter_EnableDeadPixelReplacement_Value"), 1);
 }
 
+TEST_F(Configuration, StoredOffsetPastTheLimitStillBoundsTheHeight) {
+    // Pass 1 stores the offset unvalidated; 65534 - 70000 is negative, so
+    // no height fits beside it (a wrapped bound would take any).
+    write(withLine(save(), "FG_YOFFSET", "FG_YOFFSET=70000;"));
+    EXPECT_EQ(load(), 0);
+    EXPECT_EQ(getInt(FG_YOFFSET), 70000);
+    EXPECT_EQ(setInt(FG_HEIGHT, 2), -6000);
+    EXPECT_EQ(setInt(FG_YOFFSET, 0), 0);
+    EXPECT_EQ(setInt(FG_HEIGHT, 65534), 0);
+}
+
 TEST_F(Configuration, FileOfTheColourAppletIsRefused) {
     write(std::regex_replace(save(), std::regex("Typ='Sorvik'"), "Typ='Ambrel'"));
     ASSERT_EQ(setInt(FG_NOISEFILTER, 1), 0);

@@ -45,9 +45,15 @@ TEST_P(AppletDispatch, EveryKeyNamesARowWithTheBindingsItsLoadModeNeeds) {
         ASSERT_NE(r, nullptr) << key.key;
         EXPECT_EQ(r->kind, kindOf(key.form)) << key.key;
         EXPECT_TRUE(r->get) << key.key << ": a save obtains it as its get does";
-        if (key.form == ValueForm::Text) EXPECT_TRUE(r->stored) << key.key << ": texts are saved from the member";
-        if (isStoredInPass1(key.load)) EXPECT_TRUE(r->store) << key.key;
-        if (isSetInPass2(key.load)) EXPECT_TRUE(r->set) << key.key;
+        if (key.form == ValueForm::Text) {
+            EXPECT_TRUE(r->stored) << key.key << ": texts are saved from the member";
+        }
+        if (isStoredInPass1(key.load)) {
+            EXPECT_TRUE(r->store) << key.key;
+        }
+        if (isSetInPass2(key.load)) {
+            EXPECT_TRUE(r->set) << key.key;
+        }
     }
     for (const DefaultRow& after : description().afterLoad) {
         const DispatchFacts* r = row(after.id);

@@ -24,10 +24,21 @@ inline constexpr int32_t kPatternDiagonal = 3;          // FG_DIAGONAL
 inline constexpr int32_t kSelectByFrameRate = 2;        // FG_FRAMERATE
 inline constexpr int32_t kSimulationFreeRun = 0;        // SIMULATION_FREE_RUN
 
+inline constexpr int32_t kLutTypeCustom = 0;           // LUT_TYPE_CUSTOM
 inline constexpr int32_t kLutTypeProcessing = 3;       // LUT_TYPE_PROCESSING
-inline constexpr int32_t kGainCorrectionMaxValue = 0;  // FG_MAX_VALUE
 
+// FG_SHADING_GAIN_CORRECTION_MODE.
+inline constexpr int32_t kGainCorrectionMaxValue = 0;     // FG_MAX_VALUE
+inline constexpr int32_t kGainCorrectionMeanValue = 1;    // FG_MEAN_VALUE
+inline constexpr int32_t kGainCorrectionMaxRange = 2;     // FG_MAX_RANGE
+inline constexpr int32_t kGainCorrectionCustomValue = 3;  // FG_CUSTOM_VALUE
+
+// Trigger modes and states.
 inline constexpr int32_t kAreaTriggerGenerator = 1;  // ATM_GENERATOR
+inline constexpr int32_t kAreaTriggerExternal = 2;   // ATM_EXTERNAL
+inline constexpr int32_t kAreaTriggerSoftware = 4;   // ATM_SOFTWARE
+inline constexpr int32_t kTriggerActive = 0;         // TS_ACTIVE
+inline constexpr int32_t kTriggerAsyncStop = 1;      // TS_ASYNC_STOP
 inline constexpr int32_t kTriggerSyncStop = 2;       // TS_SYNC_STOP
 inline constexpr int32_t kTriggerInput0 = 0;         // TRGINSRC_0
 inline constexpr int32_t kHighActive = 0;            // HIGH_ACTIVE

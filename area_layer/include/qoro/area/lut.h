@@ -38,17 +38,6 @@ inline constexpr NativeBinding<LutNative>::Names kGrayLutNativeNames = {
 // The id of a LUT data file's one "[gray]" section.
 inline constexpr int32_t kGrayLutSectionId = 3;
 
-// Values of FG_LUT_TYPE.
-inline constexpr int32_t kLutTypeCustom = 0;
-
-// The standard ids whose description nodes the LUT type switches between
-// writable and read-only.
-inline constexpr int32_t kLutCustomFileId = 300000;
-inline constexpr int32_t kProcessingGainId = 300002;
-inline constexpr int32_t kProcessingGammaId = 300003;
-inline constexpr int32_t kProcessingOffsetId = 300004;
-inline constexpr int32_t kProcessingInvertId = 300005;
-
 // 8 bits in, 8 bits out.
 inline constexpr std::size_t kLutEntries = 256;
 inline constexpr int32_t kLutMaxValue = 255;

@@ -47,17 +47,6 @@ inline constexpr uint16_t kMaxCoefficient = 65535;
 inline constexpr int kCoefficientImageWidth = 2 * static_cast<int>(kShadingSide);
 inline constexpr int kCoefficientImageHeight = static_cast<int>(kShadingSide);
 
-// FG_SHADING_GAIN_CORRECTION_MODE.
-enum ShadingGainMode : int32_t {
-    kShadingMaxValue = 0,
-    kShadingMeanValue = 1,
-    kShadingMaxRange = 2,
-    kShadingCustomValue = 3,
-};
-
-// The id whose description node the mode makes read-only or writable.
-inline constexpr int32_t kShadingGainNormalizationValueId = 300108;
-
 // A reference image as the image-file layer delivers it: rows of width
 // pixels, each of samplesPerPixel interleaved samples of 8 or 16 bits
 // (three samples in memory order blue, green, red). Absent: no pixels.

@@ -49,9 +49,8 @@ struct EnumTableRow {
 };
 using EnumTable = Table<EnumTableRow>;
 
-constexpr bool sameSymbol(const char* a, const char* b) {
-    for (; *a && *a == *b; ++a, ++b) {
-    }
+constexpr bool sameText(const char* a, const char* b) {
+    while (*a && *a == *b) ++a, ++b;
     return *a == *b;
 }
 
@@ -59,7 +58,7 @@ constexpr bool sameSymbol(const char* a, const char* b) {
 // a symbol the table lacks stops the compilation.
 constexpr int32_t enumValue(EnumTable table, const char* symbol) {
     for (const EnumTableRow& row : table)
-        if (row.name && sameSymbol(row.name, symbol)) return row.value;
+        if (row.name && sameText(row.name, symbol)) return row.value;
     throw "symbol not in its enumeration table";
 }
 
@@ -88,11 +87,6 @@ struct ParameterRef {
     const char* name;
     int32_t id;
 };
-
-constexpr bool sameText(const char* a, const char* b) {
-    while (*a && *a == *b) ++a, ++b;
-    return *a == *b;
-}
 
 // The registry's entry of a name, found at compile time: a catalogue made
 // with it names each parameter once. A name the registry lacks stops the

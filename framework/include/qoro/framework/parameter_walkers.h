@@ -15,12 +15,12 @@
 //   the set keys' values to their setters, ignoring rejections; then the
 //   afterLoad values are set. A key missing from the file ends the load
 //   with false, keeping what was stored or set before it.
-// The framework's save and load hold the applet lock around the whole walk
-// (FgWevWrapperCommon), so that no set on another thread changes a value
-// while it is read or written; the walks call the setters and getters
-// directly and never enter the lock themselves. The defaults
-// run at start-up, before any other thread can reach the object, and take
-// no lock.
+// Save and load run under the applet lock, which the framework's saveConfig
+// and loadConfig hold for their whole run, so that no set on another thread
+// changes a value while it is read or written; the walkers call the
+// bindings directly, never the front ends, and so never enter the lock
+// twice. The defaults run at start-up, before any other thread can reach
+// the object, without the lock.
 #pragma once
 
 #include <cstdint>
