@@ -1,6 +1,14 @@
 # The applets the hardening suites, the fuzz targets and the thread
 # benchmark run against, one line each: its core library (tables and
-# class) and the path of its built library, as a compile definition.
-set(QORO_HARDENED_CORES ambrel_core)
-set(QORO_HARDENED_LIBRARIES Ambrel)
-set(QORO_HARDENED_DEFINES QORO_AMBREL_APPLET="${QORO_APPLET_DIR}/Ambrel.so")
+# class), its library target and the path of the built library, as a
+# compile definition.
+set(QORO_HARDENED_CORES "")
+set(QORO_HARDENED_LIBRARIES "")
+set(QORO_HARDENED_DEFINES "")
+macro(qoro_hardened_applet core library define)
+  list(APPEND QORO_HARDENED_CORES ${core})
+  list(APPEND QORO_HARDENED_LIBRARIES ${library})
+  list(APPEND QORO_HARDENED_DEFINES ${define}="${QORO_APPLET_DIR}/${library}.so")
+endmacro()
+qoro_hardened_applet(ambrel_core Ambrel QORO_AMBREL_APPLET)
+qoro_hardened_applet(sorvik_core Sorvik QORO_SORVIK_APPLET)

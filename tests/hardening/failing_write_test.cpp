@@ -24,33 +24,40 @@ namespace {
 
 constexpr int32_t kDistinctiveCode = -77123;
 
-// Writable parameters whose set makes no native write, or whose effect on
-// failure is documented as partial. Keyed by applet name, then id; each
-// with the reason.
-const std::map<std::string, std::map<int32_t, const char*>>& exceptions() {
-    static const std::map<std::string, std::map<int32_t, const char*>> list{
-        {"Ambrel",
-         {
-             {FG_FORMAT, "its enumeration holds one value (FG_COL24): no other value exists, and setting the "
-                         "present one again writes nothing"},
-             {FG_SENDSOFTWARETRIGGER, "pulses only in software trigger mode with the trigger started; in the "
-                                      "start-up mode it is refused before any write"},
-             {FG_SHADING_APPLY_SETTINGS, "with no reference image named it does nothing; with images it computes "
-                                         "and writes coefficient files before its native writes"},
-             {FG_BITALIGNMENT, "stored only: the set keeps the value for the configuration and writes no native"},
-             {FG_TRIGGERQUEUE_MODE, "in the start-up trigger mode (generator) it writes no native, only the "
-                                    "maximum of FG_SENDSOFTWARETRIGGER's node"},
-             {FG_LUT_CUSTOM_FILE, "in processing mode the path is stored and nothing is loaded or written; in "
-                                  "custom mode a failed write keeps the values copied into the tables before it "
-                                  "(documented partial effect)"},
-             {FG_LUT_SAVE_FILE, "writes a LUT file, no native"},
-             {FG_SHADING_GRAY_FILENAME, "stored only: the file is read when the settings are applied"},
-             {FG_SHADING_BLACK_FILENAME, "stored only: the file is read when the settings are applied"},
-             {FG_SHADING_GAIN_CORRECTION_MODE, "stores the mode and changes the normalisation value's node; no "
-                                               "native"},
-             {FG_SHADING_GAIN_NORMALIZATION_VALUE, "stored only: used when the settings are applied"},
-         }},
+// The exceptions the area-scan applets share.
+const std::map<int32_t, const char*>& areaScanExceptions() {
+    static const std::map<int32_t, const char*> list{
+        {FG_FORMAT, "its enumeration holds one value: no other value exists, and setting the present one again "
+                    "is stored only"},
+        {FG_BITALIGNMENT, "stored only: the set keeps the value for the configuration and writes no native"},
+        {FG_SENDSOFTWARETRIGGER, "pulses only in software trigger mode with the trigger started; in the "
+                                 "start-up mode it is refused before any write"},
+        {FG_TRIGGERQUEUE_MODE, "in the start-up trigger mode (generator) it writes no native, only the maximum "
+                               "of FG_SENDSOFTWARETRIGGER's node"},
+        {FG_LUT_CUSTOM_FILE, "in processing mode the path is stored and nothing is loaded or written; in custom "
+                             "mode a failed write keeps the values copied into the tables before it (documented "
+                             "partial effect)"},
+        {FG_LUT_SAVE_FILE, "writes a LUT file, no native"},
+        {FG_SHADING_GRAY_FILENAME, "stored only: the file is read when the settings are applied"},
+        {FG_SHADING_BLACK_FILENAME, "stored only: the file is read when the settings are applied"},
+        {FG_SHADING_GAIN_CORRECTION_MODE, "stores the mode and changes the normalisation value's node; no native"},
+        {FG_SHADING_GAIN_NORMALIZATION_VALUE, "stored only: used when the settings are applied"},
+        {FG_SHADING_APPLY_SETTINGS, "with no reference image named it does nothing; with images it computes and "
+                                    "writes coefficient files before its native writes"},
     };
+    return list;
+}
+
+// Writable parameters whose set makes no native write, or whose effect on
+// failure is documented as partial, by applet name, each with the reason.
+const std::map<std::string, std::map<int32_t, const char*>>& exceptions() {
+    static const std::map<std::string, std::map<int32_t, const char*>> list = [] {
+        std::map<std::string, std::map<int32_t, const char*>> l;
+        l["Ambrel"] = areaScanExceptions();
+        l["Sorvik"] = areaScanExceptions();
+        l["Sorvik"][FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD] = "stored only: used when the settings are applied";
+        return l;
+    }();
     return list;
 }
 
@@ -215,7 +222,9 @@ enum class Found { Value, Action, Nothing };
 TEST_P(FailingNativeWrite, EverySetAnswersTheCodeAndKeepsTheOldValue) {
     const HardeningCase& applet = GetParam();
     AppletLibrary library(applet.library);
-    const auto& listed = exceptions().at(applet.description->appletName);
+    static const std::map<int32_t, const char*> none;
+    const auto found = exceptions().find(applet.description->appletName);
+    const auto& listed = found == exceptions().end() ? none : found->second;
     std::set<int32_t> tested;
 
     for (const DispatchFacts& row : applet.rows) {

@@ -5,6 +5,8 @@
 
 #include "ambrel/applet_description.h"
 #include "ambrel/dispatch_table.h"
+#include "sorvik/applet_description.h"
+#include "sorvik/dispatch_table.h"
 #include "hardening_case.h"
 
 namespace qoro::test {
@@ -12,6 +14,7 @@ namespace qoro::test {
 inline const std::vector<HardeningCase>& hardenedApplets() {
     static const std::vector<HardeningCase> cases{
         hardeningCase(ambrel::kDescription, ambrel::kDispatchTable, QORO_AMBREL_APPLET),
+        hardeningCase(sorvik::kDescription, sorvik::kDispatchTable, QORO_SORVIK_APPLET),
     };
     return cases;
 }
