@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <thread>
 #include <vector>
 
@@ -173,3 +176,16 @@ TEST(KeyValueStore, ConcurrentWritersAndReadersKeepEveryEntry) {
 }
 
 } // namespace
+
+// A name that is not a regular file is refused at once: a FIFO without a
+// writer would block the open, /dev/zero would be read without end.
+TEST(KeyValueStore, NamesThatAreNotRegularFilesAreRefused) {
+    ScratchDir dir;
+    const std::string fifo = dir.file("inspect.conf");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(symlink("/dev/zero", dir.file("zero.conf").c_str()), 0);
+    for (const std::string& name : {fifo, dir.file("zero.conf"), dir.file(""), std::string("/dev/zero")}) {
+        KeyValueStore store(true, true);
+        EXPECT_FALSE(store.load(name, true, true)) << name;
+    }
+}
