@@ -69,6 +69,14 @@ inline std::string replaceLine(std::string text, const std::string& from, const 
     return text;
 }
 
+// A design name without its "Device1_ProcessN_" prefix.
+inline std::string shortName(const char* name) {
+    std::string s(name);
+    const std::string prefix = "Device1_Process";
+    if (s.rfind(prefix, 0) == 0 && s.size() > prefix.size() + 2) return s.substr(prefix.size() + 2);
+    return s;
+}
+
 class NortakParameters : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -149,12 +157,6 @@ protected:
             for (const char* name : qoro::nortak::kNativeNames)
                 if (runtime.nativeId(name) == id) return shortName(name);
         return std::to_string(id);
-    }
-    static std::string shortName(const char* name) {
-        std::string s(name);
-        const std::string prefix = "Device1_Process";
-        if (s.rfind(prefix, 0) == 0 && s.size() > prefix.size() + 2) return s.substr(prefix.size() + 2);
-        return s;
     }
 
     // Port 0's description node of a standard id, or null.
