@@ -7,6 +7,7 @@
 #include "nortak/config_table.h"
 #include "nortak/defaults_table.h"
 #include "nortak/dispatch_table.h"
+#include "qoro/area/image_select_status.h"
 #include "qoro/area/setter_contract.h"
 #include "qoro/framework/config_file_parser.h"
 #include "qoro/framework/error_codes.h"
@@ -16,13 +17,9 @@ namespace qoro::nortak {
 
 namespace {
 
-// Bits of the extended camera status Nortak composes.
-constexpr uint32_t kCameraActiveBit = 1u << 0;
-constexpr uint32_t kOverflowBit = 1u << 5;
-constexpr unsigned kBandShift = 6;
-constexpr uint32_t kBandBits = 3u << kBandShift;
-// An overflowed buffer counts as full.
-constexpr uint32_t kOverflowFillLevel = 100;
+// The extended camera status has the area-scan layout: bit 0 the camera's
+// pixel clock, bit 5 the overflow, bits 6 and 7 the fill-level band.
+using Status = area::ImageSelectStatus;
 // The RAM count the test design is built for.
 constexpr uint32_t kExpectedRamModules = 4;
 
@@ -138,13 +135,6 @@ void FgWevWrapperImpl::applyDefaults() {
 
 // ---- values computed from the design ----
 
-uint32_t FgWevWrapperImpl::fillLevelBand(uint32_t fillLevel) {
-    if (fillLevel < 25) return 0;
-    if (fillLevel < 50) return 1;
-    if (fillLevel < 75) return 2;
-    return 3;
-}
-
 uint32_t FgWevWrapperImpl::readUint32(Native native) {
     uint32_t value = 0;
     area::readNative(*this, native, &value, 0, FG_VALUE_TYPE_UINT32, true);
@@ -153,7 +143,7 @@ uint32_t FgWevWrapperImpl::readUint32(Native native) {
 
 uint32_t FgWevWrapperImpl::fillLevel() {
     // Any overflow value counts as a full buffer, without asking for the level.
-    if (readUint32(Native::OverflowOccurred) != 0) return kOverflowFillLevel;
+    if (readUint32(Native::OverflowOccurred) != 0) return Status::kOverflowFillLevel;
     return readUint32(Native::FillLevel);
 }
 
@@ -166,11 +156,11 @@ uint32_t FgWevWrapperImpl::camStatusExtended() {
     if (result != 0) throw static_cast<int>(result);
     // Without the camera as the source, the design itself drives the
     // pixel clock.
-    if (shadow.outputSelect != kOutputSelectCamera) status |= kCameraActiveBit;
-    status = (status & ~kBandBits) | (fillLevelBand(level) << kBandShift);
+    if (shadow.outputSelect != kOutputSelectCamera) status |= Status::kPixelClockBit;
+    status = (status & ~Status::kFillClassBits) | (Status::fillLevelClass(level) << Status::kFillClassShift);
     // The overflow's own bit only, set for any non-zero value, as the fill
     // level reads it: a value above 1 must not spill into the bits above.
-    status = (status & ~kOverflowBit) | (overflow != 0 ? kOverflowBit : 0u);
+    status = (status & ~Status::kOverflowBit) | (overflow != 0 ? Status::kOverflowBit : 0u);
     return status;
 }
 
@@ -186,7 +176,7 @@ void FgWevWrapperImpl::getCamStatusExtended(void* out) {
 
 void FgWevWrapperImpl::getCamStatus(void* out) {
     requireOutput(out);
-    put(out, camStatusExtended() & kCameraActiveBit);
+    put(out, camStatusExtended() & Status::kPixelClockBit);
 }
 
 void FgWevWrapperImpl::getNumberOfRams(void* out) {

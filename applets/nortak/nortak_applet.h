@@ -61,9 +61,6 @@ public:
     void getCamStatus(void* out);
     void getNumberOfRams(void* out);
 
-    // The fill-level band (0 to 3) of a fill level in percent.
-    static uint32_t fillLevelBand(uint32_t fillLevel);
-
     const NortakShadows& shadows() const { return shadow; }
     int32_t nativeIdOf(Native native) const { return nativeId(static_cast<std::size_t>(native)); }
 
