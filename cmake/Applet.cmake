@@ -2,7 +2,7 @@
 #     CORE <static library holding the applet class and its tables>
 #     SOURCES <sources of the library itself: Std_entry and Info>
 #     HAP <design file of our HAP format>  HAP_SIZE <bytes of the embedded image>
-#     ICON <png file>
+#     ICON <png file>  [ICON_SIZE <bytes the icon file must have>]
 #     [OUTPUT_DIR <dir>] [NO_RUNTIME_RUNPATH])
 #
 # Builds <Name>.so: the framework's exports, the applet's core, its entry
@@ -10,9 +10,18 @@
 # the 31 functions of the applet interface. The HAP image is packed (checked
 # and padded to HAP_SIZE) at build time and embedded with the icon through
 # an assembler file; the symbols <Name>_hapImage/_hapImageEnd and
-# <Name>_icon/_iconEnd mark them.
+# <Name>_icon/_iconEnd mark them, and the code takes the sizes from them.
+# The stated sizes are checked here, once: hap_pack fails on a design that
+# does not fit HAP_SIZE, and an icon of another size than ICON_SIZE stops
+# the configuration. The target carries both as properties QORO_HAP_SIZE
+# and QORO_ICON_SIZE, for tests.
 function(qoro_add_applet NAME)
-  cmake_parse_arguments(A "NO_RUNTIME_RUNPATH" "CORE;HAP;HAP_SIZE;ICON;OUTPUT_DIR" "SOURCES" ${ARGN})
+  cmake_parse_arguments(A "NO_RUNTIME_RUNPATH" "CORE;HAP;HAP_SIZE;ICON;ICON_SIZE;OUTPUT_DIR" "SOURCES" ${ARGN})
+  file(SIZE ${A_ICON} icon_size)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${A_ICON})
+  if(A_ICON_SIZE AND NOT icon_size EQUAL A_ICON_SIZE)
+    message(FATAL_ERROR "${NAME}: icon ${A_ICON} has ${icon_size} bytes, not ${A_ICON_SIZE}")
+  endif()
   if(NOT A_OUTPUT_DIR)
     set(A_OUTPUT_DIR ${QORO_APPLET_DIR})
   endif()
@@ -60,7 +69,9 @@ ${NAME}_iconEnd:
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON
     BUILD_WITH_INSTALL_RPATH ON
-    LINK_DEPENDS ${PROJECT_SOURCE_DIR}/framework/exports.map)
+    LINK_DEPENDS ${PROJECT_SOURCE_DIR}/framework/exports.map
+    QORO_HAP_SIZE ${A_HAP_SIZE}
+    QORO_ICON_SIZE ${icon_size})
   if(A_NO_RUNTIME_RUNPATH)
     set_target_properties(${NAME} PROPERTIES INSTALL_RPATH "${QORO_SIM_LIB_DIR}")
   else()

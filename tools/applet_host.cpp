@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "qoro/applet_api.h"
+#include "qoro/framework/parameter_info_walk.h"
 
 namespace {
 
@@ -45,20 +46,10 @@ bool resolve(void* library, const char* symbol, F& function) {
 }
 
 // Node type of every parameter id in the applet's description tree.
-void collectTypes(const ParameterInfoNode* node, std::map<int32_t, int32_t>& types) {
-    for (; node; node = node->olderRoot) {
-        std::vector<const ParameterInfoNode*> stack{node};
-        while (!stack.empty()) {
-            const ParameterInfoNode* n = stack.back();
-            stack.pop_back();
-            if (n->type != PARAMETER_INFO_CATEGORY) {
-                types[n->id] = n->type;
-                continue;
-            }
-            for (int32_t i = 0; i < n->u.category.childCount; ++i)
-                if (n->u.category.children[i]) stack.push_back(n->u.category.children[i]);
-        }
-    }
+void collectTypes(const ParameterInfoNode* root, std::map<int32_t, int32_t>& types) {
+    qoro::forEachNode(root, [&](const ParameterInfoNode* n, const ParameterInfoNode*) {
+        if (n->type != PARAMETER_INFO_CATEGORY) types[n->id] = n->type;
+    });
 }
 
 std::string valueText(const Exports& x, FgApplet** applet, int32_t id, int32_t nodeType) {

@@ -4,7 +4,6 @@
 // The tree stays as built: no handler changes a node afterwards.
 #pragma once
 
-#include "nortak/catalogue_compat.h"
 #include "nortak/enum_tables.h"
 #include "nortak/registry_table.h"
 #include "qoro/framework/applet_tables.h"

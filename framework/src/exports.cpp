@@ -1,7 +1,12 @@
 // The exported functions every applet library shares (all but Std_entry
 // and Info, which each applet supplies). Each checks the applet handle,
 // calls into the applet object and turns the outcome into a result code.
-// No exception leaves an export.
+//
+// One rule for every export: each call into the applet object (its virtual
+// operations may be overridden by an applet) runs inside a try. An export
+// answering a result code answers the exception's code (guarded); one
+// answering a name, a node or a mask answers its empty answer and stores
+// the code as the last error (guardedAnswer). No exception leaves an export.
 
 #include <cstring>
 #include <new>
@@ -36,6 +41,16 @@ int32_t guarded(FgWevWrapper* applet, Call&& call) noexcept {
         return call();
     } catch (...) {
         return applet->setLastError(codeOfUnexpected());
+    }
+}
+
+template <class Result, class Call>
+Result guardedAnswer(FgWevWrapper* applet, Result empty, Call&& call) noexcept {
+    try {
+        return call();
+    } catch (...) {
+        applet->setLastError(codeOfUnexpected());
+        return empty;
     }
 }
 
@@ -75,25 +90,25 @@ int32_t Fg_getParameterWithType(FgApplet** handle, int32_t id, void* value, uint
 int32_t Fg_getNrOfParameter(FgApplet** handle) {
     FgWevWrapper* applet = appletOf(handle);
     if (!applet) return qoro::FG_NO_APPLET;
-    return applet->getNrOfParameter();
+    return guarded(applet, [&] { return applet->getNrOfParameter(); });
 }
 
 const char* Fg_getParameterName(FgApplet** handle, int32_t index) {
     FgWevWrapper* applet = appletOf(handle);
     if (!applet) return nullptr;
-    return applet->getParameterName(index);
+    return guardedAnswer<const char*>(applet, nullptr, [&] { return applet->getParameterName(index); });
 }
 
 int32_t Fg_getParameterId(FgApplet** handle, int32_t index) {
     FgWevWrapper* applet = appletOf(handle);
     if (!applet) return qoro::FG_NO_APPLET;
-    return applet->getParameterId(index);
+    return guarded(applet, [&] { return applet->getParameterId(index); });
 }
 
 int32_t Fg_getParameterIdByName(FgApplet** handle, const char* name) {
     FgWevWrapper* applet = appletOf(handle);
     if (!applet) return qoro::FG_NO_APPLET;
-    return applet->getParameterIdByName(name);
+    return guarded(applet, [&] { return applet->getParameterIdByName(name); });
 }
 
 ParameterInfoNode* Fg_getParameterInfo(FgApplet** handle, int32_t port) {
@@ -101,7 +116,8 @@ ParameterInfoNode* Fg_getParameterInfo(FgApplet** handle, int32_t port) {
     if (!applet) return nullptr;
     if (!applet->getHostFunctionTable()->Fg_getParameterInfo || !applet->getFgHandle())
         return nullptr;
-    return applet->getParameterInfoRoot(port);
+    return guardedAnswer<ParameterInfoNode*>(applet, nullptr,
+                                             [&] { return applet->getParameterInfoRoot(port); });
 }
 
 int32_t Fg_getParameterInfoXML(FgApplet** handle, int32_t port, char* buffer, uint64_t* size) {
@@ -170,13 +186,13 @@ int32_t Fg_getAppletId(FgApplet** handle, const char* ignored) {
 uint64_t Fg_getEventMask(FgApplet** handle, const char* name) {
     FgWevWrapper* applet = appletOf(handle);
     if (!applet) return 0;
-    return applet->getEventMask(name);
+    return guardedAnswer<uint64_t>(applet, 0, [&] { return applet->getEventMask(name); });
 }
 
 const char* Fg_getEventName(FgApplet** handle, uint64_t mask) {
     FgWevWrapper* applet = appletOf(handle);
     if (!applet) return nullptr;
-    return applet->getEventName(mask);
+    return guardedAnswer<const char*>(applet, nullptr, [&] { return applet->getEventName(mask); });
 }
 
 int32_t Fg_getLastErrorNumber(FgApplet** handle) {

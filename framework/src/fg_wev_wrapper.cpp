@@ -27,9 +27,7 @@ int32_t FgWevWrapper::bindHostLibrary(const char* libraryName) {
     context->hostModule = platform::loadLibrary(libraryName);
     if (!context->hostModule) return setLastError(FG_HOST_RUNTIME_MISSING);
 
-    auto** entries = reinterpret_cast<platform::ProcAddress*>(context->functions);
-    for (std::size_t i = 0; i < 26; ++i)
-        entries[i] = platform::getProcAddress(context->hostModule, kHostFunctionNames[i]);
+    bindHostFunctions(*context->functions, context->hostModule);
     context->getParameterIdByName =
         bind<Fg_getParameterIdByName_t>(context->hostModule, "Fg_getParameterIdByName");
 

@@ -8,34 +8,12 @@
 
 namespace qoro {
 
-const char* const kHostFunctionNames[26] = {
-    "Fg_getAppletId",
-    "Fg_setParameter",
-    "Fg_setParameterWithType",
-    "Fg_getParameter",
-    "Fg_getParameterWithType",
-    "Fg_saveConfig",
-    "Fg_loadConfig",
-    "Fg_Acquire",
-    "Fg_stopAcquire",
-    "Fg_getLastPicNumberEx",
-    "Fg_getLastPicNumberBlockingEx",
-    "Fg_FreeGrabber",
-    "Fg_getLastErrorNumber",
-    "Fg_getStatusEx",
-    "Fg_AcquireEx",
-    "Fg_stopAcquireEx",
-    "Fg_getParameterInfo",
-    "Fg_AllocShading",
-    "Fg_FreeShading",
-    "Shad_GetMaxLine",
-    "Shad_SetSubValueLine",
-    "Shad_SetMultValueLine",
-    "Shad_SetFixedPatternNoiseLine",
-    "Shad_GetAccess",
-    "Shad_FreeAccess",
-    "Shad_WriteActLine",
-};
+void bindHostFunctions(HostFunctionTable& table, platform::LibraryHandle module) {
+#define QORO_BIND_HOST_FUNCTION(type, name) \
+    table.name = reinterpret_cast<type>(platform::getProcAddress(module, #name));
+    QORO_HOST_FUNCTIONS(QORO_BIND_HOST_FUNCTION)
+#undef QORO_BIND_HOST_FUNCTION
+}
 
 HostContext::HostContext()
     : functions(new HostFunctionTable()), parameterInfo(new ParameterInfoTree()) {}

@@ -32,15 +32,23 @@ void putData(void** data, const void* address) {
     if (data) *data = const_cast<void*>(address);
 }
 
+// The queries every applet answers with the same number and nothing else.
+struct FixedInfoAnswer {
+    int32_t query;
+    int32_t answer;
+};
+constexpr FixedInfoAnswer kFixedInfoAnswers[] = {
+    {INFO_QUERY_350, 0}, {INFO_QUERY_410, 0}, {0x700, 1},   {0x750, 1},      {0x760, 1},
+    {0x800, 0x30000},    {0x870, 0},          {0x880, 2648}, {0x890, 0},     {0xA00, 0},
+    {0xC00, 0},          {0x1200, 1},
+};
+
 } // namespace
 
 int32_t answerInfo(const InfoConstants& info, const InfoResources& resources,
                    InfoSymbolTable& symbols, int32_t query, int32_t arg1, int32_t arg2, void* value,
                    void** data) {
     switch (query) {
-    case 0x350:
-    case 0x410:
-        return 0;
     case INFO_ICON:
         putNumber(value, resources.iconSize);
         putData(data, resources.icon);
@@ -57,30 +65,14 @@ int32_t answerInfo(const InfoConstants& info, const InfoResources& resources,
         return 0;
     case 0x415:
         return info.answer0x415;
-    case 0x700:
-    case 0x750:
-    case 0x760:
-        return 1;
-    case 0x800:
-        return 0x30000;
-    case 0x870:
-        return 0;
-    case 0x880:
-        return 2648;
-    case 0x890:
-        return 0;
     case 0x900:
         if (value) {
             const int32_t zero = 0;
             std::memcpy(value, &zero, sizeof(zero));
         }
         return 0;
-    case 0xA00:
-        return 0;
     case 0xB00:
         return info.answer0xB00;
-    case 0xC00:
-        return 0;
     case 0xD00:
         return info.answer0xD00;
     case INFO_DESCRIPTION:
@@ -112,8 +104,6 @@ int32_t answerInfo(const InfoConstants& info, const InfoResources& resources,
         int32_t result = 0;
         return symbols.lookup(static_cast<const char*>(value), result) ? result : FG_INVALID_ARGUMENT;
     }
-    case 0x1200:
-        return 1;
     case 0x1210:
     case 0x1220:
     case 0x1250:
@@ -124,6 +114,8 @@ int32_t answerInfo(const InfoConstants& info, const InfoResources& resources,
     case 0x1260:
         return arg1 == 0 && !info.numbers.empty() ? info.numbers[0] : FG_INVALID_ARGUMENT;
     default:
+        for (const FixedInfoAnswer& fixed : kFixedInfoAnswers)
+            if (fixed.query == query) return fixed.answer;
         return FG_NOT_SUPPORTED;
     }
 }

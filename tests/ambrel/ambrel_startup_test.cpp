@@ -12,6 +12,7 @@
 #include "ambrel/applet_description.h"
 #include "ambrel/info_constants.h"
 #include "applet_library.h"
+#include "qoro/framework/parameter_info_walk.h"
 #include "sim/board_control.h"
 #include "sim/hostrt5_control.h"
 
@@ -39,19 +40,12 @@ protected:
 
 
 const ParameterInfoNode* findById(const ParameterInfoNode* root, int32_t id) {
-    for (const ParameterInfoNode* r = root; r; r = r->olderRoot) {
-        std::vector<const ParameterInfoNode*> stack{r};
-        while (!stack.empty()) {
-            const ParameterInfoNode* n = stack.back();
-            stack.pop_back();
-            if (n->type != PARAMETER_INFO_CATEGORY) {
-                if (n->id == id) return n;
-                continue;
-            }
-            for (int32_t i = 0; i < n->u.category.childCount; ++i) stack.push_back(n->u.category.children[i]);
-        }
-    }
-    return nullptr;
+    const ParameterInfoNode* found = nullptr;
+    qoro::forEachNode(root, [&](const ParameterInfoNode* n, const ParameterInfoNode*) {
+        if (n->type != PARAMETER_INFO_CATEGORY && n->id == id) found = n;
+        return found == nullptr;
+    });
+    return found;
 }
 
 } // namespace
@@ -211,9 +205,9 @@ TEST_F(Ambrel, InfoAfterStartUpGivesItsHandlesAndTheImageItLoaded) {
     uint64_t size = 0;
     void* image = nullptr;
     EXPECT_EQ(ambrel()->Info(0x412, 3, 4, &size, &image), 0);
-    EXPECT_EQ(size, 7094263u);
+    EXPECT_EQ(size, AMBREL_HAP_SIZE);
     EXPECT_EQ(image, designrt_sim_lastImageAddress());
-    EXPECT_EQ(designrt_sim_lastImageSize(), 7094263u);
+    EXPECT_EQ(designrt_sim_lastImageSize(), AMBREL_HAP_SIZE);
 }
 
 TEST(AmbrelInfo, EveryQueryCode) {

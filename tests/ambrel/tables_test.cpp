@@ -21,6 +21,7 @@
 #include "ambrel/info_constants.h"
 #include "ambrel/native_parameters.h"
 #include "ambrel/registry_table.h"
+#include "applet_tables_suite.h"
 
 namespace qoro::ambrel {
 namespace {
@@ -66,23 +67,19 @@ std::string readFile(const char* path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The cross-checks every applet's tables pass.
+using qoro::test::AppletTables;
+INSTANTIATE_TEST_SUITE_P(Ambrel, AppletTables,
+                         ::testing::Values(qoro::test::AppletTablesCase{&kDescription, &kInfo}));
+
 const std::set<std::string> kParametersWithoutNode = {
     "FG_TRANSFER_LEN", "FG_NR_OF_PROCESSES", "FG_NR_OF_DMAS", "FG_NR_OF_CAMS",
     "FG_DMA_PORT",     "FG_CAM_PORT",        "FG_APC_STOP_TIMEOUT"};
 
 TEST(AmbrelRegistryTable, HasUniqueNamesAndIdsInIndexOrder) {
     ASSERT_EQ(std::size(kStandardParameters), 129u);
-    std::set<std::string> names;
-    std::set<int32_t> ids;
     int32_t largest = 0;
-    for (const StandardParameter& p : kStandardParameters) {
-        ASSERT_NE(p.name, nullptr);
-        ASSERT_NE(p.description, nullptr);
-        EXPECT_TRUE(names.insert(p.name).second) << p.name;
-        EXPECT_TRUE(ids.insert(p.id).second) << p.name;
-        EXPECT_GT(p.id, 0) << p.name;
-        largest = std::max(largest, p.id);
-    }
+    for (const StandardParameter& p : kStandardParameters) largest = std::max(largest, p.id);
     EXPECT_EQ(largest, 300253);
 
     struct Known {
@@ -125,9 +122,7 @@ TEST(AmbrelRegistryTable, DescriptionsKeepTheirExactText) {
 
 TEST(AmbrelNativeParameters, AreUniqueAndInResolutionOrder) {
     ASSERT_EQ(kNativeCount, 128u);
-    std::set<std::string> names;
     for (const char* name : kNativeNames) {
-        EXPECT_TRUE(names.insert(name).second) << name;
         EXPECT_EQ(std::string(name).rfind("Device1_Process", 0), 0u) << name;
     }
     EXPECT_STREQ(kNativeNames[0], "Device1_Process0_CameraSimulator_Size_ImageWidth");
@@ -164,26 +159,16 @@ TEST(AmbrelCatalogue, HasTheRootsCategoriesAndNodesInCreationOrder) {
     std::vector<std::string> roots;
     std::size_t subCategories = 0;
     std::size_t parameters = 0;
-    std::set<std::string> categories;  // full paths created so far
+    std::set<std::string> categories;  // full paths
     for (const CatalogueRow& row : kCatalogue) {
-        ASSERT_NE(row.text, nullptr);
-        if (row.parent != nullptr) {
-            EXPECT_EQ(categories.count(row.parent), 1u)
-                << "parent of \"" << row.text << "\" not created before: " << row.parent;
-        }
         if (row.type == PARAMETER_INFO_CATEGORY) {
-            EXPECT_EQ(row.name, nullptr) << row.text;
-            EXPECT_EQ(row.unit, nullptr) << row.text;
-            EXPECT_TRUE(categories.insert(categoryPath(row)).second) << categoryPath(row);
+            categories.insert(categoryPath(row));
             if (row.parent == nullptr) {
                 roots.push_back(row.text);
             } else {
                 ++subCategories;
             }
         } else {
-            ASSERT_NE(row.name, nullptr) << row.text;
-            ASSERT_NE(row.unit, nullptr) << row.name;
-            EXPECT_NE(row.parent, nullptr) << row.name;
             ++parameters;
         }
     }
@@ -200,17 +185,10 @@ TEST(AmbrelCatalogue, HasTheRootsCategoriesAndNodesInCreationOrder) {
     EXPECT_EQ(categories.count("Trigger > Digital Output > Statistics"), 1u);
 }
 
-TEST(AmbrelCatalogue, EveryNodeMatchesTheRegistry) {
-    std::set<int32_t> ids;
+TEST(AmbrelCatalogue, SevenParametersHaveNoNode) {
     std::set<std::string> withNode;
     for (const CatalogueRow& row : kCatalogue) {
-        if (row.type == PARAMETER_INFO_CATEGORY) continue;
-        const StandardParameter* p = findStandard(row.name);
-        ASSERT_NE(p, nullptr) << row.name;
-        EXPECT_EQ(p->id, row.id) << row.name;
-        EXPECT_TRUE(ids.insert(row.id).second) << row.name;
-        withNode.insert(row.name);
-        EXPECT_TRUE(row.access == 7 || row.access == 3 || row.access == 1) << row.name;
+        if (row.type != PARAMETER_INFO_CATEGORY) withNode.insert(row.name);
     }
     std::set<std::string> without;
     for (const StandardParameter& p : kStandardParameters) {
@@ -219,27 +197,8 @@ TEST(AmbrelCatalogue, EveryNodeMatchesTheRegistry) {
     EXPECT_EQ(without, kParametersWithoutNode);
 }
 
-TEST(AmbrelCatalogue, EnumerationValuesAreInfoSymbols) {
+TEST(AmbrelCatalogue, EnumerationTablesAndInfoSymbols) {
     ASSERT_EQ(std::size(kInfoSymbols), 75u);
-    std::map<std::string, int32_t> symbols;
-    for (const InfoSymbol& s : kInfoSymbols) {
-        EXPECT_TRUE(symbols.emplace(s.symbol, s.value).second) << s.symbol;
-    }
-    std::set<std::string> used;
-    for (const CatalogueRow& row : kCatalogue) {
-        if (row.type != PARAMETER_INFO_ENUMERATION) {
-            EXPECT_TRUE(row.entries.empty()) << row.text;
-            continue;
-        }
-        ASSERT_FALSE(row.entries.empty()) << row.name;
-        for (const EnumTableRow& e : row.entries) {
-            auto it = symbols.find(e.name);
-            ASSERT_NE(it, symbols.end()) << row.name << ": " << e.name;
-            EXPECT_EQ(it->second, e.value) << e.name;
-            used.insert(e.name);
-        }
-    }
-    EXPECT_EQ(used.size(), symbols.size()) << "a symbol of Info belongs to no enumeration node";
 
     // Single-entry tables and the tables that share display texts.
     ASSERT_EQ(findNode("FG_FORMAT")->entries.size(), 1u);
@@ -300,7 +259,6 @@ TEST(AmbrelCatalogue, UnitsLimitsAndTextsAreExact) {
 
 TEST(AmbrelDescription, NamesTheTablesAndTheInfoConstants) {
     EXPECT_STREQ(kDescription.appletName, "Ambrel");
-    EXPECT_EQ(std::string(kDescription.hapFileName), std::string(kDescription.appletName) + ".hap");
     EXPECT_STREQ(kDescription.versionString, "1.3");
     EXPECT_EQ(kDescription.loadAppletId, 0);
     EXPECT_EQ(kDescription.parameters.rows, kStandardParameters);
@@ -309,22 +267,10 @@ TEST(AmbrelDescription, NamesTheTablesAndTheInfoConstants) {
     EXPECT_EQ(kDescription.catalogue.size(), std::size(kCatalogue));
     EXPECT_EQ(kDescription.eventAliases.size(), 1u);
 
-    EXPECT_STREQ(kInfo.name, kDescription.appletName);
     EXPECT_STREQ(kInfo.version, "3.0.1.3");
-    EXPECT_EQ(std::string(kInfo.build).rfind(std::string(kInfo.version) + ".", 0), 0u);
     ASSERT_EQ(kInfo.numbers.size(), 1u);
     EXPECT_EQ(kInfo.numbers[0], 8);
     EXPECT_EQ(kInfo.symbols.size(), 75u);
-    for (const char* guid : {kInfo.firstGuid, kInfo.secondGuid}) {
-        ASSERT_EQ(std::strlen(guid), 36u) << guid;
-        for (std::size_t i = 0; i < 36; ++i) {
-            bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;
-            char c = guid[i];
-            EXPECT_TRUE(hyphen ? c == '-' : ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
-                << guid << " at " << i;
-        }
-    }
-    EXPECT_STRNE(kInfo.firstGuid, kInfo.secondGuid);
 }
 
 TEST(AmbrelDesignFile, DeclaresEveryNativeWithItsValueType) {
@@ -408,7 +354,7 @@ TEST(AmbrelDesignFile, DeclaresEveryNativeWithItsValueType) {
 
 TEST(AmbrelIcon, IsA32By32RgbaPngOfThePublishedSize) {
     const std::string png = readFile(AMBREL_ICON_FILE);
-    ASSERT_EQ(png.size(), kIconSize);
+    ASSERT_EQ(png.size(), AMBREL_ICON_SIZE);
     EXPECT_EQ(png.compare(0, 8, "\x89PNG\r\n\x1a\n"), 0);
     EXPECT_EQ(png.compare(12, 4, "IHDR"), 0);
     auto be32 = [&](std::size_t at) {

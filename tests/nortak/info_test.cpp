@@ -80,6 +80,7 @@ TEST(NortakInfo, EmbeddedImageIsTheOneStartUpLoads) {
     uint64_t size = 0;
     void* image = nullptr;
     ASSERT_EQ(info()(0x412, 0, 0, &size, &image), 0);
+    EXPECT_EQ(size, NORTAK_HAP_SIZE);
     EXPECT_EQ(size, 7924058u);
     {
         AppletSession session(nortakLibrary(), fakeBoard(5));
@@ -97,6 +98,7 @@ TEST(NortakInfo, IconIsA32By32RgbaPng) {
     uint64_t size = 0;
     void* icon = nullptr;
     ASSERT_EQ(info()(0x411, 0, 0, &size, &icon), 0);
+    ASSERT_EQ(size, NORTAK_ICON_SIZE);
     ASSERT_EQ(size, 3220u);
     ASSERT_EQ(std::memcmp(icon, "\x89PNG\r\n\x1a\n", 8), 0);
     png_image image;

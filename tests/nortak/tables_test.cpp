@@ -16,9 +16,15 @@
 #include "nortak/defaults_table.h"
 #include "nortak/info_constants.h"
 #include "nortak/setter_table.h"
+#include "applet_tables_suite.h"
 
 namespace qoro::nortak {
 namespace {
+
+// The cross-checks every applet's tables pass.
+using qoro::test::AppletTables;
+INSTANTIATE_TEST_SUITE_P(Nortak, AppletTables,
+                         ::testing::Values(qoro::test::AppletTablesCase{&kDescription, &kInfo}));
 
 std::vector<std::vector<std::string>> designLines(const char* kind) {
     std::ifstream in(NORTAK_DESIGN_FILE);
@@ -112,15 +118,6 @@ TEST(NortakTables, DefaultsAndKeysLeaveOutWhatIsNeverWrittenOrSaved) {
     for (const int32_t id : {int32_t{qoro::FG_WIDTH}, int32_t{FG_CAMERA_PORT}, int32_t{qoro::FG_FORMAT},
                              int32_t{FG_GENERATE_TEST_EVENT}})
         EXPECT_EQ(keys.count(id), 0u) << id;
-}
-
-TEST(NortakTables, InfoSymbolsAreTheEnumerationEntries) {
-    std::map<std::string, int32_t> entries;
-    for (const CatalogueRow& row : kCatalogue)
-        for (const EnumTableRow& e : row.entries) entries.emplace(e.name, e.value);
-    std::map<std::string, int32_t> symbols;
-    for (const InfoSymbol& s : kInfoSymbols) EXPECT_TRUE(symbols.emplace(s.symbol, s.value).second) << s.symbol;
-    EXPECT_EQ(symbols, entries);
 }
 
 } // namespace

@@ -3,9 +3,12 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <clocale>
+#include <cstring>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "qoro/framework/error_codes.h"
 #include "services_support.h"
@@ -84,16 +87,36 @@ TEST_F(ConfigFile, SaveUnderADecimalCommaLocaleStillWritesPoints) {
     std::snprintf(probe, sizeof(probe), "%.1f", 0.5);
     ASSERT_STREQ(probe, "0,5");
 
+    // Another thread of the host keeps formatting numbers while saves and
+    // loads run: it must go on seeing its own decimal comma throughout.
+    std::atomic<bool> done{false};
+    std::atomic<int> pointsSeen{0};
+    std::atomic<int> formatted{0};
+    std::thread other([&] {
+        while (!done || formatted == 0) {
+            char text[16];
+            std::snprintf(text, sizeof(text), "%.1f", 0.5);
+            if (std::strcmp(text, "0,5") != 0) ++pointsSeen;
+            ++formatted;
+        }
+    });
+
     TestApplet applet;
     const std::string path = dir.file("de.mcf");
-    ASSERT_EQ(applet.saveConfig(nullptr, path.c_str()), 0);
-    EXPECT_EQ(readFile(path), golden());
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_EQ(applet.saveConfig(nullptr, path.c_str()), 0);
+        EXPECT_EQ(readFile(path), golden());
+    }
 
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
     TestApplet loader;
     scramble(loader);
     ASSERT_EQ(loader.loadConfig(nullptr, path.c_str()), 0);
     expectGoldenValues(loader);
+    done = true;
+    other.join();
+    EXPECT_EQ(pointsSeen, 0) << "a save or load changed the locale of another thread";
+    std::snprintf(probe, sizeof(probe), "%.1f", 0.5);
+    EXPECT_STREQ(probe, "0,5") << "a save or load changed the process's locale";
 }
 
 TEST_F(ConfigFile, SaveRefusesNamesWithoutMcf) {

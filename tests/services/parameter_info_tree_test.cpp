@@ -1,10 +1,12 @@
 #include "qoro/framework/parameter_info_tree.h"
+#include "qoro/framework/parameter_info_walk.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 using qoro::ParameterInfoTree;
 
@@ -319,3 +321,33 @@ TEST(ParameterInfoTree, LimitChangesAreSeenThroughHeldPointers) {
 }
 
 } // namespace
+
+// The one walk over description trees: parents before children, children
+// in order, then the older roots with the same (null) parent; a visitor
+// answering false stops it.
+TEST(ParameterInfoWalk, VisitsEveryNodeInOrderAcrossRoots) {
+    ParameterInfoTree tree;
+    ParameterInfoNode* image = tree.addCategory(0, nullptr, "Image");
+    tree.addUInt32(image, "Width", "FG_WIDTH", 0, 1, 1, 7, 1, 1, nullptr, 100, 0);
+    ParameterInfoNode* sub = tree.addCategory(0, image, "Sub");
+    tree.addUInt32(sub, "Deep", "FG_DEEP", 0, 1, 1, 7, 1, 1, nullptr, 101, 0);
+    tree.addUInt32(image, "Height", "FG_HEIGHT", 0, 1, 1, 7, 1, 1, nullptr, 110, 0);
+    ParameterInfoNode* status = tree.addCategory(0, nullptr, "Status");
+    tree.addUInt32(status, "State", "FG_STATE", 0, 1, 1, 1, 1, 1, nullptr, 2000, 0);
+
+    std::vector<std::string> seen;
+    qoro::forEachNode(tree.getRoot(0), [&](const ParameterInfoNode* node, const ParameterInfoNode* parent) {
+        seen.push_back(std::string(parent ? parent->text : "-") + "/" + node->text);
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"-/Status", "Status/State", "-/Image", "Image/Width",
+                                              "Image/Sub", "Sub/Deep", "Image/Height"}));
+
+    int visits = 0;
+    qoro::forEachNode(tree.getRoot(0), [&](ParameterInfoNode* node, ParameterInfoNode*) {
+        ++visits;
+        return std::strcmp(node->text, "Image") != 0;
+    });
+    EXPECT_EQ(visits, 3);
+    qoro::forEachNode(static_cast<ParameterInfoNode*>(nullptr), [&](ParameterInfoNode*, ParameterInfoNode*) { ++visits; });
+    EXPECT_EQ(visits, 3);
+}

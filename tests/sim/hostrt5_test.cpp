@@ -14,6 +14,7 @@
 
 #include "designrt.h"
 #include "qoro/hostrt5_types.h"
+#include "qoro/value_records.h"
 #include "sim/hostrt5_control.h"
 
 namespace {
@@ -31,18 +32,6 @@ const char* const kNames[kNativeCount] = {
     "Device1_Process0_Camera_Mode",   "Device1_Process0_Lut_Values",
     "Device1_Process0_Lut_Wide",      "Device1_Process0_Lut_Weights",
     "Device2_Status"};
-
-struct ArrayElement32 {
-    uint32_t value;
-    uint32_t index;
-};
-struct ArrayBlock {
-    int32_t valueType;
-    uint32_t firstIndex;
-    uint32_t count;
-    uint32_t padding;
-    void* values;
-};
 
 class HostRt : public ::testing::Test {
 protected:

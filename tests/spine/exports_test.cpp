@@ -2,12 +2,17 @@
 // through the probe applet's exports and the simulated runtime's journal.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include "applet_library.h"
 #include "sim/board_control.h"
@@ -163,7 +168,7 @@ TEST_F(Exports, DirectRegisterAccessMovesThirtyTwoOrSixtyFourBits) {
 
     qorohw_sim_poke(board, 12, 0x8000'0000'0000'0001ull);  // COUNTER, 64 bits
     uint64_t counter = 0;
-    EXPECT_EQ(session->Fg_getParameterWithType(h, 1000012, &counter, 0, 2), 0);
+    EXPECT_EQ(session->Fg_getParameterWithType(h, 1000012, &counter, 0, FG_VALUE_TYPE_UINT64), 0);
     EXPECT_EQ(counter, 0x8000'0000'0000'0001ull);
 
     qorohw_sim_poke(board, 7, 0xFFFF'FFFF'0000'0042ull);
@@ -177,6 +182,77 @@ TEST_F(Exports, DirectRegisterAccessMovesThirtyTwoOrSixtyFourBits) {
     EXPECT_EQ(session->Fg_getParameterWithType(h, 1000007, words, 0, 2), -55);
     EXPECT_EQ(words[0], 0xDEADu) << "a failed read leaves the buffer alone";
     EXPECT_EQ(session.lastError(), -55);
+}
+
+// A caller who names a 32-bit value type on a register wider than 32 bits
+// has a 4-byte buffer: the access is refused and nothing moves either way.
+TEST_F(Exports, WideRegistersRefuseThirtyTwoBitTypeCodes) {
+    ::setenv("QORO_ENABLE_DRA", "On", 1);
+    AppletSession session(probe(), fakeBoard(6));
+    ASSERT_TRUE(session.started());
+    FgApplet** h = session.handle();
+    void* board = fakeBoard(6);
+    for (const int32_t reg : {9, 12}) {  // WIDE (33 bits) and COUNTER (64 bits)
+        for (const int32_t type : {FG_VALUE_TYPE_INT32, FG_VALUE_TYPE_UINT32}) {
+            SCOPED_TRACE("register " + std::to_string(reg) + ", type " + std::to_string(type));
+            qorohw_sim_poke(board, reg, 0x1'0000'0007ull);
+            const int32_t writes = qorohw_sim_writeCount();
+            const uint32_t four = 5;
+            EXPECT_EQ(session->Fg_setParameterWithType(h, 1000000 + reg, &four, 0, type), -2070);
+            EXPECT_EQ(qorohw_sim_writeCount(), writes);
+            uint64_t stored = 0;
+            ASSERT_TRUE(qorohw_sim_peek(board, reg, &stored));
+            EXPECT_EQ(stored, 0x1'0000'0007ull);
+
+            uint32_t words[2] = {0xDEAD, 0xBEEF};
+            EXPECT_EQ(session->Fg_getParameterWithType(h, 1000000 + reg, words, 0, type), -2070);
+            EXPECT_EQ(words[0], 0xDEADu);
+            EXPECT_EQ(words[1], 0xBEEFu);
+            EXPECT_EQ(session.lastError(), -2070);
+        }
+    }
+    // Narrow registers take any code and move 4 bytes.
+    const uint32_t narrow = 0x55;
+    EXPECT_EQ(session->Fg_setParameterWithType(h, 1000007, &narrow, 0, FG_VALUE_TYPE_INT32), 0);
+    uint64_t stored = 0;
+    ASSERT_TRUE(qorohw_sim_peek(board, 7, &stored));
+    EXPECT_EQ(stored, 0x55u);
+}
+
+// Sets of texts on several threads while another thread saves: the save
+// holds the applet lock, so each file is whole and loads again.
+TEST_F(Exports, SavesRunSafelyBesideConcurrentSets) {
+    AppletSession session(probe());
+    ASSERT_TRUE(session.started());
+    FgApplet** h = session.handle();
+    char dirTemplate[] = "/tmp/qoro_save_XXXXXX";
+    ASSERT_NE(::mkdtemp(dirTemplate), nullptr);
+    const std::string dir = dirTemplate;
+
+    std::atomic<bool> done{false};
+    std::vector<std::thread> setters;
+    for (int t = 0; t < 8; ++t) {
+        setters.emplace_back([&, t] {
+            for (int i = 0; !done; ++i) {
+                // Texts of changing lengths, so each set frees the previous one.
+                const std::string text = "file_" + std::to_string(t) + std::string(i % 97, 'x') + ".txt";
+                session->Fg_setParameterWithType(h, 300000, text.c_str(), 0, FG_VALUE_TYPE_STRING);
+            }
+        });
+    }
+    std::vector<std::string> files;
+    for (int i = 0; i < 40; ++i) {
+        files.push_back(dir + "/run" + std::to_string(i) + ".mcf");
+        EXPECT_EQ(session->Fg_saveConfig(h, files.back().c_str()), 0);
+    }
+    done = true;
+    for (std::thread& t : setters) t.join();
+
+    for (const std::string& file : files) {
+        EXPECT_EQ(session->Fg_loadConfig(h, file.c_str()), 0) << file;
+        std::remove(file.c_str());
+    }
+    ::rmdir(dir.c_str());
 }
 
 TEST_F(Exports, DispatchAcceptsOnlyDmaPortZero) {

@@ -96,3 +96,28 @@ TEST(RecursiveMutexGuard, OwnerTakesTheMutexTwice) {
     }
     EXPECT_EQ(mutex.count(), 0);
 }
+
+// Two threads taking turns: each holder must see only its own holds in the
+// count, and the count must be back at zero after both are done. A count
+// dropped after the mutex is released would be seen by the next holder
+// (and reported by the thread sanitizer).
+TEST(RecursiveMutexGuard, ThreadsTakingTurnsKeepTheCountConsistent) {
+    RecursiveMutex mutex;
+    constexpr int kRounds = 20000;
+    int wrongCounts[2] = {0, 0};
+    auto take = [&](int who) {
+        for (int i = 0; i < kRounds; ++i) {
+            RecursiveMutexGuard outer(&mutex);
+            if (mutex.count() != 1) ++wrongCounts[who];
+            RecursiveMutexGuard inner(&mutex);
+            if (mutex.count() != 2) ++wrongCounts[who];
+        }
+    };
+    std::thread first(take, 0);
+    std::thread second(take, 1);
+    first.join();
+    second.join();
+    EXPECT_EQ(wrongCounts[0], 0);
+    EXPECT_EQ(wrongCounts[1], 0);
+    EXPECT_EQ(mutex.count(), 0);
+}

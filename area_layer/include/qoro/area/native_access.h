@@ -44,10 +44,11 @@ void readNative(FgWevWrapperCommon& applet, Native native, void* value, int32_t 
     if (result != 0 && throwOnError) throw static_cast<int>(result);
 }
 
-// The usual form: a 32-bit value, type code 2, DMA index 0, failures thrown.
+// The usual form: a 32-bit value (FG_VALUE_TYPE_UINT32), DMA index 0,
+// failures thrown.
 template <class Native>
 void writeNative32(FgWevWrapperCommon& applet, Native native, const int32_t& value) {
-    writeNative(applet, native, &value, 0, 2, true);
+    writeNative(applet, native, &value, 0, FG_VALUE_TYPE_UINT32, true);
 }
 
 // Copies a shadow value out: 32 bits for int parameters, 64 for doubles.

@@ -11,6 +11,17 @@
 
 namespace qoro {
 
+// Access values of description nodes: bit 0 readable, bit 1 writable,
+// bit 2 stored and handed on unchanged.
+inline constexpr int32_t kAccessRead = PARAMETER_ACCESS_READ;                                 // 1
+inline constexpr int32_t kAccessReadWrite = PARAMETER_ACCESS_READ | PARAMETER_ACCESS_WRITE;  // 3
+inline constexpr int32_t kAccessReadWriteFlag2 = kAccessReadWrite | PARAMETER_ACCESS_FLAG2;  // 7
+
+// Attribute values of description nodes: carried unchanged, interpreted by
+// no operation of the applet; the design tool gives each parameter one.
+inline constexpr int32_t kAttribute1 = 1;
+inline constexpr int32_t kAttribute2 = 2;
+
 // A view of a constant array.
 template <class T>
 struct Table {
@@ -50,6 +61,33 @@ struct EventAlias {
     const char* alias;       // "FG_OVERFLOW_CAM0"
 };
 
+// One symbol of Info's symbol query.
+struct InfoSymbol {
+    const char* symbol;
+    int32_t value;
+};
+
+// A standard parameter as a catalogue row names it: the name, and the id
+// that the registry table gives the name.
+struct ParameterRef {
+    const char* name;
+    int32_t id;
+};
+
+constexpr bool sameText(const char* a, const char* b) {
+    while (*a && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+
+// The registry's entry of a name, found at compile time: a catalogue made
+// with it names each parameter once. A name the registry lacks stops the
+// compilation (the throw cannot be evaluated in a constant expression).
+constexpr ParameterRef parameterIn(Table<StandardParameter> registry, const char* name) {
+    for (const StandardParameter& p : registry)
+        if (sameText(p.name, name)) return ParameterRef{p.name, p.id};
+    throw "the registry has no parameter of this name";
+}
+
 // Separator of the display texts in a catalogue row's parent path.
 inline constexpr const char* kCataloguePathSeparator = " > ";
 
@@ -78,6 +116,9 @@ struct CatalogueRow {
     int32_t elements;     // int-array nodes: the element count
 };
 
+// Every parameter row comes in two forms: with the name and id written out,
+// and with a ParameterRef (parameterIn) that takes the id from the registry.
+
 constexpr CatalogueRow categoryRow(const char* parent, const char* text) {
     return CatalogueRow{parent, text, PARAMETER_INFO_CATEGORY, nullptr, 0, 0, 0, nullptr,
                         0, 0, 0, 0.0, 0.0, 0.0, EnumTable{}, nullptr, 0};
@@ -90,11 +131,23 @@ constexpr CatalogueRow uint32Row(const char* parent, const char* text, const cha
                         minimum, maximum, increment, 0.0, 0.0, 0.0, EnumTable{}, nullptr, 0};
 }
 
+constexpr CatalogueRow uint32Row(const char* parent, const char* text, ParameterRef parameter,
+                                 int32_t access, int32_t attribute, const char* unit,
+                                 uint32_t minimum, uint32_t maximum, uint32_t increment) {
+    return uint32Row(parent, text, parameter.name, parameter.id, access, attribute, unit, minimum, maximum, increment);
+}
+
 constexpr CatalogueRow uint64Row(const char* parent, const char* text, const char* name, int32_t id,
                                  int32_t access, int32_t attribute, const char* unit,
                                  uint64_t minimum, uint64_t maximum, uint64_t increment) {
     return CatalogueRow{parent, text, PARAMETER_INFO_UINT64, name, id, access, attribute, unit,
                         minimum, maximum, increment, 0.0, 0.0, 0.0, EnumTable{}, nullptr, 0};
+}
+
+constexpr CatalogueRow uint64Row(const char* parent, const char* text, ParameterRef parameter,
+                                 int32_t access, int32_t attribute, const char* unit,
+                                 uint64_t minimum, uint64_t maximum, uint64_t increment) {
+    return uint64Row(parent, text, parameter.name, parameter.id, access, attribute, unit, minimum, maximum, increment);
 }
 
 constexpr CatalogueRow doubleRow(const char* parent, const char* text, const char* name, int32_t id,
@@ -104,6 +157,12 @@ constexpr CatalogueRow doubleRow(const char* parent, const char* text, const cha
                         0, 0, 0, minimum, maximum, increment, EnumTable{}, nullptr, 0};
 }
 
+constexpr CatalogueRow doubleRow(const char* parent, const char* text, ParameterRef parameter,
+                                 int32_t access, int32_t attribute, const char* unit, double minimum,
+                                 double maximum, double increment) {
+    return doubleRow(parent, text, parameter.name, parameter.id, access, attribute, unit, minimum, maximum, increment);
+}
+
 constexpr CatalogueRow enumRow(const char* parent, const char* text, const char* name, int32_t id,
                                int32_t access, int32_t attribute, const char* unit,
                                EnumTable entries) {
@@ -111,11 +170,23 @@ constexpr CatalogueRow enumRow(const char* parent, const char* text, const char*
                         0, 0, 0, 0.0, 0.0, 0.0, entries, nullptr, 0};
 }
 
+constexpr CatalogueRow enumRow(const char* parent, const char* text, ParameterRef parameter,
+                               int32_t access, int32_t attribute, const char* unit,
+                               EnumTable entries) {
+    return enumRow(parent, text, parameter.name, parameter.id, access, attribute, unit, entries);
+}
+
 constexpr CatalogueRow stringRow(const char* parent, const char* text, const char* name, int32_t id,
                                  int32_t access, int32_t attribute, const char* unit,
                                  const char* value) {
     return CatalogueRow{parent, text, PARAMETER_INFO_STRING, name, id, access, attribute, unit,
                         0, 0, 0, 0.0, 0.0, 0.0, EnumTable{}, value, 0};
+}
+
+constexpr CatalogueRow stringRow(const char* parent, const char* text, ParameterRef parameter,
+                                 int32_t access, int32_t attribute, const char* unit,
+                                 const char* value) {
+    return stringRow(parent, text, parameter.name, parameter.id, access, attribute, unit, value);
 }
 
 // Int arrays take minimum 0, maximum 255 and increment 1 (dropped by the node).
@@ -126,11 +197,64 @@ constexpr CatalogueRow intArrayRow(const char* parent, const char* text, const c
                         0, 255, 1, 0.0, 0.0, 0.0, EnumTable{}, nullptr, elements};
 }
 
+constexpr CatalogueRow intArrayRow(const char* parent, const char* text, ParameterRef parameter, int32_t access, int32_t attribute, const char* unit,
+                                   int32_t elements) {
+    return intArrayRow(parent, text, parameter.name, parameter.id, access, attribute, unit, elements);
+}
+
 // One symbol of Info's symbol query.
-struct InfoSymbol {
-    const char* symbol;
-    int32_t value;
+
+// The symbols of Info's query 0x1100 where they are the union of the
+// catalogue's enumerations: every named entry of every enumeration row,
+// each symbol once (tables shared by several rows count once), in
+// catalogue order. Made at compile time:
+//   inline constexpr auto kInfoSymbols =
+//       enumerationSymbols<enumerationSymbolCount(kCatalogue)>(kCatalogue);
+// Two entries of one symbol with different values stop the compilation.
+constexpr bool symbolListed(Table<CatalogueRow> catalogue, std::size_t rowIndex,
+                            std::size_t entryIndex) {
+    const EnumTableRow& entry = catalogue[rowIndex].entries[entryIndex];
+    for (std::size_t r = 0; r <= rowIndex; ++r) {
+        const EnumTable& entries = catalogue[r].entries;
+        const std::size_t end = r == rowIndex ? entryIndex : entries.size();
+        for (std::size_t e = 0; e < end; ++e) {
+            if (!entries[e].name || !sameText(entries[e].name, entry.name)) continue;
+            if (entries[e].value != entry.value) throw "one symbol with two values";
+            return true;
+        }
+    }
+    return false;
+}
+
+constexpr std::size_t enumerationSymbolCount(Table<CatalogueRow> catalogue) {
+    std::size_t count = 0;
+    for (std::size_t r = 0; r < catalogue.size(); ++r)
+        for (std::size_t e = 0; e < catalogue[r].entries.size(); ++e)
+            if (catalogue[r].entries[e].name && !symbolListed(catalogue, r, e)) ++count;
+    return count;
+}
+
+template <std::size_t Count>
+struct InfoSymbolList {
+    InfoSymbol symbols[Count > 0 ? Count : 1];
+    constexpr const InfoSymbol* begin() const { return symbols; }
+    constexpr const InfoSymbol* end() const { return symbols + Count; }
+    constexpr std::size_t size() const { return Count; }
+    constexpr const InfoSymbol& operator[](std::size_t i) const { return symbols[i]; }
+    constexpr operator Table<InfoSymbol>() const { return Table<InfoSymbol>(symbols, Count); }
 };
+
+template <std::size_t Count>
+constexpr InfoSymbolList<Count> enumerationSymbols(Table<CatalogueRow> catalogue) {
+    InfoSymbolList<Count> list{};
+    std::size_t n = 0;
+    for (std::size_t r = 0; r < catalogue.size(); ++r)
+        for (std::size_t e = 0; e < catalogue[r].entries.size(); ++e) {
+            const EnumTableRow& entry = catalogue[r].entries[e];
+            if (entry.name && !symbolListed(catalogue, r, e)) list.symbols[n++] = {entry.name, entry.value};
+        }
+    return list;
+}
 
 // What Info answers for one applet.
 struct InfoConstants {

@@ -1,8 +1,12 @@
-// The part of every applet's class that is the same in all applets: the
-// applet lock, the key-value store, the library name, the registry maps
-// and their lookups, the parameter get and set front ends (with the routing
-// of register and native-parameter ids), the native-id table and the
-// start-up steps that walk the applet's constant tables.
+// The part of every applet's class that is the same in all applets. It
+// composes the parts that each live in a file pair of their own:
+//   - the parameter registry (parameter_registry.h): names, ids, indices,
+//     events, DMA ports, the "DRA_" and "DPXA_" listings;
+//   - the description-tree builder (description_tree_builder.h);
+//   - the set and get front ends with their routing (parameter_front_ends.h);
+// and holds the applet lock, the key-value store, the library name and the
+// native-id table, with the start-up steps that fill them from the
+// applet's constant tables.
 #pragma once
 
 #include <cstdint>
@@ -15,21 +19,14 @@
 #include "qoro/framework/fg_wev_wrapper.h"
 #include "qoro/framework/key_value_store.h"
 #include "qoro/framework/locks.h"
+#include "qoro/framework/parameter_front_ends.h"
+#include "qoro/framework/parameter_registry.h"
+#include "qoro/framework/switches.h"
 
 namespace qoro {
 
 // Text of the maker, written as "Hersteller" into configuration files.
 inline constexpr const char* kVendorName = "Varnholt";
-
-// First ids of the two id ranges beyond the standard parameters.
-inline constexpr int32_t kRegisterIdBase = 1000000;
-inline constexpr int32_t kNativeIdBase = 2000000;
-
-// True when the environment variable exists and its value, lower-cased,
-// is exactly "yes", "true", "on" or "1".
-bool environmentSwitchOn(const char* name);
-// True when a text is "yes", "true", "on" or "1" in any letter case.
-bool isSwitchOnValue(const std::string& value);
 
 class FgWevWrapperCommon : public FgWevWrapper {
 public:
@@ -78,6 +75,12 @@ public:
                                  int32_t type) override;
     int32_t getParameterWithType(int32_t id, void* value, uint32_t dmaPort, int32_t type) override;
 
+    // ---- configuration files, under the applet lock ----
+    // loadParameters must call the handlers (dispatchSet), not the front
+    // ends: the lock is already held.
+    int32_t saveConfig(FgHostHandle* fg, const char* fileName) override;
+    int32_t loadConfig(FgHostHandle* fg, const char* fileName) override;
+
     // ---- lookups ----
     int32_t getParameterIdByName(const char* name) override;
     const char* getParameterName(int32_t index) override;
@@ -100,7 +103,8 @@ public:
     const std::string& libraryName() const { return appletName; }
     KeyValueStore& keyValueStore() { return store; }
     int32_t nativeId(std::size_t index) const { return nativeIds[index]; }
-    const std::map<std::string, int32_t, std::less<>>& dpxaIds() const { return dpxaParameterIds; }
+    const std::map<std::string, int32_t, std::less<>>& dpxaIds() const { return registry.nativeIds(); }
+    const ParameterRegistry& parameterRegistry() const { return registry; }
 
 protected:
     const AppletDescription& description_;
@@ -108,17 +112,9 @@ protected:
     templates::platform::CriticalSection lock;
     KeyValueStore store;
     std::string appletName;  // the library name, "none" when unknown
-    const int32_t zeroValue = 0;
-    const int32_t oneValue = 1;
     std::vector<int32_t> nativeIds;  // one per native name, in table order
-
-    std::map<int32_t, int32_t> dmaPorts;
-    std::map<std::string, int32_t, std::less<>> parameterIds;
-    std::map<std::string, int32_t, std::less<>> dpxaParameterIds;
-    std::map<int32_t, std::string> parameterNames;
-    std::map<std::string, std::string, std::less<>> parameterDescriptions;
-    std::map<std::string, uint64_t, std::less<>> eventMasks;
-    std::map<uint64_t, std::string> eventNames;
+    ParameterRegistry registry;
+    ParameterFrontEnds frontEnds;
 
 private:
     // The design natives behind the identity and monitor values, taken
@@ -137,11 +133,6 @@ private:
     void bindIdentityNatives();
     void readIdentityNative(IdentityNative native, void* out, int32_t type);
     int32_t identityNativeIds[kIdentityNativeCount] = {};
-
-    int32_t writeRegister(int32_t registerId, const void* value);
-    int32_t readRegister(int32_t registerId, void* value);
-    void addRegisterSubtree();
-    void addNativeSubtree();
 };
 
 } // namespace qoro

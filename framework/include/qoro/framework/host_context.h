@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 #include "qoro/applet_api.h"
@@ -16,40 +17,59 @@ namespace qoro {
 
 class ParameterInfoTree;
 
-// The runtime's functions, one entry each, in the runtime's table order.
-// An entry is null when the runtime lacks the function.
-struct HostFunctionTable {
-    Fg_getAppletId_t Fg_getAppletId = nullptr;
-    HostUnusedFunction_t Fg_setParameter = nullptr;
-    Fg_setParameterWithType_t Fg_setParameterWithType = nullptr;
-    HostUnusedFunction_t Fg_getParameter = nullptr;
-    Fg_getParameterWithType_t Fg_getParameterWithType = nullptr;
-    HostUnusedFunction_t Fg_saveConfig = nullptr;
-    HostUnusedFunction_t Fg_loadConfig = nullptr;
-    HostUnusedFunction_t Fg_Acquire = nullptr;
-    HostUnusedFunction_t Fg_stopAcquire = nullptr;
-    Fg_getLastPicNumberEx_t Fg_getLastPicNumberEx = nullptr;
-    Fg_getLastPicNumberBlockingEx_t Fg_getLastPicNumberBlockingEx = nullptr;
-    Fg_FreeGrabber_t Fg_FreeGrabber = nullptr;
-    Fg_getLastErrorNumber_t Fg_getLastErrorNumber = nullptr;
-    Fg_getStatusEx_t Fg_getStatusEx = nullptr;
-    Fg_AcquireEx_t Fg_AcquireEx = nullptr;
-    Fg_stopAcquireEx_t Fg_stopAcquireEx = nullptr;
-    Fg_getParameterInfo_t Fg_getParameterInfo = nullptr;
-    HostUnusedFunction_t Fg_AllocShading = nullptr;
-    HostUnusedFunction_t Fg_FreeShading = nullptr;
-    HostUnusedFunction_t Shad_GetMaxLine = nullptr;
-    HostUnusedFunction_t Shad_SetSubValueLine = nullptr;
-    HostUnusedFunction_t Shad_SetMultValueLine = nullptr;
-    HostUnusedFunction_t Shad_SetFixedPatternNoiseLine = nullptr;
-    HostUnusedFunction_t Shad_GetAccess = nullptr;
-    HostUnusedFunction_t Shad_FreeAccess = nullptr;
-    HostUnusedFunction_t Shad_WriteActLine = nullptr;
-};
-static_assert(sizeof(HostFunctionTable) == 26 * sizeof(void*), "26 runtime entries");
+// The runtime's functions as (type, name) pairs, in the runtime's table
+// order: the one list the table's members, their names and the binding
+// are made from.
+#define QORO_HOST_FUNCTIONS(X) \
+    X(Fg_getAppletId_t, Fg_getAppletId) \
+    X(HostUnusedFunction_t, Fg_setParameter) \
+    X(Fg_setParameterWithType_t, Fg_setParameterWithType) \
+    X(HostUnusedFunction_t, Fg_getParameter) \
+    X(Fg_getParameterWithType_t, Fg_getParameterWithType) \
+    X(HostUnusedFunction_t, Fg_saveConfig) \
+    X(HostUnusedFunction_t, Fg_loadConfig) \
+    X(HostUnusedFunction_t, Fg_Acquire) \
+    X(HostUnusedFunction_t, Fg_stopAcquire) \
+    X(Fg_getLastPicNumberEx_t, Fg_getLastPicNumberEx) \
+    X(Fg_getLastPicNumberBlockingEx_t, Fg_getLastPicNumberBlockingEx) \
+    X(Fg_FreeGrabber_t, Fg_FreeGrabber) \
+    X(Fg_getLastErrorNumber_t, Fg_getLastErrorNumber) \
+    X(Fg_getStatusEx_t, Fg_getStatusEx) \
+    X(Fg_AcquireEx_t, Fg_AcquireEx) \
+    X(Fg_stopAcquireEx_t, Fg_stopAcquireEx) \
+    X(Fg_getParameterInfo_t, Fg_getParameterInfo) \
+    X(HostUnusedFunction_t, Fg_AllocShading) \
+    X(HostUnusedFunction_t, Fg_FreeShading) \
+    X(HostUnusedFunction_t, Shad_GetMaxLine) \
+    X(HostUnusedFunction_t, Shad_SetSubValueLine) \
+    X(HostUnusedFunction_t, Shad_SetMultValueLine) \
+    X(HostUnusedFunction_t, Shad_SetFixedPatternNoiseLine) \
+    X(HostUnusedFunction_t, Shad_GetAccess) \
+    X(HostUnusedFunction_t, Shad_FreeAccess) \
+    X(HostUnusedFunction_t, Shad_WriteActLine)
 
-// The names the table binds, in table order.
-extern const char* const kHostFunctionNames[26];
+// The runtime's functions, one entry each. An entry is null when the
+// runtime lacks the function.
+struct HostFunctionTable {
+#define QORO_HOST_FUNCTION_MEMBER(type, name) type name = nullptr;
+    QORO_HOST_FUNCTIONS(QORO_HOST_FUNCTION_MEMBER)
+#undef QORO_HOST_FUNCTION_MEMBER
+};
+
+// The number of entries, and their names in table order.
+inline constexpr std::size_t kHostFunctionCount = 0
+#define QORO_HOST_FUNCTION_COUNT(type, name) +1
+    QORO_HOST_FUNCTIONS(QORO_HOST_FUNCTION_COUNT);
+#undef QORO_HOST_FUNCTION_COUNT
+static_assert(kHostFunctionCount == 26, "26 runtime entries");
+inline constexpr const char* kHostFunctionNames[kHostFunctionCount] = {
+#define QORO_HOST_FUNCTION_NAME(type, name) #name,
+    QORO_HOST_FUNCTIONS(QORO_HOST_FUNCTION_NAME)
+#undef QORO_HOST_FUNCTION_NAME
+};
+
+// Binds every entry of the table by name from a loaded runtime.
+void bindHostFunctions(HostFunctionTable& table, platform::LibraryHandle module);
 
 // One error code per applet object; the last finishing operation wins.
 class LastError {

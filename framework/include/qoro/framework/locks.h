@@ -87,9 +87,11 @@ public:
         mutex_.wait();
         ++count_;
     }
+    // The count is only ever written while the mutex is held: it drops
+    // before the mutex is given back, so the next holder sees it settled.
     void unlock() {
-        mutex_.release();
         --count_;
+        mutex_.release();
     }
     int32_t count() const { return count_; }
 

@@ -1,0 +1,43 @@
+// Named values of the area-scan standard parameters that the layer's own
+// code uses (the defaults of its shadow values among them). The display
+// texts and symbolic names of each value are in the applets' enumeration
+// tables; these are the numbers the code compares and stores.
+#pragma once
+
+#include <cstdint>
+
+namespace qoro::area {
+
+// Switches and yes/no answers (FG_OFF/FG_ON, FG_NO/FG_YES).
+inline constexpr int32_t kOff = 0;
+inline constexpr int32_t kOn = 1;
+inline constexpr int32_t kYes = 1;
+// "Apply" value of the clear and apply parameters (FG_APPLY).
+inline constexpr int32_t kApply = 1;
+
+inline constexpr int32_t kCameraLinkFull8Tap8Bit = 308;  // FG_CL_FULL_8_TAP_8_BIT
+inline constexpr int32_t kFormatCol24 = 2;                // FG_COL24
+inline constexpr int32_t kLeftAligned = 1;                // FG_LEFT_ALIGNED
+
+inline constexpr int32_t kSimulatorFromCameraPort = 0;  // FG_CAMPORT
+inline constexpr int32_t kPatternDiagonal = 3;          // FG_DIAGONAL
+inline constexpr int32_t kSelectByFrameRate = 2;        // FG_FRAMERATE
+inline constexpr int32_t kSimulationFreeRun = 0;        // SIMULATION_FREE_RUN
+
+inline constexpr int32_t kLutTypeProcessing = 3;       // LUT_TYPE_PROCESSING
+inline constexpr int32_t kGainCorrectionMaxValue = 0;  // FG_MAX_VALUE
+
+inline constexpr int32_t kAreaTriggerGenerator = 1;  // ATM_GENERATOR
+inline constexpr int32_t kTriggerSyncStop = 2;       // TS_SYNC_STOP
+inline constexpr int32_t kTriggerInput0 = 0;         // TRGINSRC_0
+inline constexpr int32_t kHighActive = 0;            // HIGH_ACTIVE
+
+// Sources of the camera control outputs (CC_*) and trigger outputs.
+inline constexpr int32_t kCcVcc = 5;            // CC_VCC
+inline constexpr int32_t kCcNotPulseGen0 = 6;   // CC_NOT_PULSEGEN0
+inline constexpr int32_t kOutPulseGen0 = 0;     // PULSEGEN0
+inline constexpr int32_t kOutVcc = 5;           // VCC
+inline constexpr int32_t kOutNotPulseGen0 = 6;  // NOT_PULSEGEN0
+inline constexpr int32_t kOutNotPulseGen1 = 7;  // NOT_PULSEGEN1
+
+} // namespace qoro::area

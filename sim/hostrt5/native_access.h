@@ -1,0 +1,30 @@
+// The native get and set of the simulated runtime: a caller's value of a
+// type code into a native value and out again, with the checks of array
+// elements and blocks; the journal's record of a value and the faults the
+// controls inject.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "runtime_state.h"
+
+namespace qoro::sim::rt {
+
+std::size_t blockElementWidth(int32_t valueType);
+int32_t checkBlock(const NativeValue& v, const ArrayBlock& block);
+// 0, or the runtime's error code (nothing changed).
+int32_t setNative(NativeValue& v, const void* value, int32_t type);
+// 0, or the runtime's error code; e (when given) receives the value read.
+int32_t getNative(const NativeValue& v, void* value, int32_t type, SimJournalEntry* e);
+
+// What a set or get call hands over, for the journal.
+void recordValue(Runtime& r, SimJournalEntry& e, const void* value, int32_t type);
+// The fault injected for an id (by id, else by the native name), or 0.
+int32_t injected(const std::map<int32_t, int32_t>& byId, const std::map<std::string, int32_t>& byName,
+                 FgHostHandle* fg, int32_t id);
+// Stores a non-zero code as the handle's last error; answers the code.
+int32_t failOn(FgHostHandle* fg, int32_t code);
+
+} // namespace qoro::sim::rt
