@@ -37,7 +37,7 @@ void BayerWhiteBalance::setBayerInit(int32_t pattern, bool throwOnError) {
         [&] {
             applyBayerInit(pattern);
             // The shading coefficients depend on each pixel's colour.
-            if (shading_.shadingEnable == kShadingOn && shadingCoefficients)
+            if (shading_.shadingEnable == kOn && shadingCoefficients)
                 shadingCoefficients->calculateShadingCoefficients();
         },
         [&] { appliedPattern = applied; });

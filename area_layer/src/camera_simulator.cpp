@@ -264,7 +264,7 @@ void CameraSimulator::setPatternOffset(uint32_t offset, bool throwOnError) {
 
 void CameraSimulator::setRoll(int32_t roll, bool throwOnError) {
     applySetter(throwOnError, checkMember(rules.roll, roll), shadow_.simulatorRoll, roll,
-                [&] { write(SimulatorNative::FrameDivisor, roll == kRollOn ? 256 : 1); });
+                [&] { write(SimulatorNative::FrameDivisor, roll == kOn ? 256 : 1); });
 }
 
 void CameraSimulator::setTriggerMode(int32_t mode, bool throwOnError) {

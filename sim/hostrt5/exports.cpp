@@ -26,9 +26,6 @@ using namespace qoro::sim::rt;
 
 namespace {
 
-// The one standard id a host may set: the acquisition timeout.
-constexpr int32_t kSettableStandardId = 600;
-
 [[maybe_unused]] FgHostHandle* initialise(const char* function, const char* hapFile, void* board, void* hap, uint32_t flags) {
     Runtime& r = runtime();
     std::lock_guard<std::mutex> lock(r.mutex);

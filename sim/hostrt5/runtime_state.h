@@ -33,6 +33,9 @@ namespace qoro::sim::rt {
 
 const std::map<int32_t, int64_t>& defaultStandardValues();
 
+// The one standard id a host may set: the acquisition timeout.
+inline constexpr int32_t kSettableStandardId = 600;
+
 struct Runtime {
     std::mutex mutex;
     std::map<FgHostHandle*, std::unique_ptr<FgHostHandle>> handles;

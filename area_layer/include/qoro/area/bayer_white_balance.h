@@ -52,7 +52,6 @@ protected:
 class BayerWhiteBalance final : public OffsetObserver {
 public:
     static constexpr double kMaximumScalingFactor = 4095.0 / 1024.0;
-    static constexpr int32_t kShadingOn = 1;
     // Colour planes of bayerColorIndex.
     static constexpr int32_t kBlue = 0;
     static constexpr int32_t kGreen = 1;

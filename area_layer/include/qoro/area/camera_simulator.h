@@ -70,11 +70,10 @@ public:
     static constexpr int32_t kPixelFrequencyMode = 0;
     static constexpr int32_t kLineRateMode = 1;
     static constexpr int32_t kFrameRateMode = 2;
-    // Pattern, roll and trigger-mode values.
+    // Pattern and trigger-mode values.
     static constexpr int32_t kHorizontal = 1;
     static constexpr int32_t kVertical = 2;
     static constexpr int32_t kDiagonal = 3;
-    static constexpr int32_t kRollOn = 1;
     static constexpr int32_t kFreeRun = 0;
     static constexpr int32_t kLineTrigger = 8;
     // Geometry.
