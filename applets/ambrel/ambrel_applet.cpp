@@ -2,7 +2,7 @@
 
 #include "ambrel/dispatch_table.h"
 #include "ambrel/enum_tables.h"
-#include "qoro/area/node_limits.h"
+#include "qoro/framework/parameter_walkers.h"
 #include "qoro/framework/standard_ids.h"
 
 namespace qoro::ambrel {
@@ -11,8 +11,8 @@ namespace {
 
 // The bound on height + y offset.
 constexpr uint32_t kHeightPlusYOffsetLimit = 65535;
-// The Bayer pattern the design starts from: RedFollowedByGreen.
-constexpr int32_t kInitialAppliedPattern = 2;
+// The Bayer pattern the design starts from.
+constexpr int32_t kInitialAppliedPattern = enumValue(kBayerPatternTable, "RedFollowedByGreen");
 
 } // namespace
 
@@ -24,26 +24,27 @@ FgWevWrapperImpl::FgWevWrapperImpl()
     cameraSimulator.rules = area::SimulatorRules{kImageSourceTable, kSimulatorPatternTable, kOnOffTable,
                                                  kSimulatorSpeedModeTable, kSimulatorTriggerModeTable};
     bayer.patterns = kBayerPatternTable;
+    triggerTiming.onOffTable = kOnOffTable;
+    triggerTiming.applyTable = kApplyTable;
+    triggerModes.tables = area::TriggerModes::Enumerations{kAreaTriggerModeTable, kTriggerStateTable,
+                                                           kTriggerInputSourceTable, kPolarityTable,
+                                                           kOutputStatisticsSourceTable, kApplyTable};
+    // The shading coefficients follow the Bayer pattern: a change recomputes
+    // them while shading is on, and three-sample reference images and the
+    // line write take each pixel's sample by its colour.
+    bayer.shadingCoefficients = &shading;
+    shading.bayerPattern = &bayerShadow.bayerInit;
 }
 
 void FgWevWrapperImpl::bindFeatures() {
     AreaScanApplet::bindFeatures();
     bayer.bind();
+    lut.bind();
 }
 
-void FgWevWrapperImpl::initRuntimeState() {
-    try {
-        cameraSimulator.initWorkingGeometry();
-        cameraSimulator.initPixelClockLimit();
-        cameraSimulator.initPixelFrequencyMaximum();
-        cameraSimulator.initCachedFrameRate();
-        bayer.appliedPattern = kInitialAppliedPattern;
-        // Described as read only, though a set is still accepted.
-        area::setNodeAccess(*this, FG_SHADING_GAIN_NORMALIZATION_VALUE, area::kAccessReadOnly);
-    } catch (...) {
-        // Start-up goes on with the defaults.
-    }
-}
+void FgWevWrapperImpl::initAppliedPattern() { bayer.appliedPattern = kInitialAppliedPattern; }
+
+void FgWevWrapperImpl::applyDefaults() { applyDefaultValues(*this, kDispatchTable, kDescription.defaults); }
 
 void FgWevWrapperImpl::dispatchSet(int32_t id, const void* value, uint32_t dmaPort, int32_t type) {
     dispatchSetParameter(*this, kDispatchTable, id, value, dmaPort, type);
@@ -53,8 +54,12 @@ void FgWevWrapperImpl::dispatchGet(int32_t id, void* value, uint32_t dmaPort, in
     dispatchGetParameter(*this, kDispatchTable, id, value, dmaPort, type);
 }
 
-bool FgWevWrapperImpl::loadParameters(Fg_ConfigFileParser&) { return false; }
+bool FgWevWrapperImpl::loadParameters(Fg_ConfigFileParser& parser) {
+    return loadConfigKeys(*this, kDispatchTable, kDescription.configKeys, kDescription.afterLoad, parser);
+}
 
-bool FgWevWrapperImpl::saveParameters(Fg_ConfigFileParser&) { return false; }
+bool FgWevWrapperImpl::saveParameters(Fg_ConfigFileParser& parser) {
+    return saveConfigKeys(*this, kDispatchTable, kDescription.configKeys, parser);
+}
 
 } // namespace qoro::ambrel

@@ -10,6 +10,7 @@
 #include "ambrel/native_parameters.h"
 #include "qoro/area/area_scan_applet.h"
 #include "qoro/area/bayer_white_balance.h"
+#include "qoro/area/lut.h"
 
 namespace qoro::ambrel {
 
@@ -24,23 +25,24 @@ public:
 
     int32_t nativeIdOf(Native native) const { return nativeId(static_cast<std::size_t>(native)); }
 
-    // The post-initialisation: the simulator's working values, the applied
-    // Bayer pattern and two description adjustments; it stops silently at
-    // the first failure.
-    void initRuntimeState() override;
+    // The start-up defaults, through the setters in table order.
+    void applyDefaults() override;
 
     const area::BayerShadows& bayerShadows() const { return bayerShadow; }
+    // The Bayer members the setters keep, for the stored-value bindings.
+    area::BayerShadows& storedBayerValues() { return bayerShadow; }
 
 protected:
     void bindFeatures() override;
+    // The design starts from RedFollowedByGreen.
+    void initAppliedPattern() override;
 
-    std::array<uint32_t, 256> lutRed{};
-    std::array<uint32_t, 256> lutGreen{};
-    std::array<uint32_t, 256> lutBlue{};
     area::BayerShadows bayerShadow;
 
 public:
     area::BayerWhiteBalance bayer;
+    // Red, green and blue tables.
+    area::Lut lut{*this, shadow, 3};
 };
 
 } // namespace qoro::ambrel

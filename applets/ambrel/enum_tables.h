@@ -4,6 +4,7 @@
 // value by membership check against the same rows.
 #pragma once
 
+#include "qoro/area/signal_sources.h"
 #include "qoro/framework/applet_tables.h"
 
 namespace qoro::ambrel {
@@ -135,37 +136,12 @@ inline constexpr EnumTableRow kBusyFlagTable[] = {
     {"Busy Flag is not set", 0, "IS_NOT_BUSY"},
 };
 
-// CC source table: FG_TRIGGERCC_SELECT0 to FG_TRIGGERCC_SELECT3
-inline constexpr EnumTableRow kCcSourceTable[] = {
-    {"Pulse Generator 0", 0, "CC_PULSEGEN0"},
-    {"Pulse Generator 1", 1, "CC_PULSEGEN1"},
-    {"Pulse Generator 2", 2, "CC_PULSEGEN2"},
-    {"Pulse Generator 3", 3, "CC_PULSEGEN3"},
-    {"Gnd", 4, "CC_GND"},
-    {"Vcc", 5, "CC_VCC"},
-    {"Not Pulse Generator 0", 6, "CC_NOT_PULSEGEN0"},
-    {"Not Pulse Generator 1", 7, "CC_NOT_PULSEGEN1"},
-    {"Not Pulse Generator 2", 8, "CC_NOT_PULSEGEN2"},
-    {"Not Pulse Generator 3", 9, "CC_NOT_PULSEGEN3"},
-    {"Input Bypass", 10, "CC_INPUT_BYPASS"},
-    {"Not Input Bypass", 11, "CC_NOT_INPUT_BYPASS"},
-};
-
-// Trigger output source table: FG_TRIGGEROUT_SELECT0 to FG_TRIGGEROUT_SELECT7
-inline constexpr EnumTableRow kTriggerOutputSourceTable[] = {
-    {"Pulse Generator 0", 0, "PULSEGEN0"},
-    {"Pulse Generator 1", 1, "PULSEGEN1"},
-    {"Pulse Generator 2", 2, "PULSEGEN2"},
-    {"Pulse Generator 3", 3, "PULSEGEN3"},
-    {"Gnd", 4, "GND"},
-    {"Vcc", 5, "VCC"},
-    {"Not Pulse Generator 0", 6, "NOT_PULSEGEN0"},
-    {"Not Pulse Generator 1", 7, "NOT_PULSEGEN1"},
-    {"Not Pulse Generator 2", 8, "NOT_PULSEGEN2"},
-    {"Not Pulse Generator 3", 9, "NOT_PULSEGEN3"},
-    {"Input Bypass", 10, "INPUT_BYPASS"},
-    {"Not Input Bypass", 11, "NOT_INPUT_BYPASS"},
-};
+// Source tables of FG_TRIGGERCC_SELECT0 to 3 and FG_TRIGGEROUT_SELECT0 to 7,
+// made from the trigger system's signal sources.
+inline constexpr auto kCcSourceRows = area::signalSourceRows(area::kSignalSources, true);
+inline constexpr EnumTable kCcSourceTable{kCcSourceRows.data(), kCcSourceRows.size()};
+inline constexpr auto kTriggerOutputSourceRows = area::signalSourceRows(area::kSignalSources, false);
+inline constexpr EnumTable kTriggerOutputSourceTable{kTriggerOutputSourceRows.data(), kTriggerOutputSourceRows.size()};
 
 // Output statistics source table: FG_TRIGGEROUT_STATS_SOURCE
 inline constexpr EnumTableRow kOutputStatisticsSourceTable[] = {

@@ -1,7 +1,9 @@
 // Cost of Ambrel's parameter dispatch through the exports against the
 // runtime's own calls: a standard set that writes one native (FG_USEDVAL)
 // against the runtime's write of that native, a cached get (FG_WIDTH)
-// against the runtime's read, and the description query.
+// against the runtime's read, the description query, and a whole start-up
+// (Std_entry with the post-initialisation and the defaults) and release of
+// the complete applet.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
@@ -94,6 +96,16 @@ void DescriptionQuery(benchmark::State& state) {
     }
 }
 BENCHMARK(DescriptionQuery);
+
+// Std_entry and Fg_FreeGrabber, the runtime's journal off.
+void StartAndFreeAmbrel(benchmark::State& state) {
+    auto& b = bench();
+    for (auto _ : state) {
+        AppletSession session(*b.library);
+        if (!session.started()) state.SkipWithError("Ambrel did not start");
+    }
+}
+BENCHMARK(StartAndFreeAmbrel)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

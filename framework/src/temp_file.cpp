@@ -104,10 +104,9 @@ int32_t preciseSleep(const TimeSpec& request) {
             __builtin_add_overflow(fraction / 1000000, whole, &wait)) {
             wait = (request.seconds < 0) ? 0 : INT64_MAX;
         }
+        // A request below one microsecond ends after the single read above.
         int64_t now = start;
-        do {
-            platform::queryPerformanceCounter(now);
-        } while (now - start < wait);
+        while (now - start < wait) platform::queryPerformanceCounter(now);
         return 0;
     }
     const uint32_t milliseconds = static_cast<uint32_t>(request.seconds) * 1000u +

@@ -8,6 +8,7 @@
 #include "sim/hostrt5_control.h"
 #pragma GCC visibility pop
 
+#include "coefficients.h"
 #include "native_access.h"
 #include "runtime_state.h"
 
@@ -31,6 +32,7 @@ void simrt_reset(void) {
     Runtime& r = runtime();
     std::lock_guard<std::mutex> lock(r.mutex);
     r.reset();
+    qoro::sim::resetCoefficients();
 }
 
 size_t simrt_journalSize(void) {

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <type_traits>
 
+#include "coefficients.h"
 #include "designrt_sim.h"
 #include "native_access.h"
 #include "runtime_state.h"
@@ -141,7 +142,15 @@ SIMRT_EXPORT int32_t Fg_setParameterWithType(FgHostHandle* fg, int32_t id, const
     }
     NativeValue* v = nativeById(handle, id);
     if (!value || !v) return e.result = failOn(handle, SIMRT_ERR_INVALID_PARAMETER);
-    return e.result = failOn(handle, setNative(*v, value, type));
+    if (const int32_t rc = setNative(*v, value, type)) return e.result = failOn(handle, rc);
+    if (v->parameter->name == qoro::sim::kLoadCoefficientsName) {
+        // The design reads the coefficient files named last.
+        const NativeValue* offsets = nativeByName(handle, qoro::sim::kCoefficientFileNames[0]);
+        const NativeValue* gains = nativeByName(handle, qoro::sim::kCoefficientFileNames[1]);
+        return e.result = failOn(handle, qoro::sim::loadCoefficients(offsets ? offsets->text : std::string(),
+                                                                     gains ? gains->text : std::string()));
+    }
+    return e.result = 0;
 }
 static_assert(std::is_same_v<decltype(&Fg_setParameterWithType), Fg_setParameterWithType_t>);
 

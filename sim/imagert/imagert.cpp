@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -127,6 +128,18 @@ bool readRows(TIFF* tif, uint32_t width, uint32_t height, int bits, int samples,
     return true;
 }
 
+// A pixel buffer that imageFree releases. Large buffers ask for huge pages:
+// faulting in a fresh 128 MiB buffer page by page costs more than reading
+// the file into it.
+void* allocatePixels(std::size_t bytes) {
+    constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    if (bytes < 2 * kHugePage) return std::malloc(bytes);
+    void* p = nullptr;
+    if (posix_memalign(&p, kHugePage, bytes) != 0) return nullptr;
+    madvise(p, bytes, MADV_HUGEPAGE);
+    return p;
+}
+
 std::string temporaryNameFor(const std::string& path) {
     static std::atomic<unsigned> counter{0};
     return path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
@@ -140,7 +153,9 @@ void* imageReadFile(const char* path, void** pixels, int* width, int* height, in
                     int* samplesPerPixel) {
     if (!path || !*path) return nullptr;
     OpenOptions options;
-    TiffFile file(TIFFOpenExt(path, "r", options.get()));
+    // Read through the file rather than a mapping of it: for large images
+    // the mapping's page faults cost more than the copies.
+    TiffFile file(TIFFOpenExt(path, "rm", options.get()));
     TIFF* tif = file.get();
     if (!tif) return nullptr;
 
@@ -161,7 +176,7 @@ void* imageReadFile(const char* path, void** pixels, int* width, int* height, in
 
     std::size_t rowBytes = 0, total = 0;
     if (!imageBytes(w, h, bits, samples, rowBytes, total)) return nullptr;
-    auto* buffer = static_cast<unsigned char*>(std::malloc(total));
+    auto* buffer = static_cast<unsigned char*>(allocatePixels(total));
     if (!buffer) return nullptr;
     if (!readRows(tif, w, h, bits, samples, planar, buffer, rowBytes)) {
         std::free(buffer);

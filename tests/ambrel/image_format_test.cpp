@@ -121,7 +121,7 @@ TEST_F(Region, AFailingWriteRestoresTheValueButKeepsEarlierWrites) {
     EXPECT_EQ(lastError(), -99);
     EXPECT_EQ(native("Device1_Process0_Buffer_0_DRAM_A_0_XLength"), 2048);
     EXPECT_EQ(getInt(FG_WIDTH), 1024);
-    EXPECT_EQ(nodeMaximum(FG_XOFFSET), 16352u) << "the description's own maximum stays";
+    EXPECT_EQ(nodeMaximum(FG_XOFFSET), 15360u) << "the bound of the width in force stays";
 }
 
 TEST_F(Region, SettingsOfFormatCameraLinkAndTimeout) {

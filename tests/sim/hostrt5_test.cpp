@@ -627,7 +627,8 @@ const char* const kControls[] = {
     "simrt_reset",        "simrt_journalSize",   "simrt_journalEntry",    "simrt_clearJournal",
     "simrt_failInit",     "simrt_failNativeWrite", "simrt_failNativeRead", "simrt_failIdWrite",
     "simrt_failIdRead",   "simrt_nativeId",      "simrt_setNativeValue",  "simrt_getNativeValue",
-    "simrt_setStandardValue", "simrt_setResult", "simrt_setHandleErrorNumber", "simrt_liveHandles"};
+    "simrt_setStandardValue", "simrt_setResult", "simrt_setHandleErrorNumber", "simrt_liveHandles",
+    "simrt_keepAllCoefficients", "simrt_watchCoefficient", "simrt_coefficient", "simrt_coefficientLoads"};
 
 TEST(HostRtVariants, EachVariantLacksExactlyItsFunctions) {
     const struct {

@@ -7,6 +7,9 @@
 #define QORO_APPLET_API_H
 
 #include <stdint.h>
+#ifndef __cplusplus
+#include <stdbool.h>
+#endif
 
 #include "qoro/parameter_info_node.h"
 #include "qoro/value_records.h"
@@ -20,8 +23,38 @@ extern "C" {
  * other export. */
 typedef struct FgApplet FgApplet;
 
-/* The shading object handed out by Fg_AllocShading. */
-typedef struct ShadingHandle ShadingHandle;
+/* One entry of the shading line buffer, per pixel and component: offset
+ * (in 8-bit pixel units) and gain factor, and which of them were given
+ * since the last line write. */
+typedef struct ShadingLineEntry {
+    float sub;
+    float mult;
+    bool fixedPatternNoise;
+    bool subSet;
+    bool multSet;
+    bool fpnSet;
+} ShadingLineEntry;
+
+/* The shading object handed out by Fg_AllocShading. It is the caller's
+ * memory until Fg_FreeShading; the applet reads maxWidth, maxLines,
+ * components and accessTaken from it. The line buffer holds the entries of
+ * one line, the components of a pixel in reverse order (entry
+ * components x (x + 1) - c - 1). */
+typedef struct ShadingHandle {
+    int32_t maxWidth;    /* 8192 */
+    int32_t maxLines;    /* 8192 */
+    int32_t components;  /* 1 */
+    int32_t reserved[3]; /* 16, 8, 16; read by no operation */
+    int32_t entrySize;   /* sizeof(ShadingLineEntry) */
+    uint16_t* offsetTable;
+    uint16_t* gainTable;
+    ShadingLineEntry* lineBuffer;
+    /* The operation run on giving up access, as a member pointer (function
+     * and object adjustment); kept for the layout, never called. */
+    uintptr_t writeBack[2];
+    int32_t unused;
+    bool accessTaken;
+} ShadingHandle;
 
 /* The value type codes and array records: qoro/value_records.h. */
 
@@ -75,6 +108,20 @@ QORO_EXPORT int32_t Shad_WriteActLine(FgApplet** handle, ShadingHandle* shading,
 
 #ifdef __cplusplus
 } /* extern "C" */
+
+#include <cstddef>
+static_assert(sizeof(ShadingLineEntry) == 12 && offsetof(ShadingLineEntry, mult) == 4 &&
+                  offsetof(ShadingLineEntry, fixedPatternNoise) == 8 &&
+                  offsetof(ShadingLineEntry, subSet) == 9 && offsetof(ShadingLineEntry, multSet) == 10 &&
+                  offsetof(ShadingLineEntry, fpnSet) == 11,
+              "ShadingLineEntry");
+static_assert(offsetof(ShadingHandle, maxLines) == 4 && offsetof(ShadingHandle, components) == 8 &&
+                  offsetof(ShadingHandle, reserved) == 12 && offsetof(ShadingHandle, entrySize) == 24 &&
+                  offsetof(ShadingHandle, offsetTable) == 32 && offsetof(ShadingHandle, gainTable) == 40 &&
+                  offsetof(ShadingHandle, lineBuffer) == 48 && offsetof(ShadingHandle, writeBack) == 56 &&
+                  offsetof(ShadingHandle, unused) == 72 && offsetof(ShadingHandle, accessTaken) == 76 &&
+                  sizeof(ShadingHandle) == 80,
+              "ShadingHandle");
 #endif
 
 #endif

@@ -23,7 +23,8 @@ enum {
     SIMRT_ERR_INVALID_PARAMETER = -2070, /* unknown id or null value pointer */
     SIMRT_ERR_INVALID_TYPE = -2071,      /* type code does not fit the parameter */
     SIMRT_ERR_OUT_OF_RANGE = -6000,      /* array index or block outside the array */
-    SIMRT_ERR_NO_HANDLE = -2001          /* null or unknown host handle */
+    SIMRT_ERR_NO_HANDLE = -2001,         /* null or unknown host handle */
+    SIMRT_ERR_COEFFICIENT_FILE = -2090   /* a shading coefficient file missing or malformed */
 };
 
 /* Native ids are assigned by the runtime in the design's order, starting
@@ -117,6 +118,26 @@ void simrt_setHandleErrorNumber(int32_t code);
 /* Number of host handles initialised and not yet freed. */
 int32_t simrt_liveHandles(void);
 
+/* Shading coefficients. A write of
+ * "Device1_Process0_Shading_ShadingBuffer_LoadCoefficients" makes the design
+ * read the files last named in "..._CoefficientFile 0" (offsets) and
+ * "..._CoefficientFile 1" (gains) through the image-file layer: each must be
+ * 16384 x 8192 with 8-bit samples and one sample per pixel, holding 8192 x
+ * 8192 little-endian 16-bit entries, row by row. A missing or malformed file
+ * fails that write with SIMRT_ERR_COEFFICIENT_FILE. To spare memory only the
+ * entries asked for are kept, unless a full copy is asked for. All of it is
+ * forgotten by simrt_reset. Tables: 0 offsets, 1 gains. */
+void simrt_keepAllCoefficients(int32_t on);
+/* Keep entry (row, column) of a table at the following loads; 0, or
+ * SIMRT_ERR_OUT_OF_RANGE. */
+int32_t simrt_watchCoefficient(int32_t table, uint32_t row, uint32_t column);
+/* The entry as the last successful load decoded it: 0, or
+ * SIMRT_ERR_INVALID_PARAMETER when it was not kept (or nothing was loaded),
+ * SIMRT_ERR_OUT_OF_RANGE for a position outside the table or a null value. */
+int32_t simrt_coefficient(int32_t table, uint32_t row, uint32_t column, uint16_t* value);
+/* Number of successful loads. */
+int32_t simrt_coefficientLoads(void);
+
 #ifdef __cplusplus
 } /* extern "C" */
 
@@ -150,6 +171,10 @@ public:
         resolve(setResult, "simrt_setResult");
         resolve(setHandleErrorNumber, "simrt_setHandleErrorNumber");
         resolve(liveHandles, "simrt_liveHandles");
+        resolve(keepAllCoefficients, "simrt_keepAllCoefficients");
+        resolve(watchCoefficient, "simrt_watchCoefficient");
+        resolve(coefficient, "simrt_coefficient");
+        resolve(coefficientLoads, "simrt_coefficientLoads");
     }
     ~RuntimeControl() { if (handle_) dlclose(handle_); }
     RuntimeControl(const RuntimeControl&) = delete;
@@ -174,6 +199,10 @@ public:
     decltype(&simrt_setResult) setResult = nullptr;
     decltype(&simrt_setHandleErrorNumber) setHandleErrorNumber = nullptr;
     decltype(&simrt_liveHandles) liveHandles = nullptr;
+    decltype(&simrt_keepAllCoefficients) keepAllCoefficients = nullptr;
+    decltype(&simrt_watchCoefficient) watchCoefficient = nullptr;
+    decltype(&simrt_coefficient) coefficient = nullptr;
+    decltype(&simrt_coefficientLoads) coefficientLoads = nullptr;
 
 private:
     template <class F>

@@ -12,7 +12,11 @@
 #include "qoro/area/camera_simulator.h"
 #include "qoro/area/image_format.h"
 #include "qoro/area/image_select_status.h"
+#include "qoro/area/shading.h"
+#include "qoro/area/shading_access.h"
 #include "qoro/area/shadows.h"
+#include "qoro/area/trigger_modes.h"
+#include "qoro/area/trigger_timing.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
 
 namespace qoro::area {
@@ -23,10 +27,45 @@ public:
         : FgWevWrapperCommon(description),
           image(*this, shadow),
           cameraSimulator(*this, shadow, simulator),
-          imageSelect(*this, shadow, shadow) {}
+          imageSelect(*this, shadow, shadow),
+          triggerTiming(*this, shadow),
+          triggerModes(*this, shadow, triggerTiming),
+          shading(*this, shadow, shadingOffsetTable, shadingGainTable),
+          shadingAccess(shading) {}
 
     const AreaScanShadows& shadows() const { return shadow; }
+    // The members the setters keep, for the dispatch rows' stored-value
+    // bindings: a configuration load stores the file's values here as read.
+    AreaScanShadows& storedValues() { return shadow; }
+
+    // The post-initialisation, run once at start-up after the description
+    // tree. Its steps run in order inside one guard that swallows every
+    // failure, so a failing step skips the rest and start-up goes on with
+    // the defaults.
+    void initRuntimeState() override;
     bool shadingTablesAllocated() const { return shadingOffsetTable || shadingGainTable; }
+
+    // The shading access operations (no applet lock is taken for them).
+    ShadingHandle* allocShading(int32_t set, int32_t dmaPort) override {
+        return shadingAccess.allocShading(set, dmaPort);
+    }
+    int32_t freeShading(ShadingHandle* handle) override { return shadingAccess.freeShading(handle); }
+    int32_t shadGetAccess(ShadingHandle* handle) override { return shadingAccess.getAccess(handle); }
+    int32_t shadSetSubValueLine(ShadingHandle* handle, int32_t x, int32_t component, float sub) override {
+        return shadingAccess.setSubValueLine(handle, x, component, sub);
+    }
+    int32_t shadSetMultValueLine(ShadingHandle* handle, int32_t x, int32_t component, float mult) override {
+        return shadingAccess.setMultValueLine(handle, x, component, mult);
+    }
+    int32_t shadSetFixedPatternNoiseLine(ShadingHandle* handle, int32_t x, int32_t component,
+                                         int32_t on) override {
+        return shadingAccess.setFixedPatternNoiseLine(handle, x, component, on);
+    }
+    int32_t shadGetMaxLine(ShadingHandle* handle) override { return shadingAccess.getMaxLine(handle); }
+    int32_t shadWriteActLine(ShadingHandle* handle, int32_t line) override {
+        return shadingAccess.writeActLine(handle, line);
+    }
+    int32_t shadFreeAccess(ShadingHandle* handle) override { return shadingAccess.freeAccess(handle); }
 
     // Resolves the applet's native ids, then binds the features to them.
     void resolveNativeParameterIds() override {
@@ -35,6 +74,10 @@ public:
     }
 
 protected:
+    // Step 5 of the post-initialisation: the pattern a colour applet's
+    // design starts from; a gray applet has none.
+    virtual void initAppliedPattern() {}
+
     // Binds each feature's natives by design name from the resolved table
     // (no further runtime look-up). An applet with other names or further
     // features overrides it and calls the base.
@@ -42,10 +85,17 @@ protected:
         image.bind();
         cameraSimulator.bind();
         imageSelect.bind();
+        triggerTiming.bind();
+        triggerModes.bind();
+        shading.bind();
     }
 
     AreaScanShadows shadow;
     SimulatorWorkingValues simulator;
+
+    // 8192 x 8192 coefficients each, allocated on first use.
+    std::unique_ptr<uint16_t[]> shadingOffsetTable;
+    std::unique_ptr<uint16_t[]> shadingGainTable;
 
 public:
     // The features, composed over the shadow groups above; the dispatch
@@ -53,11 +103,10 @@ public:
     ImageFormat image;
     CameraSimulator cameraSimulator;
     ImageSelectStatus imageSelect;
-
-protected:
-    // 8192 x 8192 coefficients each, allocated on first use.
-    std::unique_ptr<uint16_t[]> shadingOffsetTable;
-    std::unique_ptr<uint16_t[]> shadingGainTable;
+    TriggerTiming triggerTiming;
+    TriggerModes triggerModes;  // drives triggerTiming's generator control
+    Shading shading;
+    ShadingAccess shadingAccess;
 };
 
 } // namespace qoro::area

@@ -24,8 +24,14 @@ inline constexpr int32_t kPatternDiagonal = 3;          // FG_DIAGONAL
 inline constexpr int32_t kSelectByFrameRate = 2;        // FG_FRAMERATE
 inline constexpr int32_t kSimulationFreeRun = 0;        // SIMULATION_FREE_RUN
 
+inline constexpr int32_t kLutTypeCustom = 0;           // LUT_TYPE_CUSTOM
 inline constexpr int32_t kLutTypeProcessing = 3;       // LUT_TYPE_PROCESSING
-inline constexpr int32_t kGainCorrectionMaxValue = 0;  // FG_MAX_VALUE
+
+// FG_SHADING_GAIN_CORRECTION_MODE.
+inline constexpr int32_t kGainCorrectionMaxValue = 0;     // FG_MAX_VALUE
+inline constexpr int32_t kGainCorrectionMeanValue = 1;    // FG_MEAN_VALUE
+inline constexpr int32_t kGainCorrectionMaxRange = 2;     // FG_MAX_RANGE
+inline constexpr int32_t kGainCorrectionCustomValue = 3;  // FG_CUSTOM_VALUE
 
 inline constexpr int32_t kAreaTriggerGenerator = 1;  // ATM_GENERATOR
 inline constexpr int32_t kTriggerSyncStop = 2;       // TS_SYNC_STOP

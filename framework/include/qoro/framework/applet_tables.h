@@ -1,7 +1,8 @@
 // The constant tables an applet is made of. Each applet keeps its own
 // tables (plain constexpr arrays of these records) in its folder; the
 // framework's mechanisms walk them: the registry, the native-id
-// resolution, the description tree and Info.
+// resolution, the description tree, Info, the start-up defaults and the
+// configuration keys.
 #pragma once
 
 #include <cstddef>
@@ -48,6 +49,19 @@ struct EnumTableRow {
 };
 using EnumTable = Table<EnumTableRow>;
 
+constexpr bool sameText(const char* a, const char* b) {
+    while (*a && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+
+// The value of an enumeration symbol, found in its table at compile time;
+// a symbol the table lacks stops the compilation.
+constexpr int32_t enumValue(EnumTable table, const char* symbol) {
+    for (const EnumTableRow& row : table)
+        if (row.name && sameText(row.name, symbol)) return row.value;
+    throw "symbol not in its enumeration table";
+}
+
 // One standard parameter of the registry, in index order.
 struct StandardParameter {
     const char* name;         // "FG_WIDTH"
@@ -73,11 +87,6 @@ struct ParameterRef {
     const char* name;
     int32_t id;
 };
-
-constexpr bool sameText(const char* a, const char* b) {
-    while (*a && *a == *b) ++a, ++b;
-    return *a == *b;
-}
 
 // The registry's entry of a name, found at compile time: a catalogue made
 // with it names each parameter once. A name the registry lacks stops the
@@ -273,6 +282,53 @@ struct InfoConstants {
     Table<InfoSymbol> symbols; // query 0x1100
 };
 
+// The form of a value in the defaults and the configuration keys: how a
+// configuration file writes it and which of a setter's value types it is.
+enum class ValueForm : uint8_t {
+    Int,     // a 32-bit integer (also enumerations), "%d"
+    Double,  // a double, 12 significant digits
+    Text,    // a text (file names), in single quotes
+};
+
+// One value the start-up defaults set, through the parameter's setter with
+// throwOnError clear, in table order.
+struct DefaultRow {
+    int32_t id;
+    ValueForm form;
+    int32_t intValue;
+    double doubleValue;
+};
+
+constexpr DefaultRow defaultInt(int32_t id, int32_t value) {
+    return DefaultRow{id, ValueForm::Int, value, 0.0};
+}
+constexpr DefaultRow defaultDouble(int32_t id, double value) {
+    return DefaultRow{id, ValueForm::Double, 0, value};
+}
+
+// What a configuration load does with a key.
+enum class KeyLoad : uint8_t {
+    StoredThenSet,  // pass 1 stores the value unvalidated, pass 2 gives it to the setter
+    Stored,         // pass 1 only
+    Set,            // pass 2 only
+    NotRead,        // saved, never loaded
+};
+
+constexpr bool isStoredInPass1(KeyLoad load) {
+    return load == KeyLoad::StoredThenSet || load == KeyLoad::Stored;
+}
+constexpr bool isSetInPass2(KeyLoad load) {
+    return load == KeyLoad::StoredThenSet || load == KeyLoad::Set;
+}
+
+// One key of the applet's port section, in file order.
+struct ConfigKeyRow {
+    const char* key;  // the parameter's FG_ name
+    int32_t id;
+    ValueForm form;
+    KeyLoad load;
+};
+
 // Everything the framework needs to know of an applet besides its class.
 struct AppletDescription {
     const char* appletName;     // fixed name: HAP file stem, "Typ", XML model name
@@ -283,6 +339,9 @@ struct AppletDescription {
     Table<const char*> nativeNames;  // resolution order
     Table<CatalogueRow> catalogue;
     Table<EventAlias> eventAliases;
+    Table<DefaultRow> defaults{};     // start-up values, in setting order
+    Table<ConfigKeyRow> configKeys{}; // the port section, in file order
+    Table<DefaultRow> afterLoad{};    // set once a configuration load has read every key
 };
 
 } // namespace qoro

@@ -9,6 +9,7 @@ namespace qoro {
 enum ErrorCode : int32_t {
     FG_OK = 0,
     FG_NO_SHADING_OBJECT = -1,          // also: number key missing in a configuration file
+    FG_COEFFICIENT_FILE_NOT_WRITTEN = -1,  // a shading coefficient file
     FG_HOST_FUNCTION_MISSING = -12,
     FG_PARAMETER_READ_ONLY = -12,       // a set of a read-only parameter
     FG_TRIGGER_BUSY = -60,

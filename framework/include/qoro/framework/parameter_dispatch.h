@@ -17,19 +17,33 @@
 //   handlerRow<A, &A::feature, &Feature::setX, &Feature::getX>(FG_X)
 //   readOnlyRow<A, &A::feature, &Feature::getX>(FG_X, ValueKind::Int)
 //   readOnlyRow<A, kAppletItself, &A::getY>(FG_Y, ValueKind::Text)
+//   elementOrBlockRow<A, &A::lut, &Lut::setX, &Lut::setXBlock,
+//                     &Lut::getX, &Lut::getXBlock>(FG_LUT_VALUE_X)
 //   hostAnsweredRow<A>(FG_NR_OF_DMAS)
 //   descriptionQueryRow<A>(kDescriptionQueryId)
 // A handler row's value kind follows from its setter's value parameter
 // (int32_t or uint32_t: Int, double: Double, uint64_t: Uint64, const char*:
 // Text); a table's order is checked at compile time with isSortedById, and
 // makeDispatchTable adds the index the dispatch finds rows by.
+//
+// A row of a parameter whose value a configuration load stores as read
+// (without its setter) also names the member its setter keeps, as a path
+// from the applet through members and array indices:
+//   storedIn<&A::storedValues, &Shadows::width>(handlerRow<...>(FG_WIDTH))
+//   storedIn<&A::storedValues, &Shadows::generators, 2, &Generator::delay>(...)
+// The member's type must match the row's value kind (checked at compile
+// time): int32_t or uint32_t for Int, double for Double, std::string for
+// Text. The setter binding takes throwOnError: the dispatch passes it set,
+// the defaults and the configuration load clear.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/error_codes.h"
@@ -43,6 +57,7 @@ enum class ValueKind : uint8_t {
     Uint64,      // one 64-bit unsigned integer
     Text,        // a zero-terminated text
     CallerType,  // the host runtime reads and writes by the caller's type code
+    Lut,         // a block descriptor for type code 4096, else one element record
 };
 
 enum class DispatchRoute : uint8_t {
@@ -60,14 +75,21 @@ struct DispatchValue {
 
 template <class Applet>
 struct DispatchRow {
-    using Setter = void (*)(Applet&, const DispatchValue&);
+    using Setter = void (*)(Applet&, const DispatchValue&, bool throwOnError);
     using Getter = void (*)(Applet&, void* buffer, int32_t type);
+    // The member the setter keeps: store the caller's value into it as it
+    // is (no validation, no design write), or copy it out (a text as its
+    // const char*).
+    using Store = void (*)(Applet&, const DispatchValue&);
+    using Stored = void (*)(Applet&, void* out);
 
     int32_t id;
     ValueKind kind;
     DispatchRoute route;
     Setter set;
     Getter get;
+    Store store = nullptr;
+    Stored stored = nullptr;
 };
 
 // Marks a handler that is a member of the applet class itself rather than
@@ -123,9 +145,9 @@ decltype(auto) owner(Applet& applet) {
 }
 
 template <class Applet, auto Feature, auto Set>
-void callSetter(Applet& applet, const DispatchValue& v) {
+void callSetter(Applet& applet, const DispatchValue& v, bool throwOnError) {
     using T = typename SetterValue<decltype(Set)>::type;
-    (owner<Feature>(applet).*Set)(valueOf<T>(v), true);
+    (owner<Feature>(applet).*Set)(valueOf<T>(v), throwOnError);
 }
 
 // A getter takes the buffer, or the buffer and the caller's type code
@@ -139,7 +161,93 @@ void callGetter(Applet& applet, void* buffer, int32_t type) {
         (object.*Get)(buffer);
 }
 
+// The object a member path leads to from the applet: a member function
+// step calls the accessor, a data member step takes the member, an integer
+// step indexes an array.
+template <auto Step, auto... Rest, class Object>
+auto& reach(Object& object) {
+    using S = decltype(Step);
+    auto& next = [&]() -> auto& {
+        if constexpr (std::is_member_function_pointer_v<S>) return (object.*Step)();
+        else if constexpr (std::is_member_object_pointer_v<S>) return object.*Step;
+        else return object[Step];
+    }();
+    if constexpr (sizeof...(Rest) == 0) return next;
+    else return reach<Rest...>(next);
+}
+
+template <class Applet, auto... Path>
+using StoredMember = std::remove_reference_t<decltype(reach<Path...>(std::declval<Applet&>()))>;
+
+template <class T>
+constexpr ValueKind kindOfMember() {
+    static_assert(std::is_same_v<T, int32_t> || std::is_same_v<T, uint32_t> ||
+                      std::is_same_v<T, double> || std::is_same_v<T, std::string>,
+                  "a stored member is an int32_t, uint32_t, double or std::string");
+    if constexpr (std::is_same_v<T, double>) return ValueKind::Double;
+    else if constexpr (std::is_same_v<T, std::string>) return ValueKind::Text;
+    else return ValueKind::Int;
+}
+
+template <class Applet, auto... Path>
+void storeMember(Applet& applet, const DispatchValue& v) {
+    auto& member = reach<Path...>(applet);
+    using T = std::remove_reference_t<decltype(member)>;
+    if constexpr (std::is_same_v<T, std::string>)
+        member = static_cast<const char*>(v.buffer);
+    else
+        member = readAs<T>(v.buffer);
+}
+
+template <class Applet, auto... Path>
+void copyMember(Applet& applet, void* out) {
+    const auto& member = reach<Path...>(applet);
+    using T = std::remove_cv_t<std::remove_reference_t<decltype(member)>>;
+    if constexpr (std::is_same_v<T, std::string>) {
+        const char* text = member.c_str();
+        std::memcpy(out, &text, sizeof text);
+    } else {
+        std::memcpy(out, &member, sizeof member);
+    }
+}
+
+// Array values: exactly type code 4096 passes a block descriptor, any other
+// code (4098 included) one element record.
+template <class Applet, auto Feature, auto SetElement, auto SetBlock>
+void callElementOrBlockSetter(Applet& applet, const DispatchValue& v, bool throwOnError) {
+    if (v.type == FG_VALUE_TYPE_BLOCK)
+        (owner<Feature>(applet).*SetBlock)(static_cast<const ArrayBlock*>(v.buffer), throwOnError);
+    else
+        (owner<Feature>(applet).*SetElement)(static_cast<const ArrayElement32*>(v.buffer), throwOnError);
+}
+
+template <class Applet, auto Feature, auto GetElement, auto GetBlock>
+void callElementOrBlockGetter(Applet& applet, void* buffer, int32_t type) {
+    if (type == FG_VALUE_TYPE_BLOCK)
+        (owner<Feature>(applet).*GetBlock)(buffer);
+    else
+        (owner<Feature>(applet).*GetElement)(buffer);
+}
+
 } // namespace dispatch_detail
+
+// A row that also names the member its setter keeps (see the top).
+template <auto... Path, class Applet>
+constexpr DispatchRow<Applet> storedIn(DispatchRow<Applet> row) {
+    using T = dispatch_detail::StoredMember<Applet, Path...>;
+    if (row.route != DispatchRoute::Handler || row.kind != dispatch_detail::kindOfMember<T>())
+        throw "a stored member needs a handler row of its own value kind";
+    row.store = &dispatch_detail::storeMember<Applet, Path...>;
+    row.stored = &dispatch_detail::copyMember<Applet, Path...>;
+    return row;
+}
+
+template <class Applet, auto Feature, auto SetElement, auto SetBlock, auto GetElement, auto GetBlock>
+constexpr DispatchRow<Applet> elementOrBlockRow(int32_t id) {
+    return {id, ValueKind::Lut, DispatchRoute::Handler,
+            &dispatch_detail::callElementOrBlockSetter<Applet, Feature, SetElement, SetBlock>,
+            &dispatch_detail::callElementOrBlockGetter<Applet, Feature, GetElement, GetBlock>};
+}
 
 template <class Applet, auto Feature, auto Set, auto Get>
 constexpr DispatchRow<Applet> handlerRow(int32_t id) {
@@ -244,7 +352,7 @@ void dispatchSetParameter(Applet& applet, const DispatchTable<Applet, N>& table,
     dispatch_detail::checkPort(applet, dmaPort);
     const DispatchRow<Applet>& row = dispatch_detail::rowOf(table, id);
     if (row.route != DispatchRoute::Handler) throw static_cast<int>(FG_PARAMETER_READ_ONLY);
-    row.set(applet, DispatchValue{value, type});
+    row.set(applet, DispatchValue{value, type}, true);
 }
 
 // Get: port, row, then the getter, the host runtime or the description.

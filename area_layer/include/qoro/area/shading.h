@@ -1,0 +1,187 @@
+// Shading correction: the design corrects each pixel with an offset and a
+// gain from two coefficient tables of 8192 x 8192 16-bit entries. The
+// applet computes them from a black and a gray reference image, writes
+// them to two temporary image files and makes the design load these.
+//
+// Coefficient formats: offset = black level x 256 in 8-bit pixel units;
+// gain = factor x 4096 (4096 is 1.0, 65535 the largest gain).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "qoro/area/shadows.h"
+#include "qoro/framework/fg_wev_wrapper_common.h"
+#include "qoro/area/bayer_white_balance.h"
+#include "qoro/area/native_binding.h"
+
+namespace qoro::area {
+
+enum class ShadingNative {
+    CoefficientFile0,
+    CoefficientFile1,
+    LoadCoefficients,
+    EnableSelectSource,
+    VirtualTrashEnable,
+    Count
+};
+
+inline constexpr NativeBinding<ShadingNative>::Names kShadingNativeNames = {
+    "Device1_Process0_Shading_ShadingBuffer_CoefficientFile 0",
+    "Device1_Process0_Shading_ShadingBuffer_CoefficientFile 1",
+    "Device1_Process0_Shading_ShadingBuffer_LoadCoefficients",
+    "Device1_Process0_Shading_EnableShading_SelectSource",
+    "Device1_Process0_Shading_VirtualTrash_Enable_Value",
+};
+
+// The tables' geometry and neutral values.
+inline constexpr std::size_t kShadingSide = 8192;
+inline constexpr std::size_t kShadingEntries = kShadingSide * kShadingSide;
+inline constexpr uint16_t kNeutralOffset = 0;
+inline constexpr uint16_t kNeutralGain = 4096;
+inline constexpr uint16_t kMaxCoefficient = 65535;
+
+// A table goes to the design as an 8-bit one-sample image of its bytes.
+inline constexpr int kCoefficientImageWidth = 2 * static_cast<int>(kShadingSide);
+inline constexpr int kCoefficientImageHeight = static_cast<int>(kShadingSide);
+
+// A reference image as the image-file layer delivers it: rows of width
+// pixels, each of samplesPerPixel interleaved samples of 8 or 16 bits
+// (three samples in memory order blue, green, red). Absent: no pixels.
+struct ShadingImage {
+    const void* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int bitsPerSample = 0;
+    int samplesPerPixel = 0;
+
+    bool present() const { return pixels != nullptr; }
+};
+
+// ---- the computation (no state; the tables are the caller's) ----
+
+// The normalisation of the gains by mode: the largest normalised difference
+// (gray minus black) over the whole gray image, its mean, 1.0, or
+// customValue / 255. The mean sums in row order in one double.
+double shadingNormalization(const ShadingImage& gray, const ShadingImage& black, int32_t mode,
+                            double customValue, int32_t bayerPattern);
+// Both at once, reading the black image once where it lies under the gray
+// one: the normalisation (as above; 0 without a gray image) and the whole
+// offset table (as below).
+double shadingNormalizationWithOffsets(const ShadingImage& gray, const ShadingImage& black, int32_t mode,
+                                       double customValue, int32_t bayerPattern, uint16_t* offsets);
+// Fills the whole offset table: black samples where the black image lies
+// (by Bayer colour for three-sample images), 0 elsewhere.
+void fillShadingOffsets(const ShadingImage& black, int32_t bayerPattern, uint16_t* offsets);
+// Fills the whole gain table: n / d x 4096 + 0.5 where the gray image lies
+// (d its normalised difference to the black image), 4096 elsewhere.
+void fillShadingGains(const ShadingImage& gray, const ShadingImage& black, double normalization,
+                      int32_t bayerPattern, uint16_t* gains);
+// One gain entry: 65535 for a result that is not finite, negative (below
+// -1 before truncation) or above 65535.
+inline uint16_t shadingGainEntry(double normalization, double difference) {
+    const double x = normalization / difference * 4096.0 + 0.5;
+    return (x > -1.0 && x < 65536.0) ? static_cast<uint16_t>(static_cast<int32_t>(x))
+                                      : kMaxCoefficient;
+}
+
+// ---- scope holders of the hand-over ----
+
+// Releases a pixel buffer of the image-file layer.
+class ImageDataGuard {
+public:
+    ImageDataGuard() = default;
+    ~ImageDataGuard();
+    ImageDataGuard(const ImageDataGuard&) = delete;
+    ImageDataGuard& operator=(const ImageDataGuard&) = delete;
+    void** slot() { return &pixels_; }
+    void* get() const { return pixels_; }
+
+private:
+    void* pixels_ = nullptr;
+};
+
+// Deletes a temporary file.
+class TempFileGuard {
+public:
+    explicit TempFileGuard(std::string path) : path_(std::move(path)) {}
+    ~TempFileGuard();
+    TempFileGuard(const TempFileGuard&) = delete;
+    TempFileGuard& operator=(const TempFileGuard&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+class Shading : public ShadingCoefficientSource {
+public:
+    Shading(FgWevWrapperCommon& applet, ShadingShadows& shadow,
+            std::unique_ptr<uint16_t[]>& offsetTable, std::unique_ptr<uint16_t[]>& gainTable);
+    virtual ~Shading() = default;
+    Shading(const Shading&) = delete;
+    Shading& operator=(const Shading&) = delete;
+
+    void bind(const NativeBinding<ShadingNative>::Names& names = kShadingNativeNames) {
+        natives.bind(applet, names);
+    }
+
+    // The applet's FG_BAYERINIT value, which picks the sample of a
+    // three-sample reference pixel; null: the first sample (blue).
+    const int32_t* bayerPattern = nullptr;
+
+    // ---- setters (value, throwOnError) ----
+    void setShadingBlackFileName(const char* name, bool throwOnError);
+    void setShadingGrayFileName(const char* name, bool throwOnError);
+    void setShadingGainCorrectionMode(int32_t mode, bool throwOnError);
+    void setShadingGainNormalizationValue(double value, bool throwOnError);
+    void setShadingApplySettings(int32_t value, bool throwOnError);
+    void setShadingEnable(int32_t value, bool throwOnError);
+
+    // ---- getters ----
+    void getShadingBlackFileName(void* out) const;
+    void getShadingGrayFileName(void* out) const;
+    void getShadingGainCorrectionMode(void* out) const;
+    void getShadingGainNormalizationValue(void* out) const;
+    void getShadingApplySettings(void* out) const;
+    void getShadingEnable(void* out) const;
+
+    // ---- operations ----
+    // Computes both tables from the reference images and hands them to the
+    // design. Nothing happens when both names are empty. -2076 for an image
+    // that cannot be read or has the wrong format; -2020 when a table cannot
+    // be allocated; -6000 for a normalisation outside 0..255; the hand-over's
+    // codes. Overridable for applets that compute the tables differently.
+    void calculateShadingCoefficients() override;
+    // Writes both tables to temporary image files and makes the design load
+    // them; both files are deleted on every path. -2070 without a temporary
+    // name, -1 when a file cannot be written, a runtime code.
+    void loadShadingCoefficients();
+    // Allocate the table on first use (-2020 on failure) and fill it with
+    // the neutral value.
+    void resetShadingOffsetBuffer();
+    void resetShadingGainBuffer();
+
+    uint16_t* offsetTable() const { return offsetTable_.get(); }
+    uint16_t* gainTable() const { return gainTable_.get(); }
+
+protected:
+    // Reads a reference image (-2076 on failure or a wrong format).
+    static ShadingImage readReferenceImage(const std::string& path, ImageDataGuard& guard);
+    // Allocates a table on first use; -2020 on failure.
+    static uint16_t* ensureTable(std::unique_ptr<uint16_t[]>& table);
+    int32_t currentBayerPattern() const { return bayerPattern ? *bayerPattern : -1; }
+    static void setFileName(std::string& shadowName, const char* name, bool throwOnError);
+    void writeCoefficientFile(ShadingNative fileNative, const uint16_t* table,
+                              std::unique_ptr<TempFileGuard>& file);
+
+    FgWevWrapperCommon& applet;
+    ShadingShadows& shadow;
+    NativeBinding<ShadingNative> natives;
+    std::unique_ptr<uint16_t[]>& offsetTable_;
+    std::unique_ptr<uint16_t[]>& gainTable_;
+};
+
+} // namespace qoro::area

@@ -1,0 +1,263 @@
+// Trigger timing: the frame rate of the trigger generator, the four
+// pulse-form generators (downscale, phase, delay, width), the trigger-input
+// divider, pulse multiplication, the trigger queue and its status values,
+// and the operations that hold, start and clear the generator, which the
+// trigger state machine (trigger_modes.h) calls.
+//
+// Time crosses the design boundary as counts of 8 ns ticks (125 MHz):
+// microseconds x 1000 x 0.125 = ticks, ticks x 8 / 1000 = microseconds.
+// Every trigger native is written with type code 2, DMA 0, failures thrown.
+#pragma once
+
+#include <cstdint>
+
+#include "qoro/area/native_binding.h"
+#include "qoro/area/shadows.h"
+#include "qoro/framework/applet_tables.h"
+#include "qoro/framework/fg_wev_wrapper_common.h"
+#include "qoro/framework/standard_ids.h"
+
+namespace qoro::area {
+
+// Values of the trigger mode and state, shared by both trigger features.
+enum AreaTriggerMode : int32_t {
+    kAtmGenerator = 1,
+    kAtmExternal = 2,
+    kAtmSoftware = 4,
+};
+
+enum TriggerState : int32_t {
+    kTsActive = 0,
+    kTsAsyncStop = 1,
+    kTsSyncStop = 2,
+};
+
+inline constexpr int32_t kFgOff = 0;
+inline constexpr int32_t kFgOn = 1;
+
+// Depth of the design's trigger queue, in pulses.
+inline constexpr uint32_t kTriggerQueueDepth = 2040;
+
+// The description nodes of each pulse-form generator's downscale and phase.
+inline constexpr int32_t kPulseFormGenDownscaleIds[4] = {
+    FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE,
+    FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE};
+inline constexpr int32_t kPulseFormGenPhaseIds[4] = {
+    FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE,
+    FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE};
+
+enum class TriggerTimingNative {
+    MinimumPeriod,
+    MaximumReached,
+    SequenceDownscale,
+    SequenceSelectedPulse,
+    GeneratorsClearDownscale,
+    ClearQueuePulse,
+    EnableQueue,
+    QueueFullValue,
+    QueueEnabled,
+    QueueValue,
+    SelectExternal,
+    PulseFormGeneratorsEnable,
+    ReadQueueStatus,
+    ClearOverride,
+    ResetMissingFrame,
+    InDownscale,
+    InSelectedPulse,
+    InDownscaleClear,
+    // Five per pulse-form generator, generator 0 first (see pulseFormRole).
+    Gen0Downscale,
+    Gen0SelectedPulse,
+    Gen0Delay,
+    Gen0Width,
+    Gen0ClearDownscale,
+    Gen1Downscale,
+    Gen1SelectedPulse,
+    Gen1Delay,
+    Gen1Width,
+    Gen1ClearDownscale,
+    Gen2Downscale,
+    Gen2SelectedPulse,
+    Gen2Delay,
+    Gen2Width,
+    Gen2ClearDownscale,
+    Gen3Downscale,
+    Gen3SelectedPulse,
+    Gen3Delay,
+    Gen3Width,
+    Gen3ClearDownscale,
+    Count
+};
+
+// The natives of one pulse-form generator, in the order of their roles.
+enum class PulseFormNative { Downscale, SelectedPulse, Delay, Width, ClearDownscale, Count };
+
+constexpr TriggerTimingNative pulseFormRole(int generator, PulseFormNative native) {
+    return static_cast<TriggerTimingNative>(static_cast<int>(TriggerTimingNative::Gen0Downscale) +
+                                            generator * static_cast<int>(PulseFormNative::Count) +
+                                            static_cast<int>(native));
+}
+
+// Every trigger native's design name begins with this prefix.
+#define QORO_TRIGGER_NATIVE_PREFIX "Device1_Process1_Trigger_"
+#define QORO_PULSE_FORM_GENERATOR(n)                                                             \
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_PulseFormGenerators_PulseFormGenerator" #n "_Downscale_Downscale",  \
+        QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_PulseFormGenerators_PulseFormGenerator" #n                      \
+                     "_Downscale_SelectedPulse",                                                   \
+        QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_PulseFormGenerators_PulseFormGenerator" #n "_Delay_Delay",      \
+        QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_PulseFormGenerators_PulseFormGenerator" #n "_Width_Width",      \
+        QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_PulseFormGenerators_PulseFormGenerator" #n "_ClearDownscale_Mode"
+
+// Design names of the roles, in role order.
+inline constexpr NativeBinding<TriggerTimingNative>::Names kTriggerTimingNativeNames = {
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_Generators_Generator_MinimumPeriod_Number",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_Generators_Generator_MaximumReached_Status",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_Generators_Sequence_Downscale",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_Generators_Sequence_SelectedPulse",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_Generators_ClearDownscale_Mode",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_Generators_ClearQueuePulse_Mode",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_Generators_EnableQueue_Select",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_Generators_Queue_QueueFullValue_Number",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_Generators_Queue_QueueEnabled_Select",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_Generators_QueueValue_Status",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_TriggerMode_SelectExternal_Select",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_PulseFormGenerators_Enable_Select",
+    QORO_TRIGGER_NATIVE_PREFIX "Monitoring_ReadQueueStatus_Status",
+    QORO_TRIGGER_NATIVE_PREFIX "Monitoring_ClearOverrideCam0_Mode",
+    QORO_TRIGGER_NATIVE_PREFIX "Monitoring_CheckForMissingFrame_Cam0_ResetMissing_Mode",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_Downscale_Downscale_Downscale",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_Downscale_Downscale_SelectedPulse",
+    QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_Downscale_Clear_Mode",
+    QORO_PULSE_FORM_GENERATOR(0),
+    QORO_PULSE_FORM_GENERATOR(1),
+    QORO_PULSE_FORM_GENERATOR(2),
+    QORO_PULSE_FORM_GENERATOR(3),
+};
+
+#undef QORO_PULSE_FORM_GENERATOR
+
+// Per-generator members named with the generator's digit, each a thin
+// wrapper of the member that takes the generator's index.
+#define QORO_PULSE_FORM_GENERATOR_MEMBERS(n)                                                              \
+    void setTriggerPulseFormGen##n##Downscale(uint32_t value, bool throwOnError) {                        \
+        setPulseFormGenDownscale(n, value, throwOnError);                                                  \
+    }                                                                                                     \
+    void setTriggerPulseFormGen##n##DownscalePhase(uint32_t value, bool throwOnError) {                   \
+        setPulseFormGenDownscalePhase(n, value, throwOnError);                                             \
+    }                                                                                                     \
+    void setTriggerPulseFormGen##n##Delay(double value, bool throwOnError) {                              \
+        setPulseFormGenDelay(n, value, throwOnError);                                                      \
+    }                                                                                                     \
+    void setTriggerPulseFormGen##n##Width(double value, bool throwOnError) {                              \
+        setPulseFormGenWidth(n, value, throwOnError);                                                      \
+    }                                                                                                     \
+    void getTriggerPulseFormGen##n##Downscale(void* out) { getPulseFormGenDownscale(n, out); }             \
+    void getTriggerPulseFormGen##n##DownscalePhase(void* out) { getPulseFormGenDownscalePhase(n, out); }   \
+    void getTriggerPulseFormGen##n##Delay(void* out) { getPulseFormGenDelay(n, out); }                     \
+    void getTriggerPulseFormGen##n##Width(void* out) { getPulseFormGenWidth(n, out); }                     \
+    bool isTriggerPulseFormGen##n##DownscaleValid(uint32_t downscale) {                                   \
+        return isPulseFormGenDownscaleValid(n, downscale);                                                 \
+    }                                                                                                     \
+    bool isTriggerPulseFormGen##n##DelayValid(double delay) { return isPulseFormGenDelayValid(n, delay); } \
+    bool isTriggerPulseFormGen##n##WidthValid(double width) { return isPulseFormGenWidthValid(n, width); } \
+    void updateTriggerPulseFormGen##n##DownscaleMinimum() { updatePulseFormGenDownscaleMinimum(n); }       \
+    void updateTriggerPulseFormGen##n##DownscalePhaseMaximum() { updatePulseFormGenDownscalePhaseMaximum(n); }
+
+class TriggerTiming {
+public:
+    static constexpr int kGenerators = 4;
+    // Frame-rate bounds: a period of 2^32 ticks and one of 10 ticks.
+    static constexpr double kMinFramesPerSecond = 0.0291038304567337;
+    static constexpr double kMaxFramesPerSecond = 12500000.0;
+
+    TriggerTiming(FgWevWrapperCommon& applet, TriggerShadows& shadow) : applet(applet), shadow(shadow) {}
+
+    void bind(const NativeBinding<TriggerTimingNative>::Names& names = kTriggerTimingNativeNames) {
+        natives.bind(applet, names);
+    }
+
+    // Allowed values of the enumerated parameters, the applet's own tables.
+    EnumTable onOffTable;  // FG_TRIGGERQUEUE_MODE
+    EnumTable applyTable;  // FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR
+
+    // ---- frame rate ----
+    void setTriggerFramesPerSecond(double fps, bool throwOnError);
+    void getTriggerFramesPerSecond(void* out);
+    // The rate the design runs at, from the stored rate.
+    double triggerFramesPerSecond() const;
+    bool isTriggerFramesPerSecondValid(double fps);
+
+    // ---- pulse-form generators, by index 0 to 3 ----
+    void setPulseFormGenDownscale(int n, uint32_t value, bool throwOnError);
+    void setPulseFormGenDownscalePhase(int n, uint32_t value, bool throwOnError);
+    void setPulseFormGenDelay(int n, double microseconds, bool throwOnError);
+    void setPulseFormGenWidth(int n, double microseconds, bool throwOnError);
+    void getPulseFormGenDownscale(int n, void* out);
+    void getPulseFormGenDownscalePhase(int n, void* out);
+    void getPulseFormGenDelay(int n, void* out);
+    void getPulseFormGenWidth(int n, void* out);
+    bool isPulseFormGenDownscaleValid(int n, uint32_t downscale);
+    bool isPulseFormGenDelayValid(int n, double delay);
+    bool isPulseFormGenWidthValid(int n, double width);
+    void updatePulseFormGenDownscaleMinimum(int n);
+    void updatePulseFormGenDownscalePhaseMaximum(int n);
+
+    QORO_PULSE_FORM_GENERATOR_MEMBERS(0)
+    QORO_PULSE_FORM_GENERATOR_MEMBERS(1)
+    QORO_PULSE_FORM_GENERATOR_MEMBERS(2)
+    QORO_PULSE_FORM_GENERATOR_MEMBERS(3)
+
+    // ---- trigger-input divider, multiplication, queue ----
+    void setTriggerInDownscale(uint32_t value, bool throwOnError);
+    void setTriggerInDownscalePhase(uint32_t value, bool throwOnError);
+    void setTriggerMultiplyPulses(uint32_t value, bool throwOnError);
+    void setTriggerQueueMode(int32_t value, bool throwOnError);
+    void setTriggerExceededPeriodLimitsClear(int32_t value, bool throwOnError);
+    void getTriggerInDownscale(void* out);
+    void getTriggerInDownscalePhase(void* out);
+    void getTriggerMultiplyPulses(void* out);
+    void getTriggerQueueMode(void* out);
+    void getTriggerExceededPeriodLimitsClear(void* out);
+    void getTriggerQueueFillLevel(void* out);
+    void getTriggerExceededPeriodLimits(void* out);
+    // The queue's fill level as the getter reports it.
+    int32_t triggerQueueFillLevel();
+    // The design's queue status word: bit 0 exceeded period limits, bit 1
+    // queue full, bit 2 missing camera frame.
+    uint64_t readQueueStatus();
+
+    // ---- generator control, used by the trigger state machine ----
+    void setTriggerGeneratorRunning(bool run);
+    void startTriggerGeneratorWithQueue();
+    void resetMissingFrameAndPulseFormGeneratorDownscales();
+    void clearTriggerInDownscale();
+    void clearGeneratorsDownscale();
+    // Switches the generator's source to the external input; nothing calls it.
+    void enableExternalTrigger(bool enable);
+
+    // ---- limit updaters ----
+    void updateTriggerInDownscaleMinimum();
+    void updateTriggerInDownscalePhaseMaximum();
+    void updateSendSoftwareTriggerMaximum();
+
+private:
+    void write(TriggerTimingNative role, uint32_t value);
+    // A 64-bit tick count with type code 2.
+    void writeTicks(TriggerTimingNative role, uint64_t ticks);
+    // A native read with type code 2 into a zeroed 64-bit buffer.
+    uint64_t read(TriggerTimingNative role);
+    // Delay or width read back from the design, in microseconds.
+    double readMicroseconds(int n, PulseFormNative native);
+    // 1000000 / the rate the generator runs at.
+    double periodMicroseconds() const;
+    // Re-applies the frame rate from its getter's value, throwing.
+    void reapplyFrameRate();
+
+    FgWevWrapperCommon& applet;
+    TriggerShadows& shadow;
+    NativeBinding<TriggerTimingNative> natives;
+};
+
+#undef QORO_PULSE_FORM_GENERATOR_MEMBERS
+
+} // namespace qoro::area

@@ -1,0 +1,29 @@
+#include "qoro/area/area_scan_applet.h"
+
+#include "qoro/area/node_limits.h"
+#include "qoro/framework/standard_ids.h"
+
+namespace qoro::area {
+
+void AreaScanApplet::initRuntimeState() {
+    try {
+        // 1 to 4: the simulator's effective geometry, the pixel-clock
+        // limit, the pixel frequency's described maximum, the cached rate.
+        cameraSimulator.initWorkingGeometry();
+        cameraSimulator.initPixelClockLimit();
+        cameraSimulator.initPixelFrequencyMaximum();
+        cameraSimulator.initCachedFrameRate();
+        // 5: the applet's own starting pattern, if it has one.
+        initAppliedPattern();
+        // 6: described as read only, though a set is still accepted.
+        setNodeAccess(*this, FG_SHADING_GAIN_NORMALIZATION_VALUE, kAccessReadOnly);
+        // 7 to 9: the twelve output lines forced to the constant level, the
+        // generator held, then the stored selections applied again through
+        // their setters (throwing).
+        triggerModes.holdGeneratorWithOutputsApplied();
+    } catch (...) {
+        // Start-up goes on with the defaults.
+    }
+}
+
+} // namespace qoro::area

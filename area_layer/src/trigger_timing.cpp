@@ -1,0 +1,343 @@
+#include "qoro/area/trigger_timing.h"
+
+#include <initializer_list>
+
+#include "qoro/area/native_access.h"
+#include "qoro/area/node_limits.h"
+#include "qoro/area/setter_contract.h"
+#include "qoro/framework/error_codes.h"
+
+namespace qoro::area {
+
+namespace {
+
+constexpr double kMaxDelay = 3.4e7;  // microseconds
+constexpr double kMinWidth = 1.0;
+constexpr double kMaxWidth = 6.8e7;
+constexpr uint32_t kMaxPulseFormDownscale = 7;
+constexpr uint32_t kMaxTriggerInDownscale = 2147483647;
+constexpr uint32_t kMaxMultiplyPulses = 65535;
+// The generator's minimum period counts 9 ticks of its own.
+constexpr uint64_t kPeriodTicksOverhead = 9;
+// Minimum period written when the queue is switched off outside the
+// generator mode.
+constexpr uint32_t kQueueOffMinimumPeriod = 10;
+// Value of the design's clear and reset "Mode" natives that fires them.
+constexpr uint32_t kPulse = 2;
+// The largest tick count a type-2 write carries without wrapping.
+constexpr uint64_t kMaxTicks = 0xFFFFFFFFull;
+
+constexpr uint64_t kQueueStatusExceeded = 1u << 0;
+constexpr uint64_t kQueueStatusFull = 1u << 1;
+
+// Microseconds to ticks, rounded or truncated as each native wants it.
+int64_t delayTicks(double microseconds) {
+    return static_cast<int64_t>(microseconds * 1000 * 0.125 + 0.5);
+}
+
+uint64_t widthTicks(int n, double microseconds) {
+    // Generator 0 rounds; generators 1 to 3 truncate.
+    return n == 0 ? static_cast<uint64_t>(microseconds * 1000 * 0.125 + 0.5)
+                  : static_cast<uint64_t>(microseconds * 1000 * 0.125);
+}
+
+void putInt32(int32_t value, void* out) { getCached(value, out); }
+
+// The larger of the candidates, starting from 0; a candidate replaces the
+// maximum only when strictly greater (so NaN never does).
+double largest(std::initializer_list<double> candidates) {
+    double maximum = 0.0;
+    for (double c : candidates)
+        if (c > maximum) maximum = c;
+    return maximum;
+}
+
+} // namespace
+
+// ---- native access ----
+
+void TriggerTiming::write(TriggerTimingNative role, uint32_t value) { writeUint32(applet, natives, role, value); }
+
+void TriggerTiming::writeTicks(TriggerTimingNative role, uint64_t ticks) {
+    writeNativeId(applet, natives.id(role), &ticks, FG_VALUE_TYPE_UINT32);
+}
+
+uint64_t TriggerTiming::read(TriggerTimingNative role) {
+    uint64_t value = 0;
+    readNativeId(applet, natives.id(role), &value, FG_VALUE_TYPE_UINT32);
+    return value;
+}
+
+double TriggerTiming::readMicroseconds(int n, PulseFormNative native) {
+    const uint64_t ticks = read(pulseFormRole(n, native));
+    return static_cast<double>(ticks) * 8 / 1000;
+}
+
+// ---- frame rate ----
+
+double TriggerTiming::triggerFramesPerSecond() const {
+    const double fps = shadow.triggerFramesPerSecond;
+    return 1 / ((1 / (fps * 8 * 1e-9)) * 8 * 1e-9);
+}
+
+double TriggerTiming::periodMicroseconds() const { return 1000000 / triggerFramesPerSecond(); }
+
+void TriggerTiming::reapplyFrameRate() { setTriggerFramesPerSecond(triggerFramesPerSecond(), true); }
+
+bool TriggerTiming::isTriggerFramesPerSecondValid(double fps) {
+    double maximum = 0.0;
+    for (int g = 0; g < kGenerators; ++g) {
+        const double delay = readMicroseconds(g, PulseFormNative::Delay);
+        const double width = readMicroseconds(g, PulseFormNative::Width);
+        const double downscale = static_cast<uint32_t>(shadow.pulseFormGenerators[g].downscale);
+        maximum = largest({maximum, width / downscale, delay / downscale});
+    }
+    return 1000000 / fps > maximum;
+}
+
+void TriggerTiming::setTriggerFramesPerSecond(double fps, bool throwOnError) {
+    applySetter(throwOnError, checkRange(fps, kMinFramesPerSecond, kMaxFramesPerSecond),
+                shadow.triggerFramesPerSecond, fps, [&] {
+                    if (!isTriggerFramesPerSecondValid(fps)) throw static_cast<int>(FG_TIMING_REJECTED);
+                    // The period truncates to whole ticks.
+                    const uint64_t ticks = static_cast<uint64_t>(1.0 / (fps * 8 * 1e-9));
+                    write(TriggerTimingNative::MinimumPeriod,
+                          static_cast<uint32_t>(ticks - kPeriodTicksOverhead));
+                });
+}
+
+void TriggerTiming::getTriggerFramesPerSecond(void* out) { getCached(triggerFramesPerSecond(), out); }
+
+// ---- pulse-form generators ----
+
+bool TriggerTiming::isPulseFormGenDownscaleValid(int n, uint32_t downscale) {
+    const double width = readMicroseconds(n, PulseFormNative::Width);
+    const double delay = readMicroseconds(n, PulseFormNative::Delay);
+    const double d = downscale;
+    return periodMicroseconds() > largest({width / d, delay / d});
+}
+
+bool TriggerTiming::isPulseFormGenDelayValid(int n, double delay) {
+    const double width = readMicroseconds(n, PulseFormNative::Width);
+    const double d = static_cast<uint32_t>(shadow.pulseFormGenerators[n].downscale);
+    return periodMicroseconds() > largest({width / d, delay / d});
+}
+
+bool TriggerTiming::isPulseFormGenWidthValid(int n, double width) {
+    const double delay = readMicroseconds(n, PulseFormNative::Delay);
+    const double d = static_cast<uint32_t>(shadow.pulseFormGenerators[n].downscale);
+    return periodMicroseconds() > largest({width / d, delay / d});
+}
+
+void TriggerTiming::setPulseFormGenDownscale(int n, uint32_t value, bool throwOnError) {
+    TriggerShadows::PulseFormGenerator& g = shadow.pulseFormGenerators[n];
+    const uint64_t lowest = uint64_t{static_cast<uint32_t>(g.downscalePhase)} + 1;
+    if (!applySetter(throwOnError, checkRangeUnsigned(value, lowest, kMaxPulseFormDownscale), g.downscale,
+                     static_cast<int32_t>(value), [&] {
+                         if (!isPulseFormGenDownscaleValid(n, value))
+                             throw static_cast<int>(FG_DOWNSCALE_REJECTED);
+                         write(pulseFormRole(n, PulseFormNative::Downscale), value);
+                     }))
+        return;
+    updatePulseFormGenDownscalePhaseMaximum(n);
+}
+
+void TriggerTiming::setPulseFormGenDownscalePhase(int n, uint32_t value, bool throwOnError) {
+    TriggerShadows::PulseFormGenerator& g = shadow.pulseFormGenerators[n];
+    const uint64_t highest = uint64_t{static_cast<uint32_t>(g.downscale)} - 1;
+    if (!applySetter(throwOnError, checkRangeUnsigned(value, 0, highest), g.downscalePhase,
+                     static_cast<int32_t>(value),
+                     [&] { write(pulseFormRole(n, PulseFormNative::SelectedPulse), value + 1); }))
+        return;
+    updatePulseFormGenDownscaleMinimum(n);
+}
+
+void TriggerTiming::setPulseFormGenDelay(int n, double microseconds, bool throwOnError) {
+    applySetter(throwOnError, checkRange(microseconds, 0.0, kMaxDelay), shadow.pulseFormGenerators[n].delay,
+                microseconds, [&] {
+                    if (!isPulseFormGenDelayValid(n, microseconds)) throw static_cast<int>(FG_TIMING_REJECTED);
+                    writeTicks(pulseFormRole(n, PulseFormNative::Delay),
+                               static_cast<uint64_t>(delayTicks(microseconds)));
+                });
+}
+
+void TriggerTiming::setPulseFormGenWidth(int n, double microseconds, bool throwOnError) {
+    // A width whose tick count does not fit the 32 bits of the write is
+    // refused rather than wrapped.
+    CheckResult check = checkRange(microseconds, kMinWidth, kMaxWidth);
+    if (check == kAccepted && widthTicks(n, microseconds) > kMaxTicks) check = FG_OUT_OF_RANGE;
+    applySetter(throwOnError, check, shadow.pulseFormGenerators[n].width, microseconds, [&] {
+        if (!isPulseFormGenWidthValid(n, microseconds)) throw static_cast<int>(FG_TIMING_REJECTED);
+        writeTicks(pulseFormRole(n, PulseFormNative::Width), widthTicks(n, microseconds));
+    });
+}
+
+void TriggerTiming::getPulseFormGenDownscale(int n, void* out) { getCached(shadow.pulseFormGenerators[n].downscale, out); }
+
+void TriggerTiming::getPulseFormGenDownscalePhase(int n, void* out) {
+    getCached(shadow.pulseFormGenerators[n].downscalePhase, out);
+}
+
+void TriggerTiming::getPulseFormGenDelay(int n, void* out) {
+    if (!out) throw static_cast<int>(FG_INVALID_ARGUMENT);
+    getCached(readMicroseconds(n, PulseFormNative::Delay), out);
+}
+
+void TriggerTiming::getPulseFormGenWidth(int n, void* out) {
+    if (!out) throw static_cast<int>(FG_INVALID_ARGUMENT);
+    getCached(readMicroseconds(n, PulseFormNative::Width), out);
+}
+
+void TriggerTiming::updatePulseFormGenDownscaleMinimum(int n) {
+    setNodeMinimum(applet, kPulseFormGenDownscaleIds[n],
+                   uint64_t{static_cast<uint32_t>(shadow.pulseFormGenerators[n].downscalePhase)} + 1);
+}
+
+void TriggerTiming::updatePulseFormGenDownscalePhaseMaximum(int n) {
+    setNodeMaximum(applet, kPulseFormGenPhaseIds[n],
+                   uint64_t{static_cast<uint32_t>(shadow.pulseFormGenerators[n].downscale)} - 1);
+}
+
+// ---- trigger-input divider ----
+
+void TriggerTiming::setTriggerInDownscale(uint32_t value, bool throwOnError) {
+    const uint64_t lowest = uint64_t{static_cast<uint32_t>(shadow.triggerInDownscalePhase)} + 1;
+    if (!applySetter(throwOnError, checkRangeUnsigned(value, lowest, kMaxTriggerInDownscale),
+                     shadow.triggerInDownscale, static_cast<int32_t>(value),
+                     [&] { write(TriggerTimingNative::InDownscale, value); }))
+        return;
+    updateTriggerInDownscalePhaseMaximum();
+}
+
+void TriggerTiming::setTriggerInDownscalePhase(uint32_t value, bool throwOnError) {
+    const uint64_t highest = uint64_t{static_cast<uint32_t>(shadow.triggerInDownscale)} - 1;
+    if (!applySetter(throwOnError, checkRangeUnsigned(value, 0, highest), shadow.triggerInDownscalePhase,
+                     static_cast<int32_t>(value), [&] { write(TriggerTimingNative::InSelectedPulse, value + 1); }))
+        return;
+    updateTriggerInDownscaleMinimum();
+}
+
+void TriggerTiming::getTriggerInDownscale(void* out) { getCached(shadow.triggerInDownscale, out); }
+void TriggerTiming::getTriggerInDownscalePhase(void* out) { getCached(shadow.triggerInDownscalePhase, out); }
+
+void TriggerTiming::updateTriggerInDownscaleMinimum() {
+    setNodeMinimum(applet, FG_TRIGGERIN_DOWNSCALE,
+                   uint64_t{static_cast<uint32_t>(shadow.triggerInDownscalePhase)} + 1);
+}
+
+void TriggerTiming::updateTriggerInDownscalePhaseMaximum() {
+    setNodeMaximum(applet, FG_TRIGGERIN_DOWNSCALE_PHASE,
+                   uint64_t{static_cast<uint32_t>(shadow.triggerInDownscale)} - 1);
+}
+
+// ---- multiplication ----
+
+void TriggerTiming::setTriggerMultiplyPulses(uint32_t value, bool throwOnError) {
+    const uint32_t previous = static_cast<uint32_t>(shadow.triggerMultiplyPulses);
+    applySetter(throwOnError, checkRangeUnsigned(value, 1, kMaxMultiplyPulses), shadow.triggerMultiplyPulses,
+                static_cast<int32_t>(value), [&] {
+                    // The sequence's downscale never drops below its selected
+                    // pulse on the way: raise the downscale first, lower it last.
+                    if (previous < value) {
+                        write(TriggerTimingNative::SequenceDownscale, value);
+                        write(TriggerTimingNative::SequenceSelectedPulse, value);
+                    } else {
+                        write(TriggerTimingNative::SequenceSelectedPulse, value);
+                        write(TriggerTimingNative::SequenceDownscale, value);
+                    }
+                    write(TriggerTimingNative::GeneratorsClearDownscale, kPulse);
+                });
+}
+
+void TriggerTiming::getTriggerMultiplyPulses(void* out) { getCached(shadow.triggerMultiplyPulses, out); }
+
+// ---- queue ----
+
+void TriggerTiming::setTriggerQueueMode(int32_t value, bool throwOnError) {
+    if (!applySetter(throwOnError, checkMember(onOffTable, value), shadow.triggerQueueMode, value, [&] {
+            if (shadow.areaTriggerMode == kAtmGenerator) return;
+            if (value == kFgOff) {
+                write(TriggerTimingNative::MinimumPeriod, kQueueOffMinimumPeriod);
+                write(TriggerTimingNative::QueueFullValue, 1);
+                write(TriggerTimingNative::QueueEnabled, 0);
+            } else {
+                reapplyFrameRate();
+                write(TriggerTimingNative::QueueFullValue, kTriggerQueueDepth);
+                write(TriggerTimingNative::QueueEnabled, 1);
+            }
+        }))
+        return;
+    updateSendSoftwareTriggerMaximum();
+}
+
+void TriggerTiming::getTriggerQueueMode(void* out) { getCached(shadow.triggerQueueMode, out); }
+
+void TriggerTiming::updateSendSoftwareTriggerMaximum() {
+    setNodeMaximum(applet, FG_SENDSOFTWARETRIGGER,
+                   shadow.triggerQueueMode == kFgOn ? kTriggerQueueDepth : 1);
+}
+
+uint64_t TriggerTiming::readQueueStatus() { return read(TriggerTimingNative::ReadQueueStatus); }
+
+int32_t TriggerTiming::triggerQueueFillLevel() {
+    if (shadow.areaTriggerMode == kAtmGenerator || shadow.triggerState == kTsAsyncStop) return 0;
+    if (readQueueStatus() & kQueueStatusFull) return static_cast<int32_t>(kTriggerQueueDepth);
+    const uint64_t queued = read(TriggerTimingNative::QueueValue);
+    if (queued != 0) return static_cast<int32_t>(queued);
+    // An empty queue still holds the pulse the generator waits to pass.
+    return read(TriggerTimingNative::MaximumReached) != 0 ? 0 : 1;
+}
+
+void TriggerTiming::getTriggerQueueFillLevel(void* out) {
+    if (!out) throw static_cast<int>(FG_INVALID_ARGUMENT);
+    putInt32(triggerQueueFillLevel(), out);
+}
+
+// ---- period limits ----
+
+void TriggerTiming::getTriggerExceededPeriodLimits(void* out) {
+    if (!out) throw static_cast<int>(FG_INVALID_ARGUMENT);
+    if (shadow.areaTriggerMode == kAtmGenerator) return putInt32(0, out);
+    putInt32((readQueueStatus() & kQueueStatusExceeded) ? 1 : 0, out);
+}
+
+void TriggerTiming::setTriggerExceededPeriodLimitsClear(int32_t value, bool throwOnError) {
+    applySetter(throwOnError, checkMember(applyTable, value), shadow.triggerExceededPeriodLimitsClear, value,
+                [&] { write(TriggerTimingNative::ClearOverride, kPulse); });
+}
+
+void TriggerTiming::getTriggerExceededPeriodLimitsClear(void* out) {
+    getCached(shadow.triggerExceededPeriodLimitsClear, out);
+}
+
+// ---- generator control ----
+
+void TriggerTiming::setTriggerGeneratorRunning(bool run) {
+    write(TriggerTimingNative::ClearQueuePulse, 1);
+    if (!run) return;
+    write(TriggerTimingNative::EnableQueue, 0);
+    reapplyFrameRate();
+    write(TriggerTimingNative::PulseFormGeneratorsEnable, 1);
+    write(TriggerTimingNative::ClearQueuePulse, 0);
+}
+
+void TriggerTiming::startTriggerGeneratorWithQueue() {
+    write(TriggerTimingNative::ClearQueuePulse, 1);
+    write(TriggerTimingNative::EnableQueue, 1);
+    reapplyFrameRate();
+    write(TriggerTimingNative::PulseFormGeneratorsEnable, 1);
+    write(TriggerTimingNative::ClearQueuePulse, 0);
+}
+
+void TriggerTiming::resetMissingFrameAndPulseFormGeneratorDownscales() {
+    write(TriggerTimingNative::ResetMissingFrame, kPulse);
+    for (int g = 0; g < kGenerators; ++g) write(pulseFormRole(g, PulseFormNative::ClearDownscale), kPulse);
+}
+
+void TriggerTiming::clearTriggerInDownscale() { write(TriggerTimingNative::InDownscaleClear, kPulse); }
+
+void TriggerTiming::clearGeneratorsDownscale() { write(TriggerTimingNative::GeneratorsClearDownscale, kPulse); }
+
+void TriggerTiming::enableExternalTrigger(bool enable) { write(TriggerTimingNative::SelectExternal, enable ? 1 : 0); }
+
+} // namespace qoro::area

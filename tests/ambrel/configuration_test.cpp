@@ -1,0 +1,374 @@
+// Ambrel's configuration files through Fg_saveConfig and Fg_loadConfig:
+// the port section's lines, the round trip to a fresh object, the two load
+// passes, missing keys, and saves that must fail rather than write a file
+// their own load rejects.
+#include "ambrel_fixture.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "ambrel/applet_description.h"
+#include "qoro/framework/standard_ids.h"
+
+using namespace qoro;
+using qoro::ambrel::kDescription;
+
+namespace {
+
+constexpr const char* kBufferXLength = "Device1_Process0_Buffer_0_DRAM_A_0_XLength";
+constexpr const char* kBufferXOffset = "Device1_Process0_Buffer_0_DRAM_A_0_XOffset";
+constexpr const char* kDebounce = "Device1_Process1_Trigger_TriggerInput_Debounce8_Prescale_Period";
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        out.push_back(line);
+    }
+    return out;
+}
+
+class Configuration : public qoro::test::AmbrelParameters {
+protected:
+    void SetUp() override {
+        AmbrelParameters::SetUp();
+        char pattern[] = "/tmp/ambrel_config_XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        directory_ = pattern;
+    }
+    void TearDown() override {
+        AmbrelParameters::TearDown();
+        std::system(("rm -rf '" + directory_ + "'").c_str());
+    }
+
+    std::string path(const std::string& name) const { return directory_ + "/" + name; }
+    int32_t save(const std::string& file) { return (*session)->Fg_saveConfig(session->handle(), file.c_str()); }
+    int32_t load(const std::string& file) { return (*session)->Fg_loadConfig(session->handle(), file.c_str()); }
+
+    static std::string read(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static void write(const std::string& file, const std::string& text) {
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    // The text with the line of one key replaced (or dropped for "").
+    static std::string withLine(const std::string& text, const std::string& key, const std::string& line) {
+        std::string out;
+        for (const std::string& l : lines(text)) {
+            if (l.rfind(key + "=", 0) == 0) {
+                if (!line.empty()) out += line + "\n";
+            } else {
+                out += l + "\n";
+            }
+        }
+        return out;
+    }
+
+    // A fresh object on a fresh board.
+    void restart() {
+        session.reset();
+        runtime.reset();
+        session = std::make_unique<qoro::test::AppletSession>(qoro::test::ambrelLibrary());
+        ASSERT_TRUE(session->started());
+        runtime.clearJournal();
+    }
+
+    int32_t setText(int32_t id, const std::string& text) { return set(id, text.c_str(), FG_VALUE_TYPE_STRING); }
+
+    // What a get of every key the load reads answers, as text.
+    std::map<std::string, std::string> keyValues() {
+        std::map<std::string, std::string> out;
+        for (const ConfigKeyRow& key : kDescription.configKeys) {
+            if (key.load == KeyLoad::NotRead) continue;
+            std::ostringstream text;
+            if (key.form == ValueForm::Int) {
+                text << getInt(key.id);
+            } else if (key.form == ValueForm::Double) {
+                text << formatDouble(getDouble(key.id));
+            } else {
+                std::vector<char> buffer(4096, 0);
+                EXPECT_EQ(get(key.id, buffer.data(), FG_VALUE_TYPE_STRING), 0) << key.key;
+                text << buffer.data();
+            }
+            out[key.key] = text.str();
+        }
+        return out;
+    }
+
+    // What the design holds: every native that holds one number, and each
+    // entry of the look-up tables.
+    std::map<std::string, double> designValues() {
+        std::map<std::string, double> out;
+        for (const char* name : qoro::ambrel::kNativeNames) {
+            int64_t value = 0;
+            double number = 0;
+            if (runtime.getNativeValue(name, &value, FG_VALUE_TYPE_INT64) == 0)
+                out[shortName(name)] = static_cast<double>(value);
+            else if (runtime.getNativeValue(name, &number, FG_VALUE_TYPE_DOUBLE) == 0)
+                out[shortName(name)] = number;
+            for (uint32_t i = 0; i < 256; ++i) {
+                ArrayElement32 element{0, i};
+                if (runtime.getNativeValue(name, &element, FG_VALUE_TYPE_ELEMENT) != 0) break;
+                out[shortName(name) + "[" + std::to_string(i) + "]"] = element.value;
+            }
+        }
+        return out;
+    }
+
+    std::string directory_;
+};
+
+TEST_F(Configuration, ASaveHoldsTheHeaderThePortSectionAndEveryKeyInOrderAndForm) {
+    const std::string file = path("defaults.mcf");
+    ASSERT_EQ(save(file), 0);
+    const std::vector<std::string> saved = lines(read(file));
+    ASSERT_EQ(saved.size(), 10u + 81u);
+    EXPECT_EQ(saved[0], "[Kamerasektion]");
+    EXPECT_EQ(saved[4], "Typ='Ambrel';");
+    EXPECT_EQ(saved[8], "");
+    EXPECT_EQ(saved[9], "[Port A]");
+    std::size_t at = 10;
+    for (const ConfigKeyRow& key : kDescription.configKeys) {
+        const std::string& line = saved[at++];
+        const std::string prefix = std::string(key.key) + "=";
+        ASSERT_EQ(line.rfind(prefix, 0), 0u) << line;
+        ASSERT_EQ(line.back(), ';') << line;
+        const std::string value = line.substr(prefix.size(), line.size() - prefix.size() - 1);
+        if (key.form == ValueForm::Text) {
+            EXPECT_TRUE(value.size() >= 2 && value.front() == '\'' && value.back() == '\'') << line;
+        } else {
+            char* end = nullptr;
+            if (key.form == ValueForm::Int)
+                std::strtol(value.c_str(), &end, 10);
+            else
+                std::strtod(value.c_str(), &end);
+            EXPECT_TRUE(!value.empty() && *end == '\0') << line;
+        }
+    }
+    EXPECT_EQ(saved[10], "FG_TIMEOUT=1000000;");
+}
+
+TEST_F(Configuration, OutsideSelectMode0TheSimulatorPartsSaveAs0AndThePixelFrequencyAs1000) {
+    presetNative("Device1_Process0_CameraSimulator_EnableX_Enable_Value", 77);
+    ASSERT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, 1), 0);
+    const std::string file = path("mode1.mcf");
+    ASSERT_EQ(save(file), 0);
+    const std::string text = read(file);
+    for (const char* line : {"FG_CAMERASIMULATOR_ACTIVE=0;", "FG_CAMERASIMULATOR_PASSIVE=0;",
+                             "FG_CAMERASIMULATOR_PIXEL_FREQUENCY=1000;", "FG_CAMERASIMULATOR_SELECT_MODE=1;"})
+        EXPECT_NE(text.find(std::string("\n") + line), std::string::npos) << line;
+}
+
+// Parameters of every form and load mode changed, saved, and loaded into a
+// fresh object: the gets and the design agree with the object that saved.
+TEST_F(Configuration, ARoundTripCarriesGetsAndDesignValuesToAFreshObject) {
+    // In file order, so that each setter sees what it will see in pass 2.
+    const struct {
+        int32_t id;
+        double value;
+        bool isDouble;
+    } changes[] = {
+        {FG_TIMEOUT, 5000, false},                    // int, stored then set
+        {FG_WIDTH, 2048, false},                      // partners checked against the file
+        {FG_HEIGHT, 600, false},
+        {FG_XOFFSET, 64, false},
+        {FG_CAMERASIMULATOR_ENABLE, 1, false},
+        {FG_CAMERASIMULATOR_HEIGHT, 512, false},      // stored only: acts through the select mode
+        {FG_CAMERASIMULATOR_PATTERN, 1, false},
+        {FG_IMG_SELECT_PERIOD, 4, false},
+        {FG_IMG_SELECT, 2, false},
+        {FG_PROCESSING_GAMMA, 2.2, true},             // stored only: acts through the LUT type
+        {FG_PROCESSING_INVERT, 1, false},
+        {FG_LUT_TYPE, 3, false},
+        {FG_BAYERINIT, 3, false},
+        {FG_SCALINGFACTOR_RED, 1.5, true},            // double, stored then set
+        {FG_SHADING_GAIN_CORRECTION_MODE, 2, false},  // stored only
+        {FG_AREATRIGGERMODE, 2, false},               // set only
+        {FG_TRIGGERSTATE, 0, false},
+        {FG_TRIGGER_FRAMESPERSECOND, 20.0, true},
+        {FG_TRIGGERIN_DEBOUNCE, 0.48, true},          // read back from the design
+        {FG_TRIGGERIN_DOWNSCALE, 3, false},
+        {FG_TRIGGERIN_DOWNSCALE_PHASE, 2, false},
+        {FG_TRIGGERQUEUE_MODE, 0, false},             // unchanged, but it rewrites the period
+        {FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 4, false},
+        {FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, 3, false},
+        {FG_TRIGGER_PULSEFORMGEN2_DELAY, 10.0, true},
+        {FG_TRIGGER_PULSEFORMGEN2_WIDTH, 20.0, true},
+        {FG_TRIGGERCC_SELECT2, 1, false},
+        {FG_TRIGGEROUT_SELECT5, 2, false},
+        {FG_TRIGGEROUT_STATS_SOURCE, 3, false},
+    };
+    for (const auto& c : changes)
+        ASSERT_EQ(c.isDouble ? setDouble(c.id, c.value) : setInt(c.id, static_cast<int32_t>(c.value)), 0) << c.id;
+    ASSERT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, 2), 0);  // the simulator height reaches the design
+    ASSERT_EQ(setText(FG_LUT_CUSTOM_FILE, "/nowhere/custom.lut"), 0);  // text, stored only
+
+    const std::map<std::string, std::string> gets = keyValues();
+    const std::map<std::string, double> design = designValues();
+    ASSERT_EQ(design.count("LookupTable_R_LUTcontent[100]"), 1u);
+    EXPECT_NE(design.at("LookupTable_R_LUTcontent[100]"), 100.0) << "the processing curve is not the identity";
+    const std::string file = path("round.mcf");
+    ASSERT_EQ(save(file), 0);
+
+    restart();
+    ASSERT_EQ(load(file), 0);
+    EXPECT_EQ(lastError(), 0);
+    EXPECT_EQ(keyValues(), gets);
+    const std::map<std::string, double> loaded = designValues();
+    for (const auto& [name, value] : design) {
+        const auto it = loaded.find(name);
+        ASSERT_NE(it, loaded.end()) << name;
+        EXPECT_EQ(it->second, value) << name;
+    }
+}
+
+TEST_F(Configuration, TheSimulatorsWidthAndFrameRateFromAFileAreNotApplied) {
+    ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 512), 0);
+    ASSERT_EQ(setDouble(FG_CAMERASIMULATOR_FRAMERATE, 20.0), 0);
+    const std::string file = path("simulator.mcf");
+    ASSERT_EQ(save(file), 0);
+    restart();
+    ASSERT_EQ(load(file), 0);
+    EXPECT_EQ(getInt(FG_CAMERASIMULATOR_WIDTH), 1024) << "the effective width stays";
+    EXPECT_NEAR(getDouble(FG_CAMERASIMULATOR_FRAMERATE), 10.0, 0.001);
+}
+
+TEST_F(Configuration, PassTwoChecksEachValueAgainstThePartnersFromTheFile) {
+    const std::string file = path("base.mcf");
+    ASSERT_EQ(save(file), 0);
+    const std::string base = read(file);
+
+    // 2048 fits the object's offset 0 but not the file's 15360.
+    write(file, withLine(withLine(base, "FG_XOFFSET", "FG_XOFFSET=15360;"), "FG_WIDTH", "FG_WIDTH=2048;"));
+    runtime.clearJournal();
+    ASSERT_EQ(load(file), 0);
+    EXPECT_EQ(native(kBufferXLength), 1024) << "the width was checked against the file's offset";
+    EXPECT_EQ(native(kBufferXOffset), 0);
+    EXPECT_EQ(getInt(FG_WIDTH), 2048) << "pass 1 stored it";
+    EXPECT_EQ(getInt(FG_XOFFSET), 15360);
+
+    // A width off the 16-pixel grid loads, reads back, and leaves the design.
+    restart();
+    write(file, withLine(base, "FG_WIDTH", "FG_WIDTH=33;"));
+    ASSERT_EQ(load(file), 0);
+    EXPECT_EQ(getInt(FG_WIDTH), 33);
+    EXPECT_EQ(native(kBufferXLength), 1024);
+}
+
+TEST_F(Configuration, AMissingKeyEndsTheLoadWhereItIs) {
+    ASSERT_EQ(setDouble(FG_PROCESSING_GAMMA, 3.0), 0);
+    ASSERT_EQ(setInt(FG_TIMEOUT, 4321), 0);
+    ASSERT_EQ(setInt(FG_TRIGGEROUT_STATS_SOURCE, 2), 0);
+    ASSERT_EQ(setDouble(FG_TRIGGER_FRAMESPERSECOND, 30.0), 0);
+    const std::string file = path("full.mcf");
+    ASSERT_EQ(save(file), 0);
+    const std::string full = read(file);
+
+    // Without the first key: nothing is stored or set.
+    restart();
+    const std::map<std::string, std::string> before = keyValues();
+    write(file, withLine(full, "FG_TIMEOUT", ""));
+    runtime.clearJournal();
+    EXPECT_EQ(load(file), -5000);
+    EXPECT_EQ(lastError(), -5000);
+    EXPECT_EQ(keyValues(), before);
+    EXPECT_TRUE(writes().empty());
+
+    // Without the trigger mode (read in pass 2 only): all of pass 1 is
+    // stored and the setters before it have run, those after it have not.
+    restart();
+    write(file, withLine(full, "FG_AREATRIGGERMODE", ""));
+    runtime.clearJournal();
+    EXPECT_EQ(load(file), -5000);
+    EXPECT_EQ(getDouble(FG_PROCESSING_GAMMA), 3.0) << "stored in pass 1";
+    EXPECT_EQ(getInt(FG_TRIGGEROUT_STATS_SOURCE), 2) << "the last key of pass 1";
+    EXPECT_EQ(getDouble(FG_TRIGGER_FRAMESPERSECOND), 30.0) << "stored in pass 1";
+    const std::vector<std::string> seen = writes();
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "600=4321"), seen.end()) << "the timeout was set";
+    for (const std::string& w : seen)
+        EXPECT_EQ(w.find("Generator_MinimumPeriod"), std::string::npos) << "the frame rate was not set: " << w;
+
+    // The simulator's parts are never read.
+    restart();
+    write(file, withLine(withLine(full, "FG_CAMERASIMULATOR_ACTIVE", ""), "FG_CAMERASIMULATOR_PASSIVE", ""));
+    EXPECT_EQ(load(file), 0);
+}
+
+// A save writes every line or fails and leaves the file that was there.
+TEST_F(Configuration, ASaveThatCannotObtainAValueFailsAndKeepsTheOldFile) {
+    const std::string file = path("kept.mcf");
+    ASSERT_EQ(save(file), 0);
+    const std::string old = read(file);
+
+    ASSERT_EQ(setInt(FG_TIMEOUT, 777), 0);
+    runtime.failNativeRead(kDebounce, -55);
+    EXPECT_EQ(save(file), -5001);
+    EXPECT_EQ(lastError(), -5001);
+    EXPECT_EQ(read(file), old);
+    runtime.failNativeRead(kDebounce, 0);
+
+    // A load that stored select mode 5: the rates cannot be obtained.
+    const std::string bad = path("mode5.mcf");
+    write(bad, withLine(old, "FG_CAMERASIMULATOR_SELECT_MODE", "FG_CAMERASIMULATOR_SELECT_MODE=5;"));
+    ASSERT_EQ(load(bad), 0) << "the setter rejects 5, the load goes on";
+    EXPECT_EQ(getInt(FG_CAMERASIMULATOR_SELECT_MODE), 5);
+    EXPECT_EQ(save(file), -5001);
+    EXPECT_EQ(read(file), old);
+}
+
+TEST_F(Configuration, ALongFileNameIsSavedWhole) {
+    const std::string name = "/" + std::string(2000, 'n') + ".lut";
+    ASSERT_EQ(setText(FG_LUT_CUSTOM_FILE, name), 0);  // processing mode: stored unchecked
+    const std::string file = path("long.mcf");
+    ASSERT_EQ(save(file), 0);
+    EXPECT_NE(read(file).find("\nFG_LUT_CUSTOM_FILE='" + name + "';"), std::string::npos);
+}
+
+// Pass 1 stores partners unvalidated; the region setters still refuse a
+// width whose sum with such an offset is out of bounds.
+TEST_F(Configuration, AStoredOutOfRangeOffsetStillBoundsTheWidth) {
+    const std::string file = path("offset.mcf");
+    ASSERT_EQ(save(file), 0);
+    write(file, withLine(read(file), "FG_XOFFSET", "FG_XOFFSET=20000;"));
+    ASSERT_EQ(load(file), 0);
+    EXPECT_EQ(getInt(FG_XOFFSET), 20000);
+    runtime.clearJournal();
+    EXPECT_EQ(setInt(FG_WIDTH, 1024), -6000);
+    EXPECT_EQ(runtimeCalls(), 0u);
+}
+
+// Sets of a text on other threads while saves run: the save holds the
+// applet lock for its whole walk, so each file it writes is whole and
+// loads, and no text is freed while it is written.
+TEST_F(Configuration, SavesWhileOtherThreadsSetTextsWriteWholeFiles) {
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> setters;
+    for (int t = 0; t < 4; ++t)
+        setters.emplace_back([&, t] {
+            for (int i = 0; !stop; ++i) {
+                const std::string name = "/lut/" + std::string(40 + (i * 37 + t * 11) % 200, static_cast<char>('a' + t));
+                (*session)->Fg_setParameterWithType(session->handle(), FG_LUT_CUSTOM_FILE, name.c_str(), 0,
+                                                    FG_VALUE_TYPE_STRING);
+            }
+        });
+    const std::string file = path("busy.mcf");
+    int saved = 0;
+    for (int i = 0; i < 40; ++i) saved += save(file) == 0;
+    stop = true;
+    for (std::thread& t : setters) t.join();
+    EXPECT_EQ(saved, 40);
+    EXPECT_EQ(lines(read(file)).size(), 10u + 81u);
+    EXPECT_EQ(load(file), 0);
+}
+
+} // namespace

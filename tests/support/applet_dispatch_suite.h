@@ -1,0 +1,75 @@
+// The cross-checks of an applet's dispatch rows against its other tables:
+// the rows cover the registry plus the description query, every default
+// and configuration key names a row with the bindings its use needs, and
+// each default value is what a freshly constructed object holds. An
+// applet's test joins with one line (after using AppletDispatch):
+//
+//   INSTANTIATE_TEST_SUITE_P(Ambrel, AppletDispatch,
+//       ::testing::Values(dispatchCase<FgWevWrapperImpl>(kDescription, kDispatchTable)));
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "qoro/framework/applet_tables.h"
+#include "qoro/framework/parameter_dispatch.h"
+#include "qoro/framework/standard_ids.h"
+
+namespace qoro::test {
+
+// What a dispatch row offers, without its applet type.
+struct DispatchFacts {
+    int32_t id;
+    ValueKind kind;
+    DispatchRoute route;
+    bool set;
+    bool get;
+    bool store;
+    bool stored;
+};
+
+struct AppletDispatchCase {
+    const AppletDescription* description;
+    std::vector<DispatchFacts> rows;
+    // The member a row's setter keeps, read from a freshly constructed
+    // object (no start-up): an int32_t, a double or a const char*.
+    std::function<void(int32_t id, void* out)> constructorValue;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const AppletDispatchCase& c) {
+    return out << c.description->appletName;
+}
+
+template <class Applet, std::size_t N>
+AppletDispatchCase dispatchCase(const AppletDescription& description, const DispatchTable<Applet, N>& table) {
+    AppletDispatchCase c{&description, {}, {}};
+    for (std::size_t i = 0; i < N; ++i) {
+        const DispatchRow<Applet>& r = table.rows[i];
+        c.rows.push_back({r.id, r.kind, r.route, r.set != nullptr, r.get != nullptr, r.store != nullptr,
+                          r.stored != nullptr});
+    }
+    c.constructorValue = [&table](int32_t id, void* out) {
+        static const auto fresh = std::make_unique<Applet>();
+        const DispatchRow<Applet>* row = table.find(id);
+        ASSERT_TRUE(row && row->stored) << id;
+        row->stored(*fresh, out);
+    };
+    return c;
+}
+
+class AppletDispatch : public ::testing::TestWithParam<AppletDispatchCase> {
+protected:
+    const AppletDescription& description() const { return *GetParam().description; }
+    const DispatchFacts* row(int32_t id) const {
+        for (const DispatchFacts& r : GetParam().rows)
+            if (r.id == id) return &r;
+        return nullptr;
+    }
+};
+
+} // namespace qoro::test
