@@ -4,6 +4,8 @@
 #pragma once
 
 #include "nortak/catalogue_table.h"
+#include "nortak/config_table.h"
+#include "nortak/defaults_table.h"
 #include "nortak/native_parameters.h"
 #include "nortak/registry_table.h"
 #include "qoro/framework/applet_tables.h"
@@ -19,6 +21,8 @@ inline constexpr AppletDescription kDescription{
     kNativeNames,
     kCatalogue,
     kEventAliases,
+    kDefaults,
+    kConfigKeys,
 };
 
 } // namespace qoro::nortak

@@ -1,66 +1,48 @@
 // Nortak's keys in the port section of a configuration file, in file
-// order. A key is the parameter's name; its kind (integer or double)
-// follows from the parameter's setter row. The framerate is saved as the
-// design holds it; the outputs and front outputs are saved but never read
-// back; width, camera port, format and the test event are not saved.
+// order. A key is the parameter's name. The framerate is saved as its get
+// reads it, from the design; the outputs and front outputs are saved but
+// never read back; width, camera port, format and the test event are not
+// saved. Every key read is stored as read first and then given to its
+// setter, so a value the setter rejects stays stored.
 #pragma once
 
-#include <cstdint>
-
 #include "nortak/registry_table.h"
+#include "qoro/framework/applet_tables.h"
 
 namespace qoro::nortak {
 
-enum class SavedFrom : uint8_t {
-    Shadow,  // the stored value
-    Design,  // the design's current value of the parameter's native
-};
-
-enum class OnLoad : uint8_t {
-    StoreAndApply,  // first pass stores it, second pass calls the setter
-    NotRead,
-};
-
-struct ConfigKeyRow {
-    int32_t id;
-    SavedFrom savedFrom;
-    OnLoad onLoad;
-};
-
-namespace config_rows {
-
-constexpr ConfigKeyRow stored(int32_t id) { return {id, SavedFrom::Shadow, OnLoad::StoreAndApply}; }
+// The key is the id's own name.
+#define NORTAK_CONFIG_KEY(name, form, load) \
+    ConfigKeyRow { #name, name, ValueForm::form, KeyLoad::load }
 
 // clang-format off
 inline constexpr ConfigKeyRow kConfigKeys[] = {
-    stored(FG_OUTPUT_SELECT),
-    stored(qoro::FG_HEIGHT),
-    stored(FG_DMA_PERFORMANCE_OUTPUT_MODE),
-    {FG_DMA_PERFORMANCE_FRAMERATE, SavedFrom::Design, OnLoad::StoreAndApply},
-    stored(qoro::FG_CAMERA_LINK_CAMTYPE),
-    stored(FG_CCSEL0),
-    stored(FG_CCSEL1),
-    stored(FG_CCSEL2),
-    stored(FG_CCSEL3),
-    stored(FG_ENABLE_RAM0),
-    stored(FG_ENABLE_RAM1),
-    stored(FG_ENABLE_RAM2),
-    stored(FG_ENABLE_RAM3),
-    stored(FG_INJECT_ERRORS_RAM0),
-    stored(FG_INJECT_ERRORS_RAM1),
-    stored(FG_INJECT_ERRORS_RAM2),
-    stored(FG_INJECT_ERRORS_RAM3),
-    {FG_GPO, SavedFrom::Shadow, OnLoad::NotRead},
-    {FG_FRONT_GPO, SavedFrom::Shadow, OnLoad::NotRead},
-    stored(FG_LED_MODE),
-    stored(FG_LED_PATTERN),
-    stored(qoro::FG_TIMEOUT),
+    NORTAK_CONFIG_KEY(FG_OUTPUT_SELECT, Int, StoredThenSet),
+    NORTAK_CONFIG_KEY(FG_HEIGHT, Int, StoredThenSet),
+    NORTAK_CONFIG_KEY(FG_DMA_PERFORMANCE_OUTPUT_MODE, Int, StoredThenSet),
+    NORTAK_CONFIG_KEY(FG_DMA_PERFORMANCE_FRAMERATE, Double, StoredThenSet),
+    NORTAK_CONFIG_KEY(FG_CAMERA_LINK_CAMTYPE, Int, StoredThenSet),
+    NORTAK_CONFIG_KEY(FG_CCSEL0, Int, StoredThenSet),
+    NORTAK_CONFIG_KEY(FG_CCSEL1, Int, StoredThenSet),
+    NORTAK_CONFIG_KEY(FG_CCSEL2, Int, StoredThenSet),
+    NORTAK_CONFIG_KEY(FG_CCSEL3, Int, StoredThenSet),
+    NORTAK_CONFIG_KEY(FG_ENABLE_RAM0, Int, StoredThenSet),
+    NORTAK_CONFIG_KEY(FG_ENABLE_RAM1, Int, StoredThenSet),
+    NORTAK_CONFIG_KEY(FG_ENABLE_RAM2, Int, StoredThenSet),
+    NORTAK_CONFIG_KEY(FG_ENABLE_RAM3, Int, StoredThenSet),
+    NORTAK_CONFIG_KEY(FG_INJECT_ERRORS_RAM0, Int, StoredThenSet),
+    NORTAK_CONFIG_KEY(FG_INJECT_ERRORS_RAM1, Int, StoredThenSet),
+    NORTAK_CONFIG_KEY(FG_INJECT_ERRORS_RAM2, Int, StoredThenSet),
+    NORTAK_CONFIG_KEY(FG_INJECT_ERRORS_RAM3, Int, StoredThenSet),
+    NORTAK_CONFIG_KEY(FG_GPO, Int, NotRead),
+    NORTAK_CONFIG_KEY(FG_FRONT_GPO, Int, NotRead),
+    NORTAK_CONFIG_KEY(FG_LED_MODE, Int, StoredThenSet),
+    NORTAK_CONFIG_KEY(FG_LED_PATTERN, Int, StoredThenSet),
+    NORTAK_CONFIG_KEY(FG_TIMEOUT, Int, StoredThenSet),
 };
 // clang-format on
 
-} // namespace config_rows
-
-using config_rows::kConfigKeys;
+#undef NORTAK_CONFIG_KEY
 
 static_assert(sizeof(kConfigKeys) / sizeof(kConfigKeys[0]) == 22, "22 keys are saved");
 

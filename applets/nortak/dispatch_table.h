@@ -1,7 +1,8 @@
 // Nortak's get and set dispatch: one row per id it answers, sorted by id.
 // A writable row names the parameter's setter (one setter over the setter
-// table) and its getter: the shadow value, except the framerate, whose get
-// reads what the design holds. Read-only rows read one native with its own
+// table), its getter (the shadow value, except the framerate, whose get
+// reads what the design holds) and the shadow value a configuration load
+// stores into. Read-only rows read one native with its own
 // type code, compute a value, or use the common identity and monitor
 // getters; seven ids the host runtime answers itself, and 24114 is the
 // description query. An id without a row answers -2070.
@@ -18,9 +19,12 @@ namespace dispatch_rows {
 using A = FgWevWrapperImpl;
 using N = Native;
 
+// A writable parameter's row: its setter, its stored value as its get,
+// and the stored value as the member a configuration load fills first.
 template <int32_t Id>
 constexpr DispatchRow<A> writable() {
-    return handlerRow<A, kAppletItself, &A::set<Id>, &A::getShadow<Id>>(Id);
+    return storedIn<&A::storedValues, setterRowOf(Id).intShadow>(
+        handlerRow<A, kAppletItself, &A::set<Id>, &A::getShadow<Id>>(Id));
 }
 
 template <N Native, int32_t Type>
@@ -93,8 +97,9 @@ inline constexpr DispatchRow<A> kRows[] = {
     readOnlyRow<A, kAppletItself, &A::getNumberOfRams>(FG_NUMBER_OF_RAMS, ValueKind::Int),
     nativeRow<N::MemorySizePerRam, kInt>(FG_RAM_SIZE, ValueKind::Int),
     writable<FG_GENERATE_TEST_EVENT>(),
-    handlerRow<A, kAppletItself, &A::setDouble<FG_DMA_PERFORMANCE_FRAMERATE>,
-               &A::getNative<N::DmaPerformanceFramerate, kDouble>>(FG_DMA_PERFORMANCE_FRAMERATE),
+    storedIn<&A::storedValues, &NortakShadows::dmaPerformanceFramerate>(
+        handlerRow<A, kAppletItself, &A::setDouble<FG_DMA_PERFORMANCE_FRAMERATE>,
+                   &A::getNative<N::DmaPerformanceFramerate, kDouble>>(FG_DMA_PERFORMANCE_FRAMERATE)),
     writable<FG_DMA_PERFORMANCE_OUTPUT_MODE>(),
 };
 // clang-format on

@@ -4,13 +4,11 @@
 #include <cstring>
 
 #include "nortak/applet_description.h"
-#include "nortak/config_table.h"
-#include "nortak/defaults_table.h"
 #include "nortak/dispatch_table.h"
 #include "qoro/area/image_select_status.h"
 #include "qoro/area/setter_contract.h"
-#include "qoro/framework/config_file_parser.h"
 #include "qoro/framework/error_codes.h"
+#include "qoro/framework/parameter_walkers.h"
 #include "qoro/framework/standard_ids.h"
 
 namespace qoro::nortak {
@@ -22,25 +20,6 @@ namespace {
 using Status = area::ImageSelectStatus;
 // The RAM count the test design is built for.
 constexpr uint32_t kExpectedRamModules = 4;
-
-constexpr bool defaultsHaveSetterRows() {
-    for (int32_t id : kDefaultOrder) setterRowOf(id);
-    return true;
-}
-static_assert(defaultsHaveSetterRows(), "every start-up setting names a writable parameter");
-
-constexpr bool configKeysHaveSetterRows() {
-    for (const ConfigKeyRow& key : kConfigKeys) setterRowOf(key.id);
-    return true;
-}
-static_assert(configKeysHaveSetterRows(), "every configuration key names a writable parameter");
-
-// The registry name of a standard id (the configuration key).
-constexpr const char* nameOf(int32_t id) {
-    for (const StandardParameter& p : kStandardParameters)
-        if (p.id == id) return p.name;
-    return nullptr;
-}
 
 void requireOutput(const void* out) {
     if (!out) throw static_cast<int>(FG_INVALID_ARGUMENT);
@@ -121,16 +100,18 @@ void FgWevWrapperImpl::setRate(const SetterRow& row, double value, bool throwOnE
     });
 }
 
-// ---- start-up defaults ----
+// ---- start-up defaults and configuration keys, walked by the framework ----
 
-void FgWevWrapperImpl::applyDefaults() {
-    for (int32_t id : kDefaultOrder) {
-        const SetterRow& row = setterRowOf(id);
-        if (row.intShadow)
-            setInteger(row, static_cast<int32_t>(row.initial), false);
-        else
-            setRate(row, row.initial, false);
-    }
+void FgWevWrapperImpl::applyDefaults() { applyDefaultValues(*this, kDispatchTable, kDescription.defaults); }
+
+bool FgWevWrapperImpl::saveParameters(Fg_ConfigFileParser& parser) {
+    // A key whose value cannot be read (the framerate the design holds)
+    // fails the whole save, so the file that was there stays.
+    return saveConfigKeys(*this, kDispatchTable, kDescription.configKeys, parser);
+}
+
+bool FgWevWrapperImpl::loadParameters(Fg_ConfigFileParser& parser) {
+    return loadConfigKeys(*this, kDispatchTable, kDescription.configKeys, kDescription.afterLoad, parser);
 }
 
 // ---- values computed from the design ----
@@ -195,73 +176,6 @@ void FgWevWrapperImpl::dispatchSet(int32_t id, const void* value, uint32_t dmaPo
 
 void FgWevWrapperImpl::dispatchGet(int32_t id, void* value, uint32_t dmaPort, int32_t type) {
     dispatchGetParameter(*this, kDispatchTable, id, value, dmaPort, type);
-}
-
-// ---- configuration keys ----
-
-bool FgWevWrapperImpl::saveParameters(Fg_ConfigFileParser& parser) {
-    bool complete = parser.writePortSection(0);
-    for (const ConfigKeyRow& key : kConfigKeys) {
-        const SetterRow& row = setterRowOf(key.id);
-        const char* name = nameOf(key.id);
-        try {
-            if (row.doubleShadow) {
-                double value = shadow.*row.doubleShadow;
-                if (key.savedFrom == SavedFrom::Design)
-                    area::readNative(*this, row.native, &value, 0, FG_VALUE_TYPE_DOUBLE, true);
-                complete = parser.wrtiteConfigFileDoubleKey(name, value) && complete;
-            } else {
-                int32_t value = shadow.*row.intShadow;
-                if (key.savedFrom == SavedFrom::Design)
-                    area::readNative(*this, row.native, &value, 0, FG_VALUE_TYPE_UINT32, true);
-                complete = parser.writeConfigFileIntKey(name, value) && complete;
-            }
-        } catch (int) {
-            // A value that cannot be read would leave a file its own load
-            // refuses: the save fails and the file that was there stays.
-            complete = false;
-        }
-    }
-    return complete;
-}
-
-bool FgWevWrapperImpl::loadParameters(Fg_ConfigFileParser& parser) {
-    try {
-        // First pass: every value as read becomes the shadow value, so that
-        // each setter of the second pass sees the file's other values.
-        for (const ConfigKeyRow& key : kConfigKeys) {
-            if (key.onLoad != OnLoad::StoreAndApply) continue;
-            const SetterRow& row = setterRowOf(key.id);
-            const char* name = nameOf(key.id);
-            if (row.doubleShadow) {
-                double value = 0.0;
-                if (parser.parsePortDoubleKey(0, name, value) != FG_OK) return false;
-                shadow.*row.doubleShadow = value;
-            } else {
-                int32_t value = 0;
-                if (parser.parsePortIntKey(0, name, value) != FG_OK) return false;
-                shadow.*row.intShadow = value;
-            }
-        }
-        // Second pass: the setters, in the same order, reporting nothing.
-        for (const ConfigKeyRow& key : kConfigKeys) {
-            if (key.onLoad != OnLoad::StoreAndApply) continue;
-            const SetterRow& row = setterRowOf(key.id);
-            const char* name = nameOf(key.id);
-            if (row.doubleShadow) {
-                double value = 0.0;
-                if (parser.parsePortDoubleKey(0, name, value) != FG_OK) return false;
-                setRate(row, value, false);
-            } else {
-                int32_t value = 0;
-                if (parser.parsePortIntKey(0, name, value) != FG_OK) return false;
-                setInteger(row, value, false);
-            }
-        }
-    } catch (int) {
-        return false;
-    }
-    return true;
 }
 
 } // namespace qoro::nortak

@@ -62,6 +62,8 @@ public:
     void getNumberOfRams(void* out);
 
     const NortakShadows& shadows() const { return shadow; }
+    // The shadow values as the configuration load stores into them.
+    NortakShadows& storedValues() { return shadow; }
     int32_t nativeIdOf(Native native) const { return nativeId(static_cast<std::size_t>(native)); }
 
 private:

@@ -103,7 +103,8 @@ TEST(NortakTables, SetterRowsCoverEveryWritableNode) {
 }
 
 TEST(NortakTables, DefaultsAndKeysLeaveOutWhatIsNeverWrittenOrSaved) {
-    std::set<int32_t> defaults(std::begin(kDefaultOrder), std::end(kDefaultOrder));
+    std::set<int32_t> defaults;
+    for (const DefaultRow& d : kDefaults) defaults.insert(d.id);
     EXPECT_EQ(defaults.size(), 23u);
     for (const int32_t id : {int32_t{FG_CAMERA_PORT}, int32_t{FG_GPO}, int32_t{FG_FRONT_GPO}})
         EXPECT_EQ(defaults.count(id), 0u) << id;
@@ -111,7 +112,7 @@ TEST(NortakTables, DefaultsAndKeysLeaveOutWhatIsNeverWrittenOrSaved) {
     int applied = 0;
     for (const ConfigKeyRow& key : kConfigKeys) {
         keys.insert(key.id);
-        applied += key.onLoad == OnLoad::StoreAndApply;
+        applied += key.load == KeyLoad::StoredThenSet;
     }
     EXPECT_EQ(keys.size(), 22u);
     EXPECT_EQ(applied, 20);
