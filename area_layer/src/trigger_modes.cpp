@@ -32,7 +32,7 @@ const TriggerSequence* sequenceFor(int32_t oldMode, int32_t oldState, int32_t ne
     if (oldMode != newMode) {
         for (const TriggerModeChange& row : trigger_steps::kModeChanges)
             if (row.from == oldMode && row.to == newMode)
-                return newState == kTsActive ? &row.active : &row.stopped;
+                return newState == kTriggerActive ? &row.active : &row.stopped;
         return nullptr;
     }
     const int column = triggerModeColumn(newMode);
@@ -76,7 +76,7 @@ void TriggerModes::getTriggerState(void* out) { getCached(shadow.triggerState, o
 void TriggerModes::applyTriggerTransition(int32_t oldMode, int32_t oldState, int32_t newMode, int32_t newState) {
     if (const TriggerSequence* sequence = sequenceFor(oldMode, oldState, newMode, newState))
         for (std::size_t i = 0; i < sequence->count; ++i) runStep(sequence->steps[i]);
-    if (newMode == kAtmExternal) setExternalTriggerParameterAccess();
+    if (newMode == kAreaTriggerExternal) setExternalTriggerParameterAccess();
     else setTriggerParameterAccess();
 }
 
@@ -111,7 +111,7 @@ void TriggerModes::enableTriggerOutputs(bool enable) {
     }
     for (int line = 0; line < kLines; ++line) setLineSelection(line, lineShadow(line), true);
     // While stopped asynchronously the setters only store, so the lines stay forced.
-    if (shadow.triggerState != kTsAsyncStop) outputsForced_ = false;
+    if (shadow.triggerState != kTriggerAsyncStop) outputsForced_ = false;
 }
 
 void TriggerModes::holdGeneratorWithOutputsApplied() {
@@ -141,7 +141,7 @@ void TriggerModes::setLineSelection(int line, int32_t value, bool throwOnError) 
     applySetter(throwOnError, check, lineShadow(line), value, [&] {
         // Stopped asynchronously, the line stays at the constant level; the
         // restart applies the stored value.
-        if (shadow.triggerState == kTsAsyncStop) return;
+        if (shadow.triggerState == kTriggerAsyncStop) return;
         write(lineSelectRole(line), cameraControlSourceToSelect(value));
         write(lineInvertRole(line), isCameraControlSourceInverted(value) ? 1 : 0);
     });
@@ -152,20 +152,20 @@ void TriggerModes::getLineSelection(int line, void* out) { getCached(lineShadow(
 // ---- software trigger ----
 
 int32_t TriggerModes::softwareTriggerIsBusy() {
-    if (shadow.areaTriggerMode != kAtmSoftware) return 0;
+    if (shadow.areaTriggerMode != kAreaTriggerSoftware) return 0;
     const uint64_t maximumReached = read(TriggerModesNative::MaximumReached);
     const uint64_t queued = read(TriggerModesNative::QueueValue);
     return (maximumReached == 0 || queued != 0) ? 1 : 0;
 }
 
 void TriggerModes::setSendSoftwareTrigger(uint32_t count, bool throwOnError) {
-    const uint64_t highest = shadow.triggerQueueMode == kFgOn ? kTriggerQueueDepth : 1;
+    const uint64_t highest = shadow.triggerQueueMode == kOn ? kTriggerQueueDepth : 1;
     applySetter(throwOnError, checkRangeUnsigned(count, 1, highest), shadow.sendSoftwareTrigger,
                 static_cast<int32_t>(count), [&] {
-                    if (shadow.areaTriggerMode != kAtmSoftware)
+                    if (shadow.areaTriggerMode != kAreaTriggerSoftware)
                         throw static_cast<int>(FG_SOFTWARE_TRIGGER_MODE);
-                    if (shadow.triggerState != kTsActive) throw static_cast<int>(FG_SOFTWARE_TRIGGER_STATE);
-                    if (shadow.triggerQueueMode != kFgOn && softwareTriggerIsBusy())
+                    if (shadow.triggerState != kTriggerActive) throw static_cast<int>(FG_SOFTWARE_TRIGGER_STATE);
+                    if (shadow.triggerQueueMode != kOn && softwareTriggerIsBusy())
                         throw static_cast<int>(FG_TRIGGER_BUSY);
                     for (uint32_t i = 0; i < count; ++i) {
                         write(TriggerModesNative::SoftwareTrigger, kPulse);
@@ -183,7 +183,7 @@ void TriggerModes::getSoftwareTriggerIsBusy(void* out) {
 
 void TriggerModes::getSoftwareTriggerQueueFillLevel(void* out) {
     if (!out) throw static_cast<int>(FG_INVALID_ARGUMENT);
-    if (shadow.areaTriggerMode != kAtmSoftware) return putInt32(0, out);
+    if (shadow.areaTriggerMode != kAreaTriggerSoftware) return putInt32(0, out);
     putInt32(shadow.triggerMultiplyPulses * timing.triggerQueueFillLevel(), out);
 }
 

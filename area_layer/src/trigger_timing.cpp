@@ -255,8 +255,8 @@ void TriggerTiming::getTriggerMultiplyPulses(void* out) { getCached(shadow.trigg
 
 void TriggerTiming::setTriggerQueueMode(int32_t value, bool throwOnError) {
     if (!applySetter(throwOnError, checkMember(onOffTable, value), shadow.triggerQueueMode, value, [&] {
-            if (shadow.areaTriggerMode == kAtmGenerator) return;
-            if (value == kFgOff) {
+            if (shadow.areaTriggerMode == kAreaTriggerGenerator) return;
+            if (value == kOff) {
                 write(TriggerTimingNative::MinimumPeriod, kQueueOffMinimumPeriod);
                 write(TriggerTimingNative::QueueFullValue, 1);
                 write(TriggerTimingNative::QueueEnabled, 0);
@@ -274,13 +274,13 @@ void TriggerTiming::getTriggerQueueMode(void* out) { getCached(shadow.triggerQue
 
 void TriggerTiming::updateSendSoftwareTriggerMaximum() {
     setNodeMaximum(applet, FG_SENDSOFTWARETRIGGER,
-                   shadow.triggerQueueMode == kFgOn ? kTriggerQueueDepth : 1);
+                   shadow.triggerQueueMode == kOn ? kTriggerQueueDepth : 1);
 }
 
 uint64_t TriggerTiming::readQueueStatus() { return read(TriggerTimingNative::ReadQueueStatus); }
 
 int32_t TriggerTiming::triggerQueueFillLevel() {
-    if (shadow.areaTriggerMode == kAtmGenerator || shadow.triggerState == kTsAsyncStop) return 0;
+    if (shadow.areaTriggerMode == kAreaTriggerGenerator || shadow.triggerState == kTriggerAsyncStop) return 0;
     if (readQueueStatus() & kQueueStatusFull) return static_cast<int32_t>(kTriggerQueueDepth);
     const uint64_t queued = read(TriggerTimingNative::QueueValue);
     if (queued != 0) return static_cast<int32_t>(queued);
@@ -297,7 +297,7 @@ void TriggerTiming::getTriggerQueueFillLevel(void* out) {
 
 void TriggerTiming::getTriggerExceededPeriodLimits(void* out) {
     if (!out) throw static_cast<int>(FG_INVALID_ARGUMENT);
-    if (shadow.areaTriggerMode == kAtmGenerator) return putInt32(0, out);
+    if (shadow.areaTriggerMode == kAreaTriggerGenerator) return putInt32(0, out);
     putInt32((readQueueStatus() & kQueueStatusExceeded) ? 1 : 0, out);
 }
 

@@ -33,7 +33,12 @@ inline constexpr int32_t kGainCorrectionMeanValue = 1;    // FG_MEAN_VALUE
 inline constexpr int32_t kGainCorrectionMaxRange = 2;     // FG_MAX_RANGE
 inline constexpr int32_t kGainCorrectionCustomValue = 3;  // FG_CUSTOM_VALUE
 
+// Trigger modes and states.
 inline constexpr int32_t kAreaTriggerGenerator = 1;  // ATM_GENERATOR
+inline constexpr int32_t kAreaTriggerExternal = 2;   // ATM_EXTERNAL
+inline constexpr int32_t kAreaTriggerSoftware = 4;   // ATM_SOFTWARE
+inline constexpr int32_t kTriggerActive = 0;         // TS_ACTIVE
+inline constexpr int32_t kTriggerAsyncStop = 1;      // TS_ASYNC_STOP
 inline constexpr int32_t kTriggerSyncStop = 2;       // TS_SYNC_STOP
 inline constexpr int32_t kTriggerInput0 = 0;         // TRGINSRC_0
 inline constexpr int32_t kHighActive = 0;            // HIGH_ACTIVE

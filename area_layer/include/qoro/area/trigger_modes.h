@@ -48,7 +48,7 @@ constexpr TriggerSequence triggerSequence(Steps... steps) {
 
 // The column of a mode in the state-change table; -1 for no mode.
 constexpr int triggerModeColumn(int32_t mode) {
-    return mode == kAtmGenerator ? 0 : mode == kAtmExternal ? 1 : mode == kAtmSoftware ? 2 : -1;
+    return mode == kAreaTriggerGenerator ? 0 : mode == kAreaTriggerExternal ? 1 : mode == kAreaTriggerSoftware ? 2 : -1;
 }
 
 struct TriggerStateChange {
@@ -69,25 +69,25 @@ using S = TriggerStep;
 constexpr auto seq = [](auto... steps) { return triggerSequence(steps...); };
 
 inline constexpr TriggerStateChange kStateChanges[] = {
-    {kTsActive, kTsAsyncStop, {seq(S::Off, S::Gen0), seq(S::Off, S::Ext0), seq(S::Off)}},
-    {kTsActive, kTsSyncStop, {seq(S::Gen0), seq(S::Ext0), seq()}},
+    {kTriggerActive, kTriggerAsyncStop, {seq(S::Off, S::Gen0), seq(S::Off, S::Ext0), seq(S::Off)}},
+    {kTriggerActive, kTriggerSyncStop, {seq(S::Gen0), seq(S::Ext0), seq()}},
     // A synchronous stop leaves the lines as they were, unless an
     // asynchronous stop before it forced them: then they are applied again.
-    {kTsSyncStop, kTsActive,
+    {kTriggerSyncStop, kTriggerActive,
      {seq(S::Reset, S::OnIfForced, S::Gen1), seq(S::Off, S::QueueStart, S::Ext1), seq(S::Off, S::QueueStart)}},
-    {kTsAsyncStop, kTsActive,
+    {kTriggerAsyncStop, kTriggerActive,
      {seq(S::Reset, S::On, S::Gen1), seq(S::QueueStart, S::Ext1), seq(S::QueueStart)}},
-    {kTsSyncStop, kTsAsyncStop, {seq(S::Off), seq(S::Off), seq(S::Off)}},
-    {kTsAsyncStop, kTsSyncStop, {seq(), seq(), seq()}},
+    {kTriggerSyncStop, kTriggerAsyncStop, {seq(S::Off), seq(S::Off), seq(S::Off)}},
+    {kTriggerAsyncStop, kTriggerSyncStop, {seq(), seq(), seq()}},
 };
 
 inline constexpr TriggerModeChange kModeChanges[] = {
-    {kAtmGenerator, kAtmExternal, seq(S::Off, S::QueueStart, S::Ext1), seq()},
-    {kAtmGenerator, kAtmSoftware, seq(S::Off, S::QueueStart), seq()},
-    {kAtmExternal, kAtmGenerator, seq(S::Ext0, S::Off, S::Reset, S::On, S::Gen1), seq(S::Gen0)},
-    {kAtmExternal, kAtmSoftware, seq(S::Ext0, S::Off, S::QueueStart), seq()},
-    {kAtmSoftware, kAtmGenerator, seq(S::Off, S::Reset, S::On, S::Gen1), seq(S::Gen0)},
-    {kAtmSoftware, kAtmExternal, seq(S::Off, S::QueueStart, S::Ext1), seq()},
+    {kAreaTriggerGenerator, kAreaTriggerExternal, seq(S::Off, S::QueueStart, S::Ext1), seq()},
+    {kAreaTriggerGenerator, kAreaTriggerSoftware, seq(S::Off, S::QueueStart), seq()},
+    {kAreaTriggerExternal, kAreaTriggerGenerator, seq(S::Ext0, S::Off, S::Reset, S::On, S::Gen1), seq(S::Gen0)},
+    {kAreaTriggerExternal, kAreaTriggerSoftware, seq(S::Ext0, S::Off, S::QueueStart), seq()},
+    {kAreaTriggerSoftware, kAreaTriggerGenerator, seq(S::Off, S::Reset, S::On, S::Gen1), seq(S::Gen0)},
+    {kAreaTriggerSoftware, kAreaTriggerExternal, seq(S::Off, S::QueueStart, S::Ext1), seq()},
 };
 } // namespace trigger_steps
 
@@ -102,8 +102,8 @@ constexpr bool coversEveryChange(const Row (&rows)[N], const int32_t (&values)[3
         }
     return N == 6;
 }
-inline constexpr int32_t kTriggerStates[] = {kTsActive, kTsAsyncStop, kTsSyncStop};
-inline constexpr int32_t kTriggerModes[] = {kAtmGenerator, kAtmExternal, kAtmSoftware};
+inline constexpr int32_t kTriggerStates[] = {kTriggerActive, kTriggerAsyncStop, kTriggerSyncStop};
+inline constexpr int32_t kTriggerModes[] = {kAreaTriggerGenerator, kAreaTriggerExternal, kAreaTriggerSoftware};
 static_assert(coversEveryChange(trigger_steps::kStateChanges, kTriggerStates));
 static_assert(coversEveryChange(trigger_steps::kModeChanges, kTriggerModes));
 

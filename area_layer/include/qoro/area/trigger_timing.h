@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "qoro/area/area_values.h"
 #include "qoro/area/native_binding.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/applet_tables.h"
@@ -18,22 +19,6 @@
 #include "qoro/framework/standard_ids.h"
 
 namespace qoro::area {
-
-// Values of the trigger mode and state, shared by both trigger features.
-enum AreaTriggerMode : int32_t {
-    kAtmGenerator = 1,
-    kAtmExternal = 2,
-    kAtmSoftware = 4,
-};
-
-enum TriggerState : int32_t {
-    kTsActive = 0,
-    kTsAsyncStop = 1,
-    kTsSyncStop = 2,
-};
-
-inline constexpr int32_t kFgOff = 0;
-inline constexpr int32_t kFgOn = 1;
 
 // Depth of the design's trigger queue, in pulses.
 inline constexpr uint32_t kTriggerQueueDepth = 2040;
