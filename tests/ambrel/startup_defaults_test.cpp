@@ -91,6 +91,14 @@ TEST_F(StartUp, TheDefaultsWriteInTableOrderAfterThePostInitialisation) {
         ASSERT_NE(at, seen.end()) << write << " missing or out of order";
     }
     EXPECT_EQ(at + 1, seen.end()) << "nothing after the last default";
+    // The writable parameters outside the defaults keep their setters
+    // still: no software trigger, no clear of the statistics or limits.
+    for (const char* native : {"SoftwareTrigger_Mode", "InputStatistics_ClearMinMax", "OutputStatistics_ClearPulses",
+                               "ClearMissingFrame", "ClearOverrideCam0", "CoefficientFile"}) {
+        for (const std::string& w : seen) {
+            EXPECT_EQ(w.find(native), std::string::npos) << w;
+        }
+    }
 }
 
 TEST_F(StartUp, TheDesignHoldsTheDefaultsAfterwards) {
