@@ -17,6 +17,8 @@ namespace qoro::area {
 
 namespace {
 
+constexpr const char* kGraySectionLine = "[gray]";
+
 // Element types of a block that carry 32-bit values: the host's two 32-bit
 // kinds, and the element code, whose values are read as 32-bit numbers too.
 bool holds32BitValues(int32_t valueType) {
@@ -95,12 +97,17 @@ void Lut::applyProcessingLut() {
 void Lut::loadCustomLutFile(const std::string& path) {
     if (shadow.lutType != kLutTypeCustom || path.empty()) return;
     if (!LutFile::checkFileExist(path.c_str())) throw static_cast<int>(FG_FILE_UNREADABLE);
+    // The reader takes a file without the section as all zeros; a gray table
+    // loads only from a file that has its section.
+    if (channelCount_ == 1 && !LutFile::hasSectionLine(path.c_str(), kGraySectionLine))
+        throw static_cast<int>(FG_FILE_NOT_WRITTEN);
 
     std::array<LutSection, 3> sections;
     for (LutSection& s : sections) s.nrOfElements = kLutEntries;
+    if (channelCount_ == 1) sections[0].id = kGrayLutSectionId;
     LutFile file;
     const int32_t result = channelCount_ == 1
-                               ? file.readLutSection(path.c_str(), sections[0], "[gray]")
+                               ? file.readLutSection(path.c_str(), sections[0], kGraySectionLine)
                                : file.readRgbLut(path.c_str(), sections[0], sections[1], sections[2]);
     if (result != 0) throw static_cast<int>(FG_FILE_NOT_WRITTEN);
 
@@ -128,7 +135,7 @@ void Lut::saveLutFile(const std::string& path) const {
     for (std::size_t c = 0; c < channelCount_; ++c) {
         LutSection& s = sections[c];
         s.values.assign(tables_[c].begin(), tables_[c].end());
-        s.id = static_cast<int32_t>(c);
+        s.id = channelCount_ == 1 ? kGrayLutSectionId : static_cast<int32_t>(c);
         s.nrOfElements = kLutEntries;
     }
     LutFile file;

@@ -369,6 +369,10 @@ void Shading::calculateShadingCoefficients() {
     ShadingImage black, gray;
     if (!blackName.empty()) black = readReferenceImage(blackName, blackPixels);
     if (!grayName.empty()) gray = readReferenceImage(grayName, grayPixels);
+    if (hooks) {
+        if (black.present()) hooks->checkReferenceImage(black);
+        if (gray.present()) hooks->checkReferenceImage(gray);
+    }
 
     const int32_t pattern = currentBayerPattern();
     uint16_t* offsets = ensureTable(offsetTable_);
@@ -376,6 +380,7 @@ void Shading::calculateShadingCoefficients() {
     const int32_t mode = shadow.shadingGainCorrectionMode;
     const double n = shadingNormalizationWithOffsets(gray, black, mode, shadow.shadingGainNormalizationValue,
                                                      pattern, offsets);
+    if (hooks) hooks->finishOffsets(black, gray, offsets);
     if (gray.present()) {
         // Show the value used (a negative mean fails here with -6000).
         if (mode != kGainCorrectionMaxRange) setShadingGainNormalizationValue(n * 255.0, true);

@@ -46,6 +46,17 @@ bool LutFile::checkFileExist(const char* fileName) {
     return true;
 }
 
+bool LutFile::hasSectionLine(const char* fileName, const char* sectionLine) {
+    if (!fileName || !sectionLine) return false;
+    std::FILE* file = std::fopen(fileName, "r");
+    if (!file) return false;
+    std::string line;
+    bool found = false;
+    while (!found && detail::readTextLine(file, line)) found = line.find(sectionLine) != std::string::npos;
+    std::fclose(file);
+    return found;
+}
+
 bool LutFile::openForWrite(const char* fileName) { return fileName && out_.open(fileName); }
 
 bool LutFile::openForRead(const char* fileName, bool readOnly) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "coefficients.h"
 #include "design_tree.h"
 #include "qoro/hostrt5_types.h"
 #include "sim/hostrt5_control.h"
@@ -92,6 +93,7 @@ struct Runtime {
         journal.clear();
         journalTexts.clear();
         journaling = true;
+        qoro::sim::resetCoefficients();
     }
 };
 

@@ -20,13 +20,23 @@
 namespace qoro::area {
 
 // The tables' natives, by role. A gray applet binds only the first.
-enum class LutNative { Red, Green, Blue, Count };
+enum class LutNative { Red, Green, Blue, Count, Gray = Red };
 
 inline constexpr NativeBinding<LutNative>::Names kLutNativeNames = {
     "Device1_Process0_LookupTable_R_LUTcontent",
     "Device1_Process0_LookupTable_G_LUTcontent",
     "Device1_Process0_LookupTable_B_LUTcontent",
 };
+
+// A gray applet's one table, in the first role.
+inline constexpr NativeBinding<LutNative>::Names kGrayLutNativeNames = {
+    "Device1_Process0_LookupTable_LookupTable_LUTcontent",
+    nullptr,
+    nullptr,
+};
+
+// The id of a LUT data file's one "[gray]" section.
+inline constexpr int32_t kGrayLutSectionId = 3;
 
 // 8 bits in, 8 bits out.
 inline constexpr std::size_t kLutEntries = 256;

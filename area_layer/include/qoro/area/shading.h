@@ -116,6 +116,19 @@ private:
     std::string path_;
 };
 
+// What an applet adds to the coefficient computation (a gray applet's
+// one-sample images and dead-pixel marks).
+class ShadingComputationHooks {
+public:
+    // Refuses a reference image the applet cannot use (throws -2076).
+    virtual void checkReferenceImage(const ShadingImage& image) const = 0;
+    // Runs once the offsets are filled, before the gains.
+    virtual void finishOffsets(const ShadingImage& black, const ShadingImage& gray, uint16_t* offsets) const = 0;
+
+protected:
+    ~ShadingComputationHooks() = default;
+};
+
 class Shading : public ShadingCoefficientSource {
 public:
     Shading(FgWevWrapperCommon& applet, ShadingShadows& shadow,
@@ -131,6 +144,8 @@ public:
     // The applet's FG_BAYERINIT value, which picks the sample of a
     // three-sample reference pixel; null: the first sample (blue).
     const int32_t* bayerPattern = nullptr;
+    // The applet's additions to the computation; none in a colour applet.
+    const ShadingComputationHooks* hooks = nullptr;
 
     // ---- setters (value, throwOnError) ----
     void setShadingBlackFileName(const char* name, bool throwOnError);

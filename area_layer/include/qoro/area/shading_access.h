@@ -48,6 +48,9 @@ public:
     // Gives up access and hands the tables to the design.
     int32_t freeAccess(ShadingHandle* handle);
 
+    // A handle this object handed out, with access taken.
+    bool hasAccess(const ShadingHandle* handle) const { return known(handle) && handle->accessTaken; }
+
 private:
     bool known(const ShadingHandle* handle) const;
     // A known handle with access taken and sizes the line buffer holds;

@@ -51,6 +51,11 @@ struct ImageSelectShadows {
     int32_t imageSelect = 0;
 };
 
+// Gray processing: the median noise filter.
+struct GrayShadows {
+    int32_t noiseFilter = 0;  // FG_OFF
+};
+
 // Look-up table processing and files.
 struct LutShadows {
     int32_t lutType = kLutTypeProcessing;

@@ -55,6 +55,8 @@ public:
 
     // True when the file can be opened for reading.
     static bool checkFileExist(const char* fileName);
+    // True when a line of the file contains sectionLine.
+    static bool hasSectionLine(const char* fileName, const char* sectionLine);
 
     // Test seam: sees every write before it happens.
     void setWriteHook(WriteHook hook) { out_.setWriteHook(std::move(hook)); }

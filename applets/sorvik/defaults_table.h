@@ -1,0 +1,93 @@
+// Sorvik's start-up defaults: the values set through the parameters' own
+// setters (throwOnError clear) after the post-initialisation, in this
+// order, 62 in all. Every value is the constructor's shadow value. The
+// defaults it shares with the other area-scan applets come from the area
+// layer (area::defaultValue); its own are the gray format and the noise
+// filter. The dead-pixel interpolation is not among them: its switch in
+// the design keeps the design's own value until it is set.
+#pragma once
+
+#include "qoro/area/default_rows.h"
+#include "qoro/framework/applet_tables.h"
+#include "qoro/framework/standard_ids.h"
+#include "sorvik/enum_tables.h"
+
+namespace qoro::sorvik {
+
+// clang-format off
+inline constexpr DefaultRow kDefaults[] = {
+    area::defaultValue(FG_TIMEOUT),
+    area::defaultValue(FG_CAMERA_LINK_CAMTYPE),
+    area::defaultValue(FG_USEDVAL),
+    area::defaultValue(FG_WIDTH),
+    area::defaultValue(FG_HEIGHT),
+    area::defaultValue(FG_XOFFSET),
+    area::defaultValue(FG_YOFFSET),
+    defaultInt(FG_FORMAT, enumValue(kOutputFormatTable, "FG_GRAY")),
+    area::defaultValue(FG_BITALIGNMENT),
+    area::defaultValue(FG_CAMERASIMULATOR_ENABLE),
+    area::defaultValue(FG_CAMERASIMULATOR_PATTERN),
+    area::defaultValue(FG_CAMERASIMULATOR_PATTERN_OFFSET),
+    area::defaultValue(FG_CAMERASIMULATOR_ROLL),
+    area::defaultValue(FG_CAMERASIMULATOR_SELECT_MODE),
+    area::defaultValue(FG_CAMERASIMULATOR_TRIGGER_MODE),
+    area::defaultValue(FG_IMG_SELECT_PERIOD),
+    area::defaultValue(FG_IMG_SELECT),
+    defaultInt(FG_NOISEFILTER, enumValue(kOnOffTable, "FG_OFF")),
+    area::defaultValue(FG_LUT_TYPE),
+    area::defaultValue(FG_SHADING_ENABLE),
+    area::defaultValue(FG_SHADING_APPLY_SETTINGS),
+    area::defaultValue(FG_AREATRIGGERMODE),
+    area::defaultValue(FG_TRIGGERSTATE),
+    area::defaultValue(FG_TRIGGER_FRAMESPERSECOND),
+    area::defaultValue(FG_TRIGGERIN_DEBOUNCE),
+    area::defaultValue(FG_TRIGGERIN_SRC),
+    area::defaultValue(FG_TRIGGERIN_POLARITY),
+    area::defaultValue(FG_TRIGGERIN_DOWNSCALE),
+    area::defaultValue(FG_TRIGGERIN_DOWNSCALE_PHASE),
+    area::defaultValue(FG_TRIGGERIN_BYPASS_SRC),
+    area::defaultValue(FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR),
+    area::defaultValue(FG_TRIGGER_MULTIPLY_PULSES),
+    area::defaultValue(FG_TRIGGERQUEUE_MODE),
+    area::defaultValue(FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE),
+    area::defaultValue(FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE),
+    area::defaultValue(FG_TRIGGER_PULSEFORMGEN0_DELAY),
+    area::defaultValue(FG_TRIGGER_PULSEFORMGEN0_WIDTH),
+    area::defaultValue(FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE),
+    area::defaultValue(FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE),
+    area::defaultValue(FG_TRIGGER_PULSEFORMGEN1_DELAY),
+    area::defaultValue(FG_TRIGGER_PULSEFORMGEN1_WIDTH),
+    area::defaultValue(FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE),
+    area::defaultValue(FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE),
+    area::defaultValue(FG_TRIGGER_PULSEFORMGEN2_DELAY),
+    area::defaultValue(FG_TRIGGER_PULSEFORMGEN2_WIDTH),
+    area::defaultValue(FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE),
+    area::defaultValue(FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE),
+    area::defaultValue(FG_TRIGGER_PULSEFORMGEN3_DELAY),
+    area::defaultValue(FG_TRIGGER_PULSEFORMGEN3_WIDTH),
+    area::defaultValue(FG_TRIGGERCC_SELECT0),
+    area::defaultValue(FG_TRIGGERCC_SELECT1),
+    area::defaultValue(FG_TRIGGERCC_SELECT2),
+    area::defaultValue(FG_TRIGGERCC_SELECT3),
+    area::defaultValue(FG_TRIGGEROUT_SELECT0),
+    area::defaultValue(FG_TRIGGEROUT_SELECT1),
+    area::defaultValue(FG_TRIGGEROUT_SELECT2),
+    area::defaultValue(FG_TRIGGEROUT_SELECT3),
+    area::defaultValue(FG_TRIGGEROUT_SELECT4),
+    area::defaultValue(FG_TRIGGEROUT_SELECT5),
+    area::defaultValue(FG_TRIGGEROUT_SELECT6),
+    area::defaultValue(FG_TRIGGEROUT_SELECT7),
+    area::defaultValue(FG_TRIGGEROUT_STATS_SOURCE),
+};
+// clang-format on
+
+static_assert(std::size(kDefaults) == 62, "Sorvik sets 62 defaults");
+
+// What a configuration load sets once it has read every key: the shading
+// tables computed from the stored file names, mode, normalization and
+// dead-pixel settings.
+inline constexpr DefaultRow kAfterLoad[] = {
+    area::defaultValue(FG_SHADING_APPLY_SETTINGS),
+};
+
+} // namespace qoro::sorvik

@@ -1,0 +1,57 @@
+#include "sorvik/sorvik_applet.h"
+
+#include "qoro/framework/parameter_walkers.h"
+#include "sorvik/dispatch_table.h"
+#include "sorvik/enum_tables.h"
+
+namespace qoro::sorvik {
+
+namespace {
+
+// The bound on height + y offset: one line less than the colour applet's.
+constexpr uint32_t kHeightPlusYOffsetLimit = 65534;
+
+} // namespace
+
+FgWevWrapperImpl::FgWevWrapperImpl() : AreaScanApplet(kDescription) {
+    shadow.format = area::kFormatGray;
+    image.rules = area::ImageFormatRules{kOutputFormatTable, kBitAlignmentTable, kYesNoTable,
+                                         kCameraLinkTypeTable, kHeightPlusYOffsetLimit};
+    cameraSimulator.rules = area::SimulatorRules{kImageSourceTable, kSimulatorPatternTable, kOnOffTable,
+                                                 kSimulatorSpeedModeTable, kSimulatorTriggerModeTable};
+    triggerTiming.onOffTable = kOnOffTable;
+    triggerTiming.applyTable = kApplyTable;
+    triggerModes.tables = area::TriggerModes::Enumerations{kAreaTriggerModeTable, kTriggerStateTable,
+                                                           kTriggerInputSourceTable, kPolarityTable,
+                                                           kOutputStatisticsSourceTable, kApplyTable};
+    // Reference images of one sample, offsets capped below the mark, dead
+    // pixels marked.
+    shading.hooks = &deadPixels;
+}
+
+void FgWevWrapperImpl::bindFeatures() {
+    AreaScanApplet::bindFeatures();
+    lut.bind(area::kGrayLutNativeNames);
+    gray.bind();
+    deadPixels.bind();
+}
+
+void FgWevWrapperImpl::applyDefaults() { applyDefaultValues(*this, kDispatchTable, kDescription.defaults); }
+
+void FgWevWrapperImpl::dispatchSet(int32_t id, const void* value, uint32_t dmaPort, int32_t type) {
+    dispatchSetParameter(*this, kDispatchTable, id, value, dmaPort, type);
+}
+
+void FgWevWrapperImpl::dispatchGet(int32_t id, void* value, uint32_t dmaPort, int32_t type) {
+    dispatchGetParameter(*this, kDispatchTable, id, value, dmaPort, type);
+}
+
+bool FgWevWrapperImpl::loadParameters(Fg_ConfigFileParser& parser) {
+    return loadConfigKeys(*this, kDispatchTable, kDescription.configKeys, kDescription.afterLoad, parser);
+}
+
+bool FgWevWrapperImpl::saveParameters(Fg_ConfigFileParser& parser) {
+    return saveConfigKeys(*this, kDispatchTable, kDescription.configKeys, parser);
+}
+
+} // namespace qoro::sorvik

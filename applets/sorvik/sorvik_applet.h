@@ -1,0 +1,54 @@
+// Sorvik's applet class: the area-scan state plus what is Sorvik's own
+// (the gray output format and noise filter, one gray look-up table, dead
+// pixel marking in the shading and its gray line write), over Sorvik's
+// constant tables. The post-initialisation and the teardown are the
+// area-scan base's; a gray design has no Bayer pattern to start from.
+#pragma once
+
+#include <cstdint>
+
+#include "qoro/area/area_scan_applet.h"
+#include "qoro/area/gray_processing.h"
+#include "qoro/area/lut.h"
+#include "sorvik/applet_description.h"
+#include "sorvik/dead_pixel_shading.h"
+#include "sorvik/native_parameters.h"
+
+namespace qoro::sorvik {
+
+class FgWevWrapperImpl : public area::AreaScanApplet {
+public:
+    FgWevWrapperImpl();
+
+    void dispatchSet(int32_t id, const void* value, uint32_t dmaPort, int32_t type) override;
+    void dispatchGet(int32_t id, void* value, uint32_t dmaPort, int32_t type) override;
+    bool loadParameters(Fg_ConfigFileParser& parser) override;
+    bool saveParameters(Fg_ConfigFileParser& parser) override;
+    // The start-up defaults, through the setters in table order.
+    void applyDefaults() override;
+    // The gray line write: one component, the fixed-pattern-noise mark.
+    int32_t shadWriteActLine(ShadingHandle* handle, int32_t line) override {
+        return deadPixels.writeActLine(handle, line);
+    }
+
+    int32_t nativeIdOf(Native native) const { return nativeId(static_cast<std::size_t>(native)); }
+
+    const area::GrayShadows& grayShadows() const { return grayShadow; }
+    // The members the gray setters keep, for the stored-value bindings.
+    area::GrayShadows& storedGrayValues() { return grayShadow; }
+    DeadPixelShadows& storedDeadPixelValues() { return deadPixelShadow; }
+
+protected:
+    void bindFeatures() override;
+
+    area::GrayShadows grayShadow;
+    DeadPixelShadows deadPixelShadow;
+
+public:
+    // One gray table.
+    area::Lut lut{*this, shadow, 1};
+    area::GrayProcessing gray{*this, shadow.format, grayShadow, lut};
+    DeadPixelShading deadPixels{*this, deadPixelShadow, shading, shadingAccess};
+};
+
+} // namespace qoro::sorvik
