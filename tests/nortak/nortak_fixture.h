@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "applet_library.h"
+#include "parameter_fixture.h"
 #include "nortak/native_parameters.h"
 #include "qoro/parameter_info_node.h"
 #include "sim/hostrt5_control.h"
@@ -77,108 +78,34 @@ inline std::string shortName(const char* name) {
     return s;
 }
 
-class NortakParameters : public ::testing::Test {
+// Nortak's parameters through its exports: the shared fixture over
+// Nortak's library and native names, with reads beside the writes.
+class NortakParameters : public AppletParameterTest {
 protected:
-    void SetUp() override {
-        runtime.reset();
-        session = std::make_unique<AppletSession>(nortakLibrary());
-        ASSERT_TRUE(session->started()) << session->startError();
-        runtime.clearJournal();
-    }
-    void TearDown() override {
-        session.reset();
-        runtime.reset();
-    }
+    NortakParameters() : AppletParameterTest(nortakLibrary(), qoro::nortak::kNativeNames, qoro::nortak::kNativeCount) {}
 
+    using AppletParameterTest::get;
+    using AppletParameterTest::set;
     FgApplet** handle() { return session->handle(); }
-    int32_t set(int32_t id, const void* value, int32_t type = FG_VALUE_TYPE_UINT32, uint32_t dma = 0) {
-        return (*session)->Fg_setParameterWithType(handle(), id, value, dma, type);
-    }
-    int32_t get(int32_t id, void* value, int32_t type = FG_VALUE_TYPE_UINT32, uint32_t dma = 0) {
-        return (*session)->Fg_getParameterWithType(handle(), id, value, dma, type);
-    }
-    int32_t setInt(int32_t id, int32_t value) { return set(id, &value); }
-    int32_t setDouble(int32_t id, double value) { return set(id, &value, FG_VALUE_TYPE_DOUBLE); }
-    int32_t getInt(int32_t id) {
-        int32_t value = -1;
-        EXPECT_EQ(get(id, &value), 0) << "get of " << id;
-        return value;
-    }
-    double getDouble(int32_t id) {
-        double value = -1;
-        EXPECT_EQ(get(id, &value, FG_VALUE_TYPE_DOUBLE), 0) << "get of " << id;
-        return value;
-    }
+    // A 32-bit value, or a buffer the row reads in its own form.
+    int32_t set(int32_t id, const void* value) { return set(id, value, FG_VALUE_TYPE_UINT32); }
+    int32_t get(int32_t id, void* value) { return get(id, value, FG_VALUE_TYPE_UINT32); }
 
-    // The value a native holds in the design.
-    int64_t native(const char* name) {
-        int64_t value = 0;
-        EXPECT_EQ(runtime.getNativeValue(name, &value, FG_VALUE_TYPE_INT64), 0) << name;
-        return value;
-    }
-    double nativeDouble(const char* name) {
-        double value = 0;
-        EXPECT_EQ(runtime.getNativeValue(name, &value, FG_VALUE_TYPE_DOUBLE), 0) << name;
-        return value;
-    }
-    void presetNative(const char* name, int64_t value) {
-        ASSERT_EQ(runtime.setNativeValue(name, &value, FG_VALUE_TYPE_INT64), 0) << name;
-    }
     void presetNativeDouble(const char* name, double value) {
         ASSERT_EQ(runtime.setNativeValue(name, &value, FG_VALUE_TYPE_DOUBLE), 0) << name;
     }
 
-    // The native writes since the journal was last cleared, in order, as
-    // "name=value" with the name's "Device1_ProcessN_" prefix dropped
-    // ("600=value" for the runtime's own ids).
-    std::vector<std::string> writes() { return journalCalls("Fg_setParameterWithType"); }
-    std::vector<std::string> reads() { return journalCalls("Fg_getParameterWithType"); }
-
-    std::vector<std::string> journalCalls(const char* function) {
+    // The native reads since the journal was last cleared, in order, as
+    // "name=value".
+    std::vector<std::string> reads() {
         std::vector<std::string> out;
         for (size_t i = 0; i < runtime.journalSize(); ++i) {
             const SimJournalEntry* e = runtime.journalEntry(i);
-            if (std::strcmp(e->function, function) != 0) continue;
-            const std::string name = nameOf(e->id);
-            if (e->type == FG_VALUE_TYPE_DOUBLE) {
-                char text[64];
-                std::snprintf(text, sizeof text, "%.17g", e->doubleValue);
-                out.push_back(name + "=" + text);
-            } else {
-                out.push_back(name + "=" + std::to_string(e->intValue));
-            }
+            if (std::strcmp(e->function, "Fg_getParameterWithType") == 0)
+                out.push_back(nameOf(e->id) + "=" + std::to_string(e->intValue));
         }
         return out;
     }
-    size_t runtimeCalls() { return runtime.journalSize(); }
-
-    std::string nameOf(int32_t id) {
-        if (id != 0)
-            for (const char* name : qoro::nortak::kNativeNames)
-                if (runtime.nativeId(name) == id) return shortName(name);
-        return std::to_string(id);
-    }
-
-    // Port 0's description node of a standard id, or null.
-    const ParameterInfoNode* node(int32_t id) {
-        const ParameterInfoNode* root = (*session)->Fg_getParameterInfo(handle(), 0);
-        for (const ParameterInfoNode* r = root; r; r = r->olderRoot) {
-            std::vector<const ParameterInfoNode*> stack{r};
-            while (!stack.empty()) {
-                const ParameterInfoNode* n = stack.back();
-                stack.pop_back();
-                if (n->type != PARAMETER_INFO_CATEGORY) {
-                    if (n->id == id) return n;
-                    continue;
-                }
-                for (int32_t i = 0; i < n->u.category.childCount; ++i) stack.push_back(n->u.category.children[i]);
-            }
-        }
-        return nullptr;
-    }
-
-    qoro::sim::RuntimeControl runtime;
-    std::unique_ptr<AppletSession> session;
 };
 
 } // namespace qoro::test
