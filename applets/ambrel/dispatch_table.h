@@ -1,8 +1,8 @@
 // Ambrel's get and set dispatch: one row per standard id it answers,
-// sorted by id. The rows it shares with the other area-scan applets come
-// from the area layer (area::dispatchRow); its own bind the colour format,
-// the Bayer pattern, the white balance and the three colour tables. An id
-// without a row answers -2070.
+// sorted by id. The rows it shares with the other applets come from the
+// area layer (area::dispatchRow, the colour format and the three colour
+// tables among them); its own bind the Bayer pattern and the white
+// balance. An id without a row answers -2070.
 #pragma once
 
 #include "ambrel/ambrel_applet.h"
@@ -17,9 +17,6 @@ namespace dispatch_rows {
 using A = FgWevWrapperImpl;
 using Bay = area::BayerWhiteBalance;
 using Bsh = area::BayerShadows;
-using Img = area::ImageFormat;
-using Lut = area::Lut;
-using Shd = area::AreaScanShadows;
 
 // clang-format off
 inline constexpr DispatchRow<A> kRows[] = {
@@ -30,7 +27,7 @@ inline constexpr DispatchRow<A> kRows[] = {
     area::dispatchRow<A>(FG_YOFFSET),
     area::dispatchRow<A>(FG_TIMEOUT),
     area::dispatchRow<A>(FG_APC_STOP_TIMEOUT),
-    storedIn<&A::storedValues, &Shd::format>(handlerRow<A, &A::image, &Img::setFormat, &Img::getFormat>(FG_FORMAT)),
+    area::dispatchRow<A>(FG_FORMAT),
     area::dispatchRow<A>(FG_CAMSTATUS),
     area::dispatchRow<A>(FG_CAMSTATUS_EXTENDED),
     area::dispatchRow<A>(FG_NR_OF_DMAS),
@@ -94,9 +91,9 @@ inline constexpr DispatchRow<A> kRows[] = {
     area::dispatchRow<A>(FG_LUT_IMPLEMENTATION_TYPE),
     area::dispatchRow<A>(FG_LUT_IN_BITS),
     area::dispatchRow<A>(FG_LUT_OUT_BITS),
-    elementOrBlockRow<A, &A::lut, &Lut::setLutValueRed, &Lut::setLutValueRedBlock, &Lut::getLutValueRed, &Lut::getLutValueRedBlock>(FG_LUT_VALUE_RED),
-    elementOrBlockRow<A, &A::lut, &Lut::setLutValueGreen, &Lut::setLutValueGreenBlock, &Lut::getLutValueGreen, &Lut::getLutValueGreenBlock>(FG_LUT_VALUE_GREEN),
-    elementOrBlockRow<A, &A::lut, &Lut::setLutValueBlue, &Lut::setLutValueBlueBlock, &Lut::getLutValueBlue, &Lut::getLutValueBlueBlock>(FG_LUT_VALUE_BLUE),
+    area::dispatchRow<A>(FG_LUT_VALUE_RED),
+    area::dispatchRow<A>(FG_LUT_VALUE_GREEN),
+    area::dispatchRow<A>(FG_LUT_VALUE_BLUE),
     area::dispatchRow<A>(FG_SHADING_GRAY_FILENAME),
     area::dispatchRow<A>(FG_SHADING_BLACK_FILENAME),
     area::dispatchRow<A>(FG_SHADING_GAIN_CORRECTION_MODE),

@@ -71,10 +71,10 @@ constexpr ModeAccess kModeAccess[] = {
 
 // ---- post-initialisation ----
 
-void CameraSimulator::initWorkingGeometry() {
-    work_.width = kInitialSize;
+void CameraSimulator::initWorkingGeometry(int32_t width, int32_t height) {
+    work_.width = width;
     work_.lineGap = 0;
-    work_.height = kInitialSize;
+    work_.height = height;
     work_.frameGap = 0;
 }
 

@@ -97,9 +97,9 @@ public:
         natives.bind(applet_, names);
     }
 
-    // The post-initialisation: working geometry, pixel-clock limit and
-    // cached frame rate, and the pixel frequency's description maximum.
-    void initWorkingGeometry();
+    // The post-initialisation: working geometry (gaps 0), pixel-clock limit
+    // and cached frame rate, and the pixel frequency's description maximum.
+    void initWorkingGeometry(int32_t width = kInitialSize, int32_t height = kInitialSize);
     void initPixelClockLimit();
     void initPixelFrequencyMaximum() const noexcept;
     void initCachedFrameRate();

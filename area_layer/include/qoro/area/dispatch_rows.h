@@ -1,14 +1,21 @@
-// The dispatch rows the area-scan applets share, each defined once: a
-// standard id bound to a handler of a feature of AreaScanApplet (or of the
-// applet's look-up tables, or of the common applet part), with the member
-// a configuration load stores its value in. An applet's own sorted table
-// lists the shared rows it has, in its order, next to its own rows:
+// The dispatch rows the applets share, each defined once: a standard id
+// bound to a handler of a feature of the area layer (or of the common
+// applet part), with the member a configuration load stores its value in.
+// An applet's own table lists the shared rows it has, in its order, next to
+// its own rows:
 //
 //   area::dispatchRow<A>(FG_WIDTH),
 //
-// A is the applet's class, derived from AreaScanApplet, with a member
-// `lut` (its table set). An id without a shared row stops the compilation.
+// The rows come in groups by feature. An applet class A takes the groups of
+// the features it composes, found by their member names (image,
+// imageSelect, cameraSimulator, lut, triggerModes, shading), and keeps the
+// values the rows store in `storedValues()`: an area-scan applet all of
+// them, an applet that is not one (the line-scan applets) those it has. An
+// id without a shared row among A's groups stops the compilation.
 #pragma once
+
+#include <cstddef>
+#include <type_traits>
 
 #include "qoro/area/area_scan_applet.h"
 #include "qoro/area/lut.h"
@@ -28,32 +35,17 @@ using Sim = CameraSimulator;
 using Tim = TriggerTiming;
 
 // clang-format off
+// Ids the host runtime answers, the description query and the identity and monitor values of the
+// common applet part: any applet.
 template <class A>
-inline constexpr DispatchRow<A> kShared[] = {
-    storedIn<&A::storedValues, &Shd::triggerFramesPerSecond>(handlerRow<A, &A::triggerTiming, &Tim::setTriggerFramesPerSecond, &Tim::getTriggerFramesPerSecond>(FG_TRIGGER_FRAMESPERSECOND)),
-    storedIn<&A::storedValues, &Shd::width>(handlerRow<A, &A::image, &Img::setWidth, &Img::getWidth>(FG_WIDTH)),
-    storedIn<&A::storedValues, &Shd::height>(handlerRow<A, &A::image, &Img::setHeight, &Img::getHeight>(FG_HEIGHT)),
-    storedIn<&A::storedValues, &Shd::xOffset>(handlerRow<A, &A::image, &Img::setXOffset, &Img::getXOffset>(FG_XOFFSET)),
-    storedIn<&A::storedValues, &Shd::yOffset>(handlerRow<A, &A::image, &Img::setYOffset, &Img::getYOffset>(FG_YOFFSET)),
-    storedIn<&A::storedValues, &Shd::timeout>(handlerRow<A, &A::image, &Img::setTimeout, &Img::getTimeout>(FG_TIMEOUT)),
+inline constexpr DispatchRow<A> kCommonRows[] = {
     hostAnsweredRow<A>(FG_APC_STOP_TIMEOUT),
-    readOnlyRow<A, &A::imageSelect, &Sel::getCamStatus>(FG_CAMSTATUS, ValueKind::Int),
-    readOnlyRow<A, &A::imageSelect, &Sel::getCamStatusExtended>(FG_CAMSTATUS_EXTENDED, ValueKind::Int),
     hostAnsweredRow<A>(FG_NR_OF_DMAS),
     hostAnsweredRow<A>(FG_NR_OF_CAMS),
     hostAnsweredRow<A>(FG_NR_OF_PROCESSES),
     hostAnsweredRow<A>(FG_DMA_PORT),
     hostAnsweredRow<A>(FG_CAM_PORT),
-    readOnlyRow<A, &A::image, &Img::getPixelDepth>(FG_PIXELDEPTH, ValueKind::Int),
-    storedIn<&A::storedValues, &Shd::bitAlignment>(handlerRow<A, &A::image, &Img::setBitAlignment, &Img::getBitAlignment>(FG_BITALIGNMENT)),
-    storedIn<&A::storedValues, &Shd::useDval>(handlerRow<A, &A::image, &Img::setUseDval, &Img::getUseDval>(FG_USEDVAL)),
     hostAnsweredRow<A>(FG_TRANSFER_LEN),
-    storedIn<&A::storedValues, &Shd::triggerInSource>(handlerRow<A, &A::triggerModes, &Mod::setTriggerInSrc, &Mod::getTriggerInSrc>(FG_TRIGGERIN_SRC)),
-    storedIn<&A::storedValues, &Shd::triggerInPolarity>(handlerRow<A, &A::triggerModes, &Mod::setTriggerInPolarity, &Mod::getTriggerInPolarity>(FG_TRIGGERIN_POLARITY)),
-    handlerRow<A, &A::triggerModes, &Mod::setSendSoftwareTrigger, &Mod::getSendSoftwareTrigger>(FG_SENDSOFTWARETRIGGER),
-    readOnlyRow<A, &A::triggerModes, &Mod::getSoftwareTriggerQueueFillLevel>(FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL, ValueKind::Int),
-    storedIn<&A::storedValues, &Shd::cameraLinkCamType>(handlerRow<A, &A::image, &Img::setCameraLinkCamType, &Img::getCameraLinkCamType>(FG_CAMERA_LINK_CAMTYPE)),
-    readOnlyRow<A, &A::imageSelect, &Sel::getDigitalInput>(FG_DIGIO_INPUT, ValueKind::Int),
     readOnlyRow<A, kAppletItself, &A::getAppletId>(FG_APPLET_ID, ValueKind::Text),
     readOnlyRow<A, kAppletItself, &A::getAppletBuildTime>(FG_APPLET_BUILD_TIME, ValueKind::Text),
     readOnlyRow<A, kAppletItself, &A::getAppletVersion>(FG_APPLET_VERSION, ValueKind::Int),
@@ -61,33 +53,65 @@ inline constexpr DispatchRow<A> kShared[] = {
     readOnlyRow<A, kAppletItself, &A::getDmaStatus>(FG_DMASTATUS, ValueKind::Int),
     readOnlyRow<A, kAppletItself, &A::getHapFile>(FG_HAP_FILE, ValueKind::Text),
     descriptionQueryRow<A>(kDescriptionQueryId),
+    readOnlyRow<A, kAppletItself, &A::getSystemMonitorFpgaTemperature>(FG_SYSTEMMONITOR_FPGA_TEMPERATURE, ValueKind::Double),
+    readOnlyRow<A, kAppletItself, &A::getSystemMonitorFpgaVccInt>(FG_SYSTEMMONITOR_FPGA_VCC_INT, ValueKind::Double),
+    readOnlyRow<A, kAppletItself, &A::getSystemMonitorFpgaVccAux>(FG_SYSTEMMONITOR_FPGA_VCC_AUX, ValueKind::Double),
+    readOnlyRow<A, kAppletItself, &A::getSystemMonitorBoardPower>(FG_SYSTEMMONITOR_BOARD_POWER, ValueKind::Double),
+    readOnlyRow<A, kAppletItself, &A::getSystemMonitorFpgaDna>(FG_SYSTEMMONITOR_FPGA_DNA, ValueKind::Uint64),
+};
+
+// Region, format (colour), Camera Link and timeout: A::image.
+template <class A>
+inline constexpr DispatchRow<A> kImageRows[] = {
+    storedIn<&A::storedValues, &Shd::width>(handlerRow<A, &A::image, &Img::setWidth, &Img::getWidth>(FG_WIDTH)),
+    storedIn<&A::storedValues, &Shd::height>(handlerRow<A, &A::image, &Img::setHeight, &Img::getHeight>(FG_HEIGHT)),
+    storedIn<&A::storedValues, &Shd::xOffset>(handlerRow<A, &A::image, &Img::setXOffset, &Img::getXOffset>(FG_XOFFSET)),
+    storedIn<&A::storedValues, &Shd::yOffset>(handlerRow<A, &A::image, &Img::setYOffset, &Img::getYOffset>(FG_YOFFSET)),
+    storedIn<&A::storedValues, &Shd::timeout>(handlerRow<A, &A::image, &Img::setTimeout, &Img::getTimeout>(FG_TIMEOUT)),
+    readOnlyRow<A, &A::image, &Img::getPixelDepth>(FG_PIXELDEPTH, ValueKind::Int),
+    storedIn<&A::storedValues, &Shd::bitAlignment>(handlerRow<A, &A::image, &Img::setBitAlignment, &Img::getBitAlignment>(FG_BITALIGNMENT)),
+    storedIn<&A::storedValues, &Shd::useDval>(handlerRow<A, &A::image, &Img::setUseDval, &Img::getUseDval>(FG_USEDVAL)),
+    storedIn<&A::storedValues, &Shd::cameraLinkCamType>(handlerRow<A, &A::image, &Img::setCameraLinkCamType, &Img::getCameraLinkCamType>(FG_CAMERA_LINK_CAMTYPE)),
+    storedIn<&A::storedValues, &Shd::format>(handlerRow<A, &A::image, &Img::setFormat, &Img::getFormat>(FG_FORMAT)),
+};
+
+// Image selector and status: A::imageSelect.
+template <class A>
+inline constexpr DispatchRow<A> kImageSelectRows[] = {
+    readOnlyRow<A, &A::imageSelect, &Sel::getCamStatus>(FG_CAMSTATUS, ValueKind::Int),
+    readOnlyRow<A, &A::imageSelect, &Sel::getCamStatusExtended>(FG_CAMSTATUS_EXTENDED, ValueKind::Int),
+    readOnlyRow<A, &A::imageSelect, &Sel::getDigitalInput>(FG_DIGIO_INPUT, ValueKind::Int),
     storedIn<&A::storedValues, &Shd::imageSelectPeriod>(handlerRow<A, &A::imageSelect, &Sel::setImageSelectPeriod, &Sel::getImageSelectPeriod>(FG_IMG_SELECT_PERIOD)),
     storedIn<&A::storedValues, &Shd::imageSelect>(handlerRow<A, &A::imageSelect, &Sel::setImageSelect, &Sel::getImageSelect>(FG_IMG_SELECT)),
+    readOnlyRow<A, &A::imageSelect, &Sel::getFillLevel>(FG_FILLLEVEL, ValueKind::Int),
+    readOnlyRow<A, &A::imageSelect, &Sel::getOverflow>(FG_OVERFLOW, ValueKind::Int),
+};
+
+// Camera simulator: A::cameraSimulator.
+template <class A>
+inline constexpr DispatchRow<A> kSimulatorRows[] = {
     storedIn<&A::storedValues, &Shd::simulatorEnable>(handlerRow<A, &A::cameraSimulator, &Sim::setEnable, &Sim::getEnable>(FG_CAMERASIMULATOR_ENABLE)),
     readOnlyRow<A, &A::cameraSimulator, &Sim::getPassive>(FG_CAMERASIMULATOR_PASSIVE, ValueKind::Int),
     readOnlyRow<A, &A::cameraSimulator, &Sim::getActive>(FG_CAMERASIMULATOR_ACTIVE, ValueKind::Int),
     storedIn<&A::storedValues, &Shd::simulatorWidth>(handlerRow<A, &A::cameraSimulator, &Sim::setWidth, &Sim::getWidth>(FG_CAMERASIMULATOR_WIDTH)),
     storedIn<&A::storedValues, &Shd::simulatorLineGap>(handlerRow<A, &A::cameraSimulator, &Sim::setLineGap, &Sim::getLineGap>(FG_CAMERASIMULATOR_LINE_GAP)),
     storedIn<&A::storedValues, &Shd::simulatorPixelFrequency>(handlerRow<A, &A::cameraSimulator, &Sim::setPixelFrequency, &Sim::getPixelFrequency>(FG_CAMERASIMULATOR_PIXEL_FREQUENCY)),
-    storedIn<&A::storedValues, &Shd::lutType>(handlerRow<A, &A::lut, &Lut::setLutType, &Lut::getLutType>(FG_LUT_TYPE)),
-    handlerRow<A, &A::lut, &Lut::setLutSaveFile, &Lut::getLutSaveFile>(FG_LUT_SAVE_FILE),
-    readOnlyRow<A, &A::triggerModes, &Mod::getSoftwareTriggerIsBusy>(FG_SOFTWARETRIGGER_IS_BUSY, ValueKind::Int),
-    readOnlyRow<A, &A::imageSelect, &Sel::getFillLevel>(FG_FILLLEVEL, ValueKind::Int),
-    readOnlyRow<A, &A::imageSelect, &Sel::getOverflow>(FG_OVERFLOW, ValueKind::Int),
     storedIn<&A::storedValues, &Shd::simulatorHeight>(handlerRow<A, &A::cameraSimulator, &Sim::setHeight, &Sim::getHeight>(FG_CAMERASIMULATOR_HEIGHT)),
     storedIn<&A::storedValues, &Shd::simulatorFrameGap>(handlerRow<A, &A::cameraSimulator, &Sim::setFrameGap, &Sim::getFrameGap>(FG_CAMERASIMULATOR_FRAME_GAP)),
     storedIn<&A::storedValues, &Shd::simulatorPattern>(handlerRow<A, &A::cameraSimulator, &Sim::setPattern, &Sim::getPattern>(FG_CAMERASIMULATOR_PATTERN)),
     storedIn<&A::storedValues, &Shd::simulatorRoll>(handlerRow<A, &A::cameraSimulator, &Sim::setRoll, &Sim::getRoll>(FG_CAMERASIMULATOR_ROLL)),
     storedIn<&A::storedValues, &Shd::simulatorSelectMode>(handlerRow<A, &A::cameraSimulator, &Sim::setSelectMode, &Sim::getSelectMode>(FG_CAMERASIMULATOR_SELECT_MODE)),
     storedIn<&A::storedValues, &Shd::simulatorLineRate>(handlerRow<A, &A::cameraSimulator, &Sim::setLineRate, &Sim::getLineRate>(FG_CAMERASIMULATOR_LINERATE)),
-    readOnlyRow<A, kAppletItself, &A::getSystemMonitorFpgaTemperature>(FG_SYSTEMMONITOR_FPGA_TEMPERATURE, ValueKind::Double),
-    readOnlyRow<A, kAppletItself, &A::getSystemMonitorFpgaVccInt>(FG_SYSTEMMONITOR_FPGA_VCC_INT, ValueKind::Double),
-    readOnlyRow<A, kAppletItself, &A::getSystemMonitorFpgaVccAux>(FG_SYSTEMMONITOR_FPGA_VCC_AUX, ValueKind::Double),
-    readOnlyRow<A, kAppletItself, &A::getSystemMonitorBoardPower>(FG_SYSTEMMONITOR_BOARD_POWER, ValueKind::Double),
-    readOnlyRow<A, kAppletItself, &A::getSystemMonitorFpgaDna>(FG_SYSTEMMONITOR_FPGA_DNA, ValueKind::Uint64),
     storedIn<&A::storedValues, &Shd::simulatorFrameRate>(handlerRow<A, &A::cameraSimulator, &Sim::setFrameRate, &Sim::getFrameRate>(FG_CAMERASIMULATOR_FRAMERATE)),
     storedIn<&A::storedValues, &Shd::simulatorTriggerMode>(handlerRow<A, &A::cameraSimulator, &Sim::setTriggerMode, &Sim::getTriggerMode>(FG_CAMERASIMULATOR_TRIGGER_MODE)),
     storedIn<&A::storedValues, &Shd::simulatorPatternOffset>(handlerRow<A, &A::cameraSimulator, &Sim::setPatternOffset, &Sim::getPatternOffset>(FG_CAMERASIMULATOR_PATTERN_OFFSET)),
+};
+
+// Look-up tables, with the values of red, green and blue tables: A::lut.
+template <class A>
+inline constexpr DispatchRow<A> kLutRows[] = {
+    storedIn<&A::storedValues, &Shd::lutType>(handlerRow<A, &A::lut, &Lut::setLutType, &Lut::getLutType>(FG_LUT_TYPE)),
+    handlerRow<A, &A::lut, &Lut::setLutSaveFile, &Lut::getLutSaveFile>(FG_LUT_SAVE_FILE),
     storedIn<&A::storedValues, &Shd::lutCustomFile>(handlerRow<A, &A::lut, &Lut::setLutCustomFile, &Lut::getLutCustomFile>(FG_LUT_CUSTOM_FILE)),
     storedIn<&A::storedValues, &Shd::processingGain>(handlerRow<A, &A::lut, &Lut::setProcessingGain, &Lut::getProcessingGain>(FG_PROCESSING_GAIN)),
     storedIn<&A::storedValues, &Shd::processingGamma>(handlerRow<A, &A::lut, &Lut::setProcessingGamma, &Lut::getProcessingGamma>(FG_PROCESSING_GAMMA)),
@@ -96,12 +120,20 @@ inline constexpr DispatchRow<A> kShared[] = {
     readOnlyRow<A, &A::lut, &Lut::getLutImplementationType>(FG_LUT_IMPLEMENTATION_TYPE, ValueKind::Int),
     readOnlyRow<A, &A::lut, &Lut::getLutInBits>(FG_LUT_IN_BITS, ValueKind::Int),
     readOnlyRow<A, &A::lut, &Lut::getLutOutBits>(FG_LUT_OUT_BITS, ValueKind::Int),
-    storedIn<&A::storedValues, &Shd::shadingGrayFileName>(handlerRow<A, &A::shading, &Sha::setShadingGrayFileName, &Sha::getShadingGrayFileName>(FG_SHADING_GRAY_FILENAME)),
-    storedIn<&A::storedValues, &Shd::shadingBlackFileName>(handlerRow<A, &A::shading, &Sha::setShadingBlackFileName, &Sha::getShadingBlackFileName>(FG_SHADING_BLACK_FILENAME)),
-    storedIn<&A::storedValues, &Shd::shadingGainCorrectionMode>(handlerRow<A, &A::shading, &Sha::setShadingGainCorrectionMode, &Sha::getShadingGainCorrectionMode>(FG_SHADING_GAIN_CORRECTION_MODE)),
-    storedIn<&A::storedValues, &Shd::shadingApplySettings>(handlerRow<A, &A::shading, &Sha::setShadingApplySettings, &Sha::getShadingApplySettings>(FG_SHADING_APPLY_SETTINGS)),
-    storedIn<&A::storedValues, &Shd::shadingGainNormalizationValue>(handlerRow<A, &A::shading, &Sha::setShadingGainNormalizationValue, &Sha::getShadingGainNormalizationValue>(FG_SHADING_GAIN_NORMALIZATION_VALUE)),
-    storedIn<&A::storedValues, &Shd::shadingEnable>(handlerRow<A, &A::shading, &Sha::setShadingEnable, &Sha::getShadingEnable>(FG_SHADING_ENABLE)),
+    elementOrBlockRow<A, &A::lut, &Lut::setLutValueRed, &Lut::setLutValueRedBlock, &Lut::getLutValueRed, &Lut::getLutValueRedBlock>(FG_LUT_VALUE_RED),
+    elementOrBlockRow<A, &A::lut, &Lut::setLutValueGreen, &Lut::setLutValueGreenBlock, &Lut::getLutValueGreen, &Lut::getLutValueGreenBlock>(FG_LUT_VALUE_GREEN),
+    elementOrBlockRow<A, &A::lut, &Lut::setLutValueBlue, &Lut::setLutValueBlueBlock, &Lut::getLutValueBlue, &Lut::getLutValueBlueBlock>(FG_LUT_VALUE_BLUE),
+};
+
+// Area trigger system: A::triggerModes and A::triggerTiming.
+template <class A>
+inline constexpr DispatchRow<A> kTriggerRows[] = {
+    storedIn<&A::storedValues, &Shd::triggerFramesPerSecond>(handlerRow<A, &A::triggerTiming, &Tim::setTriggerFramesPerSecond, &Tim::getTriggerFramesPerSecond>(FG_TRIGGER_FRAMESPERSECOND)),
+    storedIn<&A::storedValues, &Shd::triggerInSource>(handlerRow<A, &A::triggerModes, &Mod::setTriggerInSrc, &Mod::getTriggerInSrc>(FG_TRIGGERIN_SRC)),
+    storedIn<&A::storedValues, &Shd::triggerInPolarity>(handlerRow<A, &A::triggerModes, &Mod::setTriggerInPolarity, &Mod::getTriggerInPolarity>(FG_TRIGGERIN_POLARITY)),
+    handlerRow<A, &A::triggerModes, &Mod::setSendSoftwareTrigger, &Mod::getSendSoftwareTrigger>(FG_SENDSOFTWARETRIGGER),
+    readOnlyRow<A, &A::triggerModes, &Mod::getSoftwareTriggerQueueFillLevel>(FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL, ValueKind::Int),
+    readOnlyRow<A, &A::triggerModes, &Mod::getSoftwareTriggerIsBusy>(FG_SOFTWARETRIGGER_IS_BUSY, ValueKind::Int),
     storedIn<&A::storedValues, &Shd::areaTriggerMode>(handlerRow<A, &A::triggerModes, &Mod::setAreaTriggerMode, &Mod::getAreaTriggerMode>(FG_AREATRIGGERMODE)),
     storedIn<&A::storedValues, &Shd::triggerState>(handlerRow<A, &A::triggerModes, &Mod::setTriggerState, &Mod::getTriggerState>(FG_TRIGGERSTATE)),
     readOnlyRow<A, &A::triggerTiming, &Tim::getTriggerExceededPeriodLimits>(FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, ValueKind::Int),
@@ -153,15 +185,60 @@ inline constexpr DispatchRow<A> kShared[] = {
     storedIn<&A::storedValues, &Shd::triggerCcSelect, 2>(handlerRow<A, &A::triggerModes, &Mod::setTriggerCcSelect2, &Mod::getTriggerCcSelect2>(FG_TRIGGERCC_SELECT2)),
     storedIn<&A::storedValues, &Shd::triggerCcSelect, 3>(handlerRow<A, &A::triggerModes, &Mod::setTriggerCcSelect3, &Mod::getTriggerCcSelect3>(FG_TRIGGERCC_SELECT3)),
 };
+
+// Shading correction: A::shading.
+template <class A>
+inline constexpr DispatchRow<A> kShadingRows[] = {
+    storedIn<&A::storedValues, &Shd::shadingGrayFileName>(handlerRow<A, &A::shading, &Sha::setShadingGrayFileName, &Sha::getShadingGrayFileName>(FG_SHADING_GRAY_FILENAME)),
+    storedIn<&A::storedValues, &Shd::shadingBlackFileName>(handlerRow<A, &A::shading, &Sha::setShadingBlackFileName, &Sha::getShadingBlackFileName>(FG_SHADING_BLACK_FILENAME)),
+    storedIn<&A::storedValues, &Shd::shadingGainCorrectionMode>(handlerRow<A, &A::shading, &Sha::setShadingGainCorrectionMode, &Sha::getShadingGainCorrectionMode>(FG_SHADING_GAIN_CORRECTION_MODE)),
+    storedIn<&A::storedValues, &Shd::shadingApplySettings>(handlerRow<A, &A::shading, &Sha::setShadingApplySettings, &Sha::getShadingApplySettings>(FG_SHADING_APPLY_SETTINGS)),
+    storedIn<&A::storedValues, &Shd::shadingGainNormalizationValue>(handlerRow<A, &A::shading, &Sha::setShadingGainNormalizationValue, &Sha::getShadingGainNormalizationValue>(FG_SHADING_GAIN_NORMALIZATION_VALUE)),
+    storedIn<&A::storedValues, &Shd::shadingEnable>(handlerRow<A, &A::shading, &Sha::setShadingEnable, &Sha::getShadingEnable>(FG_SHADING_ENABLE)),
+};
 // clang-format on
+
+// Which feature groups an applet class composes, by member name.
+template <class A, class = void> struct HasImage : std::false_type {};
+template <class A> struct HasImage<A, std::void_t<decltype(&A::image)>> : std::true_type {};
+template <class A, class = void> struct HasImageSelect : std::false_type {};
+template <class A> struct HasImageSelect<A, std::void_t<decltype(&A::imageSelect)>> : std::true_type {};
+template <class A, class = void> struct HasSimulator : std::false_type {};
+template <class A> struct HasSimulator<A, std::void_t<decltype(&A::cameraSimulator)>> : std::true_type {};
+template <class A, class = void> struct HasLut : std::false_type {};
+template <class A> struct HasLut<A, std::void_t<decltype(&A::lut)>> : std::true_type {};
+template <class A, class = void> struct HasTrigger : std::false_type {};
+template <class A> struct HasTrigger<A, std::void_t<decltype(&A::triggerModes)>> : std::true_type {};
+template <class A, class = void> struct HasShading : std::false_type {};
+template <class A> struct HasShading<A, std::void_t<decltype(&A::shading)>> : std::true_type {};
+
+// The index of an id's row in a group, or -1.
+template <class A, std::size_t N>
+constexpr int indexIn(const DispatchRow<A> (&rows)[N], int32_t id) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (rows[i].id == id) return static_cast<int>(i);
+    return -1;
+}
 
 } // namespace dispatch_rows
 
-// The shared row of an id, found at compile time.
+// The shared row of an id, found at compile time among the groups of A.
 template <class A>
 constexpr DispatchRow<A> dispatchRow(int32_t id) {
-    for (const DispatchRow<A>& row : dispatch_rows::kShared<A>)
-        if (row.id == id) return row;
+    using namespace dispatch_rows;
+    if (const int i = indexIn(kCommonRows<A>, id); i >= 0) return kCommonRows<A>[i];
+    if constexpr (HasImage<A>::value)
+        if (const int i = indexIn(kImageRows<A>, id); i >= 0) return kImageRows<A>[i];
+    if constexpr (HasImageSelect<A>::value)
+        if (const int i = indexIn(kImageSelectRows<A>, id); i >= 0) return kImageSelectRows<A>[i];
+    if constexpr (HasSimulator<A>::value)
+        if (const int i = indexIn(kSimulatorRows<A>, id); i >= 0) return kSimulatorRows<A>[i];
+    if constexpr (HasLut<A>::value)
+        if (const int i = indexIn(kLutRows<A>, id); i >= 0) return kLutRows<A>[i];
+    if constexpr (HasTrigger<A>::value)
+        if (const int i = indexIn(kTriggerRows<A>, id); i >= 0) return kTriggerRows<A>[i];
+    if constexpr (HasShading<A>::value)
+        if (const int i = indexIn(kShadingRows<A>, id); i >= 0) return kShadingRows<A>[i];
     throw "the area layer shares no dispatch row of this id";
 }
 

@@ -1,0 +1,78 @@
+#include "teslin/teslin_applet.h"
+
+#include "qoro/framework/parameter_walkers.h"
+#include "qoro/framework/standard_ids.h"
+#include "teslin/dispatch_table.h"
+#include "teslin/enum_tables.h"
+
+namespace qoro::teslin {
+
+namespace {
+
+// The design names of the shared features' natives where Teslin's design
+// names them differently from the area-scan designs (or lacks them: a
+// null name keeps id 0).
+constexpr area::NativeBinding<area::ImageSelectNative>::Names kImageSelectNatives = {
+    "Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor",
+    "Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number",
+    "Device1_Process0_Overflow_OverflowOccurred",
+    "Device1_Process0_Buffer_0_DRAM_A_0_FillLevel",
+    "Device1_Process1_Trigger_InputStatus_Status",
+};
+
+} // namespace
+
+TeslinAreaShadows::TeslinAreaShadows() {
+    width = 8192;
+    simulatorWidth = 16384;
+    simulatorSelectMode = 1;  // FG_LINERATE
+}
+
+FgWevWrapperImpl::FgWevWrapperImpl()
+    : FgWevWrapperCommon(kDescription),
+      image(*this, shadow),
+      cameraSimulator(*this, shadow, simulator),
+      imageSelect(*this, shadow, shadow),
+      lut(*this, shadow, 3) {
+    image.rules = area::ImageFormatRules{kOutputFormatTable, kBitAlignmentTable, kYesNoTable,
+                                         kCameraLinkTypeTable};
+    cameraSimulator.rules = area::SimulatorRules{kImageSourceTable, kSimulatorPatternTable, kOnOffTable,
+                                                 kSimulatorSpeedModeTable, kSimulatorTriggerModeTable};
+}
+
+void FgWevWrapperImpl::resolveNativeParameterIds() {
+    FgWevWrapperCommon::resolveNativeParameterIds();
+    image.bind();
+    cameraSimulator.bind();
+    imageSelect.bind(kImageSelectNatives);
+    lut.bind();
+}
+
+void FgWevWrapperImpl::initRuntimeState() {
+    try {
+        cameraSimulator.initWorkingGeometry(kSimulatorWorkingWidth, kSimulatorWorkingHeight);
+        cameraSimulator.initPixelClockLimit();
+        cameraSimulator.initPixelFrequencyMaximum();
+        cameraSimulator.initCachedFrameRate();
+    } catch (...) {
+        // Start-up goes on with the defaults.
+    }
+}
+
+void FgWevWrapperImpl::applyDefaults() { applyDefaultValues(*this, kDispatchTable, kDescription.defaults); }
+
+void FgWevWrapperImpl::dispatchSet(int32_t id, const void* value, uint32_t dmaPort, int32_t type) {
+    dispatchSetParameter(*this, kDispatchTable, id, value, dmaPort, type);
+}
+
+void FgWevWrapperImpl::dispatchGet(int32_t id, void* value, uint32_t dmaPort, int32_t type) {
+    dispatchGetParameter(*this, kDispatchTable, id, value, dmaPort, type);
+}
+
+// The configuration keys come with the line-scan handlers; until then a
+// configuration save or load of Teslin fails.
+bool FgWevWrapperImpl::loadParameters(Fg_ConfigFileParser&) { return false; }
+
+bool FgWevWrapperImpl::saveParameters(Fg_ConfigFileParser&) { return false; }
+
+} // namespace qoro::teslin

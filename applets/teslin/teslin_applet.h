@@ -1,0 +1,77 @@
+// Teslin's applet class: the line-scan Bayer colour applet. It is not an
+// area-scan applet (no shading, no area trigger); it composes the area
+// layer's features it shares (region and format values, Camera Link,
+// timeout, camera simulator, image selector and status, colour look-up
+// tables) over its own shadow groups, and keeps its line-scan values
+// beside them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "qoro/area/camera_simulator.h"
+#include "qoro/area/image_format.h"
+#include "qoro/area/image_select_status.h"
+#include "qoro/area/lut.h"
+#include "qoro/area/shadows.h"
+#include "qoro/framework/fg_wev_wrapper_common.h"
+#include "teslin/applet_description.h"
+#include "teslin/line_scan_shadows.h"
+#include "teslin/native_parameters.h"
+
+namespace qoro::teslin {
+
+// The area layer's shadow groups Teslin takes, with Teslin's start values.
+struct TeslinAreaShadows : area::ImageShadows,
+                           area::SimulatorShadows,
+                           area::ImageSelectShadows,
+                           area::LutShadows {
+    TeslinAreaShadows();
+};
+
+class FgWevWrapperImpl : public FgWevWrapperCommon {
+public:
+    // Working values of the camera simulator after the post-initialisation.
+    static constexpr int32_t kSimulatorWorkingWidth = 16384;
+    static constexpr int32_t kSimulatorWorkingHeight = 1024;
+
+    FgWevWrapperImpl();
+
+    void dispatchSet(int32_t id, const void* value, uint32_t dmaPort, int32_t type) override;
+    void dispatchGet(int32_t id, void* value, uint32_t dmaPort, int32_t type) override;
+    bool loadParameters(Fg_ConfigFileParser& parser) override;
+    bool saveParameters(Fg_ConfigFileParser& parser) override;
+
+    // Resolves the native ids, then binds the shared features to them.
+    void resolveNativeParameterIds() override;
+    // The simulator's working geometry, pixel-clock limit and cached frame
+    // rate, and the pixel frequency's description maximum.
+    void initRuntimeState() override;
+    // The start-up defaults, in table order, through the dispatch's setters.
+    void applyDefaults() override;
+
+    int32_t nativeIdOf(Native native) const { return nativeId(static_cast<std::size_t>(native)); }
+    // The shared features' shadow values, for the stored-value bindings of
+    // the shared dispatch rows.
+    TeslinAreaShadows& storedValues() { return shadow; }
+
+    // Shadow values, by group.
+    TeslinAreaShadows shadow;
+    SensorShadows sensor;
+    ColourShadows colour;
+    LineTriggerShadows lineTrigger;
+    ShaftEncoderShadows shaftEncoder;
+    ImageTriggerShadows imageTrigger;
+    OutputShadows output;
+    area::SimulatorWorkingValues simulator;
+
+    // The shared features, over the groups above; the dispatch table's
+    // rows name their setters and getters.
+    area::ImageFormat image;
+    area::CameraSimulator cameraSimulator;
+    area::ImageSelectStatus imageSelect;
+    // Red, green and blue tables.
+    area::Lut lut;
+};
+
+} // namespace qoro::teslin
