@@ -15,10 +15,6 @@ namespace qoro::nortak {
 // give to other parameters, so they are meaningful only within Nortak; the
 // ids it shares with the other applets come from the common list.
 enum NortakParameterId : int32_t {
-    FG_CCSEL0 = 14001,
-    FG_CCSEL1 = 14002,
-    FG_CCSEL2 = 14003,
-    FG_CCSEL3 = 14004,
     FG_OUTPUT_SELECT = 100000,
     FG_GPI = 140100,
     FG_ENABLE_RAM0 = 200390,
@@ -61,10 +57,10 @@ inline constexpr StandardParameter kStandardParameters[] = {
               "Define the framerate. Only available if output mode set to custom framerate."},
     /*  5 */ {"FG_CAMERA_LINK_CAMTYPE", qoro::FG_CAMERA_LINK_CAMTYPE, "Select the Camera Link Mode."},
     /*  6 */ {"FG_CAMERA_PORT", FG_CAMERA_PORT, "Camera Port Index"},
-    /*  7 */ {"FG_CCSEL0", FG_CCSEL0, "FG_CCSEL0"},
-    /*  8 */ {"FG_CCSEL1", FG_CCSEL1, "FG_CCSEL1"},
-    /*  9 */ {"FG_CCSEL2", FG_CCSEL2, "FG_CCSEL2"},
-    /* 10 */ {"FG_CCSEL3", FG_CCSEL3, "FG_CCSEL3"},
+    /*  7 */ {"FG_CCSEL0", qoro::FG_CCSEL0, "FG_CCSEL0"},
+    /*  8 */ {"FG_CCSEL1", qoro::FG_CCSEL1, "FG_CCSEL1"},
+    /*  9 */ {"FG_CCSEL2", qoro::FG_CCSEL2, "FG_CCSEL2"},
+    /* 10 */ {"FG_CCSEL3", qoro::FG_CCSEL3, "FG_CCSEL3"},
     /* 11 */ {"FG_FILLLEVEL", qoro::FG_FILLLEVEL, "Fill level of the buffers."},
     /* 12 */ {"FG_OVERFLOW", qoro::FG_OVERFLOW, "Signals if the image buffer is in overflow state."},
     /* 13 */ {"FG_FORMAT", qoro::FG_FORMAT, "Pixel format of the output image."},
