@@ -355,6 +355,20 @@ TEST_F(TeslinLineScan, RegionPartnersBayerAndDigitalOutput) {
     EXPECT_EQ(writes(), (Strings{"Trigger_SetOut3_Mode=0", "Trigger_SetOut7_Mode=1"}));
 }
 
+TEST_F(TeslinLineScan, StartUpLimitsAndAccess) {
+    // Grabber controlled, encoder off, free run, double sampling rate.
+    for (int32_t id : kLineInputs) EXPECT_EQ(nodeAccess(id), 1) << id;
+    for (int32_t id : kEncoder) EXPECT_EQ(nodeAccess(id), 1) << id;
+    for (int32_t id : {FG_IMGTRIGGERINSRC, FG_IMGTRIGGERINPOLARITY, FG_IMGTRIGGERGATEDELAY, FG_IMGTRIGGERDEBOUNCING,
+                       FG_IMGTRIGGER_ASYNC_HEIGHT})
+        EXPECT_EQ(nodeAccess(id), 1) << id;
+    EXPECT_EQ(nodeAccess(FG_LINEPERIODE), 7);
+    EXPECT_EQ(nodeMaximumDouble(FG_LINEEXPOSURE), 200.0);
+    EXPECT_EQ(nodeMaximum(FG_HEIGHT), 32767u);
+    EXPECT_EQ(nodeMaximum(FG_XOFFSET), 8192u);
+    EXPECT_EQ(nodeMaximum(FG_WIDTH), 16384u);
+}
+
 // Every writable parameter accepts the value its get returns.
 TEST_F(TeslinLineScan, EveryWritableRowAcceptsItsOwnValue) {
     const int32_t ints[] = {FG_WIDTH, FG_HEIGHT, FG_XOFFSET, FG_YOFFSET, FG_SENSORREADOUT, FG_SENSORWIDTH,
