@@ -225,6 +225,17 @@ TEST(ConfigFileParser, ReaderEdgeCases) {
     int32_t hidden = 0;
     EXPECT_EQ(l.parsePortIntKey(0, "FG_HIDDEN", hidden), 0);
     EXPECT_EQ(hidden, 5);
+    // A key's own line longer than one piece is taken whole.
+    const std::string longValue = dir.file("v.mcf");
+    const std::string path(1023, 'p');
+    writeFile(longValue, "[Port A]\nFG_LUT_CUSTOM_FILE='" + path + "';\nFG_NEXT=1;\n");
+    Fg_ConfigFileParser v(nullptr, longValue.c_str(), true);
+    std::string longText;
+    EXPECT_EQ(v.parsePortStringKey(0, "FG_LUT_CUSTOM_FILE", longText), 0);
+    EXPECT_EQ(longText, path);
+    int32_t next = 0;
+    EXPECT_EQ(v.parsePortIntKey(0, "FG_NEXT", next), 0);
+    EXPECT_EQ(next, 1);
 
     // No file open: every reader fails cleanly.
     Fg_ConfigFileParser none(nullptr, dir.file("absent.mcf").c_str(), true);
