@@ -1,8 +1,8 @@
 // Ambrel's get and set dispatch: one row per standard id it answers,
-// sorted by id. The rows it shares with the other area-scan applets come
-// from the area layer (area::dispatchRow); its own bind the colour format,
-// the Bayer pattern, the white balance and the three colour tables. An id
-// without a row answers -2070.
+// sorted by id. The rows it shares with the other applets come from the
+// area layer (area::dispatchRow, the colour format and the three colour
+// tables among them); its own bind the Bayer pattern and the white
+// balance. An id without a row answers -2070.
 #pragma once
 
 #include "ambrel/ambrel_applet.h"
@@ -17,9 +17,6 @@ namespace dispatch_rows {
 using A = FgWevWrapperImpl;
 using Bay = area::BayerWhiteBalance;
 using Bsh = area::BayerShadows;
-using Img = area::ImageFormat;
-using Lut = area::Lut;
-using Shd = area::AreaScanShadows;
 
 // clang-format off
 inline constexpr DispatchRow<A> kRows[] = {

@@ -42,16 +42,16 @@ bool isReadOnly(int32_t id) {
     return row ? row->access == kAccessRead : true;
 }
 
-using Dispatch = TeslinParameters;
+using TeslinDispatch = TeslinParameters;
 
-TEST_F(Dispatch, EveryStandardIdReadsAfterStartUp) {
+TEST_F(TeslinDispatch, EveryStandardIdReadsAfterStartUp) {
     for (const StandardParameter& p : qoro::teslin::kStandardParameters) {
         alignas(8) unsigned char buffer[2048] = {};
         EXPECT_EQ(get(p.id, buffer, typeCodeOf(p.id)), 0) << p.name;
     }
 }
 
-TEST_F(Dispatch, ValuesAfterStartUp) {
+TEST_F(TeslinDispatch, ValuesAfterStartUp) {
     struct IntCase {
         int32_t id;
         int32_t value;
@@ -86,7 +86,7 @@ TEST_F(Dispatch, ValuesAfterStartUp) {
     EXPECT_EQ(dna, 72623859790382856u);
 }
 
-TEST_F(Dispatch, IdsTheRuntimeAnswersReachItWithTheCallersIdAndType) {
+TEST_F(TeslinDispatch, IdsTheRuntimeAnswersReachItWithTheCallersIdAndType) {
     const int32_t ids[] = {FG_TRANSFER_LEN, FG_NR_OF_PROCESSES, FG_NR_OF_DMAS, FG_NR_OF_CAMS,
                            FG_DMA_PORT,     FG_CAM_PORT,        FG_APC_STOP_TIMEOUT};
     int64_t marker = 40;
@@ -104,7 +104,7 @@ TEST_F(Dispatch, IdsTheRuntimeAnswersReachItWithTheCallersIdAndType) {
     }
 }
 
-TEST_F(Dispatch, DesignReadersFollowTheRuntime) {
+TEST_F(TeslinDispatch, DesignReadersFollowTheRuntime) {
     struct Case {
         int32_t id;
         const char* native;
@@ -131,7 +131,7 @@ TEST_F(Dispatch, DesignReadersFollowTheRuntime) {
     }
 }
 
-TEST_F(Dispatch, PortOneIsRefusedForEveryIdBeforeTheIdIsLookedAt) {
+TEST_F(TeslinDispatch, PortOneIsRefusedForEveryIdBeforeTheIdIsLookedAt) {
     std::vector<int32_t> ids{kDescriptionQueryId, 12345};
     for (const StandardParameter& p : qoro::teslin::kStandardParameters) ids.push_back(p.id);
     for (int32_t id : ids) {
@@ -142,7 +142,7 @@ TEST_F(Dispatch, PortOneIsRefusedForEveryIdBeforeTheIdIsLookedAt) {
     EXPECT_EQ(runtimeCalls(), 0u);
 }
 
-TEST_F(Dispatch, ReadOnlyRowsAndTheDescriptionQueryRefuseASet) {
+TEST_F(TeslinDispatch, ReadOnlyRowsAndTheDescriptionQueryRefuseASet) {
     int32_t readOnly = 0;
     for (const StandardParameter& p : qoro::teslin::kStandardParameters) {
         if (!isReadOnly(p.id)) continue;
@@ -161,7 +161,7 @@ TEST_F(Dispatch, ReadOnlyRowsAndTheDescriptionQueryRefuseASet) {
     EXPECT_EQ(lastError(), -2070);
 }
 
-TEST_F(Dispatch, LineScanSettersAreNotBoundYet) {
+TEST_F(TeslinDispatch, LineScanSettersAreNotBoundYet) {
     // Reads work; a set answers like an id without a row and stores nothing.
     EXPECT_EQ(setDouble(FG_LINEPERIODE, 300.0), -2070);
     EXPECT_EQ(getDouble(FG_LINEPERIODE), 200.0);
@@ -170,7 +170,7 @@ TEST_F(Dispatch, LineScanSettersAreNotBoundYet) {
     EXPECT_EQ(runtimeCalls(), 0u);
 }
 
-TEST_F(Dispatch, LookUpTableValuesTakeTheBlockFormForTypeCode4096Only) {
+TEST_F(TeslinDispatch, LookUpTableValuesTakeTheBlockFormForTypeCode4096Only) {
     ArrayElement32 element{200, 5};
     ASSERT_EQ(set(FG_LUT_VALUE_GREEN, &element, FG_VALUE_TYPE_ELEMENT), 0);
     ASSERT_EQ(runtimeCalls(), 1u);
@@ -199,7 +199,7 @@ TEST_F(Dispatch, LookUpTableValuesTakeTheBlockFormForTypeCode4096Only) {
     EXPECT_EQ(last.value, 8u);
 }
 
-TEST_F(Dispatch, SharedSettersWorkOnTeslinsNatives) {
+TEST_F(TeslinDispatch, SharedSettersWorkOnTeslinsNatives) {
     EXPECT_EQ(setInt(FG_TIMEOUT, 5000), 0);
     EXPECT_EQ(setInt(FG_CAMERA_LINK_CAMTYPE, 310), 0);
     EXPECT_EQ(setInt(FG_USEDVAL, 0), 0);
@@ -218,7 +218,7 @@ TEST_F(Dispatch, SharedSettersWorkOnTeslinsNatives) {
     EXPECT_EQ(setInt(FG_CAMERA_LINK_CAMTYPE, 8), -6000) << "only the two full-mode types";
 }
 
-TEST_F(Dispatch, SimulatorRunsOnTeslinsWorkingGeometry) {
+TEST_F(TeslinDispatch, SimulatorRunsOnTeslinsWorkingGeometry) {
     // The working width of 16384 pixels bounds the line rate: the pixel
     // clock limit over (width + 8).
     const double maximum = 999999999.9999999 / (16384 + 8);
@@ -235,9 +235,9 @@ TEST_F(Dispatch, SimulatorRunsOnTeslinsWorkingGeometry) {
 namespace qoro::test {
 namespace {
 
-using Defaults = TeslinParameters;
+using TeslinDefaults = TeslinParameters;
 
-TEST_F(Defaults, StartUpSetsTheSharedParametersInTableOrder) {
+TEST_F(TeslinDefaults, StartUpSetsTheSharedParametersInTableOrder) {
     session.reset();
     runtime.reset();
     session = std::make_unique<AppletSession>(teslinLibrary());
@@ -280,7 +280,7 @@ TEST_F(Defaults, StartUpSetsTheSharedParametersInTableOrder) {
     EXPECT_EQ(entry.value, 255u) << "the identity curve of the processing defaults";
 }
 
-TEST_F(Defaults, AFailingDefaultDoesNotStopTheOthers) {
+TEST_F(TeslinDefaults, AFailingDefaultDoesNotStopTheOthers) {
     session.reset();
     runtime.reset();
     runtime.failIdWrite(FG_TIMEOUT, -99);

@@ -35,7 +35,8 @@ using Sim = CameraSimulator;
 using Tim = TriggerTiming;
 
 // clang-format off
-// Ids the host runtime answers, the description query and the identity and monitor values of the common applet part: any applet.
+// Ids the host runtime answers, the description query and the identity and monitor values of the
+// common applet part: any applet.
 template <class A>
 inline constexpr DispatchRow<A> kCommonRows[] = {
     hostAnsweredRow<A>(FG_APC_STOP_TIMEOUT),
