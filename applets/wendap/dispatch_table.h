@@ -5,12 +5,13 @@
 // Wendap's own handlers, a cached shadow value of the line-scan groups, or
 // a design reader. An id without a row answers -2070.
 //
-// The setters of the line-scan parameters Wendap shares with Teslin (line
-// trigger and ExSync, shaft encoder, image trigger inputs and flash,
-// mirroring and outputs) are not bound yet: their rows read as they will,
-// and a set answers -2070 like an id without a row.
+// The line-scan parameters Wendap shares with Teslin (line trigger and
+// ExSync, shaft encoder, image trigger inputs and flash, mirroring and
+// outputs) are set by the shared line-scan layer: its mapped settings, or
+// its line trigger mode, period, exposure and encoder handlers.
 #pragma once
 
+#include <iterator>
 #include <type_traits>
 #include <utility>
 
@@ -18,6 +19,7 @@
 #include "qoro/area/native_access.h"
 #include "qoro/framework/parameter_dispatch.h"
 #include "qoro/framework/standard_ids.h"
+#include "teslin/line_scan.h"
 #include "wendap/wendap_applet.h"
 
 namespace qoro::wendap {
@@ -29,10 +31,19 @@ using Img = area::ImageFormat;
 using Gray = area::GrayProcessing;
 using Shd = WendapAreaShadows;
 
-// A set of a parameter whose setter is not bound yet: refused like an id
-// without a row; silent where setters run quietly (the defaults).
-inline void setterNotBound(A&, const DispatchValue&, bool throwOnError) {
-    if (throwOnError) throw static_cast<int>(FG_INVALID_ARGUMENT);
+using LS = teslin::LineScan;
+
+template <auto Group, auto Member>
+using ShadowOf = std::remove_reference_t<decltype(std::declval<A&>().*Group.*Member)>;
+
+// A row of the line-scan layer's mapped settings, over the member it keeps.
+template <int32_t Id, auto Group, auto Member>
+void setMappedLineScan(A& applet, const DispatchValue& v, bool throwOnError) {
+    constexpr std::size_t index = teslin::indexOfSetting(teslin::kMappedSettings, Id);
+    static_assert(index < std::size(teslin::kMappedSettings), "the id has a mapped setting");
+    using T = ShadowOf<Group, Member>;
+    applet.lineScan.setMapped<T>(teslin::kMappedSettings[index], (applet.*Group).*Member,
+                                 dispatch_detail::readAs<T>(v.buffer), throwOnError);
 }
 
 // Copies a shadow value of one of the applet's groups out: 32 bits for an
@@ -54,18 +65,19 @@ constexpr ValueKind kindOfMember() {
     return std::is_same_v<T, double> ? ValueKind::Double : ValueKind::Int;
 }
 
-// A writable parameter read from its shadow value, setter not bound yet.
-template <auto Group, auto Member>
-constexpr DispatchRow<A> shadowRow(int32_t id) {
-    return storedIn<Group, Member>(DispatchRow<A>{id, kindOfMember<Group, Member>(), DispatchRoute::Handler,
-                                                  &setterNotBound, &getShadow<Group, Member>});
+// A mapped setting of the line-scan layer, read from its shadow value.
+template <int32_t Id, auto Group, auto Member>
+constexpr DispatchRow<A> mappedRow() {
+    return storedIn<Group, Member>(DispatchRow<A>{Id, kindOfMember<Group, Member>(), DispatchRoute::Handler,
+                                                  &setMappedLineScan<Id, Group, Member>, &getShadow<Group, Member>});
 }
 
-// A writable parameter read from the design, setter not bound yet.
-template <auto Group, auto Member, Native N>
-constexpr DispatchRow<A> designRow(int32_t id) {
-    return storedIn<Group, Member>(
-        DispatchRow<A>{id, ValueKind::Int, DispatchRoute::Handler, &setterNotBound, &readDesign<N>});
+// A handler of the line-scan layer, read from its shadow value.
+template <auto Group, auto Member, auto Set>
+constexpr DispatchRow<A> lineScanRow(int32_t id) {
+    return storedIn<Group, Member>(DispatchRow<A>{id, kindOfMember<Group, Member>(), DispatchRoute::Handler,
+                                                  &dispatch_detail::callSetter<A, &A::lineScan, Set>,
+                                                  &getShadow<Group, Member>});
 }
 
 // A read-only parameter read from the design.
@@ -138,7 +150,7 @@ inline constexpr DispatchRow<A> kRows[] = {
     ownRow<&A::setYOffset, &A::image, &Img::getYOffset, kShared, &Shd::yOffset>(FG_YOFFSET),
     area::dispatchRow<A>(FG_FILLLEVEL),
     area::dispatchRow<A>(FG_OVERFLOW),
-    shadowRow<kGrayLine, &GrayLineShadows::reverseX>(FG_REVERSE_X),
+    mappedRow<FG_REVERSE_X, kGrayLine, &GrayLineShadows::reverseX>(),
     storedIn<&A::storedValues, &Shd::format>(handlerRow<A, &A::gray, &Gray::setFormat, &Gray::getFormat>(FG_FORMAT)),
     area::dispatchRow<A>(FG_BITALIGNMENT),
     area::dispatchRow<A>(FG_PIXELDEPTH),
@@ -169,42 +181,42 @@ inline constexpr DispatchRow<A> kRows[] = {
     area::dispatchRow<A>(FG_PROCESSING_GAIN),
     area::dispatchRow<A>(FG_PROCESSING_GAMMA),
     area::dispatchRow<A>(FG_PROCESSING_INVERT),
-    shadowRow<kLine, &LineT::lineTriggerMode>(FG_LINETRIGGERMODE),
-    shadowRow<kLine, &LineT::exSyncOn>(FG_EXSYNCON),
-    shadowRow<kLine, &LineT::lineTriggerInSrc>(FG_LINETRIGGERINSRC),
-    shadowRow<kLine, &LineT::lineTriggerInPolarity>(FG_LINETRIGGERINPOLARITY),
-    shadowRow<kLine, &LineT::lineTriggerDebouncing>(FG_LINETRIGGERDEBOUNCING),
-    shadowRow<kLine, &LineT::lineDownscale>(FG_LINE_DOWNSCALE),
-    shadowRow<kLine, &LineT::lineDownscaleInit>(FG_LINE_DOWNSCALEINIT),
-    shadowRow<kShaft, &ShaftT::shaftEncoderOn>(FG_SHAFTENCODERON),
-    shadowRow<kShaft, &ShaftT::shaftEncoderMode>(FG_SHAFTENCODERMODE),
-    shadowRow<kShaft, &ShaftT::shaftEncoderInSrc>(FG_SHAFTENCODERINSRC),
-    shadowRow<kShaft, &ShaftT::shaftEncoderLeading>(FG_SHAFTENCODERLEADING),
-    shadowRow<kShaft, &ShaftT::compensationEnable>(FG_SHAFTENCODER_COMPENSATION_ENABLE),
-    designRow<kShaft, &ShaftT::compensationCount, Native::TriggerTriggerEncoderCompensationCount>(FG_SHAFTENCODER_COMPENSATION_COUNT),
-    shadowRow<kLine, &LineT::linePeriode>(FG_LINEPERIODE),
-    shadowRow<kLine, &LineT::lineExposure>(FG_LINEEXPOSURE),
-    shadowRow<kLine, &LineT::exSyncPolarity>(FG_EXSYNCPOLARITY),
-    shadowRow<kLine, &LineT::lineTriggerDelay>(FG_LINETRIGGERDELAY),
+    lineScanRow<kLine, &LineT::lineTriggerMode, &LS::setLineTriggerMode>(FG_LINETRIGGERMODE),
+    mappedRow<FG_EXSYNCON, kLine, &LineT::exSyncOn>(),
+    mappedRow<FG_LINETRIGGERINSRC, kLine, &LineT::lineTriggerInSrc>(),
+    mappedRow<FG_LINETRIGGERINPOLARITY, kLine, &LineT::lineTriggerInPolarity>(),
+    mappedRow<FG_LINETRIGGERDEBOUNCING, kLine, &LineT::lineTriggerDebouncing>(),
+    mappedRow<FG_LINE_DOWNSCALE, kLine, &LineT::lineDownscale>(),
+    mappedRow<FG_LINE_DOWNSCALEINIT, kLine, &LineT::lineDownscaleInit>(),
+    lineScanRow<kShaft, &ShaftT::shaftEncoderOn, &LS::setShaftEncoderOn>(FG_SHAFTENCODERON),
+    lineScanRow<kShaft, &ShaftT::shaftEncoderMode, &LS::setShaftEncoderMode>(FG_SHAFTENCODERMODE),
+    mappedRow<FG_SHAFTENCODERINSRC, kShaft, &ShaftT::shaftEncoderInSrc>(),
+    mappedRow<FG_SHAFTENCODERLEADING, kShaft, &ShaftT::shaftEncoderLeading>(),
+    mappedRow<FG_SHAFTENCODER_COMPENSATION_ENABLE, kShaft, &ShaftT::compensationEnable>(),
+    storedIn<kShaft, &ShaftT::compensationCount>(DispatchRow<A>{FG_SHAFTENCODER_COMPENSATION_COUNT, ValueKind::Int, DispatchRoute::Handler, &setMappedLineScan<FG_SHAFTENCODER_COMPENSATION_COUNT, kShaft, &ShaftT::compensationCount>, &readDesign<Native::TriggerTriggerEncoderCompensationCount>}),
+    lineScanRow<kLine, &LineT::linePeriode, &LS::setLinePeriode>(FG_LINEPERIODE),
+    lineScanRow<kLine, &LineT::lineExposure, &LS::setLineExposure>(FG_LINEEXPOSURE),
+    mappedRow<FG_EXSYNCPOLARITY, kLine, &LineT::exSyncPolarity>(),
+    mappedRow<FG_LINETRIGGERDELAY, kLine, &LineT::lineTriggerDelay>(),
     ownShadowRow<&A::setImgTriggerMode, kImgTrg, &ImgTrgT::imgTriggerMode>(FG_IMGTRIGGERMODE),
-    shadowRow<kImgTrg, &ImgTrgT::imgTriggerOn>(FG_IMGTRIGGERON),
-    shadowRow<kImgTrg, &ImgTrgT::flashOn>(FG_FLASHON),
+    mappedRow<FG_IMGTRIGGERON, kImgTrg, &ImgTrgT::imgTriggerOn>(),
+    mappedRow<FG_FLASHON, kImgTrg, &ImgTrgT::flashOn>(),
     ownShadowRow<&A::setImgTriggerAsyncHeight, kImgTrg, &ImgTrgT::imgTriggerAsyncHeight>(FG_IMGTRIGGER_ASYNC_HEIGHT),
     designReadOnlyRow<Native::TriggerTriggerImgTrgIsBusy>(FG_IMGTRIGGER_IS_BUSY),
-    shadowRow<kImgTrg, &ImgTrgT::imgTriggerInSrc>(FG_IMGTRIGGERINSRC),
-    shadowRow<kImgTrg, &ImgTrgT::imgTriggerInPolarity>(FG_IMGTRIGGERINPOLARITY),
-    shadowRow<kImgTrg, &ImgTrgT::imgTriggerGateDelay>(FG_IMGTRIGGERGATEDELAY),
-    shadowRow<kImgTrg, &ImgTrgT::imgTriggerDebouncing>(FG_IMGTRIGGERDEBOUNCING),
-    shadowRow<kImgTrg, &ImgTrgT::flashPolarity>(FG_FLASH_POLARITY),
-    shadowRow<kImgTrg, &ImgTrgT::strobePulseDelay>(FG_STROBEPULSEDELAY),
-    shadowRow<kImgTrg, &ImgTrgT::sendSoftwareTrigger>(FG_SENDSOFTWARETRIGGER),
-    shadowRow<kImgTrg, &ImgTrgT::setSoftwareTrigger>(FG_SETSOFTWARETRIGGER),
-    shadowRow<kOutput, &OutputT::digIoOutput>(FG_DIGIO_OUTPUT),
+    mappedRow<FG_IMGTRIGGERINSRC, kImgTrg, &ImgTrgT::imgTriggerInSrc>(),
+    mappedRow<FG_IMGTRIGGERINPOLARITY, kImgTrg, &ImgTrgT::imgTriggerInPolarity>(),
+    mappedRow<FG_IMGTRIGGERGATEDELAY, kImgTrg, &ImgTrgT::imgTriggerGateDelay>(),
+    mappedRow<FG_IMGTRIGGERDEBOUNCING, kImgTrg, &ImgTrgT::imgTriggerDebouncing>(),
+    mappedRow<FG_FLASH_POLARITY, kImgTrg, &ImgTrgT::flashPolarity>(),
+    mappedRow<FG_STROBEPULSEDELAY, kImgTrg, &ImgTrgT::strobePulseDelay>(),
+    mappedRow<FG_SENDSOFTWARETRIGGER, kImgTrg, &ImgTrgT::sendSoftwareTrigger>(),
+    mappedRow<FG_SETSOFTWARETRIGGER, kImgTrg, &ImgTrgT::setSoftwareTrigger>(),
+    mappedRow<FG_DIGIO_OUTPUT, kOutput, &OutputT::digIoOutput>(),
     area::dispatchRow<A>(FG_DIGIO_INPUT),
-    shadowRow<kOutput, &OutputT::ccSel0>(FG_CCSEL0),
-    shadowRow<kOutput, &OutputT::ccSel1>(FG_CCSEL1),
-    shadowRow<kOutput, &OutputT::ccSel2>(FG_CCSEL2),
-    shadowRow<kOutput, &OutputT::ccSel3>(FG_CCSEL3),
+    mappedRow<FG_CCSEL0, kOutput, &OutputT::ccSel0>(),
+    mappedRow<FG_CCSEL1, kOutput, &OutputT::ccSel1>(),
+    mappedRow<FG_CCSEL2, kOutput, &OutputT::ccSel2>(),
+    mappedRow<FG_CCSEL3, kOutput, &OutputT::ccSel3>(),
     area::dispatchRow<A>(kDescriptionQueryId),
 };
 // clang-format on

@@ -61,7 +61,8 @@ FgWevWrapperImpl::FgWevWrapperImpl()
       cameraSimulator(*this, shadow, simulator),
       imageSelect(*this, shadow, shadow),
       lut(*this, shadow, 1),
-      gray(*this, shadow.format, shadow, lut) {
+      gray(*this, shadow.format, shadow, lut),
+      lineScan(*this, lineTrigger, shaftEncoder) {
     image.rules = area::ImageFormatRules{kOutputFormatTable, kBitAlignmentTable, kYesNoTable, kCameraLinkTypeTable};
     cameraSimulator.rules = area::SimulatorRules{kImageSourceTable, kSimulatorPatternTable, kOnOffTable,
                                                  kSimulatorSpeedModeTable, kSimulatorTriggerModeTable};
@@ -74,6 +75,7 @@ void FgWevWrapperImpl::resolveNativeParameterIds() {
     imageSelect.bind(kImageSelectNatives);
     lut.bind(area::kGrayLutNativeNames);
     gray.bind();
+    lineScan.bind();
 }
 
 void FgWevWrapperImpl::initRuntimeState() {

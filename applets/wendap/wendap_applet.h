@@ -18,6 +18,7 @@
 #include "qoro/area/lut.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
+#include "teslin/line_scan.h"
 #include "teslin/line_scan_shadows.h"
 #include "wendap/applet_description.h"
 #include "wendap/native_parameters.h"
@@ -103,6 +104,8 @@ public:
     // One gray table.
     area::Lut lut;
     area::GrayProcessing gray;
+    // The shared line-scan layer over the line-scan groups.
+    teslin::LineScan lineScan;
 
 private:
     // The tap sorting's two sizes for the region x offset + width.

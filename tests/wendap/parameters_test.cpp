@@ -74,6 +74,19 @@ TEST_F(Dispatch, EveryRowReadsRefusesItsPortAndReadOnlySets) {
     EXPECT_EQ(set(FG_SENSORWIDTH, &value, FG_VALUE_TYPE_UINT32), -2070);
 }
 
+TEST_F(Dispatch, EveryWritableRowTakesTheValueItReads) {
+    int32_t writable = 0;
+    for (const StandardParameter& p : qoro::wendap::kStandardParameters) {
+        if (isReadOnly(p.id)) continue;
+        ++writable;
+        alignas(8) unsigned char buffer[2048] = {};
+        const int32_t type = typeCodeOf(p.id);
+        ASSERT_EQ(get(p.id, buffer, type), 0) << p.name;
+        EXPECT_EQ(set(p.id, buffer, type), 0) << p.name;
+    }
+    EXPECT_EQ(writable, 69);
+}
+
 TEST_F(Dispatch, ValuesAfterStartUp) {
     struct IntCase {
         int32_t id;

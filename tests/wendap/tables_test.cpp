@@ -144,6 +144,8 @@ TEST(WendapTables, CatalogueIsTeslinsWithEightDifferences) {
     EXPECT_EQ(nodeRowOf(kCatalogue, FG_HEIGHT)->maximum, 65534u);
     EXPECT_EQ(nodeRowOf(kCatalogue, FG_IMGTRIGGER_ASYNC_HEIGHT)->minimum, 2u);
     EXPECT_EQ(nodeRowOf(kCatalogue, FG_CAMERASIMULATOR_ACTIVE)->minimum, 2u);
+    EXPECT_EQ(nodeRowOf(kCatalogue, FG_LINEEXPOSURE)->maximumDouble, 1048.0) << "the start value, before the defaults";
+    EXPECT_EQ(nodeRowOf(kCatalogue, FG_XOFFSET)->maximum, 16352u);
     EXPECT_EQ(nodeRowOf(kCatalogue, FG_FORMAT)->entries.size(), 1u);
     EXPECT_STREQ(nodeRowOf(kCatalogue, FG_FORMAT)->entries[0].name, "FG_GRAY");
 }

@@ -258,7 +258,7 @@ TEST_F(Wendap, TreeCountsRootsAndSpotChecks) {
     const ParameterInfoNode* exposure = findById(root, qoro::FG_LINEEXPOSURE);
     ASSERT_NE(exposure, nullptr);
     EXPECT_STREQ(exposure->unit, "\xB5s");
-    EXPECT_EQ(exposure->u.dbl.maximum, 1048.0) << "the tabled start value";
+    EXPECT_EQ(exposure->u.dbl.maximum, 200.0) << "the defaults' period of 200 us bounds it";
     const ParameterInfoNode* format = findById(root, qoro::FG_FORMAT);
     ASSERT_NE(format, nullptr);
     ASSERT_EQ(format->u.enumeration.entryCount, 1);
