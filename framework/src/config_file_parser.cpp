@@ -132,10 +132,6 @@ int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key, std:
                 line[keyLength] != '=') {
                 continue;
             }
-            // A key's line longer than one piece is taken whole, so that long
-            // texts (file paths of up to 1023 characters and more) load back;
-            // other long lines still arrive in pieces.
-            for (std::string piece; line.back() != '\n' && detail::readTextLine(file_, piece);) line += piece;
             static const char kDelimiters[] = "=;'";
             std::size_t begin = line.find_first_not_of(kDelimiters, keyLength + 1);
             if (begin == std::string::npos || line[begin] == '\n') {

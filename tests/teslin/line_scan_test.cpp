@@ -21,9 +21,9 @@ constexpr int32_t kStep = -7080;
 constexpr int32_t kInjected = -2030;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-class LineScan : public TeslinParameters {};
+using TeslinLineScan = TeslinParameters;
 
-TEST_F(LineScan, IntegerBoundsAndMappings) {
+TEST_F(TeslinLineScan, IntegerBoundsAndMappings) {
     struct Case {
         int32_t id;
         int32_t value;
@@ -80,7 +80,9 @@ TEST_F(LineScan, IntegerBoundsAndMappings) {
         if (c.native) {
             ASSERT_EQ(w.size(), 1u) << c.id;
             EXPECT_EQ(w[0], std::string(c.native) + "=" + std::to_string(c.written)) << c.id;
-            if (c.id != FG_SHAFTENCODER_COMPENSATION_COUNT) EXPECT_EQ(getInt(c.id), c.value) << c.id;
+            if (c.id != FG_SHAFTENCODER_COMPENSATION_COUNT) {
+                EXPECT_EQ(getInt(c.id), c.value) << c.id;
+            }
         } else {
             EXPECT_TRUE(w.empty()) << c.id << " = " << c.value;
             EXPECT_EQ(getInt(c.id), before) << c.id;
@@ -88,7 +90,7 @@ TEST_F(LineScan, IntegerBoundsAndMappings) {
     }
 }
 
-TEST_F(LineScan, DoubleBoundsRefuseNaNAndWriteType5) {
+TEST_F(TeslinLineScan, DoubleBoundsRefuseNaNAndWriteType5) {
     struct Case {
         int32_t id;
         double value;
@@ -132,7 +134,7 @@ TEST_F(LineScan, DoubleBoundsRefuseNaNAndWriteType5) {
     }
 }
 
-TEST_F(LineScan, ExposureLimitFollowsModeAndPeriod) {
+TEST_F(TeslinLineScan, ExposureLimitFollowsModeAndPeriod) {
     ASSERT_EQ(setInt(FG_LINETRIGGERMODE, 1), kOk);
     ASSERT_EQ(setDouble(FG_LINEPERIODE, 100.0), kOk);
     EXPECT_EQ(nodeMaximumDouble(FG_LINEEXPOSURE), 100.0);
@@ -159,7 +161,7 @@ const int32_t kLineInputs[] = {FG_LINETRIGGERINSRC, FG_LINETRIGGERINPOLARITY, FG
 const int32_t kEncoder[] = {FG_SHAFTENCODERMODE, FG_SHAFTENCODERINSRC, FG_SHAFTENCODERLEADING,
                             FG_SHAFTENCODER_COMPENSATION_ENABLE, FG_SHAFTENCODER_COMPENSATION_COUNT};
 
-TEST_F(LineScan, LineTriggerModeWithTheEncoderOffAndOn) {
+TEST_F(TeslinLineScan, LineTriggerModeWithTheEncoderOffAndOn) {
     struct Mode {
         int32_t mode;
         int64_t native;
@@ -190,7 +192,7 @@ TEST_F(LineScan, LineTriggerModeWithTheEncoderOffAndOn) {
     for (int32_t id : kEncoder) EXPECT_EQ(nodeAccess(id), 7) << id;
 }
 
-TEST_F(LineScan, AFailedWriteRestoresTheValueAndKeepsEarlierEffects) {
+TEST_F(TeslinLineScan, AFailedWriteRestoresTheValueAndKeepsEarlierEffects) {
     ASSERT_EQ(setInt(FG_LINETRIGGERMODE, 2), kOk);
     runtime.failNativeWrite("Device1_Process0_Trigger_Trigger_LineTriggerMode", kInjected);
     EXPECT_EQ(setInt(FG_LINETRIGGERMODE, 1), kInjected);
@@ -216,7 +218,7 @@ TEST_F(LineScan, AFailedWriteRestoresTheValueAndKeepsEarlierEffects) {
     EXPECT_EQ(nodeMaximum(FG_XOFFSET), 16384u - 8192u);
 }
 
-TEST_F(LineScan, ImageTriggerGeometryPerMode) {
+TEST_F(TeslinLineScan, ImageTriggerGeometryPerMode) {
     ASSERT_EQ(setInt(FG_SAMPLING_RATE, 2), kOk);
     ASSERT_EQ(setInt(FG_HEIGHT, 500), kOk);
     ASSERT_EQ(setInt(FG_YOFFSET, 7), kOk);
@@ -259,7 +261,7 @@ TEST_F(LineScan, ImageTriggerGeometryPerMode) {
     EXPECT_EQ(writes(), (Strings{"Trigger_Trigger_SoftwareTrgPulse=1", "Trigger_Trigger_SoftwareTrgPulse=1"}));
 }
 
-TEST_F(LineScan, SensorCorrection) {
+TEST_F(TeslinLineScan, SensorCorrection) {
     struct Case {
         int32_t mode;
         int32_t width;
@@ -299,7 +301,7 @@ TEST_F(LineScan, SensorCorrection) {
     }
 }
 
-TEST_F(LineScan, SamplingRateWithTheHeightAtItsLimit) {
+TEST_F(TeslinLineScan, SamplingRateWithTheHeightAtItsLimit) {
     ASSERT_EQ(setInt(FG_SAMPLING_RATE, 1), kOk);
     EXPECT_EQ(nodeMaximum(FG_HEIGHT), 65535u);
     EXPECT_EQ(native("Device1_Process0_SelectFast_SelectSource"), 1);
@@ -320,7 +322,7 @@ TEST_F(LineScan, SamplingRateWithTheHeightAtItsLimit) {
     EXPECT_EQ(setInt(FG_HEIGHT, 7), kRange);
 }
 
-TEST_F(LineScan, RegionPartnersBayerAndDigitalOutput) {
+TEST_F(TeslinLineScan, RegionPartnersBayerAndDigitalOutput) {
     runtime.clearJournal();
     ASSERT_EQ(setInt(FG_WIDTH, 16384), kOk);
     EXPECT_EQ(writes(), (Strings{"Buffer_0_DRAM_A_0_XLength=16384", "LineMirrorX_Memory_Mem0_XLength=2048",
@@ -354,7 +356,7 @@ TEST_F(LineScan, RegionPartnersBayerAndDigitalOutput) {
 }
 
 // Every writable parameter accepts the value its get returns.
-TEST_F(LineScan, EveryWritableRowAcceptsItsOwnValue) {
+TEST_F(TeslinLineScan, EveryWritableRowAcceptsItsOwnValue) {
     const int32_t ints[] = {FG_WIDTH, FG_HEIGHT, FG_XOFFSET, FG_YOFFSET, FG_SENSORREADOUT, FG_SENSORWIDTH,
                             FG_REVERSE_X, FG_BAYERINIT, FG_SAMPLING_RATE, FG_LINETRIGGERMODE, FG_EXSYNCON,
                             FG_LINETRIGGERINSRC, FG_LINETRIGGERINPOLARITY, FG_LINE_DOWNSCALE, FG_LINE_DOWNSCALEINIT,
