@@ -391,6 +391,14 @@ TEST_F(Configuration, AHostileFileCausesNoOutOfRangeNative) {
     EXPECT_EQ(setInt(FG_WIDTH, 1024), 0);
 }
 
+TEST_F(Configuration, ASaveWithAnUnreadableKeyFailsAndKeepsTheOldFile) {
+    const std::string before = save();
+    ASSERT_EQ(setInt(FG_NOISEFILTER, 1), 0);
+    runtime.failNativeRead("Device1_Process1_Trigger_InputStatus_Status", -55);
+    EXPECT_EQ((*session)->Fg_saveConfig(session->handle(), path.c_str()), -5001);
+    EXPECT_EQ(read(), before);
+}
+
 TEST_F(Configuration, ALongLutPathSurvivesTheRoundTrip) {
     const std::string longPath = "/" + std::string(1022, 'p');
     ASSERT_EQ(longPath.size(), 1023u);
