@@ -98,9 +98,4 @@ void LineScan::setShaftEncoderMode(int32_t mode, bool throwOnError) {
                       });
 }
 
-void LineScan::getShaftEncoderCompensationCount(void* out) {
-    if (!out) throw static_cast<int>(FG_INVALID_ARGUMENT);
-    area::readNativeId(applet_, natives.id(LineScanNative::EncoderCompensationCount), out, FG_VALUE_TYPE_UINT32);
-}
-
 } // namespace qoro::teslin

@@ -194,8 +194,6 @@ public:
 
     void setShaftEncoderOn(int32_t on, bool throwOnError);
     void setShaftEncoderMode(int32_t mode, bool throwOnError);
-    // The design's compensation counter.
-    void getShaftEncoderCompensationCount(void* out);
 
     area::NativeBinding<LineScanNative> natives;
 

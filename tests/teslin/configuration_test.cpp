@@ -116,6 +116,21 @@ protected:
     std::string directory_;
 };
 
+// The load stores 71 keys and sets 59, those of the defaults in their order.
+TEST(TeslinConfigurationKeys, PassesAgainstTheDefaults) {
+    std::size_t stored = 0;
+    std::vector<int32_t> set;
+    for (const ConfigKeyRow& key : kDescription.configKeys) {
+        if (isStoredInPass1(key.load)) ++stored;
+        if (isSetInPass2(key.load)) set.push_back(key.id);
+    }
+    EXPECT_EQ(kDescription.configKeys.size(), 74u);
+    EXPECT_EQ(stored, 71u);
+    std::vector<int32_t> defaults;
+    for (const DefaultRow& row : kDescription.defaults) defaults.push_back(row.id);
+    EXPECT_EQ(set, defaults);
+}
+
 TEST_F(TeslinConfiguration, TheStartUpSaveIsTheReviewedFile) {
     const std::string file = path("startup.mcf");
     ASSERT_EQ(save(file), 0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "qoro/framework/standard_ids.h"
+#include "teslin/catalogue_table.h"
 #include "teslin_fixture.h"
 
 namespace qoro::test {
@@ -355,22 +356,42 @@ TEST_F(TeslinLineScan, RegionPartnersBayerAndDigitalOutput) {
     EXPECT_EQ(writes(), (Strings{"Trigger_SetOut3_Mode=0", "Trigger_SetOut7_Mode=1"}));
 }
 
-// Every writable parameter accepts the value its get returns.
+TEST_F(TeslinLineScan, StartUpLimitsAndAccess) {
+    // Grabber controlled, encoder off, free run, double sampling rate.
+    for (int32_t id : kLineInputs) EXPECT_EQ(nodeAccess(id), 1) << id;
+    for (int32_t id : kEncoder) EXPECT_EQ(nodeAccess(id), 1) << id;
+    for (int32_t id : {FG_IMGTRIGGERINSRC, FG_IMGTRIGGERINPOLARITY, FG_IMGTRIGGERGATEDELAY, FG_IMGTRIGGERDEBOUNCING,
+                       FG_IMGTRIGGER_ASYNC_HEIGHT})
+        EXPECT_EQ(nodeAccess(id), 1) << id;
+    EXPECT_EQ(nodeAccess(FG_LINEPERIODE), 7);
+    EXPECT_EQ(nodeMaximumDouble(FG_LINEEXPOSURE), 200.0);
+    EXPECT_EQ(nodeMaximum(FG_HEIGHT), 32767u);
+    EXPECT_EQ(nodeMaximum(FG_XOFFSET), 8192u);
+    EXPECT_EQ(nodeMaximum(FG_WIDTH), 16384u);
+}
+
+// Every writable parameter of the description accepts the value its get
+// returns: numbers and enumerations here, the look-up-table values and the
+// file names (texts and records) in their own suites. Each on a fresh
+// start: a set may change what another get answers (the simulator's pixel
+// frequency rewrites the sequence that its line rate is read from).
 TEST_F(TeslinLineScan, EveryWritableRowAcceptsItsOwnValue) {
-    const int32_t ints[] = {FG_WIDTH, FG_HEIGHT, FG_XOFFSET, FG_YOFFSET, FG_SENSORREADOUT, FG_SENSORWIDTH,
-                            FG_REVERSE_X, FG_BAYERINIT, FG_SAMPLING_RATE, FG_LINETRIGGERMODE, FG_EXSYNCON,
-                            FG_LINETRIGGERINSRC, FG_LINETRIGGERINPOLARITY, FG_LINE_DOWNSCALE, FG_LINE_DOWNSCALEINIT,
-                            FG_SHAFTENCODERON, FG_SHAFTENCODERMODE, FG_SHAFTENCODERINSRC, FG_SHAFTENCODERLEADING,
-                            FG_SHAFTENCODER_COMPENSATION_ENABLE, FG_SHAFTENCODER_COMPENSATION_COUNT,
-                            FG_EXSYNCPOLARITY, FG_IMGTRIGGERMODE, FG_IMGTRIGGERON, FG_FLASHON,
-                            FG_IMGTRIGGER_ASYNC_HEIGHT, FG_IMGTRIGGERINSRC, FG_IMGTRIGGERINPOLARITY,
-                            FG_IMGTRIGGERGATEDELAY, FG_FLASH_POLARITY, FG_STROBEPULSEDELAY, FG_SENDSOFTWARETRIGGER,
-                            FG_SETSOFTWARETRIGGER, FG_DIGIO_OUTPUT, FG_CCSEL0, FG_CCSEL1, FG_CCSEL2, FG_CCSEL3};
-    for (int32_t id : ints) EXPECT_EQ(setInt(id, getInt(id)), kOk) << id;
-    const int32_t doubles[] = {FG_LINETRIGGERDEBOUNCING, FG_LINEPERIODE, FG_LINEEXPOSURE, FG_LINETRIGGERDELAY,
-                               FG_IMGTRIGGERDEBOUNCING, FG_SCALINGFACTOR_RED, FG_SCALINGFACTOR_BLUE,
-                               FG_SCALINGFACTOR_GREEN};
-    for (int32_t id : doubles) EXPECT_EQ(setDouble(id, getDouble(id)), kOk) << id;
+    int checked = 0;
+    for (const CatalogueRow& row : qoro::teslin::kCatalogue) {
+        if (row.type == PARAMETER_INFO_CATEGORY || (row.access & PARAMETER_ACCESS_WRITE) == 0) continue;
+        session.reset();
+        runtime.reset();
+        session = std::make_unique<AppletSession>(teslinLibrary());
+        ASSERT_TRUE(session->started());
+        if (row.type == PARAMETER_INFO_DOUBLE) {
+            EXPECT_EQ(setDouble(row.id, getDouble(row.id)), kOk) << row.name;
+            ++checked;
+        } else if (row.type == PARAMETER_INFO_UINT32 || row.type == PARAMETER_INFO_ENUMERATION) {
+            EXPECT_EQ(setInt(row.id, getInt(row.id)), kOk) << row.name;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 60);
 }
 
 } // namespace
