@@ -5,6 +5,7 @@
 
 #include "qoro/framework/applet_tables.h"
 #include "teslin/catalogue_table.h"
+#include "teslin/config_keys_table.h"
 #include "teslin/defaults_table.h"
 #include "teslin/native_parameters.h"
 #include "teslin/registry_table.h"
@@ -21,6 +22,7 @@ inline constexpr AppletDescription kDescription{
     kCatalogue,
     kEventAliases,
     kDefaults,
+    kConfigKeys,
 };
 
 } // namespace qoro::teslin

@@ -5,16 +5,18 @@
 // shared getter whose setter is Teslin's own. An id without a row answers
 // -2070.
 //
-// The setters of the line-scan parameters (line trigger and ExSync, shaft
-// encoder, image trigger and flash, sensor readout, colour, region and
-// outputs) are not bound yet: their rows read as they will, and a set
-// answers -2070 like an id without a row.
+// The line-scan parameters' setters are the shared line-scan layer's
+// (mapped rows and the line trigger mode, period, exposure and encoder
+// switch) or Teslin's own handlers (sensor readout, sampling rate, Bayer
+// order, gains, region, image trigger mode and multi-buffer height).
 #pragma once
 
 #include "qoro/area/dispatch_rows.h"
 #include "qoro/area/native_access.h"
 #include "qoro/framework/parameter_dispatch.h"
 #include "qoro/framework/standard_ids.h"
+#include <iterator>
+
 #include "teslin/teslin_applet.h"
 
 namespace qoro::teslin {
@@ -23,11 +25,28 @@ namespace dispatch_rows {
 
 using A = FgWevWrapperImpl;
 using Img = area::ImageFormat;
+using Own = LineScanColour;
+using LS = LineScan;
 
-// A set of a parameter whose setter is not bound yet: refused like an id
-// without a row; silent where setters run quietly (the defaults).
-inline void setterNotBound(A&, const DispatchValue&, bool throwOnError) {
-    if (throwOnError) throw static_cast<int>(FG_INVALID_ARGUMENT);
+template <auto Group, auto Member>
+using ShadowOf = std::remove_reference_t<decltype(std::declval<A&>().*Group.*Member)>;
+
+// A row of the line-scan layer's mapped settings, over the member it keeps.
+template <int32_t Id, auto Group, auto Member>
+void setMappedLineScan(A& applet, const DispatchValue& v, bool throwOnError) {
+    constexpr std::size_t index = indexOfSetting(kMappedSettings, Id);
+    static_assert(index < std::size(kMappedSettings), "the id has a mapped setting");
+    using T = ShadowOf<Group, Member>;
+    applet.lineScan.setMapped<T>(kMappedSettings[index], (applet.*Group).*Member,
+                                 dispatch_detail::readAs<T>(v.buffer), throwOnError);
+}
+
+template <int32_t Id, auto Group, auto Member>
+void setGain(A& applet, const DispatchValue& v, bool throwOnError) {
+    constexpr std::size_t index = indexOfSetting(kColourSettings, Id);
+    static_assert(index < std::size(kColourSettings), "the id has a gain setting");
+    applet.own.setScalingFactor(kColourSettings[index], (applet.*Group).*Member,
+                                dispatch_detail::readAs<double>(v.buffer), throwOnError);
 }
 
 // Copies a shadow value of one of the applet's groups out: 32 bits for an
@@ -52,25 +71,34 @@ constexpr ValueKind kindOfMember() {
 // Each writable row below also names the shadow member its setter keeps
 // (Group, Member), for the defaults' and the configuration load's use.
 
-// A writable parameter read from its shadow value.
-template <auto Group, auto Member>
+// A mapped setting of the line-scan layer, read from its shadow value.
+template <int32_t Id, auto Group, auto Member>
+constexpr DispatchRow<A> mappedRow() {
+    return storedIn<Group, Member>(DispatchRow<A>{Id, kindOfMember<Group, Member>(), DispatchRoute::Handler,
+                                                  &setMappedLineScan<Id, Group, Member>, &getShadow<Group, Member>});
+}
+
+// A white-balance gain, read from its shadow value.
+template <int32_t Id, auto Group, auto Member>
+constexpr DispatchRow<A> gainRow() {
+    return storedIn<Group, Member>(DispatchRow<A>{Id, ValueKind::Double, DispatchRoute::Handler,
+                                                  &setGain<Id, Group, Member>, &getShadow<Group, Member>});
+}
+
+// A handler of a feature (Set), read from its shadow value.
+template <auto Group, auto Member, auto Feature, auto Set>
 constexpr DispatchRow<A> shadowRow(int32_t id) {
     return storedIn<Group, Member>(DispatchRow<A>{id, kindOfMember<Group, Member>(), DispatchRoute::Handler,
-                                                  &setterNotBound, &getShadow<Group, Member>});
+                                                  &dispatch_detail::callSetter<A, Feature, Set>,
+                                                  &getShadow<Group, Member>});
 }
 
-// A writable parameter read by a feature's getter.
-template <auto Group, auto Member, auto Feature, auto Get>
+// A handler of a feature (Set), read by a feature's getter.
+template <auto Group, auto Member, auto Feature, auto Set, auto GetFeature, auto Get>
 constexpr DispatchRow<A> getterRow(int32_t id) {
     return storedIn<Group, Member>(DispatchRow<A>{id, kindOfMember<Group, Member>(), DispatchRoute::Handler,
-                                                  &setterNotBound, &dispatch_detail::callGetter<A, Feature, Get>});
-}
-
-// A writable parameter read from the design.
-template <auto Group, auto Member, Native N>
-constexpr DispatchRow<A> designRow(int32_t id) {
-    return storedIn<Group, Member>(
-        DispatchRow<A>{id, ValueKind::Int, DispatchRoute::Handler, &setterNotBound, &readDesign<N>});
+                                                  &dispatch_detail::callSetter<A, Feature, Set>,
+                                                  &dispatch_detail::callGetter<A, GetFeature, Get>});
 }
 
 // A read-only parameter read from the design.
@@ -114,15 +142,15 @@ inline constexpr DispatchRow<A> kRows[] = {
     area::dispatchRow<A>(FG_USEDVAL),
     area::dispatchRow<A>(FG_IMG_SELECT_PERIOD),
     area::dispatchRow<A>(FG_IMG_SELECT),
-    getterRow<kShared, &area::ImageShadows::width, &A::image, &Img::getWidth>(FG_WIDTH),
-    getterRow<kShared, &area::ImageShadows::height, &A::image, &Img::getHeight>(FG_HEIGHT),
-    getterRow<kShared, &area::ImageShadows::xOffset, &A::image, &Img::getXOffset>(FG_XOFFSET),
-    getterRow<kShared, &area::ImageShadows::yOffset, &A::image, &Img::getYOffset>(FG_YOFFSET),
+    getterRow<kShared, &area::ImageShadows::width, &A::own, &Own::setWidth, &A::image, &Img::getWidth>(FG_WIDTH),
+    getterRow<kShared, &area::ImageShadows::height, &A::own, &Own::setHeight, &A::image, &Img::getHeight>(FG_HEIGHT),
+    getterRow<kShared, &area::ImageShadows::xOffset, &A::own, &Own::setXOffset, &A::image, &Img::getXOffset>(FG_XOFFSET),
+    getterRow<kShared, &area::ImageShadows::yOffset, &A::own, &Own::setYOffset, &A::image, &Img::getYOffset>(FG_YOFFSET),
     area::dispatchRow<A>(FG_FILLLEVEL),
     area::dispatchRow<A>(FG_OVERFLOW),
-    shadowRow<kSensor, &SensorShadows::sensorReadout>(FG_SENSORREADOUT),
-    shadowRow<kSensor, &SensorShadows::sensorWidth>(FG_SENSORWIDTH),
-    shadowRow<kColour, &ColourShadows::reverseX>(FG_REVERSE_X),
+    shadowRow<kSensor, &SensorShadows::sensorReadout, &A::own, &Own::setSensorReadout>(FG_SENSORREADOUT),
+    shadowRow<kSensor, &SensorShadows::sensorWidth, &A::own, &Own::setSensorWidth>(FG_SENSORWIDTH),
+    mappedRow<FG_REVERSE_X, kColour, &ColourShadows::reverseX>(),
     area::dispatchRow<A>(FG_FORMAT),
     area::dispatchRow<A>(FG_BITALIGNMENT),
     area::dispatchRow<A>(FG_PIXELDEPTH),
@@ -141,8 +169,8 @@ inline constexpr DispatchRow<A> kRows[] = {
     area::dispatchRow<A>(FG_CAMERASIMULATOR_TRIGGER_MODE),
     area::dispatchRow<A>(FG_CAMERASIMULATOR_ACTIVE),
     area::dispatchRow<A>(FG_CAMERASIMULATOR_PASSIVE),
-    shadowRow<kColour, &ColourShadows::bayerInit>(FG_BAYERINIT),
-    shadowRow<kSensor, &SensorShadows::samplingRate>(FG_SAMPLING_RATE),
+    shadowRow<kColour, &ColourShadows::bayerInit, &A::own, &Own::setBayerInit>(FG_BAYERINIT),
+    shadowRow<kSensor, &SensorShadows::samplingRate, &A::own, &Own::setSamplingRate>(FG_SAMPLING_RATE),
     area::dispatchRow<A>(FG_LUT_TYPE),
     area::dispatchRow<A>(FG_LUT_IMPLEMENTATION_TYPE),
     area::dispatchRow<A>(FG_LUT_IN_BITS),
@@ -156,45 +184,45 @@ inline constexpr DispatchRow<A> kRows[] = {
     area::dispatchRow<A>(FG_PROCESSING_GAIN),
     area::dispatchRow<A>(FG_PROCESSING_GAMMA),
     area::dispatchRow<A>(FG_PROCESSING_INVERT),
-    shadowRow<kColour, &ColourShadows::scalingFactorRed>(FG_SCALINGFACTOR_RED),
-    shadowRow<kColour, &ColourShadows::scalingFactorBlue>(FG_SCALINGFACTOR_BLUE),
-    shadowRow<kColour, &ColourShadows::scalingFactorGreen>(FG_SCALINGFACTOR_GREEN),
-    shadowRow<kLine, &LineTriggerShadows::lineTriggerMode>(FG_LINETRIGGERMODE),
-    shadowRow<kLine, &LineTriggerShadows::exSyncOn>(FG_EXSYNCON),
-    shadowRow<kLine, &LineTriggerShadows::lineTriggerInSrc>(FG_LINETRIGGERINSRC),
-    shadowRow<kLine, &LineTriggerShadows::lineTriggerInPolarity>(FG_LINETRIGGERINPOLARITY),
-    shadowRow<kLine, &LineTriggerShadows::lineTriggerDebouncing>(FG_LINETRIGGERDEBOUNCING),
-    shadowRow<kLine, &LineTriggerShadows::lineDownscale>(FG_LINE_DOWNSCALE),
-    shadowRow<kLine, &LineTriggerShadows::lineDownscaleInit>(FG_LINE_DOWNSCALEINIT),
-    shadowRow<kShaft, &ShaftEncoderShadows::shaftEncoderOn>(FG_SHAFTENCODERON),
-    shadowRow<kShaft, &ShaftEncoderShadows::shaftEncoderMode>(FG_SHAFTENCODERMODE),
-    shadowRow<kShaft, &ShaftEncoderShadows::shaftEncoderInSrc>(FG_SHAFTENCODERINSRC),
-    shadowRow<kShaft, &ShaftEncoderShadows::shaftEncoderLeading>(FG_SHAFTENCODERLEADING),
-    shadowRow<kShaft, &ShaftEncoderShadows::compensationEnable>(FG_SHAFTENCODER_COMPENSATION_ENABLE),
-    designRow<kShaft, &ShaftEncoderShadows::compensationCount, Native::TriggerTriggerEncoderCompensationCount>(FG_SHAFTENCODER_COMPENSATION_COUNT),
-    shadowRow<kLine, &LineTriggerShadows::linePeriode>(FG_LINEPERIODE),
-    shadowRow<kLine, &LineTriggerShadows::lineExposure>(FG_LINEEXPOSURE),
-    shadowRow<kLine, &LineTriggerShadows::exSyncPolarity>(FG_EXSYNCPOLARITY),
-    shadowRow<kLine, &LineTriggerShadows::lineTriggerDelay>(FG_LINETRIGGERDELAY),
-    shadowRow<kImgTrg, &ImageTriggerShadows::imgTriggerMode>(FG_IMGTRIGGERMODE),
-    shadowRow<kImgTrg, &ImageTriggerShadows::imgTriggerOn>(FG_IMGTRIGGERON),
-    shadowRow<kImgTrg, &ImageTriggerShadows::flashOn>(FG_FLASHON),
-    shadowRow<kImgTrg, &ImageTriggerShadows::imgTriggerAsyncHeight>(FG_IMGTRIGGER_ASYNC_HEIGHT),
+    gainRow<FG_SCALINGFACTOR_RED, kColour, &ColourShadows::scalingFactorRed>(),
+    gainRow<FG_SCALINGFACTOR_BLUE, kColour, &ColourShadows::scalingFactorBlue>(),
+    gainRow<FG_SCALINGFACTOR_GREEN, kColour, &ColourShadows::scalingFactorGreen>(),
+    shadowRow<kLine, &LineTriggerShadows::lineTriggerMode, &A::lineScan, &LS::setLineTriggerMode>(FG_LINETRIGGERMODE),
+    mappedRow<FG_EXSYNCON, kLine, &LineTriggerShadows::exSyncOn>(),
+    mappedRow<FG_LINETRIGGERINSRC, kLine, &LineTriggerShadows::lineTriggerInSrc>(),
+    mappedRow<FG_LINETRIGGERINPOLARITY, kLine, &LineTriggerShadows::lineTriggerInPolarity>(),
+    mappedRow<FG_LINETRIGGERDEBOUNCING, kLine, &LineTriggerShadows::lineTriggerDebouncing>(),
+    mappedRow<FG_LINE_DOWNSCALE, kLine, &LineTriggerShadows::lineDownscale>(),
+    mappedRow<FG_LINE_DOWNSCALEINIT, kLine, &LineTriggerShadows::lineDownscaleInit>(),
+    shadowRow<kShaft, &ShaftEncoderShadows::shaftEncoderOn, &A::lineScan, &LS::setShaftEncoderOn>(FG_SHAFTENCODERON),
+    shadowRow<kShaft, &ShaftEncoderShadows::shaftEncoderMode, &A::lineScan, &LS::setShaftEncoderMode>(FG_SHAFTENCODERMODE),
+    mappedRow<FG_SHAFTENCODERINSRC, kShaft, &ShaftEncoderShadows::shaftEncoderInSrc>(),
+    mappedRow<FG_SHAFTENCODERLEADING, kShaft, &ShaftEncoderShadows::shaftEncoderLeading>(),
+    mappedRow<FG_SHAFTENCODER_COMPENSATION_ENABLE, kShaft, &ShaftEncoderShadows::compensationEnable>(),
+    storedIn<kShaft, &ShaftEncoderShadows::compensationCount>(DispatchRow<A>{FG_SHAFTENCODER_COMPENSATION_COUNT, ValueKind::Int, DispatchRoute::Handler, &setMappedLineScan<FG_SHAFTENCODER_COMPENSATION_COUNT, kShaft, &ShaftEncoderShadows::compensationCount>, &readDesign<Native::TriggerTriggerEncoderCompensationCount>}),
+    shadowRow<kLine, &LineTriggerShadows::linePeriode, &A::lineScan, &LS::setLinePeriode>(FG_LINEPERIODE),
+    shadowRow<kLine, &LineTriggerShadows::lineExposure, &A::lineScan, &LS::setLineExposure>(FG_LINEEXPOSURE),
+    mappedRow<FG_EXSYNCPOLARITY, kLine, &LineTriggerShadows::exSyncPolarity>(),
+    mappedRow<FG_LINETRIGGERDELAY, kLine, &LineTriggerShadows::lineTriggerDelay>(),
+    shadowRow<kImgTrg, &ImageTriggerShadows::imgTriggerMode, &A::own, &Own::setImgTriggerMode>(FG_IMGTRIGGERMODE),
+    mappedRow<FG_IMGTRIGGERON, kImgTrg, &ImageTriggerShadows::imgTriggerOn>(),
+    mappedRow<FG_FLASHON, kImgTrg, &ImageTriggerShadows::flashOn>(),
+    shadowRow<kImgTrg, &ImageTriggerShadows::imgTriggerAsyncHeight, &A::own, &Own::setImgTriggerAsyncHeight>(FG_IMGTRIGGER_ASYNC_HEIGHT),
     designReadOnlyRow<Native::TriggerTriggerImgTrgIsBusy>(FG_IMGTRIGGER_IS_BUSY),
-    shadowRow<kImgTrg, &ImageTriggerShadows::imgTriggerInSrc>(FG_IMGTRIGGERINSRC),
-    shadowRow<kImgTrg, &ImageTriggerShadows::imgTriggerInPolarity>(FG_IMGTRIGGERINPOLARITY),
-    shadowRow<kImgTrg, &ImageTriggerShadows::imgTriggerGateDelay>(FG_IMGTRIGGERGATEDELAY),
-    shadowRow<kImgTrg, &ImageTriggerShadows::imgTriggerDebouncing>(FG_IMGTRIGGERDEBOUNCING),
-    shadowRow<kImgTrg, &ImageTriggerShadows::flashPolarity>(FG_FLASH_POLARITY),
-    shadowRow<kImgTrg, &ImageTriggerShadows::strobePulseDelay>(FG_STROBEPULSEDELAY),
-    shadowRow<kImgTrg, &ImageTriggerShadows::sendSoftwareTrigger>(FG_SENDSOFTWARETRIGGER),
-    shadowRow<kImgTrg, &ImageTriggerShadows::setSoftwareTrigger>(FG_SETSOFTWARETRIGGER),
-    shadowRow<kOutput, &OutputShadows::digIoOutput>(FG_DIGIO_OUTPUT),
+    mappedRow<FG_IMGTRIGGERINSRC, kImgTrg, &ImageTriggerShadows::imgTriggerInSrc>(),
+    mappedRow<FG_IMGTRIGGERINPOLARITY, kImgTrg, &ImageTriggerShadows::imgTriggerInPolarity>(),
+    mappedRow<FG_IMGTRIGGERGATEDELAY, kImgTrg, &ImageTriggerShadows::imgTriggerGateDelay>(),
+    mappedRow<FG_IMGTRIGGERDEBOUNCING, kImgTrg, &ImageTriggerShadows::imgTriggerDebouncing>(),
+    mappedRow<FG_FLASH_POLARITY, kImgTrg, &ImageTriggerShadows::flashPolarity>(),
+    mappedRow<FG_STROBEPULSEDELAY, kImgTrg, &ImageTriggerShadows::strobePulseDelay>(),
+    mappedRow<FG_SENDSOFTWARETRIGGER, kImgTrg, &ImageTriggerShadows::sendSoftwareTrigger>(),
+    mappedRow<FG_SETSOFTWARETRIGGER, kImgTrg, &ImageTriggerShadows::setSoftwareTrigger>(),
+    mappedRow<FG_DIGIO_OUTPUT, kOutput, &OutputShadows::digIoOutput>(),
     area::dispatchRow<A>(FG_DIGIO_INPUT),
-    shadowRow<kOutput, &OutputShadows::ccSel0>(FG_CCSEL0),
-    shadowRow<kOutput, &OutputShadows::ccSel1>(FG_CCSEL1),
-    shadowRow<kOutput, &OutputShadows::ccSel2>(FG_CCSEL2),
-    shadowRow<kOutput, &OutputShadows::ccSel3>(FG_CCSEL3),
+    mappedRow<FG_CCSEL0, kOutput, &OutputShadows::ccSel0>(),
+    mappedRow<FG_CCSEL1, kOutput, &OutputShadows::ccSel1>(),
+    mappedRow<FG_CCSEL2, kOutput, &OutputShadows::ccSel2>(),
+    mappedRow<FG_CCSEL3, kOutput, &OutputShadows::ccSel3>(),
     area::dispatchRow<A>(kDescriptionQueryId),
 };
 // clang-format on

@@ -33,7 +33,9 @@ FgWevWrapperImpl::FgWevWrapperImpl()
       image(*this, shadow),
       cameraSimulator(*this, shadow, simulator),
       imageSelect(*this, shadow, shadow),
-      lut(*this, shadow, 3) {
+      lut(*this, shadow, 3),
+      lineScan(*this, lineTrigger, shaftEncoder),
+      own(*this, shadow, sensor, colour, imageTrigger) {
     image.rules = area::ImageFormatRules{kOutputFormatTable, kBitAlignmentTable, kYesNoTable,
                                          kCameraLinkTypeTable};
     cameraSimulator.rules = area::SimulatorRules{kImageSourceTable, kSimulatorPatternTable, kOnOffTable,
@@ -46,6 +48,7 @@ void FgWevWrapperImpl::resolveNativeParameterIds() {
     cameraSimulator.bind();
     imageSelect.bind(kImageSelectNatives);
     lut.bind();
+    lineScan.bind();
 }
 
 void FgWevWrapperImpl::initRuntimeState() {
@@ -69,10 +72,12 @@ void FgWevWrapperImpl::dispatchGet(int32_t id, void* value, uint32_t dmaPort, in
     dispatchGetParameter(*this, kDispatchTable, id, value, dmaPort, type);
 }
 
-// The configuration keys come with the line-scan handlers; until then a
-// configuration save or load of Teslin fails.
-bool FgWevWrapperImpl::loadParameters(Fg_ConfigFileParser&) { return false; }
+bool FgWevWrapperImpl::loadParameters(Fg_ConfigFileParser& parser) {
+    return loadConfigKeys(*this, kDispatchTable, kDescription.configKeys, kDescription.afterLoad, parser);
+}
 
-bool FgWevWrapperImpl::saveParameters(Fg_ConfigFileParser&) { return false; }
+bool FgWevWrapperImpl::saveParameters(Fg_ConfigFileParser& parser) {
+    return saveConfigKeys(*this, kDispatchTable, kDescription.configKeys, parser);
+}
 
 } // namespace qoro::teslin

@@ -16,7 +16,9 @@
 #include "qoro/area/shadows.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
 #include "teslin/applet_description.h"
+#include "teslin/line_scan.h"
 #include "teslin/line_scan_shadows.h"
+#include "teslin/own_handlers.h"
 #include "teslin/native_parameters.h"
 
 namespace qoro::teslin {
@@ -72,6 +74,9 @@ public:
     area::ImageSelectStatus imageSelect;
     // Red, green and blue tables.
     area::Lut lut;
+    // The shared line-scan layer, and Teslin's own handlers.
+    LineScan lineScan;
+    LineScanColour own;
 };
 
 } // namespace qoro::teslin

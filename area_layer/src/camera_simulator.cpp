@@ -369,7 +369,11 @@ void CameraSimulator::setLineRate(double hertz, bool throwOnError) {
 
 void CameraSimulator::setFrameRate(double hertz, bool throwOnError) {
     const Geometry before = geometry();
-    if (!applySetter(throwOnError, checkRange(hertz, kMinimumRate, frameRateMaximum()),
+    // A height of 0 (a raw file value) would make the line period infinite:
+    // refused like a rate out of range, before anything is written.
+    const CheckResult check =
+        height() == 0 ? FG_OUT_OF_RANGE : checkRange(hertz, kMinimumRate, frameRateMaximum());
+    if (!applySetter(throwOnError, check,
                      shadow_.simulatorFrameRate, hertz,
                      [&] {
                          write(SimulatorNative::SequenceLength,

@@ -8,17 +8,15 @@
 
 namespace qoro::detail {
 
-// Longest line piece the readers take; a longer line arrives in pieces of
-// this many characters, each read as a line of its own.
-constexpr std::size_t kMaxLineLength = 255;
-
-// Reads the next line, its line end included, as a text-mode reader does:
-// a CR LF pair arrives as a single LF, so files with either line end read
-// alike. False at the end of the file (nothing read).
+// Reads the next line whole, its line end included, as a text-mode reader
+// does: a CR LF pair arrives as a single LF, so files with either line end
+// read alike. A long line is one line (a long file name in it loads
+// whole), never pieces read as lines of their own. False at the end of
+// the file (nothing read).
 inline bool readTextLine(std::FILE* file, std::string& line) {
     line.clear();
     if (!file) return false;
-    while (line.size() < kMaxLineLength) {
+    for (;;) {
         int c = std::getc(file);
         if (c == EOF) break;
         if (c == '\r') {

@@ -218,13 +218,18 @@ TEST(ConfigFileParser, ReaderEdgeCases) {
     int32_t port = -1;
     EXPECT_EQ(t.parseIntKeyFromHeader("AktivePort", port), -1);
 
-    // Lines longer than 255 characters arrive in pieces, each a line.
+    // Lines are read whole: a key behind 255 characters is no line of its
+    // own, and a long text value arrives complete.
     const std::string longLines = dir.file("l.mcf");
-    writeFile(longLines, "[Port A]\n" + std::string(255, 'x') + "FG_HIDDEN=5;\n");
+    const std::string longPath = "/" + std::string(1022, 'p');
+    writeFile(longLines, "[Port A]\n" + std::string(255, 'x') + "FG_HIDDEN=5;\nFG_LUT_CUSTOM_FILE='" + longPath +
+                             "';\n");
     Fg_ConfigFileParser l(nullptr, longLines.c_str(), true);
     int32_t hidden = 0;
-    EXPECT_EQ(l.parsePortIntKey(0, "FG_HIDDEN", hidden), 0);
-    EXPECT_EQ(hidden, 5);
+    EXPECT_NE(l.parsePortIntKey(0, "FG_HIDDEN", hidden), 0);
+    std::string path;
+    EXPECT_EQ(l.parsePortStringKey(0, "FG_LUT_CUSTOM_FILE", path), 0);
+    EXPECT_EQ(path, longPath);
 
     // No file open: every reader fails cleanly.
     Fg_ConfigFileParser none(nullptr, dir.file("absent.mcf").c_str(), true);

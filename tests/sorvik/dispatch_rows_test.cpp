@@ -82,8 +82,12 @@ TEST(SorvikDispatchRows, DefaultsAreTheColourOnesWithGrayFormatAndNoiseFilter) {
     EXPECT_EQ(idsWithout(sorvik::kDescription.defaults, {}), colour);
     ASSERT_EQ(sorvik::kDescription.defaults.size(), 62u);
     for (const DefaultRow& row : sorvik::kDescription.defaults) {
-        if (row.id == FG_FORMAT) EXPECT_EQ(row.intValue, 3);
-        if (row.id == FG_NOISEFILTER) EXPECT_EQ(row.intValue, 0);
+        if (row.id == FG_FORMAT) {
+            EXPECT_EQ(row.intValue, 3);
+        }
+        if (row.id == FG_NOISEFILTER) {
+            EXPECT_EQ(row.intValue, 0);
+        }
         EXPECT_FALSE(kGrayOnly.count(row.id) && row.id != FG_NOISEFILTER) << row.id;
     }
 }

@@ -103,7 +103,9 @@ TEST(SorvikTables, CommonDescriptionNodesAgreeWithTheColourApplet) {
         } else {
             EXPECT_EQ(c.maximum, row.maximum) << row.name;
         }
-        if (std::strcmp(row.name, "FG_FORMAT") != 0) EXPECT_TRUE(sameEntries(c.entries, row.entries)) << row.name;
+        if (std::strcmp(row.name, "FG_FORMAT") != 0) {
+            EXPECT_TRUE(sameEntries(c.entries, row.entries)) << row.name;
+        }
     }
     EXPECT_EQ(parameters, 119u);
     const auto name = [](const CatalogueRow& r) { return r.name; };
@@ -133,10 +135,12 @@ TEST(SorvikTables, EveryNativeNameIsAParameterOfTheDesign) {
     while (std::getline(file, line)) {
         if (line.rfind("param|", 0) != 0) continue;
         params.push_back(line.substr(6, line.find('|', 6) - 6));
-        if (params.back() == "Device1_Process0_LookupTable_LookupTable_LUTcontent")
+        if (params.back() == "Device1_Process0_LookupTable_LookupTable_LUTcontent") {
             EXPECT_NE(line.find("|uint32|256|"), std::string::npos) << line;
-        if (params.back().find("NoiseFilter") != std::string::npos)
+        }
+        if (params.back().find("NoiseFilter") != std::string::npos) {
             EXPECT_NE(line.find("|uint32|1|"), std::string::npos) << line;
+        }
     }
     ASSERT_EQ(sorvik::kNativeCount, 123u);
     for (std::size_t i = 0; i < sorvik::kNativeCount; ++i) {

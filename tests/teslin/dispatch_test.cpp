@@ -161,15 +161,6 @@ TEST_F(TeslinDispatch, ReadOnlyRowsAndTheDescriptionQueryRefuseASet) {
     EXPECT_EQ(lastError(), -2070);
 }
 
-TEST_F(TeslinDispatch, LineScanSettersAreNotBoundYet) {
-    // Reads work; a set answers like an id without a row and stores nothing.
-    EXPECT_EQ(setDouble(FG_LINEPERIODE, 300.0), -2070);
-    EXPECT_EQ(getDouble(FG_LINEPERIODE), 200.0);
-    EXPECT_EQ(setInt(FG_WIDTH, 4096), -2070);
-    EXPECT_EQ(getInt(FG_WIDTH), 8192);
-    EXPECT_EQ(runtimeCalls(), 0u);
-}
-
 TEST_F(TeslinDispatch, LookUpTableValuesTakeTheBlockFormForTypeCode4096Only) {
     ArrayElement32 element{200, 5};
     ASSERT_EQ(set(FG_LUT_VALUE_GREEN, &element, FG_VALUE_TYPE_ELEMENT), 0);
@@ -237,21 +228,75 @@ namespace {
 
 using TeslinDefaults = TeslinParameters;
 
-TEST_F(TeslinDefaults, StartUpSetsTheSharedParametersInTableOrder) {
+TEST_F(TeslinDefaults, StartUpSetsAll59DefaultsInTableOrder) {
     session.reset();
     runtime.reset();
     session = std::make_unique<AppletSession>(teslinLibrary());
     ASSERT_TRUE(session->started());
-    // The shared setters write in table order; the select mode applies the
-    // simulator's line and frame size and its line rate of 10240 Hz; the
-    // LUT type writes the three processing tables. The line-scan setters
-    // are not bound yet and are passed over silently.
+    // All 59 defaults, in table order: the region (height doubled at the
+    // double sampling rate, each geometry update writing the Y offset twice),
+    // the sensor correction of the readout mode and of the sensor width, the
+    // simulator through its select mode, the Bayer flags of
+    // BlueRedLineFollowedByGreenLine, the sampling rate (height, Y offset,
+    // fast select), the processing tables, the gains, the line trigger and
+    // encoder (off: mode 0), the inverted ExSync and flash polarities, the
+    // image trigger's free run, the two digital outputs and the CC outputs.
     EXPECT_EQ(writes(), (std::vector<std::string>{
                             "600=1000000",
                             "Camera_FullMode=0",
                             "Camera_DvalMode=1",
                             "ImageSelector_FG_IMG_SELECT_PERIOD_Divisor=1",
                             "ImageSelector_FG_IMG_SELECT_PHASE_Number=0",
+                            "Buffer_0_DRAM_A_0_XLength=8192",
+                            "LineMirrorX_Memory_Mem0_XLength=1024",
+                            "LineMirrorX_AddrGen_LineWidthMinus1_Value=1023",
+                            "Buffer_0_DRAM_A_0_YLength=2048",
+                            "Trigger_Trigger_YOffset=0",
+                            "Trigger_Trigger_YLength=2048",
+                            "Trigger_Trigger_YOffset=0",
+                            "ImageHeight_ImageHeight=2048",
+                            "Buffer_0_DRAM_A_0_XOffset=0",
+                            "Trigger_Trigger_YOffset=0",
+                            "Trigger_Trigger_YLength=2048",
+                            "Trigger_Trigger_YOffset=0",
+                            "ImageHeight_ImageHeight=2048",
+                            "SensorCorrection_SelectTapsAndSC_SelectSource=0",
+                            "SensorCorrection_Buffer_TapWidthDiv8_Divisor=2048",
+                            "SensorCorrection_Buffer_TapWidthDiv8Minus1_Value=2047",
+                            "SensorCorrection_Buffer_Size_ImageWidth=2048",
+                            "SensorCorrection_Buffer_Mult_ScaleFactor=1",
+                            "SensorCorrection_Buffer_SubSensorOrder_LUTcontent=0",
+                            "SensorCorrection_Buffer_SubSensorOrder_LUTcontent=1",
+                            "SensorCorrection_Buffer_SubSensorOrder_LUTcontent=2",
+                            "SensorCorrection_Buffer_SubSensorOrder_LUTcontent=3",
+                            "SensorCorrection_Buffer_SubSensorOrder_LUTcontent=4",
+                            "SensorCorrection_Buffer_SubSensorOrder_LUTcontent=5",
+                            "SensorCorrection_Buffer_SubSensorOrder_LUTcontent=6",
+                            "SensorCorrection_Buffer_SubSensorOrder_LUTcontent=7",
+                            "SensorCorrection_Buffer_SubSensorOrder_LUTcontent=8",
+                            "SensorCorrection_Buffer_SubSensorOrder_LUTcontent=9",
+                            "SensorCorrection_RemovePixel_NormalizedSubSensorWidth_Divisor=16384",
+                            "SensorCorrection_RemovePixel_DummyPixel_from=16384",
+                            "SensorCorrection_SplitLine_LineLength=16384",
+                            "SensorCorrection_SelectTapsAndSC_SelectSource=0",
+                            "SensorCorrection_Buffer_TapWidthDiv8_Divisor=2048",
+                            "SensorCorrection_Buffer_TapWidthDiv8Minus1_Value=2047",
+                            "SensorCorrection_Buffer_Size_ImageWidth=2048",
+                            "SensorCorrection_Buffer_Mult_ScaleFactor=1",
+                            "SensorCorrection_Buffer_SubSensorOrder_LUTcontent=0",
+                            "SensorCorrection_Buffer_SubSensorOrder_LUTcontent=1",
+                            "SensorCorrection_Buffer_SubSensorOrder_LUTcontent=2",
+                            "SensorCorrection_Buffer_SubSensorOrder_LUTcontent=3",
+                            "SensorCorrection_Buffer_SubSensorOrder_LUTcontent=4",
+                            "SensorCorrection_Buffer_SubSensorOrder_LUTcontent=5",
+                            "SensorCorrection_Buffer_SubSensorOrder_LUTcontent=6",
+                            "SensorCorrection_Buffer_SubSensorOrder_LUTcontent=7",
+                            "SensorCorrection_Buffer_SubSensorOrder_LUTcontent=8",
+                            "SensorCorrection_Buffer_SubSensorOrder_LUTcontent=9",
+                            "SensorCorrection_RemovePixel_NormalizedSubSensorWidth_Divisor=16384",
+                            "SensorCorrection_RemovePixel_DummyPixel_from=16384",
+                            "SensorCorrection_SplitLine_LineLength=16384",
+                            "LineMirrorX_Enable_SelectSource=0",
                             "CameraSimulator_Enable_SelectSource=0",
                             "CameraSimulator_EnableX_Enable_Value=1",
                             "CameraSimulator_Y_Divisor=256",
@@ -268,9 +313,67 @@ TEST_F(TeslinDefaults, StartUpSetsTheSharedParametersInTableOrder) {
                             "CameraSimulator_LineGap_Number=2048",
                             "CameraSimulator_TriggerValve_FreeRun_Select=1",
                             "CameraSimulator_TriggerValve_TriggerValve_Mode=2",
+                            "DeBayerEnhanced_Interpolation_IsRB_Number=0",
+                            "WhiteBalance_White_WhereAmI_Colour_InvX_Number=0",
+                            "DeBayerEnhanced_Swap_IsBRthenGG_Value=1",
+                            "WhiteBalance_White_WhereAmI_Colour_InvY_Number=0",
+                            "DeBayerFast_Interpolation3x3_IsBCol_FirstR_Number=0",
+                            "DeBayerFast_Interpolation5x5_IsBCol_FirstR_Number=0",
+                            "DeBayerFast_Interpolation3x3_G_Line_FirstG_Number=0",
+                            "DeBayerFast_Interpolation5x5_G_Line_FirstG_Number=0",
+                            "Buffer_0_DRAM_A_0_YLength=2048",
+                            "Trigger_Trigger_YOffset=0",
+                            "Trigger_Trigger_YLength=2048",
+                            "Trigger_Trigger_YOffset=0",
+                            "ImageHeight_ImageHeight=2048",
+                            "Trigger_Trigger_YOffset=0",
+                            "Trigger_Trigger_YLength=2048",
+                            "Trigger_Trigger_YOffset=0",
+                            "ImageHeight_ImageHeight=2048",
+                            "SelectFast_SelectSource=0",
                             "LookupTable_R_LUTcontent=0",
                             "LookupTable_G_LUTcontent=0",
                             "LookupTable_B_LUTcontent=0",
+                            "WhiteBalance_White_RedCoefficient=1",
+                            "WhiteBalance_White_BlueCoefficient=1",
+                            "WhiteBalance_White_GreenCoefficient=1",
+                            "Trigger_Trigger_LineTriggerMode=0",
+                            "Trigger_Trigger_ExsyncEnable=1",
+                            "Trigger_Trigger_LineTrgInSourceA=1",
+                            "Trigger_Trigger_LineTrgInPolarity=0",
+                            "Trigger_Trigger_LineTrgDebouncingTime=0.112",
+                            "Trigger_Trigger_LineTrgDownscaler=1",
+                            "Trigger_Trigger_LineTrgPhase=1",
+                            "Trigger_Trigger_EncoderABMode=0",
+                            "Trigger_Trigger_LineTrgInSourceB=2",
+                            "Trigger_Trigger_EncoderABLead=0",
+                            "Trigger_Trigger_EncoderCompensation=1",
+                            "Trigger_Trigger_EncoderCompensationCount=0",
+                            "Trigger_Trigger_ExsyncPeriod=200",
+                            "Trigger_Trigger_ExsyncExposure=19",
+                            "Trigger_Trigger_ExsyncPolarity=0",
+                            "Trigger_Trigger_Exsync2Delay=0",
+                            "Trigger_Trigger_ImgTriggerMode=0",
+                            "Trigger_Trigger_MaxGatedHeight=0",
+                            "Trigger_Trigger_YOffset=0",
+                            "Trigger_Trigger_YLength=2048",
+                            "Trigger_Trigger_YOffset=0",
+                            "ImageHeight_ImageHeight=2048",
+                            "Trigger_Trigger_ImgTriggerEnable=1",
+                            "Trigger_Trigger_FlashEnable=1",
+                            "Trigger_Trigger_ImgTrgInSource=0",
+                            "Trigger_Trigger_ImgTrgInPolarity=0",
+                            "Trigger_Trigger_ImgTrgDelay=0",
+                            "Trigger_Trigger_ImgTrgDebouncingTime=0.112",
+                            "Trigger_Trigger_FlashPolarity=0",
+                            "Trigger_Trigger_FlashDelay=0",
+                            "Trigger_Trigger_SoftwareTrgInput=0",
+                            "Trigger_SetOut3_Mode=1",
+                            "Trigger_SetOut7_Mode=1",
+                            "Trigger_Trigger_CC1output=0",
+                            "Trigger_Trigger_CC2output=8",
+                            "Trigger_Trigger_CC3output=8",
+                            "Trigger_Trigger_CC4output=8",
                         }));
     // The values read back are the constructor's.
     EXPECT_EQ(getInt(FG_CAMERASIMULATOR_SELECT_MODE), 1);
@@ -290,7 +393,7 @@ TEST_F(TeslinDefaults, AFailingDefaultDoesNotStopTheOthers) {
     EXPECT_EQ(session->startError(), 0);
     const std::vector<std::string> all = writes();
     EXPECT_EQ(all.front(), "600=1000000");
-    EXPECT_EQ(all.back(), "LookupTable_B_LUTcontent=0");
+    EXPECT_EQ(all.back(), "Trigger_Trigger_CC4output=8");
     EXPECT_EQ(getInt(FG_TIMEOUT), 1000000);
 }
 

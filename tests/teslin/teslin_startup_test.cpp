@@ -368,7 +368,8 @@ TEST_F(Teslin, TreeSpotChecks) {
     const ParameterInfoNode* root = session->Fg_getParameterInfo(session.handle(), 0);
     const ParameterInfoNode* exposure = findById(root, qoro::FG_LINEEXPOSURE);
     ASSERT_NE(exposure, nullptr);
-    EXPECT_EQ(exposure->u.dbl.maximum, 1048.0);
+    // The defaults' grabber-controlled mode bounds the exposure by their period.
+    EXPECT_EQ(exposure->u.dbl.maximum, 200.0);
     EXPECT_EQ(exposure->attribute, 2);
     EXPECT_STREQ(exposure->unit, "\xB5s");
     const ParameterInfoNode* period = findById(root, qoro::FG_LINEPERIODE);

@@ -1,0 +1,78 @@
+// Nortak's applet class: the shadow values of its 26 writable parameters,
+// the one setter that walks its setter table, the values it computes from
+// the design (fill level, camera status, RAM count), its defaults and its
+// configuration keys, over Nortak's constant tables. It has no look-up
+// tables, shading, camera simulator or trigger state.
+#pragma once
+
+#include <cstdint>
+
+#include "nortak/native_parameters.h"
+#include "nortak/setter_table.h"
+#include "qoro/area/native_access.h"
+#include "qoro/framework/fg_wev_wrapper_common.h"
+
+namespace qoro::nortak {
+
+class FgWevWrapperImpl : public FgWevWrapperCommon {
+public:
+    FgWevWrapperImpl();
+
+    void dispatchSet(int32_t id, const void* value, uint32_t dmaPort, int32_t type) override;
+    void dispatchGet(int32_t id, void* value, uint32_t dmaPort, int32_t type) override;
+    bool loadParameters(Fg_ConfigFileParser& parser) override;
+    bool saveParameters(Fg_ConfigFileParser& parser) override;
+    void applyDefaults() override;
+
+    // ---- the one setter, over a row of the setter table ----
+    void setInteger(const SetterRow& row, int32_t value, bool throwOnError);
+    void setRate(const SetterRow& row, double value, bool throwOnError);
+
+    // The setter and the shadow getter of one writable parameter, as the
+    // dispatch table names them.
+    template <int32_t Id>
+    void set(int32_t value, bool throwOnError) {
+        constexpr const SetterRow& row = setterRowOf(Id);
+        setInteger(row, value, throwOnError);
+    }
+    template <int32_t Id>
+    void setDouble(double value, bool throwOnError) {
+        constexpr const SetterRow& row = setterRowOf(Id);
+        setRate(row, value, throwOnError);
+    }
+    template <int32_t Id>
+    void getShadow(void* out) const {
+        constexpr const SetterRow& row = setterRowOf(Id);
+        static_assert(row.intShadow != nullptr, "a shadow getter reads an int32 shadow value");
+        area::getCached(shadow.*row.intShadow, out);
+    }
+
+    // A native read into the caller's buffer with the native's own type
+    // code (DMA 0); a null buffer or a runtime failure is thrown.
+    template <Native N, int32_t Type>
+    void getNative(void* out) {
+        area::readNative(*this, N, out, 0, Type, true);
+    }
+
+    // ---- values computed from the design ----
+    void getFillLevel(void* out);
+    void getCamStatusExtended(void* out);
+    // Bit 0 of this applet's extended camera status.
+    void getCamStatus(void* out);
+    void getNumberOfRams(void* out);
+
+    const NortakShadows& shadows() const { return shadow; }
+    // The shadow values as the configuration load stores into them.
+    NortakShadows& storedValues() { return shadow; }
+    int32_t nativeIdOf(Native native) const { return nativeId(static_cast<std::size_t>(native)); }
+
+private:
+    uint32_t readUint32(Native native);
+    uint32_t fillLevel();
+    uint32_t camStatusExtended();
+    void writeDesign(const SetterRow& row, int32_t value);
+
+    NortakShadows shadow;
+};
+
+} // namespace qoro::nortak

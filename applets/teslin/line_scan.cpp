@@ -1,0 +1,101 @@
+#include "teslin/line_scan.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "qoro/area/node_limits.h"
+
+namespace qoro::teslin {
+
+namespace {
+
+const LineTriggerModeRow* lineTriggerModeRow(int32_t mode) {
+    for (const LineTriggerModeRow& row : kLineTriggerModes)
+        if (row.mode == mode) return &row;
+    return nullptr;
+}
+
+bool boardGeneratesPeriod(int32_t mode) {
+    const LineTriggerModeRow* row = lineTriggerModeRow(mode);
+    return row && row->boardGeneratesPeriod;
+}
+
+constexpr int32_t kEncoderOn = 1;
+
+} // namespace
+
+void LineScan::setLineTriggerMode(int32_t mode, bool throwOnError) {
+    const LineTriggerModeRow* row = lineTriggerModeRow(mode);
+    const area::CheckResult check = area::checkMember(kLineTriggerModeTable, mode);
+    if (!area::applySetter(throwOnError, row ? check : FG_OUT_OF_RANGE, line_.lineTriggerMode, mode, [&] {
+            // Accesses first; they stay should the write fail.
+            for (int32_t id : kLineInputNodes) area::setNodeAccess(applet_, id, row->access);
+            if (encoder_.shaftEncoderOn == kEncoderOn)
+                for (int32_t id : kEncoderNodes) area::setNodeAccess(applet_, id, row->access);
+            area::writeUint32(applet_, natives, LineScanNative::LineTriggerMode, row->nativeCode);
+        }))
+        return;
+    updateLineExposureMaximum();
+}
+
+void LineScan::setLinePeriode(double period, bool throwOnError) {
+    if (!area::applySetter(throwOnError, area::checkRange(period, kPeriodMinimum, kPeriodMaximum),
+                           line_.linePeriode, period,
+                           [&] { area::writeDouble(applet_, natives, LineScanNative::ExsyncPeriod, period); }))
+        return;
+    updateLineExposureMaximum();
+}
+
+double LineScan::exposureLimit() const noexcept {
+    if (boardGeneratesPeriod(line_.lineTriggerMode)) return std::min(line_.linePeriode, kExposureMaximum);
+    return kExposureMaximum;
+}
+
+void LineScan::setLineExposure(double exposure, bool throwOnError) {
+    // checkRange refuses NaN, and a NaN period gives a limit nothing passes.
+    if (!area::applySetter(throwOnError, area::checkRange(exposure, kExposureMinimum, exposureLimit()),
+                           line_.lineExposure, exposure,
+                           [&] { area::writeDouble(applet_, natives, LineScanNative::ExsyncExposure, exposure); }))
+        return;
+    updateLineExposureMaximum();
+}
+
+void LineScan::updateLineExposureMaximum() const noexcept {
+    double maximum = kExposureMaximum;
+    if (boardGeneratesPeriod(line_.lineTriggerMode)) {
+        maximum = std::min(line_.linePeriode, kExposureMaximum);
+        if (!(maximum > std::numeric_limits<double>::min())) maximum = std::numeric_limits<double>::min();
+    }
+    area::setNodeMaximumDouble(applet_, FG_LINEEXPOSURE, maximum);
+}
+
+void LineScan::setShaftEncoderOn(int32_t on, bool throwOnError) {
+    // Switching on writes the stored mode: one outside 1-3 (a raw file
+    // value) is refused rather than written.
+    area::CheckResult check = area::checkMember(kOnOffTable, on);
+    if (check == area::kAccepted && on == kEncoderOn)
+        check = area::checkMember(kShaftEncoderModeTable, encoder_.shaftEncoderMode);
+    area::applySetter(throwOnError, check, encoder_.shaftEncoderOn, on, [&] {
+        int32_t access = area::kAccessReadOnly;
+        uint32_t nativeMode = 0;
+        if (on == kEncoderOn) {
+            nativeMode = static_cast<uint32_t>(encoder_.shaftEncoderMode);
+            // The switch's own node decides; a missing node reads as read-only.
+            const ParameterInfoNode* self = applet_.findParameterInfoNode(FG_SHAFTENCODERON);
+            access = self ? self->access : area::kAccessReadOnly;
+        }
+        area::writeUint32(applet_, natives, LineScanNative::EncoderABMode, nativeMode);
+        for (int32_t id : kEncoderNodes) area::setNodeAccess(applet_, id, access);
+    });
+}
+
+void LineScan::setShaftEncoderMode(int32_t mode, bool throwOnError) {
+    area::applySetter(throwOnError, area::checkMember(kShaftEncoderModeTable, mode), encoder_.shaftEncoderMode,
+                      mode, [&] {
+                          if (encoder_.shaftEncoderOn != 0)
+                              area::writeUint32(applet_, natives, LineScanNative::EncoderABMode,
+                                                static_cast<uint32_t>(mode));
+                      });
+}
+
+} // namespace qoro::teslin

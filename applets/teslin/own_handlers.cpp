@@ -1,0 +1,214 @@
+#include "teslin/own_handlers.h"
+
+#include "qoro/area/native_binding.h"
+#include "qoro/area/node_limits.h"
+#include "qoro/area/setter_contract.h"
+#include "teslin/enum_tables.h"
+
+namespace qoro::teslin {
+
+namespace {
+
+const ReadoutModeRow* readoutModeRow(int32_t mode) {
+    for (const ReadoutModeRow& row : kReadoutModes)
+        if (row.mode == mode) return &row;
+    return nullptr;
+}
+
+const ImageTriggerModeRow* imageTriggerModeRow(int32_t mode) {
+    for (const ImageTriggerModeRow& row : kImageTriggerModes)
+        if (row.mode == mode) return &row;
+    return nullptr;
+}
+
+const BayerOrderRow* bayerOrderRow(int32_t order) {
+    for (const BayerOrderRow& row : kBayerOrders)
+        if (row.order == order) return &row;
+    return nullptr;
+}
+
+constexpr uint32_t roundUpDiv8(uint32_t x) { return x / 8 + (x % 8 != 0 ? 1 : 0); }
+
+void refuse() { throw static_cast<int>(FG_OUT_OF_RANGE); }
+
+} // namespace
+
+void LineScanColour::write(Native native, uint32_t value) {
+    area::writeNativeId(applet_, applet_.nativeId(static_cast<std::size_t>(native)), &value, FG_VALUE_TYPE_UINT32);
+}
+
+int64_t LineScanColour::designHeight(int64_t height) const {
+    return sensor_.samplingRate == kSamplingDouble ? height * 2 : height;
+}
+
+// ---- sensor readout correction and sampling rate ----
+
+void LineScanColour::updateSensorCorrection(int32_t mode, int64_t width) {
+    const ReadoutModeRow* row = readoutModeRow(mode);
+    // A width outside the range (a raw file value) would wrap the natives.
+    if (!row || width < kWidthMinimum || width > kSensorLineMaximum) refuse();
+    const uint32_t w = static_cast<uint32_t>(width);
+    const uint32_t tapWidth = 2 * w / row->tapDivisor;
+    const uint32_t tapWidthDiv8 = roundUpDiv8(tapWidth);
+    write(Native::SensorCorrectionSelectTapsAndSCSelectSource, row->select);
+    write(Native::SensorCorrectionBufferTapWidthDiv8Divisor, tapWidthDiv8);
+    write(Native::SensorCorrectionBufferTapWidthDiv8Minus1Value, tapWidthDiv8 - 1);
+    write(Native::SensorCorrectionBufferSizeImageWidth, roundUpDiv8(2 * w));
+    write(Native::SensorCorrectionBufferMultScaleFactor, row->scaleFactor);
+    const int32_t orderId = applet_.nativeId(static_cast<std::size_t>(Native::SensorCorrectionBufferSubSensorOrderLUTcontent));
+    for (uint32_t index = 0; index < 10; ++index) {
+        ArrayElement32 entry{row->order[index], index};
+        area::writeNativeId(applet_, orderId, &entry, FG_VALUE_TYPE_ELEMENT);
+    }
+    write(Native::SensorCorrectionRemovePixelNormalizedSubSensorWidthDivisor, tapWidthDiv8 * 8);
+    write(Native::SensorCorrectionRemovePixelDummyPixelFrom, tapWidth);
+    write(Native::SensorCorrectionSplitLineLineLength, tapWidthDiv8 * 8 * row->lineFactor / 2);
+}
+
+void LineScanColour::setSensorReadout(int32_t mode, bool throwOnError) {
+    area::applySetter(throwOnError, area::checkMember(kSensorReadoutTable, mode), sensor_.sensorReadout, mode,
+                      [&] { updateSensorCorrection(mode, sensor_.sensorWidth); });
+}
+
+void LineScanColour::setSensorWidth(int32_t width, bool throwOnError) {
+    area::applySetter(throwOnError, area::checkRangeUnsigned(width, kWidthMinimum, kSensorLineMaximum),
+                      sensor_.sensorWidth, width, [&] { updateSensorCorrection(sensor_.sensorReadout, width); });
+}
+
+void LineScanColour::setSamplingRate(int32_t rate, bool throwOnError) {
+    const int32_t height = region_.height;
+    const int32_t yOffset = region_.yOffset;
+    // The new rate is stored first, so the height is checked against it.
+    if (!area::applySetter(throwOnError, area::checkMember(kSamplingRateTable, rate), sensor_.samplingRate, rate,
+                           [&] {
+                               setHeight(height, true);
+                               setYOffset(yOffset, true);
+                               write(Native::SelectFastSelectSource, rate == kSamplingSingle ? 1u : 0u);
+                           }))
+        return;
+    updateHeightMaximum();
+}
+
+// ---- Bayer line order and white balance ----
+
+void LineScanColour::setBayerInit(int32_t order, bool throwOnError) {
+    const BayerOrderRow* row = bayerOrderRow(order);
+    area::applySetter(throwOnError, row ? area::kAccepted : FG_OUT_OF_RANGE, colour_.bayerInit, order, [&] {
+        for (const BayerWrite& w : kBayerWrites) write(w.native, row->flags[w.flag]);
+    });
+}
+
+void LineScanColour::setScalingFactor(const MappedSetting<Native>& row, double& shadow, double value,
+                                      bool throwOnError) {
+    applySetting(applet_, row, [this](Native n) { return applet_.nativeId(static_cast<std::size_t>(n)); }, shadow,
+                 value, throwOnError);
+}
+
+// ---- region of interest ----
+
+void LineScanColour::setWidth(int32_t width, bool throwOnError) {
+    // Partner bounds in signed 64-bit: a stored offset past the line (a raw
+    // file value) leaves no width acceptable instead of wrapping.
+    const area::CheckResult check =
+        area::firstFailure({area::checkRangeSigned(width, kWidthMinimum, INT64_MAX),
+                            area::checkRangeSigned(width, INT64_MIN, kSensorLineMaximum - region_.xOffset),
+                            area::checkStep(width, kRegionStep)});
+    if (!area::applySetter(throwOnError, check, region_.width, width, [&] {
+            const uint32_t w = static_cast<uint32_t>(width);
+            write(Native::Buffer0DramA0XLength, w);
+            write(Native::LineMirrorXMemoryMem0XLength, w / 8);
+            write(Native::LineMirrorXAddrGenLineWidthMinus1Value, w / 8 - 1);
+        }))
+        return;
+    updateXOffsetMaximum();
+}
+
+void LineScanColour::setXOffset(int32_t offset, bool throwOnError) {
+    const area::CheckResult check =
+        area::firstFailure({area::checkRangeSigned(offset, 0, kSensorLineMaximum - region_.width),
+                            area::checkStep(offset, kRegionStep)});
+    if (!area::applySetter(throwOnError, check, region_.xOffset, offset,
+                           [&] { write(Native::Buffer0DramA0XOffset, static_cast<uint32_t>(offset)); }))
+        return;
+    updateWidthMaximum();
+}
+
+void LineScanColour::setHeight(int32_t height, bool throwOnError) {
+    const int64_t maximum = kHeightLimit / (sensor_.samplingRate == kSamplingDouble ? 2 : 1);
+    area::applySetter(throwOnError, area::checkRangeUnsigned(height, kHeightMinimum, maximum), region_.height,
+                      height, [&] {
+                          const int64_t h = designHeight(height);
+                          write(Native::Buffer0DramA0YLength, static_cast<uint32_t>(h));
+                          updateTriggerHeight(region_.yOffset, h, imageTrigger_.imgTriggerMode);
+                      });
+}
+
+void LineScanColour::setYOffset(int32_t offset, bool throwOnError) {
+    if (!area::applySetter(throwOnError, area::checkRangeUnsigned(offset, 0, kYOffsetMaximum), region_.yOffset,
+                           offset, [&] {
+                               updateTriggerHeight(offset, designHeight(region_.height),
+                                                   imageTrigger_.imgTriggerMode);
+                           }))
+        return;
+    updateHeightMaximum();
+}
+
+void LineScanColour::updateWidthMaximum() const noexcept {
+    const int64_t maximum = kSensorLineMaximum - region_.xOffset;
+    area::setNodeMaximum(applet_, FG_WIDTH, static_cast<uint64_t>(maximum < 0 ? 0 : maximum));
+}
+
+void LineScanColour::updateXOffsetMaximum() const noexcept {
+    const int64_t maximum = kSensorLineMaximum - region_.width;
+    area::setNodeMaximum(applet_, FG_XOFFSET, static_cast<uint64_t>(maximum < 0 ? 0 : maximum));
+}
+
+void LineScanColour::updateHeightMaximum() const noexcept {
+    area::setNodeMaximum(applet_, FG_HEIGHT,
+                         static_cast<uint64_t>(kHeightLimit / (sensor_.samplingRate == kSamplingDouble ? 2 : 1)));
+}
+
+// ---- image trigger ----
+
+void LineScanColour::updateTriggerHeight(int64_t yOffset, int64_t height, int32_t mode) {
+    const ImageTriggerModeRow* row = imageTriggerModeRow(mode);
+    if (!row) refuse();
+    // Stored partners may be raw file values: refuse what would wrap.
+    if (height < kHeightMinimum || height > kHeightLimit || yOffset < 0 || yOffset > kYOffsetMaximum) refuse();
+    int64_t length = height;
+    if (row->length == YLengthRule::GatedMultiBuffer) length = kGatedMultiBufferLength;
+    if (row->length == YLengthRule::AsyncHeight) {
+        length = imageTrigger_.imgTriggerAsyncHeight;
+        if (length < kHeightMinimum || length > kAsyncHeightMaximum) refuse();
+    }
+    write(Native::TriggerTriggerYOffset, 0);
+    write(Native::TriggerTriggerYLength, static_cast<uint32_t>(length));
+    write(Native::TriggerTriggerYOffset, static_cast<uint32_t>(yOffset));
+    write(Native::ImageHeight, static_cast<uint32_t>(height));
+}
+
+void LineScanColour::setImgTriggerMode(int32_t mode, bool throwOnError) {
+    const ImageTriggerModeRow* row = imageTriggerModeRow(mode);
+    const area::CheckResult check = row ? area::checkMember(kImageTriggerModeTable, mode) : FG_OUT_OF_RANGE;
+    area::applySetter(throwOnError, check, imageTrigger_.imgTriggerMode, mode, [&] {
+        // Accesses first; they stay should a write fail.
+        for (int32_t id : kImageTriggerInputNodes) area::setNodeAccess(applet_, id, row->inputAccess);
+        area::setNodeAccess(applet_, FG_IMGTRIGGER_ASYNC_HEIGHT, row->asyncHeightAccess);
+        write(Native::TriggerTriggerImgTriggerMode, row->nativeCode);
+        write(Native::TriggerTriggerMaxGatedHeight, row->maxGatedHeight);
+        updateTriggerHeight(region_.yOffset, designHeight(region_.height), mode);
+    });
+}
+
+void LineScanColour::setImgTriggerAsyncHeight(int32_t height, bool throwOnError) {
+    area::applySetter(throwOnError, area::checkRangeUnsigned(height, kHeightMinimum, kAsyncHeightMaximum),
+                      imageTrigger_.imgTriggerAsyncHeight, height, [&] {
+                          if (imageTrigger_.imgTriggerMode != kAsyncMultiBufferMode) return;
+                          if (region_.yOffset < 0 || region_.yOffset > kYOffsetMaximum) refuse();
+                          write(Native::TriggerTriggerYOffset, 0);
+                          write(Native::TriggerTriggerYLength, static_cast<uint32_t>(height));
+                          write(Native::TriggerTriggerYOffset, static_cast<uint32_t>(region_.yOffset));
+                      });
+}
+
+} // namespace qoro::teslin

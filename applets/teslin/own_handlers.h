@@ -1,0 +1,150 @@
+// Teslin's own parameter handlers, beside the shared line-scan layer:
+// sensor readout correction and sampling rate, Bayer line order and white
+// balance, the region of interest, the image trigger mode with its
+// multi-buffer height, and the image-trigger geometry they all rewrite.
+#pragma once
+
+#include <cstdint>
+
+#include "qoro/area/shadows.h"
+#include "qoro/framework/fg_wev_wrapper_common.h"
+#include "qoro/framework/standard_ids.h"
+#include "teslin/line_scan_shadows.h"
+#include "teslin/mapped_setting.h"
+#include "teslin/native_parameters.h"
+
+namespace qoro::teslin {
+
+// Region limits.
+inline constexpr int64_t kSensorLineMaximum = 16384;
+inline constexpr int64_t kWidthMinimum = 32;
+inline constexpr int64_t kRegionStep = 16;
+inline constexpr int64_t kHeightMinimum = 8;
+inline constexpr int64_t kHeightLimit = 65535;  // design lines, after doubling
+inline constexpr int64_t kYOffsetMaximum = 0x1000000;
+inline constexpr int64_t kAsyncHeightMaximum = 0x1000000;
+inline constexpr uint32_t kGatedMultiBufferLength = 0xFFFF;
+inline constexpr int32_t kSamplingSingle = 1;
+inline constexpr int32_t kSamplingDouble = 2;
+inline constexpr double kGainMaximum = 3.9990234375;  // 4 - 1/1024
+
+// The white-balance gains: check, store, write the double unchanged.
+// clang-format off
+inline constexpr MappedSetting<Native> kColourSettings[] = {
+    {FG_SCALINGFACTOR_RED,   {}, 0.0, kGainMaximum, Mapping::Identity, Native::WhiteBalanceWhiteRedCoefficient, Native::WhiteBalanceWhiteRedCoefficient},
+    {FG_SCALINGFACTOR_BLUE,  {}, 0.0, kGainMaximum, Mapping::Identity, Native::WhiteBalanceWhiteBlueCoefficient, Native::WhiteBalanceWhiteBlueCoefficient},
+    {FG_SCALINGFACTOR_GREEN, {}, 0.0, kGainMaximum, Mapping::Identity, Native::WhiteBalanceWhiteGreenCoefficient, Native::WhiteBalanceWhiteGreenCoefficient},
+};
+// clang-format on
+
+// Image trigger modes: native mode code, gated-height flag, and the Y
+// length rule (the region height, the fixed gated length, or the stored
+// multi-buffer height).
+enum class YLengthRule : uint8_t { RegionHeight, GatedMultiBuffer, AsyncHeight };
+struct ImageTriggerModeRow {
+    int32_t mode;
+    uint32_t nativeCode;
+    uint32_t maxGatedHeight;
+    int32_t inputAccess;        // the four input parameters
+    int32_t asyncHeightAccess;  // FG_IMGTRIGGER_ASYNC_HEIGHT
+    YLengthRule length;
+};
+inline constexpr ImageTriggerModeRow kImageTriggerModes[] = {
+    {0, 0, 0, 1, 1, YLengthRule::RegionHeight},      // FREE_RUN
+    {2, 1, 0, 7, 1, YLengthRule::RegionHeight},      // ASYNC_TRIGGER
+    {8, 1, 0, 7, 7, YLengthRule::AsyncHeight},       // ASYNC_TRIGGER_MULTIFRAME
+    {5, 2, 0, 7, 1, YLengthRule::RegionHeight},      // ASYNC_GATED
+    {6, 2, 1, 7, 1, YLengthRule::GatedMultiBuffer},  // ASYNC_GATED_MULTIFRAME
+};
+inline constexpr int32_t kImageTriggerInputNodes[] = {FG_IMGTRIGGERINSRC, FG_IMGTRIGGERINPOLARITY,
+                                                      FG_IMGTRIGGERGATEDELAY, FG_IMGTRIGGERDEBOUNCING};
+inline constexpr int32_t kAsyncMultiBufferMode = 8;
+
+// Bayer line orders: red before blue (a), colour line first (b), green
+// line first (c).
+struct BayerOrderRow {
+    int32_t order;
+    uint32_t flags[3];
+};
+inline constexpr BayerOrderRow kBayerOrders[] = {
+    {10, {1, 1, 0}},  // RedBlueLineFollowedByGreenLine
+    {11, {0, 1, 0}},  // BlueRedLineFollowedByGreenLine
+    {12, {1, 0, 1}},  // GreenLineFollowedByRedBlueLine
+    {13, {0, 0, 1}},  // GreenLineFollowedByBlueRedLine
+};
+// The eight natives in write order, each with the flag it takes.
+struct BayerWrite {
+    Native native;
+    int flag;
+};
+inline constexpr BayerWrite kBayerWrites[] = {
+    {Native::DeBayerEnhancedInterpolationIsRBNumber, 0},
+    {Native::WhiteBalanceWhiteWhereAmIColourInvXNumber, 0},
+    {Native::DeBayerEnhancedSwapIsBRthenGGValue, 1},
+    {Native::WhiteBalanceWhiteWhereAmIColourInvYNumber, 2},
+    {Native::DeBayerFastInterpolation3x3IsBColFirstRNumber, 0},
+    {Native::DeBayerFastInterpolation5x5IsBColFirstRNumber, 0},
+    {Native::DeBayerFastInterpolation3x3GLineFirstGNumber, 2},
+    {Native::DeBayerFastInterpolation5x5GLineFirstGNumber, 2},
+};
+
+// Readout modes: select value, tap width as 2W / tapDivisor, scale factor,
+// line-length factor and the order of the ten sub-sensors.
+struct ReadoutModeRow {
+    int32_t mode;
+    uint32_t select;
+    uint32_t tapDivisor;
+    uint32_t scaleFactor;
+    uint32_t lineFactor;
+    uint32_t order[10];
+};
+inline constexpr ReadoutModeRow kReadoutModes[] = {
+    {0, 0, 1, 1, 2, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},     // SMODE_UNCHANGED
+    {42, 1, 8, 8, 8, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},    // SMODE_TAB8_12
+    {52, 1, 8, 8, 8, {0, 2, 4, 6, 1, 3, 5, 7, 8, 9}},    // SMODE_TAB8_22
+    {53, 3, 2, 2, 2, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},    // SMODE_TAB8_23
+    {60, 2, 10, 10, 10, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}, // SMODE_TAB10_1
+    {62, 2, 10, 10, 10, {0, 2, 4, 6, 8, 1, 3, 5, 7, 9}}, // SMODE_TAB10_3
+    {63, 3, 2, 2, 2, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},    // SMODE_TAB10_4
+};
+
+class LineScanColour {
+public:
+    LineScanColour(FgWevWrapperCommon& applet, area::ImageShadows& region, SensorShadows& sensor,
+                   ColourShadows& colour, ImageTriggerShadows& imageTrigger)
+        : applet_(applet), region_(region), sensor_(sensor), colour_(colour), imageTrigger_(imageTrigger) {}
+
+    void setSensorReadout(int32_t mode, bool throwOnError);
+    void setSensorWidth(int32_t width, bool throwOnError);
+    void setSamplingRate(int32_t rate, bool throwOnError);
+    // Computes and writes the nine natives of the readout correction.
+    void updateSensorCorrection(int32_t mode, int64_t width);
+
+    void setBayerInit(int32_t order, bool throwOnError);
+    void setScalingFactor(const MappedSetting<Native>& row, double& shadow, double value, bool throwOnError);
+
+    void setWidth(int32_t width, bool throwOnError);
+    void setXOffset(int32_t offset, bool throwOnError);
+    void setHeight(int32_t height, bool throwOnError);
+    void setYOffset(int32_t offset, bool throwOnError);
+    void updateWidthMaximum() const noexcept;
+    void updateXOffsetMaximum() const noexcept;
+    void updateHeightMaximum() const noexcept;
+
+    void setImgTriggerMode(int32_t mode, bool throwOnError);
+    void setImgTriggerAsyncHeight(int32_t height, bool throwOnError);
+    // Writes Y offset 0, Y length, Y offset, image height for a mode.
+    void updateTriggerHeight(int64_t yOffset, int64_t height, int32_t mode);
+
+private:
+    int64_t designHeight(int64_t height) const;
+    void write(Native native, uint32_t value);
+
+    FgWevWrapperCommon& applet_;
+    area::ImageShadows& region_;
+    SensorShadows& sensor_;
+    ColourShadows& colour_;
+    ImageTriggerShadows& imageTrigger_;
+};
+
+} // namespace qoro::teslin

@@ -1,0 +1,119 @@
+// Wendap's applet class: the line-scan gray applet. Like Teslin it is not
+// an area-scan applet; it composes the area layer's features it shares
+// (Camera Link, timeout, camera simulator, image selector and status, the
+// gray format, noise filter and one gray look-up table) over its own shadow
+// groups, takes Teslin's line-scan groups, and keeps its own handlers: the
+// sensor correction switch, the region with its tap sorting, the height
+// and y offset with the image-trigger geometry, the image-trigger mode and
+// the asynchronous trigger height.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "qoro/area/camera_simulator.h"
+#include "qoro/area/gray_processing.h"
+#include "qoro/area/image_format.h"
+#include "qoro/area/image_select_status.h"
+#include "qoro/area/lut.h"
+#include "qoro/area/shadows.h"
+#include "qoro/framework/fg_wev_wrapper_common.h"
+#include "teslin/line_scan.h"
+#include "teslin/line_scan_shadows.h"
+#include "wendap/applet_description.h"
+#include "wendap/native_parameters.h"
+
+namespace qoro::wendap {
+
+// The area layer's shadow groups Wendap takes, with Wendap's start values.
+struct WendapAreaShadows : area::ImageShadows,
+                           area::SimulatorShadows,
+                           area::ImageSelectShadows,
+                           area::LutShadows,
+                           area::GrayShadows {
+    WendapAreaShadows();
+};
+
+// Wendap's own values: the sensor correction switch and the mirroring.
+struct GrayLineShadows {
+    int32_t sensorCorrection = 0;  // FG_OFF
+    int32_t reverseX = 0;          // FG_FALSE
+};
+
+class FgWevWrapperImpl : public FgWevWrapperCommon {
+public:
+    // Working geometry of the camera simulator after the post-initialisation.
+    static constexpr int32_t kSimulatorWorkingWidth = 1024;
+    static constexpr int32_t kSimulatorWorkingHeight = 1024;
+    // Width plus x offset never exceed this; both keep to this grid.
+    static constexpr int64_t kRegionLimit = 0x4000;
+    static constexpr uint32_t kRegionStep = 16;
+    static constexpr uint32_t kMinimumWidth = 32;
+    static constexpr uint32_t kMinimumHeight = 2;
+    static constexpr uint32_t kMaximumHeight = 0xFFFE;
+    static constexpr uint32_t kMaximumYOffset = 0x1000000;
+    static constexpr uint32_t kMinimumAsyncHeight = 2;
+    static constexpr uint32_t kMaximumAsyncHeight = 0x1000000;
+    // The trigger length of the gated multi-buffer mode: the largest height.
+    static constexpr uint32_t kGatedMultiFrameLength = 0xFFFE;
+
+    FgWevWrapperImpl();
+
+    void dispatchSet(int32_t id, const void* value, uint32_t dmaPort, int32_t type) override;
+    void dispatchGet(int32_t id, void* value, uint32_t dmaPort, int32_t type) override;
+    bool loadParameters(Fg_ConfigFileParser& parser) override;
+    bool saveParameters(Fg_ConfigFileParser& parser) override;
+
+    // Resolves the native ids, then binds the shared features to them.
+    void resolveNativeParameterIds() override;
+    // The simulator's working geometry, pixel-clock limit and cached frame
+    // rate, and the pixel frequency's description maximum.
+    void initRuntimeState() override;
+    // The start-up defaults, in table order, through the dispatch's setters.
+    void applyDefaults() override;
+
+    int32_t nativeIdOf(Native native) const { return nativeId(static_cast<std::size_t>(native)); }
+    // The shared features' shadow values, for the stored-value bindings of
+    // the shared dispatch rows.
+    WendapAreaShadows& storedValues() { return shadow; }
+
+    // ---- Wendap's own handlers (value, throwOnError) ----
+    void setSc(int32_t on, bool throwOnError);
+    void setWidth(int32_t width, bool throwOnError);
+    void setXOffset(int32_t xOffset, bool throwOnError);
+    void setHeight(int32_t height, bool throwOnError);
+    void setYOffset(int32_t yOffset, bool throwOnError);
+    void setImgTriggerMode(int32_t mode, bool throwOnError);
+    void setImgTriggerAsyncHeight(int32_t height, bool throwOnError);
+    void getSc(void* out) const;
+
+    // Shadow values, by group.
+    WendapAreaShadows shadow;
+    GrayLineShadows grayLine;
+    teslin::LineTriggerShadows lineTrigger;
+    teslin::ShaftEncoderShadows shaftEncoder;
+    teslin::ImageTriggerShadows imageTrigger;
+    teslin::OutputShadows output;
+    area::SimulatorWorkingValues simulator;
+
+    // The shared features, over the groups above; the dispatch table's
+    // rows name their setters and getters.
+    area::ImageFormat image;
+    area::CameraSimulator cameraSimulator;
+    area::ImageSelectStatus imageSelect;
+    // One gray table.
+    area::Lut lut;
+    area::GrayProcessing gray;
+    // The shared line-scan layer over the line-scan groups.
+    teslin::LineScan lineScan;
+
+private:
+    // The tap sorting's two sizes for the region x offset + width.
+    void updateTapSorting(uint32_t xOffset, uint32_t width);
+    // The image trigger's offset and length and the image height for a mode.
+    void updateTriggerHeight(uint32_t yOffset, uint32_t height, int32_t mode);
+    // Writes a 32-bit value to a native (DMA 0); a runtime failure is thrown.
+    void write(Native native, uint32_t value);
+};
+
+} // namespace qoro::wendap

@@ -1,0 +1,86 @@
+// Inner pieces of Teslin's line-scan handlers that the exports cannot
+// reach: an object without a host handle (a native write answers -12, so
+// -12 tells that a value passed its checks) and without description nodes
+// (the updaters and access changes must then change nothing and not fail).
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "teslin/teslin_applet.h"
+
+namespace {
+
+int thrown(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (int code) {
+        return code;
+    }
+    return 0;
+}
+
+constexpr int kRefused = -6000;
+constexpr int kPassed = -12;
+
+TEST(TeslinUnits, StoredPartnersOutOfRangeAreRefusedNotWritten) {
+    qoro::teslin::FgWevWrapperImpl a;
+    auto& own = a.own;
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        std::function<void()> call;
+        int code;
+    } cases[] = {
+        {"width beside an x offset past the line", [&] { a.shadow.xOffset = 20000; },
+         [&] { own.setWidth(16384, true); }, kRefused},
+        {"x offset beside a width past the line", [&] { a.shadow.width = 20000; },
+         [&] { own.setXOffset(0, true); }, kRefused},
+        {"sensor correction of width 0", [] {}, [&] { own.updateSensorCorrection(0, 0); }, kRefused},
+        {"sensor correction of width 16385", [] {}, [&] { own.updateSensorCorrection(0, 16385); }, kRefused},
+        {"sensor correction of an unknown mode", [] {}, [&] { own.updateSensorCorrection(61, 8192); }, kRefused},
+        {"geometry of height 7", [] {}, [&] { own.updateTriggerHeight(0, 7, 0); }, kRefused},
+        {"geometry of height 65536", [] {}, [&] { own.updateTriggerHeight(0, 65536, 0); }, kRefused},
+        {"geometry of y offset 16777217", [] {}, [&] { own.updateTriggerHeight(16777217, 1024, 0); }, kRefused},
+        {"geometry of an unknown mode", [] {}, [&] { own.updateTriggerHeight(0, 1024, 3); }, kRefused},
+        {"geometry of async height 0 in mode 8", [&] { a.imageTrigger.imgTriggerAsyncHeight = 0; },
+         [&] { own.updateTriggerHeight(0, 1024, 8); }, kRefused},
+        {"geometry within the limits", [&] { a.imageTrigger.imgTriggerAsyncHeight = 16777216; },
+         [&] { own.updateTriggerHeight(16777216, 65535, 8); }, kPassed},
+        {"async height beside a y offset past the limit",
+         [&] {
+             a.imageTrigger.imgTriggerMode = 8;
+             a.shadow.yOffset = -1;
+         },
+         [&] { own.setImgTriggerAsyncHeight(1024, true); }, kRefused},
+        {"encoder on with a stored mode of 7", [&] { a.shaftEncoder.shaftEncoderMode = 7; },
+         [&] { a.lineScan.setShaftEncoderOn(1, true); }, kRefused},
+        {"encoder on with a stored mode of 3", [&] { a.shaftEncoder.shaftEncoderMode = 3; },
+         [&] { a.lineScan.setShaftEncoderOn(1, true); }, kPassed},
+    };
+    for (const auto& c : cases) {
+        a.shadow.xOffset = 0;
+        a.shadow.width = 8192;
+        a.shadow.yOffset = 0;
+        a.imageTrigger.imgTriggerMode = 0;
+        c.prepare();
+        EXPECT_EQ(thrown(c.call), c.code) << c.what;
+    }
+}
+
+TEST(TeslinUnits, MissingDescriptionNodesChangeNothing) {
+    qoro::teslin::FgWevWrapperImpl a;
+    // The access changes come before the write, which fails for want of a
+    // handle; the mode is put back.
+    EXPECT_EQ(thrown([&] { a.lineScan.setLineTriggerMode(2, true); }), kPassed);
+    EXPECT_EQ(a.lineTrigger.lineTriggerMode, 1);
+    EXPECT_EQ(thrown([&] { a.own.setImgTriggerMode(8, true); }), kPassed);
+    EXPECT_EQ(thrown([&] { a.lineScan.setShaftEncoderOn(0, true); }), kPassed);
+    a.lineScan.updateLineExposureMaximum();
+    a.own.updateHeightMaximum();
+    a.own.updateWidthMaximum();
+    a.own.updateXOffsetMaximum();
+    EXPECT_EQ(a.findParameterInfoNode(qoro::FG_LINEEXPOSURE), nullptr) << "no node was inserted";
+    EXPECT_EQ(a.findParameterInfoNode(qoro::FG_SHAFTENCODERON), nullptr);
+}
+
+} // namespace

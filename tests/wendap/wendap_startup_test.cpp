@@ -1,0 +1,373 @@
+// Wendap started on the simulated board, seen through its exports and the
+// runtime's journal: start-up, registry, events, description query,
+// description tree, XML and Info.
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <png.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "qoro/framework/standard_ids.h"
+#include "sim/board_control.h"
+#include "sim/hostrt5_control.h"
+#include "wendap/applet_description.h"
+#include "wendap/info_constants.h"
+#include "wendap_support.h"
+
+using qoro::test::AppletSession;
+using qoro::test::designWithout;
+using qoro::test::ExternalDesign;
+using qoro::test::fakeBoard;
+using qoro::test::wendapLibrary;
+
+namespace {
+
+const auto& wendap() { return wendapLibrary(); }
+
+class Wendap : public ::testing::Test {
+protected:
+    void SetUp() override { runtime.reset(); }
+    void TearDown() override {
+        ::unsetenv("QORO_ENABLE_DRA");
+        ::unsetenv("QORO_ENABLE_DPXA");
+        runtime.reset();
+    }
+
+    std::vector<const SimJournalEntry*> calls(const char* function) {
+        std::vector<const SimJournalEntry*> out;
+        for (std::size_t i = 0; i < runtime.journalSize(); ++i)
+            if (std::strcmp(runtime.journalEntry(i)->function, function) == 0) out.push_back(runtime.journalEntry(i));
+        return out;
+    }
+
+    qoro::sim::RuntimeControl runtime;
+};
+
+const ParameterInfoNode* findById(const ParameterInfoNode* root, int32_t id) {
+    for (const ParameterInfoNode* r = root; r; r = r->olderRoot) {
+        std::vector<const ParameterInfoNode*> stack{r};
+        while (!stack.empty()) {
+            const ParameterInfoNode* n = stack.back();
+            stack.pop_back();
+            if (n->type != PARAMETER_INFO_CATEGORY) {
+                if (n->id == id) return n;
+                continue;
+            }
+            for (int32_t i = 0; i < n->u.category.childCount; ++i) stack.push_back(n->u.category.children[i]);
+        }
+    }
+    return nullptr;
+}
+
+int32_t countCategories(const ParameterInfoNode* root) {
+    int32_t count = 0;
+    for (const ParameterInfoNode* r = root; r; r = r->olderRoot) {
+        std::vector<const ParameterInfoNode*> stack{r};
+        while (!stack.empty()) {
+            const ParameterInfoNode* n = stack.back();
+            stack.pop_back();
+            if (n->type != PARAMETER_INFO_CATEGORY) continue;
+            ++count;
+            for (int32_t i = 0; i < n->u.category.childCount; ++i) stack.push_back(n->u.category.children[i]);
+        }
+    }
+    return count;
+}
+
+bool isHostAnswered(int32_t id) {
+    for (int32_t host : {qoro::FG_TRANSFER_LEN, qoro::FG_NR_OF_PROCESSES, qoro::FG_NR_OF_DMAS, qoro::FG_NR_OF_CAMS,
+                         qoro::FG_DMA_PORT, qoro::FG_CAM_PORT, qoro::FG_APC_STOP_TIMEOUT})
+        if (id == host) return true;
+    return false;
+}
+
+// ---- start-up ----
+
+TEST_F(Wendap, FlagBitZeroRefusesBeforeTouchingTheRuntime) {
+    designrt_sim_resetCounters();
+    int32_t error = 0;
+    EXPECT_EQ(wendap()->Std_entry(fakeBoard(), &error, 1), nullptr);
+    EXPECT_EQ(error, -2070);
+    EXPECT_EQ(runtime.journalSize(), 0u);
+    EXPECT_EQ(designrt_sim_openCount(), 0);
+}
+
+TEST_F(Wendap, StartsWithItsImageTheHapNameAndTheFlags) {
+    AppletSession session(wendap(), fakeBoard(3), 2);
+    ASSERT_TRUE(session.started());
+    EXPECT_EQ(session.startError(), 0);
+    const auto inits = calls("Fg_InitHandleSlaveAware");
+    ASSERT_EQ(inits.size(), 1u);
+    EXPECT_STREQ(inits[0]->text, "Wendap.hap");
+    EXPECT_EQ(inits[0]->flags, 2u);
+
+    uint64_t size = 0;
+    void* image = nullptr;
+    EXPECT_EQ(wendap()->Info(0x412, 0, 0, &size, &image), 0);
+    EXPECT_EQ(size, 7462794u);
+    EXPECT_EQ(size, WENDAP_HAP_SIZE);
+    EXPECT_EQ(image, designrt_sim_lastImageAddress());
+    EXPECT_EQ(designrt_sim_lastImageSize(), 7462794u);
+}
+
+TEST_F(Wendap, ExternalDesignIsReadAsWendapHap) {
+    {
+        ExternalDesign design(WENDAP_DESIGN_FILE);
+        AppletSession session(wendap());
+        ASSERT_TRUE(session.started());
+        EXPECT_STREQ(designrt_sim_lastFileName(), "Wendap.hap");
+    }
+    {
+        ExternalDesign missing("");
+        AppletSession session(wendap());
+        EXPECT_FALSE(session.started());
+        EXPECT_EQ(session.startError(), -100);
+        EXPECT_EQ(runtime.liveHandles(), 0);
+    }
+}
+
+TEST_F(Wendap, StartUpResolvesThe78NativesInOrderAndNoCallFails) {
+    AppletSession session(wendap());
+    ASSERT_TRUE(session.started());
+    std::vector<std::string> looked;
+    for (const SimJournalEntry* e : calls("Fg_getParameterIdByName")) {
+        looked.emplace_back(e->text);
+        EXPECT_NE(e->result, 0) << e->text << " is in the design";
+    }
+    ASSERT_EQ(looked.size(), 78u);
+    for (std::size_t i = 0; i < looked.size(); ++i) EXPECT_EQ(looked[i], qoro::wendap::kNativeNames[i]) << i;
+    for (const SimJournalEntry* e : calls("Fg_setParameterWithType")) EXPECT_EQ(e->result, 0) << e->id;
+}
+
+TEST_F(Wendap, ADesignLackingTheSensorCorrectionSwitchStartsAndFailsItsSet) {
+    ExternalDesign design(designWithout("lacking_tap_sorting.hap.txt", "TapSorting_Enable_SelectSource"));
+    AppletSession session(wendap());
+    ASSERT_TRUE(session.started());
+    runtime.clearJournal();
+    const int32_t on = 1;
+    const int32_t result = session->Fg_setParameterWithType(session.handle(), qoro::FG_SC, &on, 0, 2);
+    ASSERT_EQ(runtime.journalSize(), 1u);
+    EXPECT_EQ(runtime.journalEntry(0)->id, 0);
+    EXPECT_NE(result, 0);
+    EXPECT_EQ(result, runtime.journalEntry(0)->result) << "the runtime's answer is reported";
+    int32_t value = -1;
+    EXPECT_EQ(session.getInt(qoro::FG_SC, value), 0);
+    EXPECT_EQ(value, 0) << "the old value stays";
+}
+
+// ---- registry and events ----
+
+TEST_F(Wendap, StandardParametersByIndexNameAndId) {
+    AppletSession session(wendap());
+    ASSERT_TRUE(session.started());
+    FgApplet** h = session.handle();
+    ASSERT_EQ(session->Fg_getNrOfParameter(h), 99);
+    int32_t index = 0;
+    for (const qoro::StandardParameter& p : qoro::wendap::kStandardParameters) {
+        EXPECT_STREQ(session->Fg_getParameterName(h, index), p.name);
+        EXPECT_EQ(session->Fg_getParameterId(h, index), p.id) << p.name;
+        EXPECT_EQ(session->Fg_getParameterIdByName(h, p.name), p.id) << p.name;
+        ++index;
+    }
+    EXPECT_STREQ(session->Fg_getParameterName(h, 23), "FG_SC");
+    EXPECT_STREQ(session->Fg_getParameterName(h, 98), "FG_CCSEL3");
+    EXPECT_EQ(session->Fg_getParameterName(h, 99), nullptr);
+    EXPECT_EQ(session->Fg_getParameterIdByName(h, "FG_SENSORWIDTH"), -2070);
+}
+
+TEST_F(Wendap, RegistersAndNativesWidenTheRegistryAndTheTree) {
+    ::setenv("QORO_ENABLE_DRA", "1", 1);
+    ::setenv("QORO_ENABLE_DPXA", "TRUE", 1);
+    AppletSession session(wendap());
+    ASSERT_TRUE(session.started());
+    FgApplet** h = session.handle();
+    // Four design registers; the design's parameters that are not arrays
+    // (all but the gray table and the debug profile).
+    const int32_t total = session->Fg_getNrOfParameter(h);
+    EXPECT_STREQ(session->Fg_getParameterName(h, 99), "DRA_Device1_Process0_Control_Enable");
+    EXPECT_EQ(session->Fg_getParameterId(h, 99), 1000040);
+    EXPECT_EQ(session->Fg_getParameterIdByName(h, "DRA_Device1_Process0_Status_Timestamp"), 1000044);
+    EXPECT_STREQ(session->Fg_getParameterName(h, 103), "DPXA_Device1_Process0_AppletProperties_AppletUid");
+    EXPECT_EQ(total, 99 + 4 + (78 - 1) + (10 - 1));
+
+    const ParameterInfoNode* root = session->Fg_getParameterInfo(h, 0);
+    ASSERT_STREQ(root->text, "Direct WEV Access");
+    const ParameterInfoNode* registers = root->olderRoot;
+    ASSERT_STREQ(registers->text, "Direct Register Access");
+    ASSERT_EQ(registers->u.category.childCount, 4);
+    EXPECT_EQ(registers->u.category.children[3]->access, 1) << "the read-only register";
+    const int32_t lutId = runtime.nativeId("Device1_Process0_LookupTable_LookupTable_LUTcontent");
+    EXPECT_EQ(findById(root, lutId + 2000000), nullptr) << "arrays are not exposed";
+}
+
+TEST_F(Wendap, OverflowEventAboveIndex31AndItsAlias) {
+    AppletSession session(wendap());
+    ASSERT_TRUE(session.started());
+    FgApplet** h = session.handle();
+    const uint64_t overflow = uint64_t{1} << 33;
+    EXPECT_EQ(session->Fg_getEventMask(h, "Device1_Process0_Overflow_Overflow"), overflow);
+    EXPECT_EQ(session->Fg_getEventMask(h, "FG_OVERFLOW_CAM0"), overflow);
+    EXPECT_STREQ(session->Fg_getEventName(h, overflow), "FG_OVERFLOW_CAM0");
+    EXPECT_EQ(session->Fg_getEventMask(h, "Device1_Process0_Trigger_ImageTriggerLost"), 0u) << "kind 0";
+    EXPECT_EQ(session->Fg_getEventMask(h, "Device1_Process0_Acquisition_Line06"), uint64_t{1} << 6);
+}
+
+// ---- the description query ----
+
+TEST_F(Wendap, DescriptionQueryHandsOutEachTextExactly) {
+    AppletSession session(wendap());
+    ASSERT_TRUE(session.started());
+    for (const qoro::StandardParameter& p : qoro::wendap::kStandardParameters) {
+        char buffer[2048] = {};
+        std::strcpy(buffer, p.name);
+        ASSERT_EQ(session->Fg_getParameterWithType(session.handle(), qoro::kDescriptionQueryId, buffer, 0, 6), 0) << p.name;
+        EXPECT_STREQ(buffer, p.description) << p.name;
+        EXPECT_EQ(buffer[0] == '\0', isHostAnswered(p.id)) << p.name;
+    }
+    char sc[2048] = "FG_SC";
+    ASSERT_EQ(session->Fg_getParameterWithType(session.handle(), qoro::kDescriptionQueryId, sc, 0, 6), 0);
+    EXPECT_STREQ(sc, "Turning on sensor correction(a.k.a. Tap geometry) for 10 zones. By default this value is off and "
+                     "one single zone is used with N interleaved taps. N is the number of CL taps.");
+    const int32_t any = 0;
+    EXPECT_EQ(session->Fg_setParameterWithType(session.handle(), qoro::kDescriptionQueryId, &any, 0, 2), -12);
+}
+
+// ---- the description tree and its XML ----
+
+TEST_F(Wendap, TreeCountsRootsAndSpotChecks) {
+    AppletSession session(wendap());
+    ASSERT_TRUE(session.started());
+    const ParameterInfoNode* root = session->Fg_getParameterInfo(session.handle(), 0);
+    ASSERT_STREQ(root->text, "Miscellaneous");
+    EXPECT_EQ(countCategories(root), 23);
+    int32_t nodes = 0;
+    for (const qoro::StandardParameter& p : qoro::wendap::kStandardParameters) {
+        const ParameterInfoNode* node = findById(root, p.id);
+        EXPECT_EQ(node != nullptr, !isHostAnswered(p.id)) << p.name;
+        nodes += node != nullptr;
+    }
+    EXPECT_EQ(nodes, 92);
+
+    const ParameterInfoNode* source = findById(root, qoro::FG_IMGTRIGGERINSRC);
+    ASSERT_NE(source, nullptr);
+    ASSERT_EQ(source->u.enumeration.entryCount, 9);
+    EXPECT_EQ(source->u.enumeration.entryValues[8], -1);
+    const ParameterInfoNode* exposure = findById(root, qoro::FG_LINEEXPOSURE);
+    ASSERT_NE(exposure, nullptr);
+    EXPECT_STREQ(exposure->unit, "\xB5s");
+    EXPECT_EQ(exposure->u.dbl.maximum, 200.0) << "the defaults' period of 200 us bounds it";
+    const ParameterInfoNode* format = findById(root, qoro::FG_FORMAT);
+    ASSERT_NE(format, nullptr);
+    ASSERT_EQ(format->u.enumeration.entryCount, 1);
+    EXPECT_STREQ(format->u.enumeration.entryNames[0], "FG_GRAY");
+    const ParameterInfoNode* height = findById(root, qoro::FG_HEIGHT);
+    ASSERT_NE(height, nullptr);
+    EXPECT_EQ(height->u.u32.minimum, 2u);
+    EXPECT_EQ(height->u.u32.maximum, 65534u);
+    const ParameterInfoNode* lut = findById(root, qoro::FG_LUT_VALUE);
+    ASSERT_NE(lut, nullptr);
+    EXPECT_EQ(lut->type, PARAMETER_INFO_INT_ARRAY);
+    EXPECT_EQ(lut->u.intArray.elementCount, 256);
+    EXPECT_STREQ(findById(root, qoro::FG_SYSTEMMONITOR_FPGA_TEMPERATURE)->text, "FGPA Temperature");
+    const ParameterInfoNode* frequency = findById(root, qoro::FG_CAMERASIMULATOR_PIXEL_FREQUENCY);
+    ASSERT_NE(frequency, nullptr);
+    EXPECT_EQ(frequency->u.dbl.maximum, 999.9999999999999);
+}
+
+TEST_F(Wendap, GenICamDescriptionIsWellFormed) {
+    AppletSession session(wendap());
+    ASSERT_TRUE(session.started());
+    uint64_t size = 0;
+    ASSERT_EQ(session->Fg_getParameterInfoXML(session.handle(), 0, nullptr, &size), 0);
+    std::vector<char> text(size);
+    ASSERT_EQ(session->Fg_getParameterInfoXML(session.handle(), 0, text.data(), &size), 0);
+    const std::string document(text.data());
+    xmlDocPtr doc = xmlReadMemory(document.data(), static_cast<int>(document.size()), "wendap.xml", nullptr,
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    EXPECT_NE(doc, nullptr) << "not well-formed";
+    xmlFreeDoc(doc);
+    EXPECT_NE(document.find("<pFeature>FG_SC</pFeature>"), std::string::npos);
+    EXPECT_NE(document.find("ModelName=\"Wendap\""), std::string::npos);
+}
+
+// ---- Info ----
+
+TEST(WendapInfo, EveryQueryCode) {
+    const auto info = wendap()->Info;
+    struct Case {
+        int32_t query, arg1, arg2, result;
+    };
+    const Case fixed[] = {
+        {0x350, 0, 0, 0},      {0x410, 0, 0, 0},       {0x415, 0, 0, 1},       {0x700, 0, 0, 1},
+        {0x750, 0, 0, 1},      {0x760, 0, 0, 1},       {0x800, 0, 0, 0x30000}, {0x870, 0, 0, 0},
+        {0x880, 0, 0, 2648},   {0x890, 0, 0, 0},       {0xA00, 0, 0, 0},       {0xB00, 0, 0, 0},
+        {0xC00, 0, 0, 0},      {0xD00, 0, 0, 1},       {0x1200, 0, 0, 1},      {0x1210, 0, 0, 1},
+        {0x1210, 1, 0, -2070}, {0x1220, 0, 9, 1},      {0x1250, 2, 0, -2070},  {0x1230, 0, 0, 0},
+        {0x1230, 0, 1, -2070}, {0x1240, 1, 0, -2070},  {0x1260, 0, 5, 2},      {0x1260, 1, 0, -2070},
+        {0x1080, 0, 0, -2130}, {0x1101, 0, 0, -2130},
+    };
+    for (const Case& c : fixed) EXPECT_EQ(info(c.query, c.arg1, c.arg2, nullptr, nullptr), c.result) << std::hex << c.query;
+
+    struct Text {
+        int32_t query;
+        const char* expected;
+    };
+    const Text texts[] = {
+        {0x1000, "Corvane with 8 bit image processing, shading correction, median noise filter, dead pixel "
+                 "interpolation and lookup table for one Camera Link FULL configuration grayscale line scan camera."},
+        {0x1010, "Corvanes:Line"},
+        {0x1020, "class=standard,family=acquisition,type=single,sensortype=line,color=gray,interface=cl-full"},
+        {0x1050, "Wendap"},
+        {0x1060, "3.0.2.3"},
+        {0x1070, "3.0.2.3.20170807.033927"},
+        {0x413, qoro::wendap::kInfo.firstGuid},
+        {0x414, qoro::wendap::kInfo.secondGuid},
+    };
+    for (const Text& t : texts) {
+        void* data = nullptr;
+        EXPECT_EQ(info(t.query, 0, 0, nullptr, &data), 0);
+        ASSERT_NE(data, nullptr);
+        EXPECT_STREQ(static_cast<const char*>(data), t.expected) << std::hex << t.query;
+    }
+    for (const char* guid : {qoro::wendap::kInfo.firstGuid, qoro::wendap::kInfo.secondGuid}) {
+        ASSERT_EQ(std::strlen(guid), 36u);
+        for (std::size_t i = 0; i < 36; ++i) {
+            const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+            EXPECT_TRUE(dash ? guid[i] == '-' : std::strchr("0123456789abcdef", guid[i]) != nullptr) << guid;
+        }
+    }
+}
+
+TEST(WendapInfo, SymbolLookUps) {
+    const auto info = wendap()->Info;
+    EXPECT_EQ(info(0x1100, 0, 0, nullptr, nullptr), -2070);
+    for (const qoro::InfoSymbol& s : qoro::wendap::kInfoSymbols)
+        EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>(s.symbol), nullptr), s.value) << s.symbol;
+    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("FG_GRAY"), nullptr), 3);
+    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("TRGINSOFTWARE"), nullptr), -1);
+    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("fg_gray"), nullptr), -2070);
+    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("FG_COL24"), nullptr), -2070) << "Teslin's, not Wendap's";
+}
+
+TEST(WendapInfo, IconIsA32By32RgbaPngOf2514Bytes) {
+    uint64_t size = 0;
+    void* icon = nullptr;
+    ASSERT_EQ(wendap()->Info(0x411, 0, 0, &size, &icon), 0);
+    ASSERT_EQ(size, 2514u);
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_NE(png_image_begin_read_from_memory(&image, icon, size), 0) << image.message;
+    EXPECT_EQ(image.width, 32u);
+    EXPECT_EQ(image.height, 32u);
+    EXPECT_NE(image.format & PNG_FORMAT_FLAG_ALPHA, 0u);
+    EXPECT_NE(image.format & PNG_FORMAT_FLAG_COLOR, 0u);
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+    EXPECT_NE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr), 0) << image.message;
+}
+
+} // namespace
