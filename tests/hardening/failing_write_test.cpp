@@ -56,6 +56,17 @@ const std::map<std::string, std::map<int32_t, const char*>>& exceptions() {
         l["Ambrel"] = areaScanExceptions();
         l["Sorvik"] = areaScanExceptions();
         l["Sorvik"][FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD] = "stored only: used when the settings are applied";
+        // The line-scan applets.
+        for (const char* name : {"Teslin", "Wendap"}) {
+            auto& e = l[name];
+            for (int32_t id : {FG_FORMAT, FG_BITALIGNMENT, FG_LUT_CUSTOM_FILE, FG_LUT_SAVE_FILE})
+                e[id] = areaScanExceptions().at(id);
+            e[FG_SHAFTENCODERMODE] = "stored only while the shaft encoder is off: its native carries the mode "
+                                     "only when the encoder is on";
+            e[FG_IMGTRIGGER_ASYNC_HEIGHT] = "stored; written only in the image trigger mode "
+                                            "ASYNC_TRIGGER_MULTIFRAME";
+        }
+        l["Nortak"][FG_FORMAT] = "accepts its one value and stores it; no native write";
         return l;
     }();
     return list;
