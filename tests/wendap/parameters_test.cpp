@@ -312,7 +312,9 @@ protected:
         return std::regex_replace(file, std::regex("\n" + key + "=[^\n]*\n"), "\n" + line + (line.empty() ? "" : "\n"));
     }
 
-    const std::string path = ::testing::TempDir() + "wendap_configuration_test.mcf";
+    // One file per test: ctest runs the cases of this suite in parallel.
+    const std::string path = ::testing::TempDir() + "wendap_configuration_" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".mcf";
 };
 
 TEST_F(Configuration, RoundTripOf68KeysWithoutTheSensorCorrection) {
