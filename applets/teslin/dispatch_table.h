@@ -5,18 +5,19 @@
 // shared getter whose setter is Teslin's own. An id without a row answers
 // -2070.
 //
-// The line-scan parameters' setters are the shared line-scan layer's
-// (mapped rows and the line trigger mode, period, exposure and encoder
-// switch) or Teslin's own handlers (sensor readout, sampling rate, Bayer
-// order, gains, region, image trigger mode and multi-buffer height).
+// The line-scan parameters Teslin shares with the other line-scan applets
+// (line trigger and ExSync, shaft encoder, image trigger, flash, software
+// trigger and outputs) are the line-scan layer's rows
+// (teslin::lineScanDispatchRow); the others are Teslin's own handlers
+// (sensor readout, sampling rate, Bayer order, gains, region).
 #pragma once
 
-#include "qoro/area/dispatch_rows.h"
-#include "qoro/area/native_access.h"
-#include "qoro/framework/parameter_dispatch.h"
-#include "qoro/framework/standard_ids.h"
 #include <iterator>
 
+#include "qoro/area/dispatch_rows.h"
+#include "qoro/framework/parameter_dispatch.h"
+#include "qoro/framework/standard_ids.h"
+#include "teslin/line_scan_rows.h"
 #include "teslin/teslin_applet.h"
 
 namespace qoro::teslin {
@@ -26,20 +27,11 @@ namespace dispatch_rows {
 using A = FgWevWrapperImpl;
 using Img = area::ImageFormat;
 using Own = LineScanColour;
-using LS = LineScan;
 
-template <auto Group, auto Member>
-using ShadowOf = std::remove_reference_t<decltype(std::declval<A&>().*Group.*Member)>;
-
-// A row of the line-scan layer's mapped settings, over the member it keeps.
-template <int32_t Id, auto Group, auto Member>
-void setMappedLineScan(A& applet, const DispatchValue& v, bool throwOnError) {
-    constexpr std::size_t index = indexOfSetting(kMappedSettings, Id);
-    static_assert(index < std::size(kMappedSettings), "the id has a mapped setting");
-    using T = ShadowOf<Group, Member>;
-    applet.lineScan.setMapped<T>(kMappedSettings[index], (applet.*Group).*Member,
-                                 dispatch_detail::readAs<T>(v.buffer), throwOnError);
-}
+using line_scan_rows::getShadow;
+using line_scan_rows::getterRow;
+using line_scan_rows::mappedRow;
+using line_scan_rows::shadowRow;
 
 template <int32_t Id, auto Group, auto Member>
 void setGain(A& applet, const DispatchValue& v, bool throwOnError) {
@@ -49,35 +41,6 @@ void setGain(A& applet, const DispatchValue& v, bool throwOnError) {
                                 dispatch_detail::readAs<double>(v.buffer), throwOnError);
 }
 
-// Copies a shadow value of one of the applet's groups out: 32 bits for an
-// integer, 64 for a double.
-template <auto Group, auto Member>
-void getShadow(A& applet, void* out, int32_t) {
-    area::getCached((applet.*Group).*Member, out);
-}
-
-// Reads a native's current 32-bit value from the design (DMA 0, type 2).
-template <Native N>
-void readDesign(A& applet, void* out, int32_t) {
-    area::readNative(applet, N, out, 0, FG_VALUE_TYPE_UINT32, true);
-}
-
-template <auto Group, auto Member>
-constexpr ValueKind kindOfMember() {
-    using T = std::remove_reference_t<decltype(std::declval<A&>().*Group.*Member)>;
-    return std::is_same_v<T, double> ? ValueKind::Double : ValueKind::Int;
-}
-
-// Each writable row below also names the shadow member its setter keeps
-// (Group, Member), for the defaults' and the configuration load's use.
-
-// A mapped setting of the line-scan layer, read from its shadow value.
-template <int32_t Id, auto Group, auto Member>
-constexpr DispatchRow<A> mappedRow() {
-    return storedIn<Group, Member>(DispatchRow<A>{Id, kindOfMember<Group, Member>(), DispatchRoute::Handler,
-                                                  &setMappedLineScan<Id, Group, Member>, &getShadow<Group, Member>});
-}
-
 // A white-balance gain, read from its shadow value.
 template <int32_t Id, auto Group, auto Member>
 constexpr DispatchRow<A> gainRow() {
@@ -85,35 +48,9 @@ constexpr DispatchRow<A> gainRow() {
                                                   &setGain<Id, Group, Member>, &getShadow<Group, Member>});
 }
 
-// A handler of a feature (Set), read from its shadow value.
-template <auto Group, auto Member, auto Feature, auto Set>
-constexpr DispatchRow<A> shadowRow(int32_t id) {
-    return storedIn<Group, Member>(DispatchRow<A>{id, kindOfMember<Group, Member>(), DispatchRoute::Handler,
-                                                  &dispatch_detail::callSetter<A, Feature, Set>,
-                                                  &getShadow<Group, Member>});
-}
-
-// A handler of a feature (Set), read by a feature's getter.
-template <auto Group, auto Member, auto Feature, auto Set, auto GetFeature, auto Get>
-constexpr DispatchRow<A> getterRow(int32_t id) {
-    return storedIn<Group, Member>(DispatchRow<A>{id, kindOfMember<Group, Member>(), DispatchRoute::Handler,
-                                                  &dispatch_detail::callSetter<A, Feature, Set>,
-                                                  &dispatch_detail::callGetter<A, GetFeature, Get>});
-}
-
-// A read-only parameter read from the design.
-template <Native N>
-constexpr DispatchRow<A> designReadOnlyRow(int32_t id) {
-    return {id, ValueKind::Int, DispatchRoute::ReadOnly, nullptr, &readDesign<N>};
-}
-
 constexpr auto kShared = &A::shadow;
 constexpr auto kSensor = &A::sensor;
 constexpr auto kColour = &A::colour;
-constexpr auto kLine = &A::lineTrigger;
-constexpr auto kShaft = &A::shaftEncoder;
-constexpr auto kImgTrg = &A::imageTrigger;
-constexpr auto kOutput = &A::output;
 
 // clang-format off
 inline constexpr DispatchRow<A> kRows[] = {
@@ -187,42 +124,42 @@ inline constexpr DispatchRow<A> kRows[] = {
     gainRow<FG_SCALINGFACTOR_RED, kColour, &ColourShadows::scalingFactorRed>(),
     gainRow<FG_SCALINGFACTOR_BLUE, kColour, &ColourShadows::scalingFactorBlue>(),
     gainRow<FG_SCALINGFACTOR_GREEN, kColour, &ColourShadows::scalingFactorGreen>(),
-    shadowRow<kLine, &LineTriggerShadows::lineTriggerMode, &A::lineScan, &LS::setLineTriggerMode>(FG_LINETRIGGERMODE),
-    mappedRow<FG_EXSYNCON, kLine, &LineTriggerShadows::exSyncOn>(),
-    mappedRow<FG_LINETRIGGERINSRC, kLine, &LineTriggerShadows::lineTriggerInSrc>(),
-    mappedRow<FG_LINETRIGGERINPOLARITY, kLine, &LineTriggerShadows::lineTriggerInPolarity>(),
-    mappedRow<FG_LINETRIGGERDEBOUNCING, kLine, &LineTriggerShadows::lineTriggerDebouncing>(),
-    mappedRow<FG_LINE_DOWNSCALE, kLine, &LineTriggerShadows::lineDownscale>(),
-    mappedRow<FG_LINE_DOWNSCALEINIT, kLine, &LineTriggerShadows::lineDownscaleInit>(),
-    shadowRow<kShaft, &ShaftEncoderShadows::shaftEncoderOn, &A::lineScan, &LS::setShaftEncoderOn>(FG_SHAFTENCODERON),
-    shadowRow<kShaft, &ShaftEncoderShadows::shaftEncoderMode, &A::lineScan, &LS::setShaftEncoderMode>(FG_SHAFTENCODERMODE),
-    mappedRow<FG_SHAFTENCODERINSRC, kShaft, &ShaftEncoderShadows::shaftEncoderInSrc>(),
-    mappedRow<FG_SHAFTENCODERLEADING, kShaft, &ShaftEncoderShadows::shaftEncoderLeading>(),
-    mappedRow<FG_SHAFTENCODER_COMPENSATION_ENABLE, kShaft, &ShaftEncoderShadows::compensationEnable>(),
-    storedIn<kShaft, &ShaftEncoderShadows::compensationCount>(DispatchRow<A>{FG_SHAFTENCODER_COMPENSATION_COUNT, ValueKind::Int, DispatchRoute::Handler, &setMappedLineScan<FG_SHAFTENCODER_COMPENSATION_COUNT, kShaft, &ShaftEncoderShadows::compensationCount>, &readDesign<Native::TriggerTriggerEncoderCompensationCount>}),
-    shadowRow<kLine, &LineTriggerShadows::linePeriode, &A::lineScan, &LS::setLinePeriode>(FG_LINEPERIODE),
-    shadowRow<kLine, &LineTriggerShadows::lineExposure, &A::lineScan, &LS::setLineExposure>(FG_LINEEXPOSURE),
-    mappedRow<FG_EXSYNCPOLARITY, kLine, &LineTriggerShadows::exSyncPolarity>(),
-    mappedRow<FG_LINETRIGGERDELAY, kLine, &LineTriggerShadows::lineTriggerDelay>(),
-    shadowRow<kImgTrg, &ImageTriggerShadows::imgTriggerMode, &A::own, &Own::setImgTriggerMode>(FG_IMGTRIGGERMODE),
-    mappedRow<FG_IMGTRIGGERON, kImgTrg, &ImageTriggerShadows::imgTriggerOn>(),
-    mappedRow<FG_FLASHON, kImgTrg, &ImageTriggerShadows::flashOn>(),
-    shadowRow<kImgTrg, &ImageTriggerShadows::imgTriggerAsyncHeight, &A::own, &Own::setImgTriggerAsyncHeight>(FG_IMGTRIGGER_ASYNC_HEIGHT),
-    designReadOnlyRow<Native::TriggerTriggerImgTrgIsBusy>(FG_IMGTRIGGER_IS_BUSY),
-    mappedRow<FG_IMGTRIGGERINSRC, kImgTrg, &ImageTriggerShadows::imgTriggerInSrc>(),
-    mappedRow<FG_IMGTRIGGERINPOLARITY, kImgTrg, &ImageTriggerShadows::imgTriggerInPolarity>(),
-    mappedRow<FG_IMGTRIGGERGATEDELAY, kImgTrg, &ImageTriggerShadows::imgTriggerGateDelay>(),
-    mappedRow<FG_IMGTRIGGERDEBOUNCING, kImgTrg, &ImageTriggerShadows::imgTriggerDebouncing>(),
-    mappedRow<FG_FLASH_POLARITY, kImgTrg, &ImageTriggerShadows::flashPolarity>(),
-    mappedRow<FG_STROBEPULSEDELAY, kImgTrg, &ImageTriggerShadows::strobePulseDelay>(),
-    mappedRow<FG_SENDSOFTWARETRIGGER, kImgTrg, &ImageTriggerShadows::sendSoftwareTrigger>(),
-    mappedRow<FG_SETSOFTWARETRIGGER, kImgTrg, &ImageTriggerShadows::setSoftwareTrigger>(),
-    mappedRow<FG_DIGIO_OUTPUT, kOutput, &OutputShadows::digIoOutput>(),
+    lineScanDispatchRow<A>(FG_LINETRIGGERMODE),
+    lineScanDispatchRow<A>(FG_EXSYNCON),
+    lineScanDispatchRow<A>(FG_LINETRIGGERINSRC),
+    lineScanDispatchRow<A>(FG_LINETRIGGERINPOLARITY),
+    lineScanDispatchRow<A>(FG_LINETRIGGERDEBOUNCING),
+    lineScanDispatchRow<A>(FG_LINE_DOWNSCALE),
+    lineScanDispatchRow<A>(FG_LINE_DOWNSCALEINIT),
+    lineScanDispatchRow<A>(FG_SHAFTENCODERON),
+    lineScanDispatchRow<A>(FG_SHAFTENCODERMODE),
+    lineScanDispatchRow<A>(FG_SHAFTENCODERINSRC),
+    lineScanDispatchRow<A>(FG_SHAFTENCODERLEADING),
+    lineScanDispatchRow<A>(FG_SHAFTENCODER_COMPENSATION_ENABLE),
+    lineScanDispatchRow<A>(FG_SHAFTENCODER_COMPENSATION_COUNT),
+    lineScanDispatchRow<A>(FG_LINEPERIODE),
+    lineScanDispatchRow<A>(FG_LINEEXPOSURE),
+    lineScanDispatchRow<A>(FG_EXSYNCPOLARITY),
+    lineScanDispatchRow<A>(FG_LINETRIGGERDELAY),
+    lineScanDispatchRow<A>(FG_IMGTRIGGERMODE),
+    lineScanDispatchRow<A>(FG_IMGTRIGGERON),
+    lineScanDispatchRow<A>(FG_FLASHON),
+    lineScanDispatchRow<A>(FG_IMGTRIGGER_ASYNC_HEIGHT),
+    lineScanDispatchRow<A>(FG_IMGTRIGGER_IS_BUSY),
+    lineScanDispatchRow<A>(FG_IMGTRIGGERINSRC),
+    lineScanDispatchRow<A>(FG_IMGTRIGGERINPOLARITY),
+    lineScanDispatchRow<A>(FG_IMGTRIGGERGATEDELAY),
+    lineScanDispatchRow<A>(FG_IMGTRIGGERDEBOUNCING),
+    lineScanDispatchRow<A>(FG_FLASH_POLARITY),
+    lineScanDispatchRow<A>(FG_STROBEPULSEDELAY),
+    lineScanDispatchRow<A>(FG_SENDSOFTWARETRIGGER),
+    lineScanDispatchRow<A>(FG_SETSOFTWARETRIGGER),
+    lineScanDispatchRow<A>(FG_DIGIO_OUTPUT),
     area::dispatchRow<A>(FG_DIGIO_INPUT),
-    mappedRow<FG_CCSEL0, kOutput, &OutputShadows::ccSel0>(),
-    mappedRow<FG_CCSEL1, kOutput, &OutputShadows::ccSel1>(),
-    mappedRow<FG_CCSEL2, kOutput, &OutputShadows::ccSel2>(),
-    mappedRow<FG_CCSEL3, kOutput, &OutputShadows::ccSel3>(),
+    lineScanDispatchRow<A>(FG_CCSEL0),
+    lineScanDispatchRow<A>(FG_CCSEL1),
+    lineScanDispatchRow<A>(FG_CCSEL2),
+    lineScanDispatchRow<A>(FG_CCSEL3),
     area::dispatchRow<A>(kDescriptionQueryId),
 };
 // clang-format on

@@ -56,6 +56,7 @@ enum class LineScanNative {
     Cc2Output,
     Cc3Output,
     Cc4Output,
+    ImgTrgIsBusy,
     Count
 };
 
@@ -94,6 +95,7 @@ inline constexpr area::NativeBinding<LineScanNative>::Names kLineScanNativeNames
     "Device1_Process0_Trigger_Trigger_CC2output",
     "Device1_Process0_Trigger_Trigger_CC3output",
     "Device1_Process0_Trigger_Trigger_CC4output",
+    "Device1_Process0_Trigger_Trigger_ImgTrgIsBusy",
 };
 
 // Time limits, whole multiples of the design's 0.008 us step.

@@ -15,12 +15,6 @@ const ReadoutModeRow* readoutModeRow(int32_t mode) {
     return nullptr;
 }
 
-const ImageTriggerModeRow* imageTriggerModeRow(int32_t mode) {
-    for (const ImageTriggerModeRow& row : kImageTriggerModes)
-        if (row.mode == mode) return &row;
-    return nullptr;
-}
-
 const BayerOrderRow* bayerOrderRow(int32_t order) {
     for (const BayerOrderRow& row : kBayerOrders)
         if (row.order == order) return &row;
@@ -35,10 +29,6 @@ void refuse() { throw static_cast<int>(FG_OUT_OF_RANGE); }
 
 void LineScanColour::write(Native native, uint32_t value) {
     area::writeNativeId(applet_, applet_.nativeId(static_cast<std::size_t>(native)), &value, FG_VALUE_TYPE_UINT32);
-}
-
-int64_t LineScanColour::designHeight(int64_t height) const {
-    return sensor_.samplingRate == kSamplingDouble ? height * 2 : height;
 }
 
 // ---- sensor readout correction and sampling rate ----
@@ -137,17 +127,17 @@ void LineScanColour::setHeight(int32_t height, bool throwOnError) {
     const int64_t maximum = kHeightLimit / (sensor_.samplingRate == kSamplingDouble ? 2 : 1);
     area::applySetter(throwOnError, area::checkRangeUnsigned(height, kHeightMinimum, maximum), region_.height,
                       height, [&] {
-                          const int64_t h = designHeight(height);
+                          const int64_t h = imageTrigger_.designHeight(height);
                           write(Native::Buffer0DramA0YLength, static_cast<uint32_t>(h));
-                          updateTriggerHeight(region_.yOffset, h, imageTrigger_.imgTriggerMode);
+                          imageTrigger_.updateTriggerHeight(region_.yOffset, h, imageTrigger_.mode());
                       });
 }
 
 void LineScanColour::setYOffset(int32_t offset, bool throwOnError) {
     if (!area::applySetter(throwOnError, area::checkRangeUnsigned(offset, 0, kYOffsetMaximum), region_.yOffset,
                            offset, [&] {
-                               updateTriggerHeight(offset, designHeight(region_.height),
-                                                   imageTrigger_.imgTriggerMode);
+                               imageTrigger_.updateTriggerHeight(offset, imageTrigger_.designHeight(region_.height),
+                                                   imageTrigger_.mode());
                            }))
         return;
     updateHeightMaximum();
@@ -166,49 +156,6 @@ void LineScanColour::updateXOffsetMaximum() const noexcept {
 void LineScanColour::updateHeightMaximum() const noexcept {
     area::setNodeMaximum(applet_, FG_HEIGHT,
                          static_cast<uint64_t>(kHeightLimit / (sensor_.samplingRate == kSamplingDouble ? 2 : 1)));
-}
-
-// ---- image trigger ----
-
-void LineScanColour::updateTriggerHeight(int64_t yOffset, int64_t height, int32_t mode) {
-    const ImageTriggerModeRow* row = imageTriggerModeRow(mode);
-    if (!row) refuse();
-    // Stored partners may be raw file values: refuse what would wrap.
-    if (height < kHeightMinimum || height > kHeightLimit || yOffset < 0 || yOffset > kYOffsetMaximum) refuse();
-    int64_t length = height;
-    if (row->length == YLengthRule::GatedMultiBuffer) length = kGatedMultiBufferLength;
-    if (row->length == YLengthRule::AsyncHeight) {
-        length = imageTrigger_.imgTriggerAsyncHeight;
-        if (length < kHeightMinimum || length > kAsyncHeightMaximum) refuse();
-    }
-    write(Native::TriggerTriggerYOffset, 0);
-    write(Native::TriggerTriggerYLength, static_cast<uint32_t>(length));
-    write(Native::TriggerTriggerYOffset, static_cast<uint32_t>(yOffset));
-    write(Native::ImageHeight, static_cast<uint32_t>(height));
-}
-
-void LineScanColour::setImgTriggerMode(int32_t mode, bool throwOnError) {
-    const ImageTriggerModeRow* row = imageTriggerModeRow(mode);
-    const area::CheckResult check = row ? area::checkMember(kImageTriggerModeTable, mode) : FG_OUT_OF_RANGE;
-    area::applySetter(throwOnError, check, imageTrigger_.imgTriggerMode, mode, [&] {
-        // Accesses first; they stay should a write fail.
-        for (int32_t id : kImageTriggerInputNodes) area::setNodeAccess(applet_, id, row->inputAccess);
-        area::setNodeAccess(applet_, FG_IMGTRIGGER_ASYNC_HEIGHT, row->asyncHeightAccess);
-        write(Native::TriggerTriggerImgTriggerMode, row->nativeCode);
-        write(Native::TriggerTriggerMaxGatedHeight, row->maxGatedHeight);
-        updateTriggerHeight(region_.yOffset, designHeight(region_.height), mode);
-    });
-}
-
-void LineScanColour::setImgTriggerAsyncHeight(int32_t height, bool throwOnError) {
-    area::applySetter(throwOnError, area::checkRangeUnsigned(height, kHeightMinimum, kAsyncHeightMaximum),
-                      imageTrigger_.imgTriggerAsyncHeight, height, [&] {
-                          if (imageTrigger_.imgTriggerMode != kAsyncMultiBufferMode) return;
-                          if (region_.yOffset < 0 || region_.yOffset > kYOffsetMaximum) refuse();
-                          write(Native::TriggerTriggerYOffset, 0);
-                          write(Native::TriggerTriggerYLength, static_cast<uint32_t>(height));
-                          write(Native::TriggerTriggerYOffset, static_cast<uint32_t>(region_.yOffset));
-                      });
 }
 
 } // namespace qoro::teslin

@@ -1,7 +1,7 @@
 // Teslin's own parameter handlers, beside the shared line-scan layer:
 // sensor readout correction and sampling rate, Bayer line order and white
-// balance, the region of interest, the image trigger mode with its
-// multi-buffer height, and the image-trigger geometry they all rewrite.
+// balance, and the region of interest, whose height, y offset and sampling
+// rate rewrite the shared image trigger's geometry.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include "qoro/area/shadows.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
 #include "qoro/framework/standard_ids.h"
+#include "teslin/image_trigger.h"
 #include "teslin/line_scan_shadows.h"
 #include "teslin/mapped_setting.h"
 #include "teslin/native_parameters.h"
@@ -21,11 +22,7 @@ inline constexpr int64_t kWidthMinimum = 32;
 inline constexpr int64_t kRegionStep = 16;
 inline constexpr int64_t kHeightMinimum = 8;
 inline constexpr int64_t kHeightLimit = 65535;  // design lines, after doubling
-inline constexpr int64_t kYOffsetMaximum = 0x1000000;
-inline constexpr int64_t kAsyncHeightMaximum = 0x1000000;
-inline constexpr uint32_t kGatedMultiBufferLength = 0xFFFF;
 inline constexpr int32_t kSamplingSingle = 1;
-inline constexpr int32_t kSamplingDouble = 2;
 inline constexpr double kGainMaximum = 3.9990234375;  // 4 - 1/1024
 
 // The white-balance gains: check, store, write the double unchanged.
@@ -36,29 +33,6 @@ inline constexpr MappedSetting<Native> kColourSettings[] = {
     {FG_SCALINGFACTOR_GREEN, {}, 0.0, kGainMaximum, Mapping::Identity, Native::WhiteBalanceWhiteGreenCoefficient, Native::WhiteBalanceWhiteGreenCoefficient},
 };
 // clang-format on
-
-// Image trigger modes: native mode code, gated-height flag, and the Y
-// length rule (the region height, the fixed gated length, or the stored
-// multi-buffer height).
-enum class YLengthRule : uint8_t { RegionHeight, GatedMultiBuffer, AsyncHeight };
-struct ImageTriggerModeRow {
-    int32_t mode;
-    uint32_t nativeCode;
-    uint32_t maxGatedHeight;
-    int32_t inputAccess;        // the four input parameters
-    int32_t asyncHeightAccess;  // FG_IMGTRIGGER_ASYNC_HEIGHT
-    YLengthRule length;
-};
-inline constexpr ImageTriggerModeRow kImageTriggerModes[] = {
-    {0, 0, 0, 1, 1, YLengthRule::RegionHeight},      // FREE_RUN
-    {2, 1, 0, 7, 1, YLengthRule::RegionHeight},      // ASYNC_TRIGGER
-    {8, 1, 0, 7, 7, YLengthRule::AsyncHeight},       // ASYNC_TRIGGER_MULTIFRAME
-    {5, 2, 0, 7, 1, YLengthRule::RegionHeight},      // ASYNC_GATED
-    {6, 2, 1, 7, 1, YLengthRule::GatedMultiBuffer},  // ASYNC_GATED_MULTIFRAME
-};
-inline constexpr int32_t kImageTriggerInputNodes[] = {FG_IMGTRIGGERINSRC, FG_IMGTRIGGERINPOLARITY,
-                                                      FG_IMGTRIGGERGATEDELAY, FG_IMGTRIGGERDEBOUNCING};
-inline constexpr int32_t kAsyncMultiBufferMode = 8;
 
 // Bayer line orders: red before blue (a), colour line first (b), green
 // line first (c).
@@ -111,7 +85,7 @@ inline constexpr ReadoutModeRow kReadoutModes[] = {
 class LineScanColour {
 public:
     LineScanColour(FgWevWrapperCommon& applet, area::ImageShadows& region, SensorShadows& sensor,
-                   ColourShadows& colour, ImageTriggerShadows& imageTrigger)
+                   ColourShadows& colour, ImageTrigger& imageTrigger)
         : applet_(applet), region_(region), sensor_(sensor), colour_(colour), imageTrigger_(imageTrigger) {}
 
     void setSensorReadout(int32_t mode, bool throwOnError);
@@ -131,20 +105,14 @@ public:
     void updateXOffsetMaximum() const noexcept;
     void updateHeightMaximum() const noexcept;
 
-    void setImgTriggerMode(int32_t mode, bool throwOnError);
-    void setImgTriggerAsyncHeight(int32_t height, bool throwOnError);
-    // Writes Y offset 0, Y length, Y offset, image height for a mode.
-    void updateTriggerHeight(int64_t yOffset, int64_t height, int32_t mode);
-
 private:
-    int64_t designHeight(int64_t height) const;
     void write(Native native, uint32_t value);
 
     FgWevWrapperCommon& applet_;
     area::ImageShadows& region_;
     SensorShadows& sensor_;
     ColourShadows& colour_;
-    ImageTriggerShadows& imageTrigger_;
+    ImageTrigger& imageTrigger_;
 };
 
 } // namespace qoro::teslin

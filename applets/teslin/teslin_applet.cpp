@@ -20,6 +20,10 @@ constexpr area::NativeBinding<area::ImageSelectNative>::Names kImageSelectNative
     "Device1_Process1_Trigger_InputStatus_Status",
 };
 
+// The image trigger at Teslin's sampling rate: design heights of 8 to
+// 65535 lines, 65535 in the gated multi-buffer mode.
+constexpr ImageTriggerRules kImageTriggerRules{0xFFFF, kHeightMinimum, kHeightLimit};
+
 } // namespace
 
 TeslinAreaShadows::TeslinAreaShadows() {
@@ -35,7 +39,8 @@ FgWevWrapperImpl::FgWevWrapperImpl()
       imageSelect(*this, shadow, shadow),
       lut(*this, shadow, 3),
       lineScan(*this, lineTrigger, shaftEncoder),
-      own(*this, shadow, sensor, colour, imageTrigger) {
+      imgTrigger(*this, shadow, imageTrigger, &sensor.samplingRate, kImageTriggerRules),
+      own(*this, shadow, sensor, colour, imgTrigger) {
     image.rules = area::ImageFormatRules{kOutputFormatTable, kBitAlignmentTable, kYesNoTable,
                                          kCameraLinkTypeTable};
     cameraSimulator.rules = area::SimulatorRules{kImageSourceTable, kSimulatorPatternTable, kOnOffTable,
@@ -49,6 +54,7 @@ void FgWevWrapperImpl::resolveNativeParameterIds() {
     imageSelect.bind(kImageSelectNatives);
     lut.bind();
     lineScan.bind();
+    imgTrigger.bind();
 }
 
 void FgWevWrapperImpl::initRuntimeState() {

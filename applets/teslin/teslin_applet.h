@@ -16,6 +16,7 @@
 #include "qoro/area/shadows.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
 #include "teslin/applet_description.h"
+#include "teslin/image_trigger.h"
 #include "teslin/line_scan.h"
 #include "teslin/line_scan_shadows.h"
 #include "teslin/own_handlers.h"
@@ -74,8 +75,10 @@ public:
     area::ImageSelectStatus imageSelect;
     // Red, green and blue tables.
     area::Lut lut;
-    // The shared line-scan layer, and Teslin's own handlers.
+    // The shared line-scan layer and image trigger, and Teslin's own
+    // handlers.
     LineScan lineScan;
+    ImageTrigger imgTrigger;
     LineScanColour own;
 };
 

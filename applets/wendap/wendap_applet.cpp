@@ -22,29 +22,11 @@ constexpr area::NativeBinding<area::ImageSelectNative>::Names kImageSelectNative
     "Device1_Process1_Trigger_InputStatus_Status",
 };
 
-// Image-trigger modes (FG_IMGTRIGGERMODE) and what the design's trigger
-// makes of them.
-constexpr int32_t kFreeRun = enumValue(kImageTriggerModeTable, "FREE_RUN");
-constexpr int32_t kAsyncTrigger = enumValue(kImageTriggerModeTable, "ASYNC_TRIGGER");
-constexpr int32_t kAsyncTriggerMultiFrame = enumValue(kImageTriggerModeTable, "ASYNC_TRIGGER_MULTIFRAME");
-constexpr int32_t kAsyncGated = enumValue(kImageTriggerModeTable, "ASYNC_GATED");
-constexpr int32_t kAsyncGatedMultiFrame = enumValue(kImageTriggerModeTable, "ASYNC_GATED_MULTIFRAME");
-
-// The design's trigger modes: free run, one image per trigger, gated.
-constexpr uint32_t kDesignFreeRun = 0;
-constexpr uint32_t kDesignTriggered = 1;
-constexpr uint32_t kDesignGated = 2;
-
-uint32_t designTriggerMode(int32_t mode) {
-    if (mode == kAsyncTrigger || mode == kAsyncTriggerMultiFrame) return kDesignTriggered;
-    if (mode == kAsyncGated || mode == kAsyncGatedMultiFrame) return kDesignGated;
-    return kDesignFreeRun;
-}
-
-// The image-trigger input parameters, writable only while a trigger mode
-// is selected.
-constexpr int32_t kTriggerInputIds[] = {FG_IMGTRIGGERINSRC, FG_IMGTRIGGERINPOLARITY, FG_IMGTRIGGERGATEDELAY,
-                                        FG_IMGTRIGGERDEBOUNCING};
+// The image trigger without a sampling rate: heights of 2 to 65534
+// lines, 65534 (the largest height) in the gated multi-buffer mode.
+constexpr teslin::ImageTriggerRules kImageTriggerRules{FgWevWrapperImpl::kGatedMultiFrameLength,
+                                                       FgWevWrapperImpl::kMinimumHeight,
+                                                       FgWevWrapperImpl::kMaximumHeight};
 
 constexpr uint32_t asUnsigned(int32_t value) { return static_cast<uint32_t>(value); }
 
@@ -62,7 +44,8 @@ FgWevWrapperImpl::FgWevWrapperImpl()
       imageSelect(*this, shadow, shadow),
       lut(*this, shadow, 1),
       gray(*this, shadow.format, shadow, lut),
-      lineScan(*this, lineTrigger, shaftEncoder) {
+      lineScan(*this, lineTrigger, shaftEncoder),
+      imgTrigger(*this, shadow, imageTrigger, nullptr, kImageTriggerRules) {
     image.rules = area::ImageFormatRules{kOutputFormatTable, kBitAlignmentTable, kYesNoTable, kCameraLinkTypeTable};
     cameraSimulator.rules = area::SimulatorRules{kImageSourceTable, kSimulatorPatternTable, kOnOffTable,
                                                  kSimulatorSpeedModeTable, kSimulatorTriggerModeTable};
@@ -76,6 +59,7 @@ void FgWevWrapperImpl::resolveNativeParameterIds() {
     lut.bind(area::kGrayLutNativeNames);
     gray.bind();
     lineScan.bind();
+    imgTrigger.bind();
 }
 
 void FgWevWrapperImpl::initRuntimeState() {
@@ -159,63 +143,21 @@ void FgWevWrapperImpl::setXOffset(int32_t xOffset, bool throwOnError) {
     if (done) image.updateWidthMaximum();
 }
 
-// ---- height, y offset and the image-trigger geometry ----
-
-void FgWevWrapperImpl::updateTriggerHeight(uint32_t yOffset, uint32_t height, int32_t mode) {
-    uint32_t length = 0;
-    if (mode == kFreeRun || mode == kAsyncTrigger || mode == kAsyncGated)
-        length = height;
-    else if (mode == kAsyncGatedMultiFrame)
-        length = kGatedMultiFrameLength;
-    else if (mode == kAsyncTriggerMultiFrame)
-        length = asUnsigned(imageTrigger.imgTriggerAsyncHeight);
-    else
-        throw static_cast<int>(FG_OUT_OF_RANGE);
-    write(Native::TriggerTriggerYOffset, 0);
-    write(Native::TriggerTriggerYLength, length);
-    write(Native::TriggerTriggerYOffset, yOffset);
-    write(Native::ImageHeight, height);
-}
+// ---- height and y offset, with the image-trigger geometry ----
 
 void FgWevWrapperImpl::setHeight(int32_t height, bool throwOnError) {
     const uint32_t h = asUnsigned(height);
     area::applySetter(throwOnError, area::checkRangeUnsigned(height, kMinimumHeight, kMaximumHeight), shadow.height,
                       height, [&] {
                           write(Native::Buffer0DramA0YLength, h);
-                          updateTriggerHeight(asUnsigned(shadow.yOffset), h, imageTrigger.imgTriggerMode);
+                          imgTrigger.updateTriggerHeight(shadow.yOffset, h, imgTrigger.mode());
                       });
 }
 
 void FgWevWrapperImpl::setYOffset(int32_t yOffset, bool throwOnError) {
     area::applySetter(throwOnError, area::checkRangeUnsigned(yOffset, 0, kMaximumYOffset), shadow.yOffset, yOffset,
                       [&] {
-                          updateTriggerHeight(asUnsigned(yOffset), asUnsigned(shadow.height),
-                                              imageTrigger.imgTriggerMode);
-                      });
-}
-
-void FgWevWrapperImpl::setImgTriggerMode(int32_t mode, bool throwOnError) {
-    area::applySetter(throwOnError, area::checkMember(kImageTriggerModeTable, mode), imageTrigger.imgTriggerMode,
-                      mode, [&] {
-                          const int32_t inputAccess =
-                              mode != kFreeRun ? area::kAccessReadWrite : area::kAccessReadOnly;
-                          for (int32_t id : kTriggerInputIds) area::setNodeAccess(*this, id, inputAccess);
-                          area::setNodeAccess(*this, FG_IMGTRIGGER_ASYNC_HEIGHT,
-                                              mode == kAsyncTriggerMultiFrame ? area::kAccessReadWrite
-                                                                              : area::kAccessReadOnly);
-                          write(Native::TriggerTriggerImgTriggerMode, designTriggerMode(mode));
-                          write(Native::TriggerTriggerMaxGatedHeight, mode == kAsyncGatedMultiFrame ? 1u : 0u);
-                          updateTriggerHeight(asUnsigned(shadow.yOffset), asUnsigned(shadow.height), mode);
-                      });
-}
-
-void FgWevWrapperImpl::setImgTriggerAsyncHeight(int32_t height, bool throwOnError) {
-    area::applySetter(throwOnError, area::checkRangeUnsigned(height, kMinimumAsyncHeight, kMaximumAsyncHeight),
-                      imageTrigger.imgTriggerAsyncHeight, height, [&] {
-                          if (imageTrigger.imgTriggerMode != kAsyncTriggerMultiFrame) return;
-                          write(Native::TriggerTriggerYOffset, 0);
-                          write(Native::TriggerTriggerYLength, asUnsigned(height));
-                          write(Native::TriggerTriggerYOffset, asUnsigned(shadow.yOffset));
+                          imgTrigger.updateTriggerHeight(yOffset, shadow.height, imgTrigger.mode());
                       });
 }
 

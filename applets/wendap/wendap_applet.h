@@ -3,9 +3,8 @@
 // (Camera Link, timeout, camera simulator, image selector and status, the
 // gray format, noise filter and one gray look-up table) over its own shadow
 // groups, takes Teslin's line-scan groups, and keeps its own handlers: the
-// sensor correction switch, the region with its tap sorting, the height
-// and y offset with the image-trigger geometry, the image-trigger mode and
-// the asynchronous trigger height.
+// sensor correction switch, the region with its tap sorting, and the
+// height and y offset, which rewrite the shared image trigger's geometry.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +17,7 @@
 #include "qoro/area/lut.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
+#include "teslin/image_trigger.h"
 #include "teslin/line_scan.h"
 #include "teslin/line_scan_shadows.h"
 #include "wendap/applet_description.h"
@@ -52,8 +52,6 @@ public:
     static constexpr uint32_t kMinimumHeight = 2;
     static constexpr uint32_t kMaximumHeight = 0xFFFE;
     static constexpr uint32_t kMaximumYOffset = 0x1000000;
-    static constexpr uint32_t kMinimumAsyncHeight = 2;
-    static constexpr uint32_t kMaximumAsyncHeight = 0x1000000;
     // The trigger length of the gated multi-buffer mode: the largest height.
     static constexpr uint32_t kGatedMultiFrameLength = 0xFFFE;
 
@@ -83,8 +81,6 @@ public:
     void setXOffset(int32_t xOffset, bool throwOnError);
     void setHeight(int32_t height, bool throwOnError);
     void setYOffset(int32_t yOffset, bool throwOnError);
-    void setImgTriggerMode(int32_t mode, bool throwOnError);
-    void setImgTriggerAsyncHeight(int32_t height, bool throwOnError);
     void getSc(void* out) const;
 
     // Shadow values, by group.
@@ -104,14 +100,14 @@ public:
     // One gray table.
     area::Lut lut;
     area::GrayProcessing gray;
-    // The shared line-scan layer over the line-scan groups.
+    // The shared line-scan layer and image trigger over the line-scan
+    // groups.
     teslin::LineScan lineScan;
+    teslin::ImageTrigger imgTrigger;
 
 private:
     // The tap sorting's two sizes for the region x offset + width.
     void updateTapSorting(uint32_t xOffset, uint32_t width);
-    // The image trigger's offset and length and the image height for a mode.
-    void updateTriggerHeight(uint32_t yOffset, uint32_t height, int32_t mode);
     // Writes a 32-bit value to a native (DMA 0); a runtime failure is thrown.
     void write(Native native, uint32_t value);
 };

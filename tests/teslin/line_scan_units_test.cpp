@@ -38,20 +38,20 @@ TEST(TeslinUnits, StoredPartnersOutOfRangeAreRefusedNotWritten) {
         {"sensor correction of width 0", [] {}, [&] { own.updateSensorCorrection(0, 0); }, kRefused},
         {"sensor correction of width 16385", [] {}, [&] { own.updateSensorCorrection(0, 16385); }, kRefused},
         {"sensor correction of an unknown mode", [] {}, [&] { own.updateSensorCorrection(61, 8192); }, kRefused},
-        {"geometry of height 7", [] {}, [&] { own.updateTriggerHeight(0, 7, 0); }, kRefused},
-        {"geometry of height 65536", [] {}, [&] { own.updateTriggerHeight(0, 65536, 0); }, kRefused},
-        {"geometry of y offset 16777217", [] {}, [&] { own.updateTriggerHeight(16777217, 1024, 0); }, kRefused},
-        {"geometry of an unknown mode", [] {}, [&] { own.updateTriggerHeight(0, 1024, 3); }, kRefused},
+        {"geometry of height 7", [] {}, [&] { a.imgTrigger.updateTriggerHeight(0, 7, 0); }, kRefused},
+        {"geometry of height 65536", [] {}, [&] { a.imgTrigger.updateTriggerHeight(0, 65536, 0); }, kRefused},
+        {"geometry of y offset 16777217", [] {}, [&] { a.imgTrigger.updateTriggerHeight(16777217, 1024, 0); }, kRefused},
+        {"geometry of an unknown mode", [] {}, [&] { a.imgTrigger.updateTriggerHeight(0, 1024, 3); }, kRefused},
         {"geometry of async height 0 in mode 8", [&] { a.imageTrigger.imgTriggerAsyncHeight = 0; },
-         [&] { own.updateTriggerHeight(0, 1024, 8); }, kRefused},
+         [&] { a.imgTrigger.updateTriggerHeight(0, 1024, 8); }, kRefused},
         {"geometry within the limits", [&] { a.imageTrigger.imgTriggerAsyncHeight = 16777216; },
-         [&] { own.updateTriggerHeight(16777216, 65535, 8); }, kPassed},
+         [&] { a.imgTrigger.updateTriggerHeight(16777216, 65535, 8); }, kPassed},
         {"async height beside a y offset past the limit",
          [&] {
              a.imageTrigger.imgTriggerMode = 8;
              a.shadow.yOffset = -1;
          },
-         [&] { own.setImgTriggerAsyncHeight(1024, true); }, kRefused},
+         [&] { a.imgTrigger.setImgTriggerAsyncHeight(1024, true); }, kRefused},
         {"encoder on with a stored mode of 7", [&] { a.shaftEncoder.shaftEncoderMode = 7; },
          [&] { a.lineScan.setShaftEncoderOn(1, true); }, kRefused},
         {"encoder on with a stored mode of 3", [&] { a.shaftEncoder.shaftEncoderMode = 3; },
@@ -73,7 +73,7 @@ TEST(TeslinUnits, MissingDescriptionNodesChangeNothing) {
     // handle; the mode is put back.
     EXPECT_EQ(thrown([&] { a.lineScan.setLineTriggerMode(2, true); }), kPassed);
     EXPECT_EQ(a.lineTrigger.lineTriggerMode, 1);
-    EXPECT_EQ(thrown([&] { a.own.setImgTriggerMode(8, true); }), kPassed);
+    EXPECT_EQ(thrown([&] { a.imgTrigger.setImgTriggerMode(8, true); }), kPassed);
     EXPECT_EQ(thrown([&] { a.lineScan.setShaftEncoderOn(0, true); }), kPassed);
     a.lineScan.updateLineExposureMaximum();
     a.own.updateHeightMaximum();

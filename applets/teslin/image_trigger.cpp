@@ -1,0 +1,70 @@
+#include "teslin/image_trigger.h"
+
+#include "qoro/area/node_limits.h"
+#include "qoro/area/setter_contract.h"
+
+namespace qoro::teslin {
+
+namespace {
+
+const ImageTriggerModeRow* imageTriggerModeRow(int32_t mode) {
+    for (const ImageTriggerModeRow& row : kImageTriggerModes)
+        if (row.mode == mode) return &row;
+    return nullptr;
+}
+
+void refuse() { throw static_cast<int>(FG_OUT_OF_RANGE); }
+
+} // namespace
+
+void ImageTrigger::write(ImageTriggerNative role, int64_t value) {
+    area::writeUint32(applet_, natives, role, static_cast<uint32_t>(value));
+}
+
+int64_t ImageTrigger::designHeight(int64_t height) const {
+    return samplingRate_ && *samplingRate_ == kSamplingDouble ? height * 2 : height;
+}
+
+void ImageTrigger::updateTriggerHeight(int64_t yOffset, int64_t height, int32_t mode) {
+    const ImageTriggerModeRow* row = imageTriggerModeRow(mode);
+    if (!row) refuse();
+    if (height < rules_.heightMinimum || height > rules_.heightMaximum || yOffset < 0 || yOffset > kYOffsetMaximum)
+        refuse();
+    int64_t length = height;
+    if (row->length == YLengthRule::GatedMultiBuffer) length = rules_.gatedMultiBufferLength;
+    if (row->length == YLengthRule::AsyncHeight) {
+        length = shadows_.imgTriggerAsyncHeight;
+        if (length < rules_.heightMinimum || length > kAsyncHeightMaximum) refuse();
+    }
+    write(ImageTriggerNative::YOffset, 0);
+    write(ImageTriggerNative::YLength, length);
+    write(ImageTriggerNative::YOffset, yOffset);
+    write(ImageTriggerNative::ImageHeight, height);
+}
+
+void ImageTrigger::setImgTriggerMode(int32_t mode, bool throwOnError) {
+    const ImageTriggerModeRow* row = imageTriggerModeRow(mode);
+    area::applySetter(throwOnError, row ? area::kAccepted : FG_OUT_OF_RANGE, shadows_.imgTriggerMode, mode, [&] {
+        // Accesses first; they stay should a write fail.
+        for (int32_t id : kImageTriggerInputNodes) area::setNodeAccess(applet_, id, row->inputAccess);
+        area::setNodeAccess(applet_, FG_IMGTRIGGER_ASYNC_HEIGHT, row->asyncHeightAccess);
+        write(ImageTriggerNative::ImgTriggerMode, row->nativeCode);
+        write(ImageTriggerNative::MaxGatedHeight, row->maxGatedHeight);
+        updateTriggerHeight(region_.yOffset, designHeight(region_.height), mode);
+    });
+}
+
+void ImageTrigger::setImgTriggerAsyncHeight(int32_t height, bool throwOnError) {
+    area::applySetter(throwOnError,
+                      area::checkRangeUnsigned(height, static_cast<uint64_t>(rules_.heightMinimum),
+                                               static_cast<uint64_t>(kAsyncHeightMaximum)),
+                      shadows_.imgTriggerAsyncHeight, height, [&] {
+                          if (shadows_.imgTriggerMode != kAsyncMultiBufferMode) return;
+                          if (region_.yOffset < 0 || region_.yOffset > kYOffsetMaximum) refuse();
+                          write(ImageTriggerNative::YOffset, 0);
+                          write(ImageTriggerNative::YLength, height);
+                          write(ImageTriggerNative::YOffset, region_.yOffset);
+                      });
+}
+
+} // namespace qoro::teslin
