@@ -115,6 +115,20 @@ TEST_F(Dispatch, SensorCorrectionSwitch) {
     EXPECT_TRUE(writes().empty());
 }
 
+TEST_F(Dispatch, EveryDoubleSetterRefusesNaN) {
+    int32_t doubles = 0;
+    for (const StandardParameter& p : qoro::wendap::kStandardParameters) {
+        if (isReadOnly(p.id) || typeCodeOf(p.id) != FG_VALUE_TYPE_DOUBLE) continue;
+        ++doubles;
+        const double before = getDouble(p.id);
+        runtime.clearJournal();
+        EXPECT_EQ(setDouble(p.id, std::nan("")), -6000) << p.name;
+        EXPECT_EQ(getDouble(p.id), before) << p.name;
+        EXPECT_TRUE(writes().empty()) << p.name;
+    }
+    EXPECT_GE(doubles, 10);
+}
+
 // ---- region and tap sorting ----
 
 TEST_F(Dispatch, WidthWritesTapSortingBeforeTheBuffer) {
@@ -288,6 +302,72 @@ TEST_F(Dispatch, GrayFormatNoiseFilterAndTable) {
     EXPECT_EQ(setDouble(FG_PROCESSING_GAIN, std::nan("")), -6000) << "NaN is refused";
 }
 
+TEST_F(Dispatch, GrayTableBlocksCopyOrRefuseAndTheCurveIsClamped) {
+    // A block of element code 4098: the runtime takes no such block, and the
+    // table the gets read stays in step with the design.
+    uint32_t values[4] = {40, 30, 20, 10};
+    ArrayBlock elements{FG_VALUE_TYPE_ELEMENT, 100, 4, 0, values};
+    EXPECT_NE(set(FG_LUT_VALUE, &elements, FG_VALUE_TYPE_BLOCK), 0);
+    for (uint32_t i = 0; i < 4; ++i) {
+        ArrayElement32 e{0, 100 + i};
+        ASSERT_EQ(get(FG_LUT_VALUE, &e, FG_VALUE_TYPE_ELEMENT), 0);
+        ArrayElement32 design{0, 100 + i};
+        ASSERT_EQ(runtime.getNativeValue("Device1_Process0_LookupTable_LookupTable_LUTcontent", &design,
+                                         FG_VALUE_TYPE_ELEMENT),
+                  0);
+        EXPECT_EQ(e.value, 100 + i) << "the identity curve stays";
+        EXPECT_EQ(design.value, e.value) << i;
+    }
+
+    // A block get either fills the caller's values or answers an error;
+    // it never answers 0 with the buffer left as it was.
+    struct BadBlock {
+        const char* what;
+        int32_t valueType;
+        uint32_t first, count;
+    };
+    const BadBlock bad[] = {
+        {"a text value type", FG_VALUE_TYPE_STRING, 0, 4},
+        {"past the table", FG_VALUE_TYPE_UINT32, 254, 4},
+        {"an index past the table", FG_VALUE_TYPE_UINT32, 256, 1},
+    };
+    for (const BadBlock& b : bad) {
+        uint32_t out[4] = {0xDEAD, 0xDEAD, 0xDEAD, 0xDEAD};
+        ArrayBlock block{b.valueType, b.first, b.count, 0, out};
+        EXPECT_EQ(get(FG_LUT_VALUE, &block, FG_VALUE_TYPE_BLOCK), -2070) << b.what;
+        EXPECT_EQ(out[0], 0xDEADu) << b.what;
+    }
+
+    // The processing curve stays within 0..255 whatever the gain and offset.
+    ASSERT_EQ(setDouble(FG_PROCESSING_GAIN, 4.0), 0);
+    ArrayElement32 top{0, 200};
+    ASSERT_EQ(get(FG_LUT_VALUE, &top, FG_VALUE_TYPE_ELEMENT), 0);
+    EXPECT_EQ(top.value, 255u);
+    ASSERT_EQ(setDouble(FG_PROCESSING_GAIN, 1.0), 0);
+    ASSERT_EQ(setDouble(FG_PROCESSING_OFFSET, -0.5), 0);
+    ArrayElement32 bottom{0xFFFF, 10};
+    ASSERT_EQ(get(FG_LUT_VALUE, &bottom, FG_VALUE_TYPE_ELEMENT), 0);
+    EXPECT_EQ(bottom.value, 0u);
+}
+
+TEST_F(Dispatch, LutFilesHoldOneGraySection) {
+    const std::string saved = ::testing::TempDir() + "wendap_gray_table.lut";
+    ASSERT_EQ(setDouble(FG_PROCESSING_GAIN, 2.0), 0);
+    ASSERT_EQ(set(FG_LUT_SAVE_FILE, saved.c_str(), FG_VALUE_TYPE_STRING), 0);
+    std::stringstream text;
+    text << std::ifstream(saved).rdbuf();
+    EXPECT_NE(text.str().find("\n[gray]\n"), std::string::npos);
+    EXPECT_EQ(text.str().find("[red]"), std::string::npos);
+
+    ASSERT_EQ(setDouble(FG_PROCESSING_GAIN, 1.0), 0);
+    ASSERT_EQ(setInt(FG_LUT_TYPE, 0), 0) << "custom tables";
+    ASSERT_EQ(set(FG_LUT_CUSTOM_FILE, saved.c_str(), FG_VALUE_TYPE_STRING), 0);
+    ArrayElement32 e{0, 100};
+    ASSERT_EQ(get(FG_LUT_VALUE, &e, FG_VALUE_TYPE_ELEMENT), 0);
+    EXPECT_EQ(e.value, 200u) << "the saved gain-2 curve is back";
+    std::remove(saved.c_str());
+}
+
 // ---- configuration files ----
 
 class Configuration : public WendapParameters {
@@ -393,12 +473,20 @@ TEST_F(Configuration, AHostileFileCausesNoOutOfRangeNative) {
     EXPECT_EQ(setInt(FG_WIDTH, 1024), 0);
 }
 
+// Keys read from the design: the encoder's compensation counter, the
+// digital inputs and (in the line-rate mode of the start-up) the
+// simulator's line and frame rates.
 TEST_F(Configuration, ASaveWithAnUnreadableKeyFailsAndKeepsTheOldFile) {
     const std::string before = save();
     ASSERT_EQ(setInt(FG_NOISEFILTER, 1), 0);
-    runtime.failNativeRead("Device1_Process1_Trigger_InputStatus_Status", -55);
-    EXPECT_EQ((*session)->Fg_saveConfig(session->handle(), path.c_str()), -5001);
-    EXPECT_EQ(read(), before);
+    for (const char* unreadable : {"Device1_Process0_Trigger_Trigger_EncoderCompensationCount",
+                                   "Device1_Process1_Trigger_InputStatus_Status",
+                                   "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth"}) {
+        runtime.failNativeRead(unreadable, -55);
+        EXPECT_EQ((*session)->Fg_saveConfig(session->handle(), path.c_str()), -5001) << unreadable;
+        EXPECT_EQ(read(), before) << unreadable;
+        runtime.failNativeRead(unreadable, 0);
+    }
 }
 
 TEST_F(Configuration, ALongLutPathSurvivesTheRoundTrip) {

@@ -1,0 +1,54 @@
+// Wendap's handlers on an object without a host handle and without
+// description nodes: a native write answers -12 (so -12 tells that a value
+// passed its checks), and the limit updates and access changes must then
+// change nothing and not fail.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "wendap/wendap_applet.h"
+
+namespace {
+
+int thrown(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (int code) {
+        return code;
+    }
+    return 0;
+}
+
+constexpr int kPassed = -12;
+
+TEST(WendapUnits, MissingDescriptionNodesChangeNothing) {
+    qoro::wendap::FgWevWrapperImpl a;
+    EXPECT_EQ(thrown([&] { a.imgTrigger.setImgTriggerMode(8, true); }), kPassed);
+    EXPECT_EQ(a.imageTrigger.imgTriggerMode, 0) << "the mode is put back";
+    EXPECT_EQ(thrown([&] { a.lineScan.setLineTriggerMode(2, true); }), kPassed);
+    EXPECT_EQ(thrown([&] { a.lineScan.setShaftEncoderOn(1, true); }), kPassed);
+    // Width and x offset update their partner's maximum after a write;
+    // here the write fails first, so update the limits directly as well.
+    EXPECT_EQ(thrown([&] { a.setWidth(2048, true); }), kPassed);
+    EXPECT_EQ(thrown([&] { a.setXOffset(32, true); }), kPassed);
+    a.image.updateWidthMaximum();
+    a.image.updateXOffsetMaximum();
+    a.lineScan.updateLineExposureMaximum();
+    for (int32_t id : {qoro::FG_WIDTH, qoro::FG_XOFFSET, qoro::FG_IMGTRIGGERINSRC, qoro::FG_IMGTRIGGER_ASYNC_HEIGHT,
+                       qoro::FG_LINEEXPOSURE, qoro::FG_SHAFTENCODERMODE})
+        EXPECT_EQ(a.findParameterInfoNode(id), nullptr) << "no node was inserted for " << id;
+}
+
+TEST(WendapUnits, StoredPartnersOutOfRangeAreRefusedNotWritten) {
+    qoro::wendap::FgWevWrapperImpl a;
+    a.shadow.height = 65535;  // a raw configuration value
+    EXPECT_EQ(thrown([&] { a.setYOffset(0, true); }), -6000) << "a geometry of height 65535";
+    a.shadow.height = 1024;
+    a.imageTrigger.imgTriggerAsyncHeight = 1;
+    a.imageTrigger.imgTriggerMode = 8;
+    EXPECT_EQ(thrown([&] { a.setYOffset(0, true); }), -6000) << "a multi-buffer height of 1";
+    a.imageTrigger.imgTriggerAsyncHeight = 2;
+    EXPECT_EQ(thrown([&] { a.setYOffset(0, true); }), kPassed);
+}
+
+} // namespace
