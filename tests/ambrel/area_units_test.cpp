@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "thrown_code.h"
 #include "ambrel/ambrel_applet.h"
 #include "qoro/area/bayer_white_balance.h"
 #include "qoro/area/image_format.h"
@@ -14,14 +15,7 @@ using qoro::area::ImageFormat;
 
 namespace {
 
-int thrown(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (int code) {
-        return code;
-    }
-    return 0;
-}
+using qoro::test::thrownCode;
 
 // An applet object without a host handle: a native write answers -12, so
 // -12 tells that a value passed its checks.
@@ -53,7 +47,7 @@ TEST(AreaUnits, PartnerBoundsDoNotWrapOnStoredOutOfRangeValues) {
         r.shadows.width = c.width;
         r.shadows.yOffset = c.yOffset;
         r.shadows.height = c.height;
-        EXPECT_EQ(thrown([&] { (r.image.*c.set)(c.value, true); }), c.result) << c.what;
+        EXPECT_EQ(thrownCode([&] { (r.image.*c.set)(c.value, true); }), c.result) << c.what;
     }
 }
 
@@ -61,10 +55,10 @@ TEST(AreaUnits, ACameraTypeWithoutModeFailsAfterTheStoreAndIsRestored) {
     static constexpr qoro::EnumTableRow kTypes[] = {{"no mode", 400, "X"}, {"mode 4", 212, "Y"}};
     Region r;
     r.image.rules.cameraLinkTypes = kTypes;
-    EXPECT_EQ(thrown([&] { r.image.setCameraLinkCamType(400, true); }), -2075);
+    EXPECT_EQ(thrownCode([&] { r.image.setCameraLinkCamType(400, true); }), -2075);
     EXPECT_EQ(r.shadows.cameraLinkCamType, 308);
-    EXPECT_EQ(thrown([&] { r.image.setCameraLinkCamType(212, true); }), -12) << "has a mode: written";
-    EXPECT_EQ(thrown([&] { r.image.setCameraLinkCamType(308, true); }), -6000) << "not in this table";
+    EXPECT_EQ(thrownCode([&] { r.image.setCameraLinkCamType(212, true); }), -12) << "has a mode: written";
+    EXPECT_EQ(thrownCode([&] { r.image.setCameraLinkCamType(308, true); }), -6000) << "not in this table";
     r.image.setCameraLinkCamType(400, false);  // reported nothing, kept the old value
     EXPECT_EQ(r.shadows.cameraLinkCamType, 308);
 

@@ -6,18 +6,12 @@
 
 #include <functional>
 
+#include "thrown_code.h"
 #include "teslin/teslin_applet.h"
 
 namespace {
 
-int thrown(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (int code) {
-        return code;
-    }
-    return 0;
-}
+using qoro::test::thrownCode;
 
 constexpr int kRefused = -6000;
 constexpr int kPassed = -12;
@@ -63,7 +57,7 @@ TEST(TeslinUnits, StoredPartnersOutOfRangeAreRefusedNotWritten) {
         a.shadow.yOffset = 0;
         a.imageTrigger.imgTriggerMode = 0;
         c.prepare();
-        EXPECT_EQ(thrown(c.call), c.code) << c.what;
+        EXPECT_EQ(thrownCode(c.call), c.code) << c.what;
     }
 }
 
@@ -71,10 +65,10 @@ TEST(TeslinUnits, MissingDescriptionNodesChangeNothing) {
     qoro::teslin::FgWevWrapperImpl a;
     // The access changes come before the write, which fails for want of a
     // handle; the mode is put back.
-    EXPECT_EQ(thrown([&] { a.lineScan.setLineTriggerMode(2, true); }), kPassed);
+    EXPECT_EQ(thrownCode([&] { a.lineScan.setLineTriggerMode(2, true); }), kPassed);
     EXPECT_EQ(a.lineTrigger.lineTriggerMode, 1);
-    EXPECT_EQ(thrown([&] { a.imgTrigger.setImgTriggerMode(8, true); }), kPassed);
-    EXPECT_EQ(thrown([&] { a.lineScan.setShaftEncoderOn(0, true); }), kPassed);
+    EXPECT_EQ(thrownCode([&] { a.imgTrigger.setImgTriggerMode(8, true); }), kPassed);
+    EXPECT_EQ(thrownCode([&] { a.lineScan.setShaftEncoderOn(0, true); }), kPassed);
     a.lineScan.updateLineExposureMaximum();
     a.own.updateHeightMaximum();
     a.own.updateWidthMaximum();

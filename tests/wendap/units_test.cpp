@@ -6,31 +6,25 @@
 
 #include <functional>
 
+#include "thrown_code.h"
 #include "wendap/wendap_applet.h"
 
 namespace {
 
-int thrown(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (int code) {
-        return code;
-    }
-    return 0;
-}
+using qoro::test::thrownCode;
 
 constexpr int kPassed = -12;
 
 TEST(WendapUnits, MissingDescriptionNodesChangeNothing) {
     qoro::wendap::FgWevWrapperImpl a;
-    EXPECT_EQ(thrown([&] { a.imgTrigger.setImgTriggerMode(8, true); }), kPassed);
+    EXPECT_EQ(thrownCode([&] { a.imgTrigger.setImgTriggerMode(8, true); }), kPassed);
     EXPECT_EQ(a.imageTrigger.imgTriggerMode, 0) << "the mode is put back";
-    EXPECT_EQ(thrown([&] { a.lineScan.setLineTriggerMode(2, true); }), kPassed);
-    EXPECT_EQ(thrown([&] { a.lineScan.setShaftEncoderOn(1, true); }), kPassed);
+    EXPECT_EQ(thrownCode([&] { a.lineScan.setLineTriggerMode(2, true); }), kPassed);
+    EXPECT_EQ(thrownCode([&] { a.lineScan.setShaftEncoderOn(1, true); }), kPassed);
     // Width and x offset update their partner's maximum after a write;
     // here the write fails first, so update the limits directly as well.
-    EXPECT_EQ(thrown([&] { a.setWidth(2048, true); }), kPassed);
-    EXPECT_EQ(thrown([&] { a.setXOffset(32, true); }), kPassed);
+    EXPECT_EQ(thrownCode([&] { a.setWidth(2048, true); }), kPassed);
+    EXPECT_EQ(thrownCode([&] { a.setXOffset(32, true); }), kPassed);
     a.image.updateWidthMaximum();
     a.image.updateXOffsetMaximum();
     a.lineScan.updateLineExposureMaximum();
@@ -42,13 +36,13 @@ TEST(WendapUnits, MissingDescriptionNodesChangeNothing) {
 TEST(WendapUnits, StoredPartnersOutOfRangeAreRefusedNotWritten) {
     qoro::wendap::FgWevWrapperImpl a;
     a.shadow.height = 65535;  // a raw configuration value
-    EXPECT_EQ(thrown([&] { a.setYOffset(0, true); }), -6000) << "a geometry of height 65535";
+    EXPECT_EQ(thrownCode([&] { a.setYOffset(0, true); }), -6000) << "a geometry of height 65535";
     a.shadow.height = 1024;
     a.imageTrigger.imgTriggerAsyncHeight = 1;
     a.imageTrigger.imgTriggerMode = 8;
-    EXPECT_EQ(thrown([&] { a.setYOffset(0, true); }), -6000) << "a multi-buffer height of 1";
+    EXPECT_EQ(thrownCode([&] { a.setYOffset(0, true); }), -6000) << "a multi-buffer height of 1";
     a.imageTrigger.imgTriggerAsyncHeight = 2;
-    EXPECT_EQ(thrown([&] { a.setYOffset(0, true); }), kPassed);
+    EXPECT_EQ(thrownCode([&] { a.setYOffset(0, true); }), kPassed);
 }
 
 } // namespace
