@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -389,7 +388,11 @@ protected:
     void write(const std::string& text) { std::ofstream(path, std::ios::trunc) << text; }
     int32_t load() { return (*session)->Fg_loadConfig(session->handle(), path.c_str()); }
     static std::string withLine(const std::string& file, const std::string& key, const std::string& line) {
-        return std::regex_replace(file, std::regex("\n" + key + "=[^\n]*\n"), "\n" + line + (line.empty() ? "" : "\n"));
+        // The key's line replaced by `line`, or dropped for an empty one.
+        const std::size_t at = file.find("\n" + key + "=");
+        if (at == std::string::npos) return file;
+        const std::size_t end = file.find('\n', at + 1);
+        return file.substr(0, at + 1) + line + (line.empty() ? "" : "\n") + file.substr(end + 1);
     }
 
     // One file per test: ctest runs the cases of this suite in parallel.
