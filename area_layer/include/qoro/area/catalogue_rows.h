@@ -261,10 +261,6 @@ inline constexpr CatalogueRow kShared[] = {
 } // namespace catalogue_rows
 
 // The shared node of an id, found at compile time.
-constexpr CatalogueRow catalogueRow(int32_t id) {
-    for (const CatalogueRow& row : catalogue_rows::kShared)
-        if (row.id == id) return row;
-    throw "the area layer shares no description node of this id";
-}
+constexpr CatalogueRow catalogueRow(int32_t id) { return rowWithId(catalogue_rows::kShared, id); }
 
 } // namespace qoro::area

@@ -275,10 +275,6 @@ inline constexpr StandardParameter kShared[] = {
 } // namespace registry_rows
 
 // The shared row of an id, found at compile time.
-constexpr StandardParameter registryRow(int32_t id) {
-    for (const StandardParameter& row : registry_rows::kShared)
-        if (row.id == id) return row;
-    throw "the area layer shares no registry row of this id";
-}
+constexpr StandardParameter registryRow(int32_t id) { return rowWithId(registry_rows::kShared, id); }
 
 } // namespace qoro::area
