@@ -1,6 +1,7 @@
-// Sorvik's constant tables against the colour applet's: the parameters
-// both have agree in id, description, description node and relative
-// order; what is Sorvik's own stands where it should; every native name is
+// Sorvik's constant tables beside the colour applet's: each registry row
+// and description node of either applet is the area layer's shared row or
+// one of the applet's own, and the shared ones stand in the same order in
+// both; what is Sorvik's own stands where it should; every native name is
 // a parameter of its design file.
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 #include "ambrel/info_constants.h"
 #include "ambrel/registry_table.h"
 #include "applet_tables_suite.h"
+#include "qoro/area/catalogue_rows.h"
+#include "qoro/area/registry_rows.h"
 #include "sorvik/applet_description.h"
 #include "sorvik/catalogue_table.h"
 #include "sorvik/info_constants.h"
@@ -35,6 +38,9 @@ const std::set<std::string> kGrayOnly = {"FG_NOISEFILTER", "FG_LUT_VALUE",
 const std::set<std::string> kColourOnly = {"FG_LUT_VALUE_RED",       "FG_LUT_VALUE_GREEN",   "FG_LUT_VALUE_BLUE",
                                            "FG_BAYERINIT",           "FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_RED",
                                            "FG_SCALINGFACTOR_BLUE"};
+// Nodes both applets have, each its own: the height's maximum and the
+// format's entries differ.
+const std::set<std::string> kOwnInBoth = {"FG_HEIGHT", "FG_FORMAT"};
 
 template <class Rows, class Name>
 std::vector<std::string> namesWithout(const Rows& rows, const std::set<std::string>& left, Name name) {
@@ -44,19 +50,44 @@ std::vector<std::string> namesWithout(const Rows& rows, const std::set<std::stri
     return names;
 }
 
-TEST(SorvikTables, CommonRegistryRowsAgreeWithTheColourApplet) {
+std::set<std::string> joined(std::set<std::string> a, const std::set<std::string>& b) {
+    a.insert(b.begin(), b.end());
+    return a;
+}
+
+bool sameText(const char* a, const char* b) { return (!a && !b) || (a && b && std::strcmp(a, b) == 0); }
+
+bool sameRow(const CatalogueRow& a, const CatalogueRow& b) {
+    return sameText(a.parent, b.parent) && sameText(a.text, b.text) && a.type == b.type &&
+           sameText(a.name, b.name) && a.id == b.id && a.access == b.access && a.attribute == b.attribute &&
+           sameText(a.unit, b.unit) && a.minimum == b.minimum && a.maximum == b.maximum &&
+           a.increment == b.increment && a.minimumDouble == b.minimumDouble &&
+           a.maximumDouble == b.maximumDouble && a.incrementDouble == b.incrementDouble &&
+           a.entries.rows == b.entries.rows && a.entries.count == b.entries.count && sameText(a.value, b.value) &&
+           a.elements == b.elements;
+}
+
+const CatalogueRow* nodeOf(Table<CatalogueRow> catalogue, const char* name) {
+    for (const CatalogueRow& row : catalogue)
+        if (row.name && std::strcmp(row.name, name) == 0) return &row;
+    return nullptr;
+}
+
+TEST(SorvikTables, RegistryIsTheColourAppletsWithItsOwnFour) {
     ASSERT_EQ(std::size(sorvik::kStandardParameters), 126u);
-    std::map<std::string, const StandardParameter*> colour;
-    for (const StandardParameter& p : ambrel::kStandardParameters) colour[p.name] = &p;
-    for (const StandardParameter& p : sorvik::kStandardParameters) {
-        if (kGrayOnly.count(p.name)) {
-            EXPECT_EQ(colour.count(p.name), 0u) << p.name;
-            continue;
+    std::map<std::string, const StandardParameter*> shared;
+    for (const StandardParameter& p : area::registry_rows::kShared) shared[p.name] = &p;
+    const auto sharedOrOwn = [&](Table<StandardParameter> registry, const std::set<std::string>& own) {
+        for (const StandardParameter& p : registry) {
+            const auto it = shared.find(p.name);
+            EXPECT_NE(it != shared.end(), own.count(p.name) != 0) << p.name;
+            if (it == shared.end()) continue;
+            EXPECT_EQ(it->second->id, p.id) << p.name;
+            EXPECT_STREQ(it->second->description, p.description) << p.name;
         }
-        ASSERT_EQ(colour.count(p.name), 1u) << p.name;
-        EXPECT_EQ(colour[p.name]->id, p.id) << p.name;
-        EXPECT_STREQ(colour[p.name]->description, p.description) << p.name;
-    }
+    };
+    sharedOrOwn(sorvik::kStandardParameters, kGrayOnly);
+    sharedOrOwn(ambrel::kStandardParameters, kColourOnly);
     const auto name = [](const StandardParameter& p) { return p.name; };
     EXPECT_EQ(namesWithout(sorvik::kStandardParameters, kGrayOnly, name),
               namesWithout(ambrel::kStandardParameters, kColourOnly, name));
@@ -66,50 +97,34 @@ TEST(SorvikTables, CommonRegistryRowsAgreeWithTheColourApplet) {
     EXPECT_STREQ(sorvik::kStandardParameters[67].name, "FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD");
 }
 
-bool sameEntries(EnumTable a, EnumTable b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::strcmp(a[i].text, b[i].text) != 0 || a[i].value != b[i].value ||
-            std::strcmp(a[i].name, b[i].name) != 0)
-            return false;
-    return true;
-}
-
-TEST(SorvikTables, CommonDescriptionNodesAgreeWithTheColourApplet) {
-    std::map<std::string, const CatalogueRow*> colour;
-    for (const CatalogueRow& row : ambrel::kCatalogue)
-        if (row.name) colour[row.name] = &row;
-    std::size_t parameters = 0;
-    for (const CatalogueRow& row : sorvik::kCatalogue) {
-        if (!row.name) continue;
-        ++parameters;
-        if (kGrayOnly.count(row.name)) continue;
-        ASSERT_EQ(colour.count(row.name), 1u) << row.name;
-        const CatalogueRow& c = *colour[row.name];
-        EXPECT_STREQ(c.parent, row.parent) << row.name;
-        EXPECT_STREQ(c.text, row.text) << row.name;
-        EXPECT_EQ(c.type, row.type) << row.name;
-        EXPECT_EQ(c.id, row.id) << row.name;
-        EXPECT_EQ(c.access, row.access) << row.name;
-        EXPECT_EQ(c.attribute, row.attribute) << row.name;
-        EXPECT_STREQ(c.unit, row.unit) << row.name;
-        EXPECT_EQ(c.minimum, row.minimum) << row.name;
-        EXPECT_EQ(c.increment, row.increment) << row.name;
-        EXPECT_EQ(c.minimumDouble, row.minimumDouble) << row.name;
-        EXPECT_EQ(c.maximumDouble, row.maximumDouble) << row.name;
-        EXPECT_EQ(c.incrementDouble, row.incrementDouble) << row.name;
-        if (std::strcmp(row.name, "FG_HEIGHT") == 0) {
-            EXPECT_EQ(row.maximum, 65534u);
-        } else {
-            EXPECT_EQ(c.maximum, row.maximum) << row.name;
+TEST(SorvikTables, TreeIsTheColourAppletsWithItsOwnNodes) {
+    std::map<std::string, const CatalogueRow*> shared;
+    for (const CatalogueRow& row : area::catalogue_rows::kShared) shared[row.name] = &row;
+    const auto sharedOrOwn = [&](Table<CatalogueRow> catalogue, const std::set<std::string>& own) {
+        std::size_t parameters = 0;
+        for (const CatalogueRow& row : catalogue) {
+            if (!row.name) continue;
+            ++parameters;
+            const auto it = shared.find(row.name);
+            EXPECT_NE(it != shared.end(), own.count(row.name) != 0) << row.name;
+            if (it != shared.end()) {
+                EXPECT_TRUE(sameRow(*it->second, row)) << row.name;
+            }
         }
-        if (std::strcmp(row.name, "FG_FORMAT") != 0) {
-            EXPECT_TRUE(sameEntries(c.entries, row.entries)) << row.name;
-        }
-    }
-    EXPECT_EQ(parameters, 119u);
+        return parameters;
+    };
+    EXPECT_EQ(sharedOrOwn(sorvik::kCatalogue, joined(kGrayOnly, kOwnInBoth)), 119u);
+    EXPECT_EQ(sharedOrOwn(ambrel::kCatalogue, joined(kColourOnly, kOwnInBoth)), 122u);
     const auto name = [](const CatalogueRow& r) { return r.name; };
     EXPECT_EQ(namesWithout(sorvik::kCatalogue, kGrayOnly, name), namesWithout(ambrel::kCatalogue, kColourOnly, name));
+
+    // The nodes both write for themselves differ in the one field alone.
+    CatalogueRow height = *nodeOf(ambrel::kCatalogue, "FG_HEIGHT");
+    height.maximum = 65534u;
+    EXPECT_TRUE(sameRow(*nodeOf(sorvik::kCatalogue, "FG_HEIGHT"), height));
+    CatalogueRow format = *nodeOf(ambrel::kCatalogue, "FG_FORMAT");
+    format.entries = area::kGrayFormatTable;
+    EXPECT_TRUE(sameRow(*nodeOf(sorvik::kCatalogue, "FG_FORMAT"), format));
 }
 
 TEST(SorvikTables, InfoSymbolsAreTheColourOnesWithGrayForColourAndNoBayerPattern) {

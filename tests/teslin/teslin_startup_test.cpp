@@ -15,11 +15,14 @@
 #include "sim/hostrt5_control.h"
 #include "teslin/applet_description.h"
 #include "teslin/info_constants.h"
+#include "startup_fixture.h"
 #include "teslin_support.h"
 
 using qoro::test::AppletSession;
 using qoro::test::ExternalDesign;
 using qoro::test::fakeBoard;
+using qoro::test::findById;
+using qoro::test::isHostAnswered;
 using qoro::test::teslinLibrary;
 using qoro::test::variantDesign;
 
@@ -27,40 +30,7 @@ namespace {
 
 const auto& teslin() { return teslinLibrary(); }
 
-class Teslin : public ::testing::Test {
-protected:
-    void SetUp() override { runtime.reset(); }
-    void TearDown() override {
-        ::unsetenv("QORO_ENABLE_DRA");
-        ::unsetenv("QORO_ENABLE_DPXA");
-        runtime.reset();
-    }
-
-    std::vector<const SimJournalEntry*> calls(const char* function) {
-        std::vector<const SimJournalEntry*> out;
-        for (std::size_t i = 0; i < runtime.journalSize(); ++i)
-            if (std::strcmp(runtime.journalEntry(i)->function, function) == 0) out.push_back(runtime.journalEntry(i));
-        return out;
-    }
-
-    qoro::sim::RuntimeControl runtime;
-};
-
-const ParameterInfoNode* findById(const ParameterInfoNode* root, int32_t id) {
-    for (const ParameterInfoNode* r = root; r; r = r->olderRoot) {
-        std::vector<const ParameterInfoNode*> stack{r};
-        while (!stack.empty()) {
-            const ParameterInfoNode* n = stack.back();
-            stack.pop_back();
-            if (n->type != PARAMETER_INFO_CATEGORY) {
-                if (n->id == id) return n;
-                continue;
-            }
-            for (int32_t i = 0; i < n->u.category.childCount; ++i) stack.push_back(n->u.category.children[i]);
-        }
-    }
-    return nullptr;
-}
+class Teslin : public qoro::test::AppletStartupTest {};
 
 const ParameterInfoNode* rootNamed(const ParameterInfoNode* root, const char* text) {
     while (root && std::strcmp(root->text, text) != 0) root = root->olderRoot;
@@ -77,13 +47,6 @@ const ParameterInfoNode* childNamed(const ParameterInfoNode* category, const cha
     for (int32_t i = 0; i < category->u.category.childCount; ++i)
         if (std::strcmp(category->u.category.children[i]->text, text) == 0) return category->u.category.children[i];
     return nullptr;
-}
-
-bool isHostAnswered(int32_t id) {
-    for (int32_t host : {qoro::FG_TRANSFER_LEN, qoro::FG_NR_OF_PROCESSES, qoro::FG_NR_OF_DMAS, qoro::FG_NR_OF_CAMS,
-                         qoro::FG_DMA_PORT, qoro::FG_CAM_PORT, qoro::FG_APC_STOP_TIMEOUT})
-        if (id == host) return true;
-    return false;
 }
 
 // ---- start-up ----

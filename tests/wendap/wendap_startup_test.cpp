@@ -15,52 +15,22 @@
 #include "sim/hostrt5_control.h"
 #include "wendap/applet_description.h"
 #include "wendap/info_constants.h"
+#include "startup_fixture.h"
 #include "wendap_support.h"
 
 using qoro::test::AppletSession;
 using qoro::test::designWithout;
 using qoro::test::ExternalDesign;
 using qoro::test::fakeBoard;
+using qoro::test::findById;
+using qoro::test::isHostAnswered;
 using qoro::test::wendapLibrary;
 
 namespace {
 
 const auto& wendap() { return wendapLibrary(); }
 
-class Wendap : public ::testing::Test {
-protected:
-    void SetUp() override { runtime.reset(); }
-    void TearDown() override {
-        ::unsetenv("QORO_ENABLE_DRA");
-        ::unsetenv("QORO_ENABLE_DPXA");
-        runtime.reset();
-    }
-
-    std::vector<const SimJournalEntry*> calls(const char* function) {
-        std::vector<const SimJournalEntry*> out;
-        for (std::size_t i = 0; i < runtime.journalSize(); ++i)
-            if (std::strcmp(runtime.journalEntry(i)->function, function) == 0) out.push_back(runtime.journalEntry(i));
-        return out;
-    }
-
-    qoro::sim::RuntimeControl runtime;
-};
-
-const ParameterInfoNode* findById(const ParameterInfoNode* root, int32_t id) {
-    for (const ParameterInfoNode* r = root; r; r = r->olderRoot) {
-        std::vector<const ParameterInfoNode*> stack{r};
-        while (!stack.empty()) {
-            const ParameterInfoNode* n = stack.back();
-            stack.pop_back();
-            if (n->type != PARAMETER_INFO_CATEGORY) {
-                if (n->id == id) return n;
-                continue;
-            }
-            for (int32_t i = 0; i < n->u.category.childCount; ++i) stack.push_back(n->u.category.children[i]);
-        }
-    }
-    return nullptr;
-}
+class Wendap : public qoro::test::AppletStartupTest {};
 
 int32_t countCategories(const ParameterInfoNode* root) {
     int32_t count = 0;
@@ -75,13 +45,6 @@ int32_t countCategories(const ParameterInfoNode* root) {
         }
     }
     return count;
-}
-
-bool isHostAnswered(int32_t id) {
-    for (int32_t host : {qoro::FG_TRANSFER_LEN, qoro::FG_NR_OF_PROCESSES, qoro::FG_NR_OF_DMAS, qoro::FG_NR_OF_CAMS,
-                         qoro::FG_DMA_PORT, qoro::FG_CAM_PORT, qoro::FG_APC_STOP_TIMEOUT})
-        if (id == host) return true;
-    return false;
 }
 
 // ---- start-up ----

@@ -113,10 +113,6 @@ inline constexpr ConfigKeyRow kShared[] = {
 } // namespace config_keys
 
 // The shared key of an id, found at compile time.
-constexpr ConfigKeyRow configKey(int32_t id) {
-    for (const ConfigKeyRow& key : config_keys::kShared)
-        if (key.id == id) return key;
-    throw "the area layer shares no configuration key of this id";
-}
+constexpr ConfigKeyRow configKey(int32_t id) { return rowWithId(config_keys::kShared, id); }
 
 } // namespace qoro::area

@@ -83,10 +83,6 @@ inline constexpr DefaultRow kShared[] = {
 } // namespace default_rows
 
 // The shared default of an id, found at compile time.
-constexpr DefaultRow defaultValue(int32_t id) {
-    for (const DefaultRow& row : default_rows::kShared)
-        if (row.id == id) return row;
-    throw "the area layer shares no default of this id";
-}
+constexpr DefaultRow defaultValue(int32_t id) { return rowWithId(default_rows::kShared, id); }
 
 } // namespace qoro::area

@@ -97,6 +97,16 @@ constexpr ParameterRef parameterIn(Table<StandardParameter> registry, const char
     throw "the registry has no parameter of this name";
 }
 
+// The row of an id in a constant table whose rows carry ids (the rows
+// that layers share and applets list by id), found at compile time: an id
+// the table lacks stops the compilation.
+template <class Row, std::size_t N>
+constexpr Row rowWithId(const Row (&rows)[N], int32_t id) {
+    for (const Row& row : rows)
+        if (row.id == id) return row;
+    throw "the table has no row of this id";
+}
+
 // Separator of the display texts in a catalogue row's parent path.
 inline constexpr const char* kCataloguePathSeparator = " > ";
 
