@@ -2,6 +2,7 @@
 // the port section's lines, the round trip to a fresh object, the two load
 // passes, missing keys, and saves that must fail rather than write a file
 // their own load rejects.
+#include "configuration_text.h"
 #include "ambrel_fixture.h"
 
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include "qoro/framework/standard_ids.h"
 
 using namespace qoro;
+using qoro::test::withLine;
 using qoro::ambrel::kDescription;
 
 namespace {
@@ -60,18 +62,6 @@ protected:
     }
     static void write(const std::string& file, const std::string& text) {
         std::ofstream(file, std::ios::binary) << text;
-    }
-    // The text with the line of one key replaced (or dropped for "").
-    static std::string withLine(const std::string& text, const std::string& key, const std::string& line) {
-        std::string out;
-        for (const std::string& l : lines(text)) {
-            if (l.rfind(key + "=", 0) == 0) {
-                if (!line.empty()) out += line + "\n";
-            } else {
-                out += l + "\n";
-            }
-        }
-        return out;
     }
 
     // A fresh object on a fresh board.

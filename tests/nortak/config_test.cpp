@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "configuration_text.h"
 #include "nortak/registry_table.h"
 #include "nortak_fixture.h"
 #include "qoro/framework/standard_ids.h"
@@ -50,18 +51,6 @@ protected:
         while (std::getline(in, line))
             if (!line.empty()) keys.push_back(line.substr(0, line.find('=')));
         return keys;
-    }
-    static std::string withoutLine(std::string text, const std::string& prefix) {
-        const auto at = text.find("\n" + prefix);
-        if (at == std::string::npos) throw std::runtime_error("no line " + prefix);
-        text.erase(at + 1, text.find('\n', at + 1) - at);
-        return text;
-    }
-    static std::string withLine(std::string text, const std::string& prefix, const std::string& line) {
-        const auto at = text.find("\n" + prefix);
-        if (at == std::string::npos) throw std::runtime_error("no line " + prefix);
-        text.replace(at + 1, text.find('\n', at + 1) - at - 1, line);
-        return text;
     }
 
     fs::path directory;
@@ -113,20 +102,20 @@ TEST_F(NortakConfig, RoundTripGivesAByteIdenticalSecondSave) {
 
 TEST_F(NortakConfig, OutputsInAFileAreIgnored) {
     ASSERT_EQ(save(path("a.mcf")), 0);
-    std::string text = withoutLine(read(path("a.mcf")), "FG_GPO=");
-    write(path("without.mcf"), withoutLine(text, "FG_FRONT_GPO="));
+    std::string text = withLine(read(path("a.mcf")), "FG_GPO", "");
+    write(path("without.mcf"), withLine(text, "FG_FRONT_GPO", ""));
     ASSERT_EQ(setInt(FG_GPO, 3), 0);
     EXPECT_EQ(load(path("without.mcf")), 0);
     EXPECT_EQ(getInt(FG_GPO), 3);
-    write(path("with.mcf"), withLine(read(path("a.mcf")), "FG_GPO=", "FG_GPO=9;"));
+    write(path("with.mcf"), withLine(read(path("a.mcf")), "FG_GPO", "FG_GPO=9;"));
     EXPECT_EQ(load(path("with.mcf")), 0);
     EXPECT_EQ(getInt(FG_GPO), 3);
 }
 
 TEST_F(NortakConfig, MissingKeyEndsTheLoadAfterStoringTheValuesBeforeIt) {
     ASSERT_EQ(save(path("a.mcf")), 0);
-    std::string text = withLine(read(path("a.mcf")), "FG_OUTPUT_SELECT=", "FG_OUTPUT_SELECT=272;");
-    write(path("short.mcf"), withoutLine(text, "FG_TIMEOUT="));
+    std::string text = withLine(read(path("a.mcf")), "FG_OUTPUT_SELECT", "FG_OUTPUT_SELECT=272;");
+    write(path("short.mcf"), withLine(text, "FG_TIMEOUT", ""));
     runtime.clearJournal();
     EXPECT_EQ(load(path("short.mcf")), -5000);
     EXPECT_TRUE(writes().empty()) << "no setter ran";
@@ -136,12 +125,12 @@ TEST_F(NortakConfig, MissingKeyEndsTheLoadAfterStoringTheValuesBeforeIt) {
 
 TEST_F(NortakConfig, RejectedValueStaysStoredWhileTheDesignKeepsItsOwn) {
     ASSERT_EQ(save(path("a.mcf")), 0);
-    write(path("odd.mcf"), withLine(read(path("a.mcf")), "FG_OUTPUT_SELECT=", "FG_OUTPUT_SELECT=5;"));
+    write(path("odd.mcf"), withLine(read(path("a.mcf")), "FG_OUTPUT_SELECT", "FG_OUTPUT_SELECT=5;"));
     EXPECT_EQ(load(path("odd.mcf")), 0);
     EXPECT_EQ(getInt(FG_OUTPUT_SELECT), 5);
     EXPECT_EQ(native("Device1_Process0_Implementation_TranslateOutputSelect_Value"), 257);
     // The rate applies whatever the output mode.
-    write(path("rate.mcf"), withLine(read(path("a.mcf")), "FG_DMA_PERFORMANCE_FRAMERATE=",
+    write(path("rate.mcf"), withLine(read(path("a.mcf")), "FG_DMA_PERFORMANCE_FRAMERATE",
                                      "FG_DMA_PERFORMANCE_FRAMERATE=33.5;"));
     EXPECT_EQ(load(path("rate.mcf")), 0);
     EXPECT_EQ(nativeDouble(kRate), 33.5);

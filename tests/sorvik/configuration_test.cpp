@@ -1,16 +1,17 @@
 // Sorvik's configuration files through its exports: the round trip, the
 // keys it has and lacks, a missing key, a threshold stored past its range,
 // the loaded dead-pixel switch, and a file of the colour applet.
+#include "configuration_text.h"
 #include "sorvik_fixture.h"
 
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "qoro/framework/standard_ids.h"
 
 using namespace qoro;
+using qoro::test::withLine;
 using qoro::test::SorvikParameters;
 
 namespace {
@@ -30,10 +31,6 @@ protected:
     }
     void write(const std::string& text) { std::ofstream(path, std::ios::trunc) << text; }
     int32_t load() { return (*session)->Fg_loadConfig(session->handle(), path.c_str()); }
-    // The file with the line of a key replaced (or removed with "").
-    static std::string withLine(const std::string& file, const std::string& key, const std::string& line) {
-        return std::regex_replace(file, std::regex("\n" + key + "=[^\n]*\n"), "\n" + line + (line.empty() ? "" : "\n"));
-    }
 
     // One file per test: ctest runs the cases of this suite in parallel.
     const std::string path = ::testing::TempDir() + "sorvik_configuration_" +
@@ -114,7 +111,7 @@ TEST_F(Configuration, StoredOffsetPastTheLimitStillBoundsTheHeight) {
 }
 
 TEST_F(Configuration, FileOfTheColourAppletIsRefused) {
-    write(std::regex_replace(save(), std::regex("Typ='Sorvik'"), "Typ='Ambrel'"));
+    write(withLine(save(), "Typ", "Typ='Ambrel';"));
     ASSERT_EQ(setInt(FG_NOISEFILTER, 1), 0);
     EXPECT_EQ(load(), -5000);
     EXPECT_EQ(getInt(FG_NOISEFILTER), 1);

@@ -14,6 +14,7 @@
 #include <map>
 #include <sstream>
 
+#include "configuration_text.h"
 #include "qoro/framework/standard_ids.h"
 #include "teslin/applet_description.h"
 #include "teslin_fixture.h"
@@ -52,18 +53,6 @@ protected:
     }
     static void write(const std::string& file, const std::string& text) {
         std::ofstream(file, std::ios::binary) << text;
-    }
-    // The text with the line of one key replaced (or dropped for "").
-    static std::string withLine(const std::string& text, const std::string& key, const std::string& line) {
-        std::string out;
-        for (const std::string& l : lines(text)) {
-            if (l.rfind(key + "=", 0) == 0) {
-                if (!line.empty()) out += line + "\n";
-            } else {
-                out += l + "\n";
-            }
-        }
-        return out;
     }
     void restart() {
         session.reset();

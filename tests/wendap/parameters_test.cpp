@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "configuration_text.h"
 #include "qoro/framework/standard_ids.h"
 #include "wendap/catalogue_table.h"
 #include "wendap/config_keys_table.h"
@@ -387,13 +388,6 @@ protected:
     }
     void write(const std::string& text) { std::ofstream(path, std::ios::trunc) << text; }
     int32_t load() { return (*session)->Fg_loadConfig(session->handle(), path.c_str()); }
-    static std::string withLine(const std::string& file, const std::string& key, const std::string& line) {
-        // The key's line replaced by `line`, or dropped for an empty one.
-        const std::size_t at = file.find("\n" + key + "=");
-        if (at == std::string::npos) return file;
-        const std::size_t end = file.find('\n', at + 1);
-        return file.substr(0, at + 1) + line + (line.empty() ? "" : "\n") + file.substr(end + 1);
-    }
 
     // One file per test: ctest runs the cases of this suite in parallel.
     const std::string path = ::testing::TempDir() + "wendap_configuration_" +
