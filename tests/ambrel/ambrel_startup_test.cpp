@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "node_lookup.h"
 #include "ambrel/applet_description.h"
 #include "ambrel/info_constants.h"
 #include "applet_library.h"
@@ -19,6 +20,7 @@
 using qoro::test::AppletLibrary;
 using qoro::test::AppletSession;
 using qoro::test::fakeBoard;
+using qoro::test::findParameterNode;
 
 namespace {
 
@@ -38,15 +40,6 @@ protected:
     qoro::sim::RuntimeControl runtime;
 };
 
-
-const ParameterInfoNode* findById(const ParameterInfoNode* root, int32_t id) {
-    const ParameterInfoNode* found = nullptr;
-    qoro::forEachNode(root, [&](const ParameterInfoNode* n, const ParameterInfoNode*) {
-        if (n->type != PARAMETER_INFO_CATEGORY && n->id == id) found = n;
-        return found == nullptr;
-    });
-    return found;
-}
 
 } // namespace
 
@@ -108,7 +101,7 @@ TEST_F(Ambrel, RegistersAndNativesWidenTheRegistry) {
     EXPECT_EQ(registers->u.category.children[3]->u.u64.maximum, 8589934591u);
     EXPECT_EQ(registers->u.category.children[2]->access, 1);
     const int32_t widthId = runtime.nativeId("Device1_Process0_CameraSimulator_Size_ImageWidth");
-    const ParameterInfoNode* copied = findById(root, widthId + 2000000);
+    const ParameterInfoNode* copied = findParameterNode(root, widthId + 2000000);
     ASSERT_NE(copied, nullptr);
     EXPECT_STREQ(copied->name, "DPXA_Device1_Process0_CameraSimulator_Size_ImageWidth");
 }
@@ -144,25 +137,25 @@ TEST_F(Ambrel, DescriptionTreeRootsAndSpotChecks) {
                                                   "Pulse Form Generator 3", "CC Signal Mapping", "Digital Output",
                                                   "Area Trigger Mode", "Trigger State", "Frames/Sec"}));
 
-    const ParameterInfoNode* width = findById(root, 100);
+    const ParameterInfoNode* width = findParameterNode(root, 100);
     ASSERT_NE(width, nullptr);
     EXPECT_EQ(width->u.u32.maximum, 16384u);
     EXPECT_EQ(width->u.u32.increment, 16u);
     EXPECT_STREQ(width->unit, "pixel");
-    const ParameterInfoNode* debounce = findById(root, 300204);
+    const ParameterInfoNode* debounce = findParameterNode(root, 300204);
     ASSERT_NE(debounce, nullptr);
     EXPECT_STREQ(debounce->unit, "\xB5s");
     EXPECT_EQ(debounce->u.dbl.minimum, 0.048);
-    const ParameterInfoNode* format = findById(root, 700);
+    const ParameterInfoNode* format = findParameterNode(root, 700);
     ASSERT_NE(format, nullptr);
     ASSERT_EQ(format->u.enumeration.entryCount, 1);
     EXPECT_STREQ(format->u.enumeration.entryTexts[0], "Color 24bit");
     EXPECT_EQ(format->u.enumeration.entryValues[0], 2);
     EXPECT_STREQ(format->u.enumeration.entryNames[0], "FG_COL24");
-    const ParameterInfoNode* dna = findById(root, 200349);
+    const ParameterInfoNode* dna = findParameterNode(root, 200349);
     ASSERT_NE(dna, nullptr);
     EXPECT_EQ(dna->type, PARAMETER_INFO_UINT64);
-    EXPECT_EQ(findById(root, 3050), nullptr) << "FG_NR_OF_DMAS has no node";
+    EXPECT_EQ(findParameterNode(root, 3050), nullptr) << "FG_NR_OF_DMAS has no node";
 }
 
 TEST_F(Ambrel, GenICamDescriptionIsWellFormedAndListsTheFeatures) {

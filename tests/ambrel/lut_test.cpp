@@ -1,5 +1,6 @@
 // Ambrel's look-up tables through the exports: the processing curve, the
 // processing setters, LUT values by element and block, and LUT files.
+#include "node_lookup.h"
 #include "ambrel_fixture.h"
 
 #include <cmath>
@@ -24,22 +25,6 @@ constexpr int32_t kColourIds[3] = {FG_LUT_VALUE_RED, FG_LUT_VALUE_GREEN, FG_LUT_
 constexpr const char* kColourNatives[3] = {kRedNative, kGreenNative, kBlueNative};
 
 using Table = std::vector<uint32_t>;
-
-const ParameterInfoNode* findNode(const ParameterInfoNode* root, int32_t id) {
-    for (const ParameterInfoNode* r = root; r; r = r->olderRoot) {
-        std::vector<const ParameterInfoNode*> stack{r};
-        while (!stack.empty()) {
-            const ParameterInfoNode* n = stack.back();
-            stack.pop_back();
-            if (n->type != PARAMETER_INFO_CATEGORY) {
-                if (n->id == id) return n;
-                continue;
-            }
-            for (int32_t i = 0; i < n->u.category.childCount; ++i) stack.push_back(n->u.category.children[i]);
-        }
-    }
-    return nullptr;
-}
 
 class Lut : public AmbrelParameters {
 protected:
@@ -78,7 +63,7 @@ protected:
         return text;
     }
     int32_t access(int32_t id) {
-        const ParameterInfoNode* node = findNode((*session)->Fg_getParameterInfo(session->handle(), 0), id);
+        const ParameterInfoNode* node = qoro::test::findParameterNode((*session)->Fg_getParameterInfo(session->handle(), 0), id);
         return node ? node->access : -1;
     }
     std::string file(const std::string& name, const std::string& text) {

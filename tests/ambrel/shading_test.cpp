@@ -1,6 +1,7 @@
 // Ambrel's shading correction through the exports: the parameters, the
 // coefficients computed from reference images as the design received them,
 // and the hand-over through temporary files.
+#include "node_lookup.h"
 #include "shading_support.h"
 
 #include <sys/resource.h>
@@ -44,20 +45,7 @@ protected:
         return out;
     }
     const ParameterInfoNode* node(int32_t id) {
-        const ParameterInfoNode* root = (*session())->Fg_getParameterInfo(session()->handle(), 0);
-        for (const ParameterInfoNode* r = root; r; r = r->olderRoot) {
-            std::vector<const ParameterInfoNode*> stack{r};
-            while (!stack.empty()) {
-                const ParameterInfoNode* n = stack.back();
-                stack.pop_back();
-                if (n->type != PARAMETER_INFO_CATEGORY) {
-                    if (n->id == id) return n;
-                    continue;
-                }
-                for (int32_t i = 0; i < n->u.category.childCount; ++i) stack.push_back(n->u.category.children[i]);
-            }
-        }
-        return nullptr;
+        return findParameterNode((*session())->Fg_getParameterInfo(session()->handle(), 0), id);
     }
 };
 

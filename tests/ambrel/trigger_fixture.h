@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "node_lookup.h"
 #include "ambrel/native_parameters.h"
 #include "ambrel_fixture.h"
 #include "applet_library.h"
@@ -39,22 +40,6 @@ inline std::ostream& operator<<(std::ostream& os, const Write& w) {
     os << w.name << '=';
     if (w.value == kAnyValue) return os << '*';
     return os << w.value;
-}
-
-inline const ParameterInfoNode* findNode(const ParameterInfoNode* root, int32_t id) {
-    for (const ParameterInfoNode* r = root; r; r = r->olderRoot) {
-        std::vector<const ParameterInfoNode*> stack{r};
-        while (!stack.empty()) {
-            const ParameterInfoNode* n = stack.back();
-            stack.pop_back();
-            if (n->type != PARAMETER_INFO_CATEGORY) {
-                if (n->id == id) return n;
-                continue;
-            }
-            for (int32_t i = 0; i < n->u.category.childCount; ++i) stack.push_back(n->u.category.children[i]);
-        }
-    }
-    return nullptr;
 }
 
 // The parameter fixture, with the trigger natives named without their
@@ -106,7 +91,7 @@ protected:
     void failWrite(const std::string& name, int32_t code) { runtime.failNativeWrite(full(name).c_str(), code); }
 
     const ParameterInfoNode* node(int32_t id) {
-        return findNode((*session)->Fg_getParameterInfo(session->handle(), 0), id);
+        return qoro::test::findParameterNode((*session)->Fg_getParameterInfo(session->handle(), 0), id);
     }
 
 private:

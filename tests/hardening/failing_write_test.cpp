@@ -274,7 +274,7 @@ TEST_P(FailingNativeWrite, EverySetAnswersTheCodeAndKeepsTheOldValue) {
             continue;
         }
 
-        const ParameterInfoNode* before = findNode((*session)->Fg_getParameterInfo(session->handle(), 0), row.id);
+        const ParameterInfoNode* before = findParameterNode((*session)->Fg_getParameterInfo(session->handle(), 0), row.id);
         if (applet.catalogueRow(row.id)) {
             EXPECT_NE(before, nullptr) << name << ": no description node";
         }
@@ -299,7 +299,7 @@ TEST_P(FailingNativeWrite, EverySetAnswersTheCodeAndKeepsTheOldValue) {
         EXPECT_EQ(session->lastError(), kDistinctiveCode) << name;
         ASSERT_EQ(get(*session, row, now), 0);
         EXPECT_TRUE(now == kept) << name << ": the failed set changed the value";
-        const ParameterInfoNode* after = findNode((*session)->Fg_getParameterInfo(session->handle(), 0), row.id);
+        const ParameterInfoNode* after = findParameterNode((*session)->Fg_getParameterInfo(session->handle(), 0), row.id);
         EXPECT_EQ(nodeShape(after), shape) << name << ": the failed set changed the description node";
 
         EXPECT_EQ(set(*session, row, target), 0) << name;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "node_lookup.h"
 #include "applet_dispatch_suite.h"
 #include "qoro/applet_api.h"
 #include "qoro/framework/applet_tables.h"
@@ -57,21 +58,6 @@ struct HardeningCaseName {
         return info.param.description->appletName;
     }
 };
-
-// The node of a parameter in a description tree (every root, newest
-// first), or null.
-inline const ParameterInfoNode* findNodeBelow(const ParameterInfoNode* node, int32_t id) {
-    if (!node) return nullptr;
-    if (node->type != PARAMETER_INFO_CATEGORY) return node->id == id ? node : nullptr;
-    for (int32_t i = 0; i < node->u.category.childCount; ++i)
-        if (const ParameterInfoNode* found = findNodeBelow(node->u.category.children[i], id)) return found;
-    return nullptr;
-}
-inline const ParameterInfoNode* findNode(const ParameterInfoNode* root, int32_t id) {
-    for (const ParameterInfoNode* r = root; r; r = r->olderRoot)
-        if (const ParameterInfoNode* found = findNodeBelow(r, id)) return found;
-    return nullptr;
-}
 
 // A parameter's value as raw bytes, read by its row's kind.
 struct RawValue {

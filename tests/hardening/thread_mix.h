@@ -133,7 +133,7 @@ inline void mixStep(AppletSession& s, const std::vector<MixParameter>& mix, uint
     }
     case 5: {
         const ParameterInfoNode* root = s->Fg_getParameterInfo(s.handle(), 0);
-        const ParameterInfoNode* node = findNode(root, p.id);
+        const ParameterInfoNode* node = findParameterNode(root, p.id);
         if ((!node || node->id != p.id) && log) ++log->errors;
         break;
     }

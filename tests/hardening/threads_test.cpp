@@ -40,7 +40,7 @@ TEST_P(Threads, EightOnOneObject) {
     AppletSession session(library);
     ASSERT_TRUE(session.started());
     for (const MixParameter& p : mix)
-        EXPECT_NE(findNode(session->Fg_getParameterInfo(session.handle(), 0), p.id), nullptr) << p.name;
+        EXPECT_NE(findParameterNode(session->Fg_getParameterInfo(session.handle(), 0), p.id), nullptr) << p.name;
     constexpr int kThreads = 8;
     constexpr uint32_t kSteps = 6000;
     std::vector<ThreadLog> logs(kThreads);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "node_lookup.h"
 #include "applet_library.h"
 #include "qoro/framework/standard_ids.h"
 #include "sim/board_control.h"
@@ -20,6 +21,7 @@
 using qoro::test::AppletLibrary;
 using qoro::test::AppletSession;
 using qoro::test::fakeBoard;
+using qoro::test::findParameterNode;
 
 namespace {
 
@@ -42,22 +44,6 @@ protected:
     }
     qoro::sim::RuntimeControl runtime;
 };
-
-const ParameterInfoNode* findById(const ParameterInfoNode* root, int32_t id) {
-    for (const ParameterInfoNode* r = root; r; r = r->olderRoot) {
-        std::vector<const ParameterInfoNode*> stack{r};
-        while (!stack.empty()) {
-            const ParameterInfoNode* n = stack.back();
-            stack.pop_back();
-            if (n->type != PARAMETER_INFO_CATEGORY) {
-                if (n->id == id) return n;
-                continue;
-            }
-            for (int32_t i = 0; i < n->u.category.childCount; ++i) stack.push_back(n->u.category.children[i]);
-        }
-    }
-    return nullptr;
-}
 
 const ParameterInfoNode* findRoot(const ParameterInfoNode* root, const char* text) {
     for (const ParameterInfoNode* r = root; r; r = r->olderRoot)
@@ -147,9 +133,9 @@ TEST_F(Sorvik, ColourOnlyIdsAnswer2070AndHaveNoNode) {
         int32_t value = 0;
         EXPECT_EQ(session.setInt(id, 1), -2070) << id;
         EXPECT_EQ(session.getInt(id, value), -2070) << id;
-        EXPECT_EQ(findById(root, id), nullptr) << id;
+        EXPECT_EQ(findParameterNode(root, id), nullptr) << id;
     }
-    for (int32_t id : {300001, 300104, 300105, 110016}) EXPECT_NE(findById(root, id), nullptr) << id;
+    for (int32_t id : {300001, 300104, 300105, 110016}) EXPECT_NE(findParameterNode(root, id), nullptr) << id;
 }
 
 TEST_F(Sorvik, StartUpResolvesThe123NativesInOrder) {
@@ -194,17 +180,17 @@ TEST_F(Sorvik, DescriptionTreeHasTheGrayRoots) {
     EXPECT_EQ(childTexts(lut),
               (std::vector<std::string>{"Applet Properties", "Type", "LUT Values", "Load File", "Save File"}));
 
-    const ParameterInfoNode* height = findById(root, qoro::FG_HEIGHT);
+    const ParameterInfoNode* height = findParameterNode(root, qoro::FG_HEIGHT);
     ASSERT_NE(height, nullptr);
     EXPECT_EQ(height->u.u32.maximum, 65534u);
-    const ParameterInfoNode* format = findById(root, qoro::FG_FORMAT);
+    const ParameterInfoNode* format = findParameterNode(root, qoro::FG_FORMAT);
     ASSERT_NE(format, nullptr);
     ASSERT_EQ(format->u.enumeration.entryCount, 1);
     EXPECT_STREQ(format->u.enumeration.entryTexts[0], "Gray 8bit");
     EXPECT_EQ(format->u.enumeration.entryValues[0], 3);
     EXPECT_STREQ(format->u.enumeration.entryNames[0], "FG_GRAY");
     for (int32_t id : {qoro::FG_NOISEFILTER, qoro::FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE}) {
-        const ParameterInfoNode* onOff = findById(root, id);
+        const ParameterInfoNode* onOff = findParameterNode(root, id);
         ASSERT_NE(onOff, nullptr) << id;
         ASSERT_EQ(onOff->u.enumeration.entryCount, 2);
         EXPECT_STREQ(onOff->u.enumeration.entryTexts[0], "On");
@@ -212,7 +198,7 @@ TEST_F(Sorvik, DescriptionTreeHasTheGrayRoots) {
         EXPECT_STREQ(onOff->u.enumeration.entryTexts[1], "Off");
         EXPECT_EQ(onOff->u.enumeration.entryValues[1], 0);
     }
-    const ParameterInfoNode* threshold = findById(root, qoro::FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD);
+    const ParameterInfoNode* threshold = findParameterNode(root, qoro::FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD);
     ASSERT_NE(threshold, nullptr);
     EXPECT_EQ(threshold->type, PARAMETER_INFO_UINT32);
     EXPECT_EQ(threshold->u.u32.maximum, 255u);

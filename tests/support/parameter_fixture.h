@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "node_lookup.h"
 #include "applet_library.h"
 #include "qoro/parameter_info_node.h"
 #include "sim/hostrt5_control.h"
@@ -57,21 +58,7 @@ protected:
 
     // Port 0's description node of a standard id, or null.
     const ParameterInfoNode* node(int32_t id) {
-        const ParameterInfoNode* root = (*session)->Fg_getParameterInfo(session->handle(), 0);
-        for (const ParameterInfoNode* r = root; r; r = r->olderRoot) {
-            std::vector<const ParameterInfoNode*> stack{r};
-            while (!stack.empty()) {
-                const ParameterInfoNode* n = stack.back();
-                stack.pop_back();
-                if (n->type != PARAMETER_INFO_CATEGORY) {
-                    if (n->id == id) return n;
-                    continue;
-                }
-                for (int32_t i = 0; i < n->u.category.childCount; ++i)
-                    stack.push_back(n->u.category.children[i]);
-            }
-        }
-        return nullptr;
+        return findParameterNode((*session)->Fg_getParameterInfo(session->handle(), 0), id);
     }
     uint32_t nodeMaximum(int32_t id) {
         const ParameterInfoNode* n = node(id);

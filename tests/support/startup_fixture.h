@@ -14,6 +14,7 @@
 #include <cstring>
 #include <vector>
 
+#include "node_lookup.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/parameter_info_node.h"
 #include "sim/hostrt5_control.h"
@@ -39,24 +40,6 @@ protected:
 
     qoro::sim::RuntimeControl runtime;
 };
-
-// The parameter node of an id in a description tree (root and its older
-// roots), or null.
-inline const ParameterInfoNode* findById(const ParameterInfoNode* root, int32_t id) {
-    for (const ParameterInfoNode* r = root; r; r = r->olderRoot) {
-        std::vector<const ParameterInfoNode*> stack{r};
-        while (!stack.empty()) {
-            const ParameterInfoNode* n = stack.back();
-            stack.pop_back();
-            if (n->type != PARAMETER_INFO_CATEGORY) {
-                if (n->id == id) return n;
-                continue;
-            }
-            for (int32_t i = 0; i < n->u.category.childCount; ++i) stack.push_back(n->u.category.children[i]);
-        }
-    }
-    return nullptr;
-}
 
 // The standard ids the host runtime answers itself: no description node,
 // the empty description.

@@ -21,7 +21,7 @@
 using qoro::test::AppletSession;
 using qoro::test::ExternalDesign;
 using qoro::test::fakeBoard;
-using qoro::test::findById;
+using qoro::test::findParameterNode;
 using qoro::test::isHostAnswered;
 using qoro::test::teslinLibrary;
 using qoro::test::variantDesign;
@@ -193,18 +193,18 @@ TEST_F(Teslin, RegistersAndNativesWidenTheRegistryAndTheTree) {
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(childTexts(board), (std::vector<std::string>{"Diagnostics_Board_Name", "Diagnostics_Board_Revision"}));
     const int32_t modeId = runtime.nativeId("Device1_Process0_Debug_Mode");
-    const ParameterInfoNode* mode = findById(root, modeId + 2000000);
+    const ParameterInfoNode* mode = findParameterNode(root, modeId + 2000000);
     ASSERT_NE(mode, nullptr);
     EXPECT_STREQ(mode->name, "DPXA_Device1_Process0_Debug_Mode");
     ASSERT_EQ(mode->u.enumeration.entryCount, 3);
     EXPECT_EQ(mode->u.enumeration.entryNames[2], nullptr) << "an entry without a symbol keeps none";
     const int32_t offsetId = runtime.nativeId("Device1_Process0_Debug_Offset");
-    const ParameterInfoNode* offset = findById(root, offsetId + 2000000);
+    const ParameterInfoNode* offset = findParameterNode(root, offsetId + 2000000);
     ASSERT_NE(offset, nullptr);
     EXPECT_EQ(offset->type, PARAMETER_INFO_INT32);
     EXPECT_EQ(offset->u.i32.minimum, -100);
     const int32_t profileId = runtime.nativeId("Device1_Process0_Debug_Profile");
-    EXPECT_EQ(findById(root, profileId + 2000000), nullptr) << "arrays are not exposed";
+    EXPECT_EQ(findParameterNode(root, profileId + 2000000), nullptr) << "arrays are not exposed";
 }
 
 TEST_F(Teslin, EventsAndTheOverflowAlias) {
@@ -314,7 +314,7 @@ TEST_F(Teslin, TreeRootsChildrenAndIndexedNodes) {
     // Every standard parameter but the seven the runtime answers has a node.
     int32_t nodes = 0;
     for (const qoro::StandardParameter& p : qoro::teslin::kStandardParameters) {
-        const ParameterInfoNode* node = findById(root, p.id);
+        const ParameterInfoNode* node = findParameterNode(root, p.id);
         EXPECT_EQ(node != nullptr, !isHostAnswered(p.id)) << p.name;
         if (!node) continue;
         ++nodes;
@@ -329,42 +329,42 @@ TEST_F(Teslin, TreeSpotChecks) {
     AppletSession session(teslin());
     ASSERT_TRUE(session.started());
     const ParameterInfoNode* root = session->Fg_getParameterInfo(session.handle(), 0);
-    const ParameterInfoNode* exposure = findById(root, qoro::FG_LINEEXPOSURE);
+    const ParameterInfoNode* exposure = findParameterNode(root, qoro::FG_LINEEXPOSURE);
     ASSERT_NE(exposure, nullptr);
     // The defaults' grabber-controlled mode bounds the exposure by their period.
     EXPECT_EQ(exposure->u.dbl.maximum, 200.0);
     EXPECT_EQ(exposure->attribute, 2);
     EXPECT_STREQ(exposure->unit, "\xB5s");
-    const ParameterInfoNode* period = findById(root, qoro::FG_LINEPERIODE);
+    const ParameterInfoNode* period = findParameterNode(root, qoro::FG_LINEPERIODE);
     ASSERT_NE(period, nullptr);
     EXPECT_EQ(period->u.dbl.maximum, 2097.144);
     EXPECT_EQ(period->u.dbl.increment, 0.008);
     EXPECT_EQ(period->attribute, 1);
-    const ParameterInfoNode* source = findById(root, qoro::FG_IMGTRIGGERINSRC);
+    const ParameterInfoNode* source = findParameterNode(root, qoro::FG_IMGTRIGGERINSRC);
     ASSERT_NE(source, nullptr);
     ASSERT_EQ(source->u.enumeration.entryCount, 9);
     EXPECT_EQ(source->u.enumeration.entryValues[8], -1);
     EXPECT_STREQ(source->u.enumeration.entryNames[8], "TRGINSOFTWARE");
-    const ParameterInfoNode* readout = findById(root, qoro::FG_SENSORREADOUT);
+    const ParameterInfoNode* readout = findParameterNode(root, qoro::FG_SENSORREADOUT);
     ASSERT_NE(readout, nullptr);
     ASSERT_EQ(readout->u.enumeration.entryCount, 7);
     EXPECT_STREQ(readout->u.enumeration.entryTexts[0], "SMODE_UNCHANGED|->                    |");
     EXPECT_STREQ(readout->u.enumeration.entryTexts[2], "SMODE_TAB10_1         |1> 2> 3> 4> 5> 6> 7> 8> 9> 10> |");
-    const ParameterInfoNode* sensorWidth = findById(root, qoro::FG_SENSORWIDTH);
+    const ParameterInfoNode* sensorWidth = findParameterNode(root, qoro::FG_SENSORWIDTH);
     ASSERT_NE(sensorWidth, nullptr);
     EXPECT_STREQ(sensorWidth->unit, "");
-    const ParameterInfoNode* temperature = findById(root, qoro::FG_SYSTEMMONITOR_FPGA_TEMPERATURE);
+    const ParameterInfoNode* temperature = findParameterNode(root, qoro::FG_SYSTEMMONITOR_FPGA_TEMPERATURE);
     ASSERT_NE(temperature, nullptr);
     EXPECT_STREQ(temperature->text, "FGPA Temperature");
-    const ParameterInfoNode* dna = findById(root, qoro::FG_SYSTEMMONITOR_FPGA_DNA);
+    const ParameterInfoNode* dna = findParameterNode(root, qoro::FG_SYSTEMMONITOR_FPGA_DNA);
     ASSERT_NE(dna, nullptr);
     EXPECT_EQ(dna->type, PARAMETER_INFO_UINT64);
     EXPECT_EQ(dna->u.u64.maximum, (uint64_t{1} << 57) - 1);
-    const ParameterInfoNode* red = findById(root, qoro::FG_LUT_VALUE_RED);
+    const ParameterInfoNode* red = findParameterNode(root, qoro::FG_LUT_VALUE_RED);
     ASSERT_NE(red, nullptr);
     EXPECT_EQ(red->type, PARAMETER_INFO_INT_ARRAY);
     EXPECT_EQ(red->u.intArray.elementCount, 256);
-    const ParameterInfoNode* count = findById(root, qoro::FG_SHAFTENCODER_COMPENSATION_COUNT);
+    const ParameterInfoNode* count = findParameterNode(root, qoro::FG_SHAFTENCODER_COMPENSATION_COUNT);
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->u.u32.maximum, 1048575u);
     const ParameterInfoNode* shaft = childNamed(rootNamed(root, "Line Trigger / ExSync"), "Shaft Encoder A/B Filter");
@@ -373,7 +373,7 @@ TEST_F(Teslin, TreeSpotChecks) {
     ASSERT_EQ(shaft->u.category.childCount, 6);
     EXPECT_EQ(shaft->u.category.children[5], count);
     // The post-initialisation moved the pixel frequency's maximum.
-    const ParameterInfoNode* frequency = findById(root, qoro::FG_CAMERASIMULATOR_PIXEL_FREQUENCY);
+    const ParameterInfoNode* frequency = findParameterNode(root, qoro::FG_CAMERASIMULATOR_PIXEL_FREQUENCY);
     ASSERT_NE(frequency, nullptr);
     EXPECT_EQ(frequency->u.dbl.maximum, 999.9999999999999);
 }

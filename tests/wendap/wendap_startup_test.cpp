@@ -22,7 +22,7 @@ using qoro::test::AppletSession;
 using qoro::test::designWithout;
 using qoro::test::ExternalDesign;
 using qoro::test::fakeBoard;
-using qoro::test::findById;
+using qoro::test::findParameterNode;
 using qoro::test::isHostAnswered;
 using qoro::test::wendapLibrary;
 
@@ -163,7 +163,7 @@ TEST_F(Wendap, RegistersAndNativesWidenTheRegistryAndTheTree) {
     ASSERT_EQ(registers->u.category.childCount, 4);
     EXPECT_EQ(registers->u.category.children[3]->access, 1) << "the read-only register";
     const int32_t lutId = runtime.nativeId("Device1_Process0_LookupTable_LookupTable_LUTcontent");
-    EXPECT_EQ(findById(root, lutId + 2000000), nullptr) << "arrays are not exposed";
+    EXPECT_EQ(findParameterNode(root, lutId + 2000000), nullptr) << "arrays are not exposed";
 }
 
 TEST_F(Wendap, OverflowEventAboveIndex31AndItsAlias) {
@@ -208,34 +208,34 @@ TEST_F(Wendap, TreeCountsRootsAndSpotChecks) {
     EXPECT_EQ(countCategories(root), 23);
     int32_t nodes = 0;
     for (const qoro::StandardParameter& p : qoro::wendap::kStandardParameters) {
-        const ParameterInfoNode* node = findById(root, p.id);
+        const ParameterInfoNode* node = findParameterNode(root, p.id);
         EXPECT_EQ(node != nullptr, !isHostAnswered(p.id)) << p.name;
         nodes += node != nullptr;
     }
     EXPECT_EQ(nodes, 92);
 
-    const ParameterInfoNode* source = findById(root, qoro::FG_IMGTRIGGERINSRC);
+    const ParameterInfoNode* source = findParameterNode(root, qoro::FG_IMGTRIGGERINSRC);
     ASSERT_NE(source, nullptr);
     ASSERT_EQ(source->u.enumeration.entryCount, 9);
     EXPECT_EQ(source->u.enumeration.entryValues[8], -1);
-    const ParameterInfoNode* exposure = findById(root, qoro::FG_LINEEXPOSURE);
+    const ParameterInfoNode* exposure = findParameterNode(root, qoro::FG_LINEEXPOSURE);
     ASSERT_NE(exposure, nullptr);
     EXPECT_STREQ(exposure->unit, "\xB5s");
     EXPECT_EQ(exposure->u.dbl.maximum, 200.0) << "the defaults' period of 200 us bounds it";
-    const ParameterInfoNode* format = findById(root, qoro::FG_FORMAT);
+    const ParameterInfoNode* format = findParameterNode(root, qoro::FG_FORMAT);
     ASSERT_NE(format, nullptr);
     ASSERT_EQ(format->u.enumeration.entryCount, 1);
     EXPECT_STREQ(format->u.enumeration.entryNames[0], "FG_GRAY");
-    const ParameterInfoNode* height = findById(root, qoro::FG_HEIGHT);
+    const ParameterInfoNode* height = findParameterNode(root, qoro::FG_HEIGHT);
     ASSERT_NE(height, nullptr);
     EXPECT_EQ(height->u.u32.minimum, 2u);
     EXPECT_EQ(height->u.u32.maximum, 65534u);
-    const ParameterInfoNode* lut = findById(root, qoro::FG_LUT_VALUE);
+    const ParameterInfoNode* lut = findParameterNode(root, qoro::FG_LUT_VALUE);
     ASSERT_NE(lut, nullptr);
     EXPECT_EQ(lut->type, PARAMETER_INFO_INT_ARRAY);
     EXPECT_EQ(lut->u.intArray.elementCount, 256);
-    EXPECT_STREQ(findById(root, qoro::FG_SYSTEMMONITOR_FPGA_TEMPERATURE)->text, "FGPA Temperature");
-    const ParameterInfoNode* frequency = findById(root, qoro::FG_CAMERASIMULATOR_PIXEL_FREQUENCY);
+    EXPECT_STREQ(findParameterNode(root, qoro::FG_SYSTEMMONITOR_FPGA_TEMPERATURE)->text, "FGPA Temperature");
+    const ParameterInfoNode* frequency = findParameterNode(root, qoro::FG_CAMERASIMULATOR_PIXEL_FREQUENCY);
     ASSERT_NE(frequency, nullptr);
     EXPECT_EQ(frequency->u.dbl.maximum, 999.9999999999999);
 }
