@@ -232,6 +232,19 @@ ParameterInfoNode* ParameterInfoTree::addDouble(ParameterInfoNode* parent, const
     return attach(node, parent);
 }
 
+namespace {
+
+// The limits of the two integer array kinds, which share one layout.
+void setIntArrayLimits(ParameterInfoNode* node, int32_t elementCount, int32_t minimum, int32_t maximum) {
+    node->u.intArray.minimum = minimum;
+    node->u.intArray.maximum = maximum;
+    node->u.intArray.elementCount = elementCount;
+    node->u.intArray.spare = 0;
+    node->u.intArray.minimumCopy = minimum;
+}
+
+} // namespace
+
 // The array kinds carry no increment: it is accepted and dropped.
 ParameterInfoNode* ParameterInfoTree::addIntArray(ParameterInfoNode* parent, const char* text,
                                                   const char* name, int32_t elementCount,
@@ -242,11 +255,7 @@ ParameterInfoNode* ParameterInfoTree::addIntArray(ParameterInfoNode* parent, con
     ParameterInfoNode* node = newNode(tree, parent, PARAMETER_INFO_INT_ARRAY, text, name, access,
                                       attribute, listed, unit, id);
     if (!node) return nullptr;
-    node->u.intArray.minimum = minimum;
-    node->u.intArray.maximum = maximum;
-    node->u.intArray.elementCount = elementCount;
-    node->u.intArray.spare = 0;
-    node->u.intArray.minimumCopy = minimum;
+    setIntArrayLimits(node, elementCount, minimum, maximum);
     return attach(node, parent);
 }
 
@@ -259,11 +268,7 @@ ParameterInfoNode* ParameterInfoTree::addType13Array(ParameterInfoNode* parent, 
     ParameterInfoNode* node = newNode(tree, parent, PARAMETER_INFO_TYPE13_ARRAY, text, name, access,
                                       attribute, listed, unit, id);
     if (!node) return nullptr;
-    node->u.intArray.minimum = minimum;
-    node->u.intArray.maximum = maximum;
-    node->u.intArray.elementCount = elementCount;
-    node->u.intArray.spare = 0;
-    node->u.intArray.minimumCopy = minimum;
+    setIntArrayLimits(node, elementCount, minimum, maximum);
     return attach(node, parent);
 }
 

@@ -14,10 +14,7 @@ bool isSwitchOnValue(const std::string& value) {
 
 bool environmentSwitchOn(const char* name) {
     std::string value;
-    if (!platform::getEnvironment(name, value)) return false;
-    for (auto& c : value)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return value == "yes" || value == "true" || value == "on" || value == "1";
+    return platform::getEnvironment(name, value) && isSwitchOnValue(value);
 }
 
 } // namespace qoro

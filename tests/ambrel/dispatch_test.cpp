@@ -2,6 +2,7 @@
 // host-answered ids, the row's value kind, the description query and the
 // ids other applets have.
 #include "ambrel_fixture.h"
+#include "external_design.h"
 
 #include <unistd.h>
 
@@ -133,34 +134,18 @@ TEST_F(Dispatch, WithoutAHostHandleNativeWritesAnswerMinus12) {
 class DesignLackingANative : public AmbrelParameters {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/ambrel_lacking_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        directory_ = pattern;
-        std::ifstream in(AMBREL_DESIGN_FILE);
-        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        const std::string line = "param|Device1_Process0_Camera_DvalMode|uint32|1|Device1/Process0/Camera|1\n";
-        const auto at = text.find(line);
-        ASSERT_NE(at, std::string::npos);
-        text.erase(at, line.size());
-        std::ofstream(directory_ + "/Ambrel.hap") << text;
-        ASSERT_NE(::getcwd(previous_, sizeof previous_), nullptr);
-        ASSERT_EQ(::chdir(directory_.c_str()), 0);
-        ::setenv("__QORO_FORCE_EXTERNAL_HAP", "1", 1);
+        design_ = std::make_unique<qoro::test::ExternalHap>(
+            "Ambrel.hap", qoro::test::withoutLineHolding(qoro::test::fileText(AMBREL_DESIGN_FILE),
+                                                         "param|Device1_Process0_Camera_DvalMode|"));
         AmbrelParameters::SetUp();
     }
     void TearDown() override {
         AmbrelParameters::TearDown();
-        ::unsetenv("__QORO_FORCE_EXTERNAL_HAP");
-        if (*previous_) {
-            EXPECT_EQ(::chdir(previous_), 0);
-        }
-        std::remove((directory_ + "/Ambrel.hap").c_str());
-        ::rmdir(directory_.c_str());
+        design_.reset();
     }
 
 private:
-    std::string directory_;
-    char previous_[4096] = {};
+    std::unique_ptr<qoro::test::ExternalHap> design_;
 };
 
 TEST_F(DesignLackingANative, TheCallGoesOutWithIdZeroAndTheRuntimeDecides) {

@@ -3,6 +3,7 @@
 // the constructor set, start-up with failing writes, and every registry id
 // answering through the complete dispatch.
 #include "ambrel_fixture.h"
+#include "external_design.h"
 
 #include <unistd.h>
 
@@ -201,33 +202,19 @@ TEST_F(StartUp, WithEveryNativeWriteFailingAnObjectIsStillReturned) {
 class StartUpLackingASelect : public StartUp {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/ambrel_select_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        directory_ = pattern;
-        std::ifstream in(AMBREL_DESIGN_FILE);
-        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        const std::string name = "param|Device1_Process1_Trigger_TriggerCam0_CameraControl_Select2_Select_Select|";
-        const auto at = text.find(name);
-        ASSERT_NE(at, std::string::npos);
-        text.erase(at, text.find('\n', at) + 1 - at);
-        std::ofstream(directory_ + "/Ambrel.hap") << text;
-        ASSERT_NE(::getcwd(previous_, sizeof previous_), nullptr);
-        ASSERT_EQ(::chdir(directory_.c_str()), 0);
-        ::setenv("__QORO_FORCE_EXTERNAL_HAP", "1", 1);
+        design_ = std::make_unique<qoro::test::ExternalHap>(
+            "Ambrel.hap",
+            qoro::test::withoutLineHolding(qoro::test::fileText(AMBREL_DESIGN_FILE),
+                                           "param|Device1_Process1_Trigger_TriggerCam0_CameraControl_Select2_Select_Select|"));
         StartUp::SetUp();
     }
     void TearDown() override {
         StartUp::TearDown();
-        ::unsetenv("__QORO_FORCE_EXTERNAL_HAP");
-        if (*previous_) {
-            EXPECT_EQ(::chdir(previous_), 0);
-        }
-        std::system(("rm -rf '" + directory_ + "'").c_str());
+        design_.reset();
     }
 
 private:
-    std::string directory_;
-    char previous_[4096] = {};
+    std::unique_ptr<qoro::test::ExternalHap> design_;
 };
 
 TEST_F(StartUpLackingASelect, StepsEightAndNineAreSkippedAndTheDefaultsRun) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "applet_library.h"
+#include "external_design.h"
 #include "parameter_fixture.h"
 #include "nortak/native_parameters.h"
 #include "qoro/parameter_info_node.h"
@@ -29,37 +30,13 @@ inline const AppletLibrary& nortakLibrary() {
     return library;
 }
 
-inline std::string nortakDesignText() {
-    std::ifstream in(NORTAK_DESIGN_FILE);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+inline std::string nortakDesignText() { return fileText(NORTAK_DESIGN_FILE); }
 
-// A design text in place of the embedded image for as long as it lives:
-// written as Nortak.hap into a fresh working directory, with
-// __QORO_FORCE_EXTERNAL_HAP set. An empty text writes no file.
-class ExternalDesign {
+// A design text in place of the embedded image for as long as it lives,
+// read as "Nortak.hap". An empty text writes no file.
+class ExternalDesign : public ExternalHap {
 public:
-    explicit ExternalDesign(const std::string& text) {
-        char pattern[] = "/tmp/nortak_design_XXXXXX";
-        if (!::mkdtemp(pattern)) throw std::runtime_error("no temporary directory");
-        directory_ = pattern;
-        if (!text.empty()) std::ofstream(directory_ + "/Nortak.hap", std::ios::binary) << text;
-        if (!::getcwd(previous_, sizeof previous_)) throw std::runtime_error("no working directory");
-        if (::chdir(directory_.c_str()) != 0) throw std::runtime_error("cannot enter " + directory_);
-        ::setenv("__QORO_FORCE_EXTERNAL_HAP", "1", 1);
-    }
-    ~ExternalDesign() {
-        ::unsetenv("__QORO_FORCE_EXTERNAL_HAP");
-        if (::chdir(previous_) != 0) std::perror("chdir");
-        std::remove((directory_ + "/Nortak.hap").c_str());
-        ::rmdir(directory_.c_str());
-    }
-    ExternalDesign(const ExternalDesign&) = delete;
-    ExternalDesign& operator=(const ExternalDesign&) = delete;
-
-private:
-    std::string directory_;
-    char previous_[4096] = {};
+    explicit ExternalDesign(const std::string& text) : ExternalHap("Nortak.hap", text) {}
 };
 
 // The design text with one line replaced (the line must exist).
