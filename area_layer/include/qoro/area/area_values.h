@@ -42,6 +42,10 @@ inline constexpr int32_t kTriggerAsyncStop = 1;      // TS_ASYNC_STOP
 inline constexpr int32_t kTriggerSyncStop = 2;       // TS_SYNC_STOP
 inline constexpr int32_t kTriggerInput0 = 0;         // TRGINSRC_0
 inline constexpr int32_t kHighActive = 0;            // HIGH_ACTIVE
+// Frame-rate bounds of the trigger generator: a period of 2^32 ticks of
+// 8 ns, and one of 10 ticks.
+inline constexpr double kMinFramesPerSecond = 1.0 / (4294967296.0 * 8e-9);
+inline constexpr double kMaxFramesPerSecond = 12500000.0;
 
 // Sources of the camera control outputs (CC_*) and trigger outputs.
 inline constexpr int32_t kCcVcc = 5;            // CC_VCC

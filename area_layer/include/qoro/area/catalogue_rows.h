@@ -14,6 +14,7 @@
 // (registry_rows.h); an id without a shared node stops the compilation.
 #pragma once
 
+#include "qoro/area/area_values.h"
 #include "qoro/area/enum_tables.h"
 #include "qoro/area/registry_rows.h"
 #include "qoro/framework/applet_tables.h"
@@ -152,7 +153,7 @@ inline constexpr CatalogueRow kShared[] = {
         parameter("FG_TRIGGERSTATE"), kAccessReadWriteFlag2, kAttribute1, "", kTriggerStateTable),
     // The slowest rate: one period of 2^32 ticks of 8 ns.
     doubleRow("Trigger", "Frames/Sec",
-        parameter("FG_TRIGGER_FRAMESPERSECOND"), kAccessReadWriteFlag2, kAttribute2, "Hz", 1.0 / (4294967296.0 * 8e-9), 12500000.0, 0x1p-52),
+        parameter("FG_TRIGGER_FRAMESPERSECOND"), kAccessReadWriteFlag2, kAttribute2, "Hz", kMinFramesPerSecond, kMaxFramesPerSecond, 0x1p-52),
     uint32Row("Overflow", "Buffer fill level",
         parameter("FG_FILLLEVEL"), kAccessRead, kAttribute1, "%", 0u, 100u, 1u),
     uint32Row("Overflow", "Buffer overflow",

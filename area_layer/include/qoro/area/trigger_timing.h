@@ -151,9 +151,6 @@ inline constexpr NativeBinding<TriggerTimingNative>::Names kTriggerTimingNativeN
 class TriggerTiming {
 public:
     static constexpr int kGenerators = 4;
-    // Frame-rate bounds: a period of 2^32 ticks and one of 10 ticks.
-    static constexpr double kMinFramesPerSecond = 0.0291038304567337;
-    static constexpr double kMaxFramesPerSecond = 12500000.0;
 
     TriggerTiming(FgWevWrapperCommon& applet, TriggerShadows& shadow) : applet(applet), shadow(shadow) {}
 
