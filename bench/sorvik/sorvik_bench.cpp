@@ -67,10 +67,14 @@ void Coefficients(benchmark::State& state) {
     };
     const int32_t interpolation = static_cast<int32_t>(state.range(0));
     const int32_t threshold = 10;
-    set(kShadingBlackFileName, b.blackFile.c_str(), FG_VALUE_TYPE_STRING);
-    set(kShadingGrayFileName, b.grayFile.c_str(), FG_VALUE_TYPE_STRING);
-    set(kDeadPixelEnable, &interpolation, FG_VALUE_TYPE_UINT32);
-    set(kDeadPixelThreshold, &threshold, FG_VALUE_TYPE_UINT32);
+    // A refused setting would time another computation than the one named.
+    if (set(kShadingBlackFileName, b.blackFile.c_str(), FG_VALUE_TYPE_STRING) != 0 ||
+        set(kShadingGrayFileName, b.grayFile.c_str(), FG_VALUE_TYPE_STRING) != 0 ||
+        set(kDeadPixelEnable, &interpolation, FG_VALUE_TYPE_UINT32) != 0 ||
+        set(kDeadPixelThreshold, &threshold, FG_VALUE_TYPE_UINT32) != 0) {
+        state.SkipWithError("Sorvik refused the reference images or the marking");
+        return;
+    }
     const int32_t apply = 1;
     for (auto _ : state) {
         if (set(kShadingApplySettings, &apply, FG_VALUE_TYPE_UINT32) != 0) {
