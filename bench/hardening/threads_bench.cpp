@@ -11,7 +11,7 @@
 
 #include "applet_library.h"
 #include "hardening_applets.h"
-#include "sim/hostrt5_control.h"
+#include "started_applet.h"
 #include "thread_mix.h"
 
 namespace {
@@ -43,10 +43,7 @@ double opsPerSecond(AppletSession& session, const std::vector<MixParameter>& mix
 }
 
 void BM_EightThreadsAgainstOne(benchmark::State& state, const HardeningCase* applet) {
-    qoro::sim::RuntimeControl runtime;
-    runtime.reset();
-    if (auto journaling = reinterpret_cast<void (*)(int32_t)>(runtime.symbol("simrt_setJournaling")))
-        journaling(0);
+    qoro::bench::runtime().reset();
     AppletLibrary library(applet->library);
     const std::vector<MixParameter> mix = threadMix(*applet, library);
     AppletSession session(library);

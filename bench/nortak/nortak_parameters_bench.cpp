@@ -4,17 +4,10 @@
 // get (computed from the overflow flag, the fill level and the runtime's
 // own status) against those three reads made directly.
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
 
-#include <memory>
-#include <stdexcept>
+#include "started_applet.h"
 
-#include "applet_library.h"
-#include "qoro/hostrt5_types.h"
-#include "sim/hostrt5_control.h"
-
-using qoro::test::AppletLibrary;
-using qoro::test::AppletSession;
+using qoro::bench::StartedApplet;
 
 namespace {
 
@@ -22,37 +15,10 @@ constexpr int32_t kGpo = 400001;
 constexpr int32_t kCamStatusExtended = 2050;
 
 struct Bench {
-    Bench() {
-        // The runtime by path first, so that the applet's load by name
-        // finds this instance.
-        runtimeHandle = dlopen(QORO_HOSTRT_FULL, RTLD_NOW);
-        if (!runtimeHandle) throw std::runtime_error(dlerror());
-        control = std::make_unique<qoro::sim::RuntimeControl>();
-        set = reinterpret_cast<Fg_setParameterWithType_t>(dlsym(runtimeHandle, "Fg_setParameterWithType"));
-        get = reinterpret_cast<Fg_getParameterWithType_t>(dlsym(runtimeHandle, "Fg_getParameterWithType"));
-        control->reset();
-        library = std::make_unique<AppletLibrary>(QORO_NORTAK_APPLET);
-        session = std::make_unique<AppletSession>(*library);
-        if (!session->started()) throw std::runtime_error("Nortak did not start");
-        for (std::size_t i = 0; i < control->journalSize(); ++i)
-            if (control->journalEntry(i)->fgHandle)
-                fg = static_cast<FgHostHandle*>(control->journalEntry(i)->fgHandle);
-        gpoNative = control->nativeId("Device1_Process1_Parameters_IO_GPO");
-        overflowNative = control->nativeId("Device1_Process0_Implementation_Camera_Overflow_OverflowOccurred");
-        fillLevelNative = control->nativeId("Device1_Process0_Parameters_FillLevel");
-        control->clearJournal();
-        reinterpret_cast<void (*)(int32_t)>(dlsym(runtimeHandle, "simrt_setJournaling"))(0);
-    }
-    void* runtimeHandle = nullptr;
-    std::unique_ptr<qoro::sim::RuntimeControl> control;
-    Fg_setParameterWithType_t set = nullptr;
-    Fg_getParameterWithType_t get = nullptr;
-    std::unique_ptr<AppletLibrary> library;
-    std::unique_ptr<AppletSession> session;
-    FgHostHandle* fg = nullptr;
-    int32_t gpoNative = 0;
-    int32_t overflowNative = 0;
-    int32_t fillLevelNative = 0;
+    StartedApplet nortak{QORO_NORTAK_APPLET};
+    int32_t gpoNative = nortak.nativeId("Device1_Process1_Parameters_IO_GPO");
+    int32_t overflowNative = nortak.nativeId("Device1_Process0_Implementation_Camera_Overflow_OverflowOccurred");
+    int32_t fillLevelNative = nortak.nativeId("Device1_Process0_Parameters_FillLevel");
 };
 
 Bench& bench() {
@@ -61,22 +27,22 @@ Bench& bench() {
 }
 
 void GpoSetThroughExports(benchmark::State& state) {
-    auto& b = bench();
-    for (auto _ : state) benchmark::DoNotOptimize(b.session->setInt(kGpo, 170));
+    auto& session = bench().nortak.session();
+    for (auto _ : state) benchmark::DoNotOptimize(session.setInt(kGpo, 170));
 }
 BENCHMARK(GpoSetThroughExports);
 
 void RuntimeWriteGpoNative(benchmark::State& state) {
     auto& b = bench();
     const int32_t value = 170;
-    for (auto _ : state) benchmark::DoNotOptimize(b.set(b.fg, b.gpoNative, &value, 0, 2));
+    for (auto _ : state) benchmark::DoNotOptimize(b.nortak.runtimeSet(b.gpoNative, &value, FG_VALUE_TYPE_UINT32));
 }
 BENCHMARK(RuntimeWriteGpoNative);
 
 void CamStatusExtendedThroughExports(benchmark::State& state) {
-    auto& b = bench();
+    auto& session = bench().nortak.session();
     int32_t value = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(b.session->getInt(kCamStatusExtended, value));
+    for (auto _ : state) benchmark::DoNotOptimize(session.getInt(kCamStatusExtended, value));
 }
 BENCHMARK(CamStatusExtendedThroughExports);
 
@@ -84,9 +50,9 @@ void RuntimeThreeStatusReads(benchmark::State& state) {
     auto& b = bench();
     uint32_t overflow = 0, level = 0, status = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(b.get(b.fg, b.overflowNative, &overflow, 0, 2));
-        benchmark::DoNotOptimize(b.get(b.fg, b.fillLevelNative, &level, 0, 2));
-        benchmark::DoNotOptimize(b.get(b.fg, kCamStatusExtended, &status, 0, 2));
+        benchmark::DoNotOptimize(b.nortak.runtimeGet(b.overflowNative, &overflow, FG_VALUE_TYPE_UINT32));
+        benchmark::DoNotOptimize(b.nortak.runtimeGet(b.fillLevelNative, &level, FG_VALUE_TYPE_UINT32));
+        benchmark::DoNotOptimize(b.nortak.runtimeGet(kCamStatusExtended, &status, FG_VALUE_TYPE_UINT32));
     }
 }
 BENCHMARK(RuntimeThreeStatusReads);

@@ -4,23 +4,20 @@
 // them once; and the whole run through Ambrel's exports, with the reference
 // images read from files and the two coefficient files written and loaded.
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
+#include <sys/statvfs.h>
 
 #include <cstdint>
-#include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <sys/statvfs.h>
-#include <unistd.h>
-
-#include "applet_library.h"
 #include "imagert.h"
 #include "qoro/area/shading.h"
-#include "sim/hostrt5_control.h"
+#include "scratch_directory.h"
+#include "started_applet.h"
 
 using namespace qoro::area;
 
@@ -115,41 +112,25 @@ BENCHMARK(BM_Stream_16bit_3samples)->Unit(benchmark::kMillisecond)->MinTime(2.0)
 
 // ---- the whole run through the exports ----
 
+// The scratch directory in memory where it has room for the images and the
+// coefficient files, else below /tmp.
+std::string scratchBase() {
+    struct statvfs fs {};
+    const bool inMemory =
+        statvfs("/dev/shm", &fs) == 0 && static_cast<uint64_t>(fs.f_bavail) * fs.f_frsize >= (uint64_t{4} << 30);
+    return inMemory ? "/dev/shm" : "/tmp";
+}
+
 struct Session {
-    Session() {
-        // The applet loads the runtime by name: load this instance first.
-        if (!dlopen(QORO_HOSTRT_FULL, RTLD_NOW)) throw std::runtime_error(dlerror());
-        control = std::make_unique<qoro::sim::RuntimeControl>();
-        struct statvfs fs {};
-        const bool inMemory = statvfs("/dev/shm", &fs) == 0 &&
-                              static_cast<uint64_t>(fs.f_bavail) * fs.f_frsize >= (uint64_t{4} << 30);
-        std::string pattern = std::string(inMemory ? "/dev/shm" : "/tmp") + "/qoro_shading_bench_XXXXXX";
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary directory");
-        dir = pattern;
-        setenv("TMPDIR", dir.c_str(), 1);
-        library = std::make_unique<qoro::test::AppletLibrary>(QORO_AMBREL_APPLET);
-        session = std::make_unique<qoro::test::AppletSession>(*library);
-        auto journaling = reinterpret_cast<void (*)(int32_t)>(control->symbol("simrt_setJournaling"));
-        if (journaling) journaling(0);
-    }
-    ~Session() {
-        session.reset();
-        std::system(("rm -rf '" + dir + "'").c_str());
-    }
-    std::string write(const std::string& name, const std::vector<uint8_t>& pixels, int bits, int samples) {
-        const std::string path = dir + "/" + name;
+    std::string write(const char* name, const std::vector<uint8_t>& pixels, int bits, int samples) {
+        const std::string path = dir.file(name);
         if (imageWriteFile(path.c_str(), pixels.data(), kSide, kSide, bits, samples) != 0)
             throw std::runtime_error("cannot write " + path);
         return path;
     }
-    int32_t set(int32_t id, const void* v, int32_t type) {
-        return (*session)->Fg_setParameterWithType(session->handle(), id, v, 0, type);
-    }
 
-    std::unique_ptr<qoro::sim::RuntimeControl> control;
-    std::string dir;
-    std::unique_ptr<qoro::test::AppletLibrary> library;
-    std::unique_ptr<qoro::test::AppletSession> session;
+    qoro::bench::ScratchDirectory dir{scratchBase(), "qoro_shading_bench_"};
+    qoro::bench::StartedApplet ambrel{QORO_AMBREL_APPLET};
 };
 
 void fullRun(benchmark::State& state, int bits, int samples) {
@@ -158,11 +139,12 @@ void fullRun(benchmark::State& state, int bits, int samples) {
     const std::string black = s.write("black.tif", pair.black, bits, samples);
     const std::string gray = s.write("gray.tif", pair.gray, bits, samples);
     const int32_t mean = kGainCorrectionMeanValue, apply = 1;
-    if (s.set(300103, black.c_str(), 6) != 0 || s.set(300101, gray.c_str(), 6) != 0 ||
-        s.set(300106, &mean, 2) != 0)
+    if (s.ambrel.set(300103, black.c_str(), FG_VALUE_TYPE_STRING) != 0 ||
+        s.ambrel.set(300101, gray.c_str(), FG_VALUE_TYPE_STRING) != 0 ||
+        s.ambrel.set(300106, &mean, FG_VALUE_TYPE_UINT32) != 0)
         state.SkipWithError("parameters refused");
     for (auto _ : state) {
-        if (s.set(300107, &apply, 2) != 0) state.SkipWithError("apply failed");
+        if (s.ambrel.set(300107, &apply, FG_VALUE_TYPE_UINT32) != 0) state.SkipWithError("apply failed");
     }
     std::remove(black.c_str());
     std::remove(gray.c_str());

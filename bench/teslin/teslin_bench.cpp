@@ -3,19 +3,14 @@
 // of a start-up with its release (Std_entry and Fg_FreeGrabber), and of a
 // configuration save and load, for Teslin beside Ambrel.
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <memory>
 #include <string>
-#include <stdexcept>
 
-#include "applet_library.h"
-#include "qoro/hostrt5_types.h"
-#include "sim/hostrt5_control.h"
+#include "started_applet.h"
 
-using qoro::test::AppletLibrary;
+using qoro::bench::StartedApplet;
 using qoro::test::AppletSession;
 
 namespace {
@@ -23,41 +18,13 @@ namespace {
 constexpr int32_t kLinePeriode = 96;
 constexpr int32_t kLineExposure = 10030;
 
+// Teslin's natives are looked up before Ambrel starts: the runtime answers
+// for the design started last.
 struct Bench {
-    Bench() {
-        // The runtime by path first, so that the applets' loads by name
-        // find this instance.
-        runtimeHandle = dlopen(QORO_HOSTRT_FULL, RTLD_NOW);
-        if (!runtimeHandle) throw std::runtime_error(dlerror());
-        control = std::make_unique<qoro::sim::RuntimeControl>();
-        get = reinterpret_cast<Fg_getParameterWithType_t>(dlsym(runtimeHandle, "Fg_getParameterWithType"));
-        set = reinterpret_cast<Fg_setParameterWithType_t>(dlsym(runtimeHandle, "Fg_setParameterWithType"));
-        control->reset();
-        teslin = std::make_unique<AppletLibrary>(QORO_TESLIN_APPLET);
-        ambrel = std::make_unique<AppletLibrary>(QORO_AMBREL_APPLET);
-        session = std::make_unique<AppletSession>(*teslin);
-        if (!session->started()) throw std::runtime_error("Teslin did not start");
-        for (std::size_t i = 0; i < control->journalSize(); ++i)
-            if (control->journalEntry(i)->fgHandle)
-                fg = static_cast<FgHostHandle*>(control->journalEntry(i)->fgHandle);
-        periodNative = control->nativeId("Device1_Process0_Trigger_Trigger_ExsyncPeriod");
-        exposureNative = control->nativeId("Device1_Process0_Trigger_Trigger_ExsyncExposure");
-        ambrelSession = std::make_unique<AppletSession>(*ambrel);
-        if (!ambrelSession->started()) throw std::runtime_error("Ambrel did not start");
-        control->clearJournal();
-        reinterpret_cast<void (*)(int32_t)>(dlsym(runtimeHandle, "simrt_setJournaling"))(0);
-    }
-    void* runtimeHandle = nullptr;
-    std::unique_ptr<qoro::sim::RuntimeControl> control;
-    Fg_getParameterWithType_t get = nullptr;
-    Fg_setParameterWithType_t set = nullptr;
-    std::unique_ptr<AppletLibrary> teslin;
-    std::unique_ptr<AppletLibrary> ambrel;
-    std::unique_ptr<AppletSession> session;
-    std::unique_ptr<AppletSession> ambrelSession;
-    FgHostHandle* fg = nullptr;
-    int32_t periodNative = 0;
-    int32_t exposureNative = 0;
+    StartedApplet teslin{QORO_TESLIN_APPLET};
+    int32_t periodNative = teslin.nativeId("Device1_Process0_Trigger_Trigger_ExsyncPeriod");
+    int32_t exposureNative = teslin.nativeId("Device1_Process0_Trigger_Trigger_ExsyncExposure");
+    StartedApplet ambrel{QORO_AMBREL_APPLET};
 };
 
 Bench& bench() {
@@ -66,34 +33,32 @@ Bench& bench() {
 }
 
 void TeslinCachedGetLinePeriode(benchmark::State& state) {
-    auto& b = bench();
+    auto& teslin = bench().teslin;
     double value = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize((*b.session)->Fg_getParameterWithType(b.session->handle(), kLinePeriode, &value, 0, 5));
+    for (auto _ : state) benchmark::DoNotOptimize(teslin.get(kLinePeriode, &value, FG_VALUE_TYPE_DOUBLE));
 }
 BENCHMARK(TeslinCachedGetLinePeriode);
 
 void RuntimeReadPeriodNative(benchmark::State& state) {
     auto& b = bench();
     double value = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(b.get(b.fg, b.periodNative, &value, 0, 5));
+    for (auto _ : state) benchmark::DoNotOptimize(b.teslin.runtimeGet(b.periodNative, &value, FG_VALUE_TYPE_DOUBLE));
 }
 BENCHMARK(RuntimeReadPeriodNative);
 
 // The exposure set through the export (check, store, write, limit update)
 // against the runtime's own write of the exposure native.
 void TeslinSetLineExposure(benchmark::State& state) {
-    auto& b = bench();
+    auto& teslin = bench().teslin;
     double value = 19.0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize((*b.session)->Fg_setParameterWithType(b.session->handle(), kLineExposure, &value, 0, 5));
+    for (auto _ : state) benchmark::DoNotOptimize(teslin.set(kLineExposure, &value, FG_VALUE_TYPE_DOUBLE));
 }
 BENCHMARK(TeslinSetLineExposure);
 
 void RuntimeWriteExposureNative(benchmark::State& state) {
     auto& b = bench();
     double value = 19.0;
-    for (auto _ : state) benchmark::DoNotOptimize(b.set(b.fg, b.exposureNative, &value, 0, 5));
+    for (auto _ : state) benchmark::DoNotOptimize(b.teslin.runtimeSet(b.exposureNative, &value, FG_VALUE_TYPE_DOUBLE));
 }
 BENCHMARK(RuntimeWriteExposureNative);
 
@@ -114,31 +79,19 @@ void LoadConfig(benchmark::State& state, AppletSession& session, const char* nam
     std::remove(file.c_str());
 }
 
-void TeslinSaveConfig(benchmark::State& state) { SaveConfig(state, *bench().session, "_teslin.mcf"); }
+void TeslinSaveConfig(benchmark::State& state) { SaveConfig(state, bench().teslin.session(), "_teslin.mcf"); }
 BENCHMARK(TeslinSaveConfig)->Unit(benchmark::kMicrosecond);
-void AmbrelSaveConfig(benchmark::State& state) { SaveConfig(state, *bench().ambrelSession, "_ambrel.mcf"); }
+void AmbrelSaveConfig(benchmark::State& state) { SaveConfig(state, bench().ambrel.session(), "_ambrel.mcf"); }
 BENCHMARK(AmbrelSaveConfig)->Unit(benchmark::kMicrosecond);
-void TeslinLoadConfig(benchmark::State& state) { LoadConfig(state, *bench().session, "_teslin.mcf"); }
+void TeslinLoadConfig(benchmark::State& state) { LoadConfig(state, bench().teslin.session(), "_teslin.mcf"); }
 BENCHMARK(TeslinLoadConfig)->Unit(benchmark::kMicrosecond);
-void AmbrelLoadConfig(benchmark::State& state) { LoadConfig(state, *bench().ambrelSession, "_ambrel.mcf"); }
+void AmbrelLoadConfig(benchmark::State& state) { LoadConfig(state, bench().ambrel.session(), "_ambrel.mcf"); }
 BENCHMARK(AmbrelLoadConfig)->Unit(benchmark::kMicrosecond);
 
-void StartAndFree(benchmark::State& state, const AppletLibrary& library) {
-    for (auto _ : state) {
-        int32_t error = 0;
-        FgApplet* applet = library->Std_entry(qoro::test::fakeBoard(), &error, 0);
-        if (!applet) {
-            state.SkipWithError("start-up failed");
-            break;
-        }
-        benchmark::DoNotOptimize(library->Fg_FreeGrabber(&applet));
-    }
-}
-
-void TeslinStartAndFree(benchmark::State& state) { StartAndFree(state, *bench().teslin); }
+void TeslinStartAndFree(benchmark::State& state) { qoro::bench::startAndFree(state, bench().teslin.library()); }
 BENCHMARK(TeslinStartAndFree)->Unit(benchmark::kMicrosecond);
 
-void AmbrelStartAndFree(benchmark::State& state) { StartAndFree(state, *bench().ambrel); }
+void AmbrelStartAndFree(benchmark::State& state) { qoro::bench::startAndFree(state, bench().ambrel.library()); }
 BENCHMARK(AmbrelStartAndFree)->Unit(benchmark::kMicrosecond);
 
 } // namespace
