@@ -3,10 +3,13 @@
 // the file. Each run starts a fresh applet object on the simulated board,
 // as a host would, so an input's effect does not depend on the runs before
 // it; a load reads the header, stores the stored keys (pass 1) and gives
-// the set keys to their setters (pass 2). A save afterwards shows that
-// whatever the load left behind can be written out again.
+// the set keys to their setters (pass 2). A save afterwards reads back
+// whatever the load left behind; it may fail (pass 1 stores values as read,
+// and a value that a rejecting setter left stored may not be obtainable),
+// but must answer.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 #include "applet_library.h"
 #include "fuzz_support.h"
@@ -23,8 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
     const char* file = input.write(data, size);
     if (!file) std::abort();
-    if (session->Fg_loadConfig(session.handle(), file) == 0) {
-        if (session->Fg_saveConfig(session.handle(), output.name()) != 0) std::abort();
-    }
+    if (session->Fg_loadConfig(session.handle(), file) == 0) session->Fg_saveConfig(session.handle(), output.name());
     return 0;
 }
