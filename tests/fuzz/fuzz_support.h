@@ -19,8 +19,9 @@
 namespace qoro::fuzz {
 
 // One file in the temporary directory per process, rewritten with every
-// run's input and removed when the process ends. The name carries the
-// given suffix (a reader may insist on its extension).
+// run's input and removed when the process ends normally (a crash leaves
+// it behind). The name carries the given suffix (a reader may insist on
+// its extension).
 class InputFile {
 public:
     explicit InputFile(const std::string& suffix) {
