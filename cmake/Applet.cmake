@@ -80,5 +80,5 @@ ${NAME}_iconEnd:
   target_link_libraries(${NAME} PRIVATE ${A_CORE} qoro_framework)
   target_link_options(${NAME} PRIVATE
     -Wl,--version-script=${PROJECT_SOURCE_DIR}/framework/exports.map
-    -Wl,-Bsymbolic -Wl,--no-undefined -Wl,--enable-new-dtags)
+    -Wl,-Bsymbolic ${QORO_NO_UNDEFINED} -Wl,--enable-new-dtags)
 endfunction()

@@ -14,6 +14,7 @@
 #include "qoro/framework/error_codes.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/framework/temp_file.h"
+#include "qoro/platform/platform.h"
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
               "the coefficient files hold the tables' little-endian bytes as they lie in memory");
@@ -344,6 +345,10 @@ void Shading::resetShadingGainBuffer() {
 }
 
 ShadingImage Shading::readReferenceImage(const std::string& path, ImageDataGuard& guard) {
+    // A name that is not a regular file (a directory, a FIFO, a device) is
+    // refused before the image-file layer could wait on it or read it
+    // without end.
+    if (!platform::isRegularFile(path.c_str())) throw static_cast<int>(FG_FILE_UNREADABLE);
     ShadingImage image;
     void* pixels = imageReadFile(path.c_str(), guard.slot(), &image.width, &image.height,
                                  &image.bitsPerSample, &image.samplesPerPixel);

@@ -49,7 +49,7 @@ bool LutFile::checkFileExist(const char* fileName) {
 
 bool LutFile::hasSectionLine(const char* fileName, const char* sectionLine) {
     if (!fileName || !sectionLine) return false;
-    std::FILE* file = std::fopen(fileName, "r");
+    std::FILE* file = qoro::platform::openRegularFile(fileName, "r");
     if (!file) return false;
     std::string line;
     bool found = false;

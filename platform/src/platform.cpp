@@ -85,24 +85,30 @@ std::FILE* openStream(int descriptor, const char* mode) {
     return ::fdopen(descriptor, mode);
 }
 
-std::FILE* openRegularFile(const char* path, const char* mode) {
-    if (!path || !mode) return nullptr;
-    const bool update = std::strchr(mode, '+') != nullptr;
+int openRegularFileDescriptor(const char* path, bool update) {
+    if (!path) return -1;
     // Non-blocking, so that opening a FIFO without a writer does not wait;
     // the flag is cleared again once the name proved a regular file.
     int fd;
     do {
         fd = ::open(path, (update ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return nullptr;
+    if (fd < 0) return -1;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         errno = EINVAL;
-        return nullptr;
+        return -1;
     }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+std::FILE* openRegularFile(const char* path, const char* mode) {
+    if (!path || !mode) return nullptr;
+    const int fd = openRegularFileDescriptor(path, std::strchr(mode, '+') != nullptr);
+    if (fd < 0) return nullptr;
     std::FILE* file = ::fdopen(fd, mode);
     if (!file) ::close(fd);
     return file;

@@ -8,12 +8,13 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <set>
-#include <sstream>
 #include <string_view>
+
+#include "qoro/platform/platform.h"
 
 namespace qoro::sim {
 
@@ -371,18 +372,24 @@ bool parseDesign(const void* data, std::size_t size, Design& design, std::string
 
 bool loadDesignFile(const std::string& path, Design& design, std::string& error,
                     std::string* content, std::size_t* consumed) {
-    std::ifstream in(path, std::ios::binary);
+    // Only a regular file, refused at once otherwise: a FIFO would be waited
+    // on, a device read without end.
+    std::FILE* in = platform::openRegularFile(path.c_str(), "rb");
     if (!in) {
-        error = "cannot open " + path + ": " + std::strerror(errno);
+        error = errno == EINVAL ? path + " is not a regular file"
+                                : "cannot open " + path + ": " + std::strerror(errno);
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
+    std::string text;
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, n);
+    const bool failed = std::ferror(in) != 0;
+    std::fclose(in);
+    if (failed) {
         error = "cannot read " + path;
         return false;
     }
-    std::string text = buffer.str();
     if (!parseDesign(text.data(), text.size(), design, error, consumed)) {
         error = path + ": " + error;
         return false;

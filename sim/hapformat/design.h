@@ -78,7 +78,8 @@ constexpr std::size_t kMaxStringLength = 1023;
 bool parseDesign(const void* data, std::size_t size, Design& design, std::string& error,
                  std::size_t* consumed = nullptr);
 
-// Reads a whole file and parses it as above.
+// Reads a whole file and parses it as above; a name that is not a regular
+// file (a directory, a FIFO, a device) fails at once.
 bool loadDesignFile(const std::string& path, Design& design, std::string& error,
                     std::string* content = nullptr, std::size_t* consumed = nullptr);
 

@@ -25,6 +25,8 @@
 #include "imagert.h"
 #pragma GCC visibility pop
 
+#include "qoro/platform/platform.h"
+
 namespace {
 
 // libtiff's messages stay inside the library: a failure is the caller's
@@ -152,12 +154,19 @@ extern "C" {
 void* imageReadFile(const char* path, void** pixels, int* width, int* height, int* bitsPerSample,
                     int* samplesPerPixel) {
     if (!path || !*path) return nullptr;
+    // Only a regular file, refused at once otherwise: a FIFO would be waited
+    // on, a device read without end.
+    const int fd = qoro::platform::openRegularFileDescriptor(path, false);
+    if (fd < 0) return nullptr;
     OpenOptions options;
     // Read through the file rather than a mapping of it: for large images
     // the mapping's page faults cost more than the copies.
-    TiffFile file(TIFFOpenExt(path, "rm", options.get()));
+    TiffFile file(TIFFFdOpenExt(fd, path, "rm", options.get()));
     TIFF* tif = file.get();
-    if (!tif) return nullptr;
+    if (!tif) {
+        close(fd);
+        return nullptr;
+    }
 
     uint32_t w = 0, h = 0;
     uint16_t bits = 1, samples = 1, photometric = 0, planar = PLANARCONFIG_CONTIG, format = SAMPLEFORMAT_UINT;

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <map>
@@ -113,6 +114,60 @@ TEST_P(FilesUnderFailure, CustomLutOfANameThatIsNotARegularFileAnswersAtOnce) {
         EXPECT_FALSE(hung) << "the LUT load waited on " << name;
         EXPECT_LT(rc, 0);
     }
+}
+
+TEST_P(FilesUnderFailure, ShadingReferenceImageOfANameThatIsNotARegularFileAnswersAtOnce) {
+    const HardeningCase& applet = GetParam();
+    if (!applet.catalogueRow(FG_SHADING_ENABLE)) GTEST_SKIP() << "no shading";
+    AppletLibrary library(applet.library);
+    AppletSession session(library);
+    ASSERT_TRUE(session.started());
+    const std::string directory = dir + "/directory.tif", fifo = dir + "/fifo.tif";
+    ASSERT_EQ(mkdir(directory.c_str(), 0700), 0);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& name : {directory, fifo}) {
+        for (int32_t id : {FG_SHADING_BLACK_FILENAME, FG_SHADING_GRAY_FILENAME}) {
+            SCOPED_TRACE(name + (id == FG_SHADING_BLACK_FILENAME ? " as the black image" : " as the gray image"));
+            ASSERT_EQ(session->Fg_setParameterWithType(session.handle(), FG_SHADING_BLACK_FILENAME, "", 0, FG_VALUE_TYPE_STRING), 0);
+            ASSERT_EQ(session->Fg_setParameterWithType(session.handle(), FG_SHADING_GRAY_FILENAME, "", 0, FG_VALUE_TYPE_STRING), 0);
+            ASSERT_EQ(session->Fg_setParameterWithType(session.handle(), id, name.c_str(), 0, FG_VALUE_TYPE_STRING), 0);
+            bool hung = false;
+            const int32_t rc = withinSeconds(fifoOf(name), [&] { return session.setInt(FG_SHADING_ENABLE, 1); }, hung);
+            EXPECT_FALSE(hung) << "the shading read waited on " << name;
+            EXPECT_EQ(rc, FG_FILE_UNREADABLE);
+        }
+    }
+}
+
+// The design read from <Applet>.hap in the working directory when
+// __QORO_FORCE_EXTERNAL_HAP is set.
+TEST_P(FilesUnderFailure, ExternalDesignOfANameThatIsNotARegularFileAnswersAtOnce) {
+    const HardeningCase& applet = GetParam();
+    AppletLibrary library(applet.library);
+    const std::string previous = std::filesystem::current_path().string();
+    ::setenv("__QORO_FORCE_EXTERNAL_HAP", "1", 1);
+    for (const char* kind : {"directory", "fifo"}) {
+        SCOPED_TRACE(kind);
+        const std::string place = dir + "/" + kind, name = place + "/" + applet.description->hapFileName;
+        ASSERT_EQ(mkdir(place.c_str(), 0700), 0);
+        ASSERT_EQ(std::string(kind) == "fifo" ? mkfifo(name.c_str(), 0600) : mkdir(name.c_str(), 0700), 0);
+        ASSERT_EQ(chdir(place.c_str()), 0);
+        FgApplet* started = nullptr;
+        int32_t error = 0;
+        bool hung = false;
+        withinSeconds(std::string(kind) == "fifo" ? name : std::string(),
+                      [&] {
+                          started = library->Std_entry(fakeBoard(), &error, 0);
+                          return error;
+                      },
+                      hung);
+        ASSERT_EQ(chdir(previous.c_str()), 0);
+        EXPECT_FALSE(hung) << "the start-up waited on its design";
+        EXPECT_EQ(started, nullptr);
+        EXPECT_EQ(error, FG_HAP_NOT_OPENED);
+        if (started) library->Fg_FreeGrabber(&started);
+    }
+    ::unsetenv("__QORO_FORCE_EXTERNAL_HAP");
 }
 
 TEST_P(FilesUnderFailure, SaveOverANameThatIsNotARegularFileAnswersAtOnce) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -144,6 +145,22 @@ TEST(LutFile, ReaderRefusals) {
     LutSection r, g = kGreen, b = kBlue;
     EXPECT_EQ(LutFile().readRgbLut(path.c_str(), r, g, b), -1);
     EXPECT_EQ(g.values, kGreen.values);
+}
+
+// A name that is not a regular file is refused at once by every reader: a
+// FIFO without a writer would block the open, /dev/zero would be read
+// without end.
+TEST(LutFile, NamesThatAreNotRegularFilesAreRefused) {
+    ScratchDir dir;
+    const std::string fifo = dir.file("fifo.lut"), zero = dir.file("zero.lut");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
+    for (const std::string& name : {fifo, zero, dir.path(), std::string("/dev/zero")}) {
+        EXPECT_FALSE(LutFile::checkFileExist(name.c_str())) << name;
+        EXPECT_FALSE(LutFile::hasSectionLine(name.c_str(), "[gray]")) << name;
+        LutSection s;
+        EXPECT_EQ(LutFile().readLutSection(name.c_str(), s, "[gray]"), -1) << name;
+    }
 }
 
 TEST(LutFile, WriterRefusesInconsistentSections) {

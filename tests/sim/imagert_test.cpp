@@ -1,12 +1,17 @@
 // Image files: round trips of every supported layout, the blue-green-red
 // order in memory against red-green-blue in the file, refusal of other
-// layouts, and writes that never leave a partial file.
+// layouts and of names that are not regular files, and writes that never
+// leave a partial file.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -161,6 +166,27 @@ TEST_F(ImageRt, RefusesFilesItCannotRepresent) {
         EXPECT_EQ(w, -7) << file;
     }
     EXPECT_EQ(imageReadFile(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), nullptr);
+}
+
+TEST_F(ImageRt, RefusesNamesThatAreNotRegularFilesAtOnce) {
+    const std::string directory = path("directory.tif"), fifo = path("fifo.tif");
+    ASSERT_EQ(mkdir(directory.c_str(), 0700), 0);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& name : {directory, fifo}) {
+        auto read = std::async(std::launch::async, [&] {
+            return imageReadFile(name.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr);
+        });
+        // A read blocked on the FIFO is released by opening its other end.
+        const bool waited = read.wait_for(std::chrono::seconds(5)) != std::future_status::ready;
+        if (waited) {
+            const int fd = open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+            if (fd >= 0) close(fd);
+        }
+        EXPECT_FALSE(waited) << "the read waited on " << name;
+        void* pixels = read.get();
+        EXPECT_EQ(pixels, nullptr) << name;
+        imageFree(pixels);
+    }
 }
 
 TEST_F(ImageRt, RefusedWritesLeaveNoFileAndKeepTheOldOne) {

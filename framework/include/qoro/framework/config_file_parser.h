@@ -102,7 +102,7 @@ public:
 private:
     bool writeText(const std::string& text);
 
-    Log* log_;
+    [[maybe_unused]] Log* log_;  // kept for the callers that hand one over
     std::FILE* file_ = nullptr;
     ReplacementFile save_;
 };

@@ -54,6 +54,9 @@ std::FILE* openStream(int descriptor, const char* mode);
 // directory, a FIFO, a device), which a reader would otherwise wait on or
 // read without end.
 std::FILE* openRegularFile(const char* path, const char* mode);
+// The same as a descriptor (read-only, or for reading and writing with
+// update), for readers that take one; -1 on failure. The caller closes it.
+int openRegularFileDescriptor(const char* path, bool update);
 // Whether a name is missing (false) or a regular file (true); a name of
 // anything else answers false with *other set.
 bool isRegularFile(const char* path, bool* other = nullptr);
