@@ -18,6 +18,7 @@
 #include <type_traits>
 
 #include "qoro/area/native_access.h"
+#include "qoro/framework/applet_tables.h"
 #include "qoro/framework/parameter_dispatch.h"
 #include "qoro/framework/standard_ids.h"
 #include "teslin/image_trigger.h"
@@ -149,9 +150,7 @@ inline constexpr DispatchRow<A> kRows[] = {
 // The shared row of an id, found at compile time.
 template <class A>
 constexpr DispatchRow<A> lineScanDispatchRow(int32_t id) {
-    for (const DispatchRow<A>& row : line_scan_rows::kRows<A>)
-        if (row.id == id) return row;
-    throw "the line-scan layer shares no dispatch row of this id";
+    return rowWithId(line_scan_rows::kRows<A>, id);
 }
 
 } // namespace qoro::teslin
