@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "applet_library.h"
+#include "description_xml.h"
 #include "hardening_case.h"
 
 namespace qoro::test {
@@ -139,25 +140,6 @@ inline void mixStep(AppletSession& s, const std::vector<MixParameter>& mix, uint
         break;
     }
     }
-}
-
-// The GenICam description of port 0 as a host fetches it: the size first,
-// then the text. A set between the two calls may lengthen the text (a
-// limit with more digits), so a buffer found too small is asked for again.
-// Empty when the export fails otherwise.
-inline std::string fetchDescriptionXml(AppletSession& s) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        uint64_t size = 0;
-        if (s->Fg_getParameterInfoXML(s.handle(), 0, nullptr, &size) != 0 || size == 0) return {};
-        std::string text(static_cast<std::size_t>(size), '\0');
-        const int32_t result = s->Fg_getParameterInfoXML(s.handle(), 0, text.data(), &size);
-        if (result == 0) {
-            text.resize(std::strlen(text.c_str()));
-            return text;
-        }
-        if (result != -500) return {};
-    }
-    return {};
 }
 
 // A reader's step beside the sets: the GenICam description, which must be
