@@ -102,6 +102,17 @@ int32_t FgWevWrapperCommon::loadConfig(FgHostHandle* fg, const char* fileName) {
     return FgWevWrapper::loadConfig(fg, fileName);
 }
 
+// ---- the GenICam description ----
+// The tree's shape is fixed at start-up; only the limits and access of its
+// nodes change later, always in a handler under the applet lock. The
+// rendering walks every node, so it holds the lock for its whole run.
+
+int32_t FgWevWrapperCommon::getParameterInfoXML(FgApplet** handle, int32_t port, char* buffer,
+                                                uint64_t* size) {
+    templates::platform::CriticalSectionGuard guard(&lock);
+    return FgWevWrapper::getParameterInfoXML(handle, port, buffer, size);
+}
+
 // ---- lookups: the registry's answers, with the last error ----
 
 int32_t FgWevWrapperCommon::getParameterIdByName(const char* name) {

@@ -22,6 +22,10 @@ const char* orEmpty(const char* text) { return text ? text : ""; }
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// A text made by makeXmlName is an XML name when it begins with a letter
+// or an underscore.
+bool startsXmlName(const std::string& name) { return !name.empty() && !isDigit(name[0]); }
+
 const char* accessMode(int32_t access) {
     const bool readable = access & PARAMETER_ACCESS_READ;
     const bool writable = access & PARAMETER_ACCESS_WRITE;
@@ -97,7 +101,7 @@ void XmlWriter::writeRegisterPart(const ParameterInfoNode& node, int length) {
 }
 
 void XmlWriter::writeInteger(const ParameterInfoNode& node) {
-    const std::string x = escapeXml(node.name);
+    const std::string x = makeXmlName(node.name);
     const bool isTransferLength = node.name && std::strcmp(node.name, kTransferLength) == 0;
     out_ << "<IntReg Name=\"" << x << "_Reg\">\n";
     writeRegisterPart(node, isTransferLength ? 8 : 4);
@@ -121,7 +125,7 @@ void XmlWriter::writeInteger(const ParameterInfoNode& node) {
 }
 
 void XmlWriter::writeFloat(const ParameterInfoNode& node) {
-    const std::string x = escapeXml(node.name);
+    const std::string x = makeXmlName(node.name);
     out_ << "<FloatReg Name=\"" << x << "_Reg\">\n";
     writeRegisterPart(node, 8);
     out_ << "<Endianess>LittleEndian</Endianess>\n";
@@ -135,14 +139,14 @@ void XmlWriter::writeFloat(const ParameterInfoNode& node) {
 }
 
 void XmlWriter::writeString(const ParameterInfoNode& node) {
-    out_ << "<StringReg Name=\"" << escapeXml(node.name) << "\">\n";
+    out_ << "<StringReg Name=\"" << makeXmlName(node.name) << "\">\n";
     writeDescription(node);
     writeRegisterPart(node, 4096);
     out_ << "</StringReg>";
 }
 
 void XmlWriter::writeEnumeration(const ParameterInfoNode& node) {
-    const std::string x = escapeXml(node.name);
+    const std::string x = makeXmlName(node.name);
     out_ << "<Enumeration Name='" << x << "'>\n";
     writeDescription(node);
     // Ascending by value; of entries sharing a value the last one names it.
@@ -174,8 +178,11 @@ XmlBuilderState::XmlBuilderState(const ParameterInfoTree* tree, std::string mode
 
 void XmlBuilderState::registerFeature(const char* parentText, const char* featureName) {
     XmlCategory* category = &root_;
-    if (parentText && *parentText) {
-        const std::string name = makeXmlName(parentText);
+    const std::string name = makeXmlName(parentText);
+    // A display text that gives no XML name (empty, or beginning with a
+    // digit once cleaned, as a design's category "0") puts the feature into
+    // "Root", as an empty text does.
+    if (startsXmlName(name)) {
         category = root_.findSubCategory(name);
         if (!category) category = root_.addSubCategory(name);
     }

@@ -1,6 +1,7 @@
 // The work the thread test and its benchmark give eight threads on one
 // applet object: sets and gets of standard parameters, id and name
-// look-ups, the last error and description-tree reads. The parameters and
+// look-ups, the last error and description-tree reads; and, for the
+// test's readers, the GenICam description beside them. The parameters and
 // values come from the applet's tables: integer parameters with a handler,
 // each with the values of its catalogue node that a fresh object takes
 // and that change no other parameter of the mix.
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "applet_library.h"
+#include "description_xml.h"
 #include "hardening_case.h"
 
 namespace qoro::test {
@@ -138,6 +140,21 @@ inline void mixStep(AppletSession& s, const std::vector<MixParameter>& mix, uint
         break;
     }
     }
+}
+
+// A reader's step beside the sets: the GenICam description, which must be
+// whole and describe every parameter of the mix, and the description
+// tree, in which every parameter of the mix must be found.
+inline void describeStep(AppletSession& s, const std::vector<MixParameter>& mix, ThreadLog* log) {
+    const std::string xml = fetchDescriptionXml(s);
+    const std::string end = "</RegisterDescription>\n";
+    bool whole = xml.size() > end.size() && xml.compare(xml.size() - end.size(), end.size(), end) == 0;
+    for (const MixParameter& p : mix)
+        if (xml.find("<pFeature>" + std::string(p.name) + "</pFeature>") == std::string::npos) whole = false;
+    if (!whole && log) ++log->errors;
+    const ParameterInfoNode* root = s->Fg_getParameterInfo(s.handle(), 0);
+    for (const MixParameter& p : mix)
+        if (!findParameterNode(root, p.id) && log) ++log->errors;
 }
 
 } // namespace qoro::test

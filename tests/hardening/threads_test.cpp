@@ -1,7 +1,10 @@
 // Eight threads on one applet object of every applet: a long mix of sets,
-// gets, look-ups, last errors, description reads and a save each. Every
-// value read back is one that some thread wrote (or the value the object
-// started with), and every saved file loads.
+// gets, look-ups, last errors, description reads and a save each, and two
+// of them also fetching the GenICam description and walking the
+// description tree while the others' sets change node limits and access.
+// Every value read back is one that some thread wrote (or the value the
+// object started with), every description is whole, and every saved file
+// loads.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -42,7 +45,9 @@ TEST_P(Threads, EightOnOneObject) {
     for (const MixParameter& p : mix)
         EXPECT_NE(findParameterNode(session->Fg_getParameterInfo(session.handle(), 0), p.id), nullptr) << p.name;
     constexpr int kThreads = 8;
+    constexpr int kReaders = 2;  // the last threads, which also fetch descriptions
     constexpr uint32_t kSteps = 6000;
+    constexpr uint32_t kDescribeEvery = 60;
     std::vector<ThreadLog> logs(kThreads);
     std::vector<std::string> files;
     std::vector<int32_t> saved(kThreads, 1);
@@ -54,6 +59,7 @@ TEST_P(Threads, EightOnOneObject) {
         threads.emplace_back([&, t] {
             for (uint32_t n = 0; n < kSteps; ++n) {
                 mixStep(session, mix, n * kThreads + static_cast<uint32_t>(t), &logs[t]);
+                if (t >= kThreads - kReaders && n % kDescribeEvery == 0) describeStep(session, mix, &logs[t]);
                 if (n == kSteps / 2) saved[t] = session->Fg_saveConfig(session.handle(), files[t].c_str());
             }
         });

@@ -115,19 +115,19 @@ const FeatureCase kFeatureCases[] = {
      "<Inc>16</Inc>\n"
      "</Integer>",
      "FG_WIDTH"},
-    {"signed integer, no id, no increment, no description, escaped name",
+    {"signed integer, no id, no increment, no description, named as its category lists it",
      [](ParameterInfoTree& t, ParameterInfoNode* cat) {
          t.addInt32(cat, "", "FG_OFF<SET>", -100, 100, 0, 1, 1, 1, nullptr, 0, 0);
      },
-     "<IntReg Name=\"FG_OFF&lt;SET&gt;_Reg\">\n"
+     "<IntReg Name=\"FG_OFFSET_Reg\">\n"
      "<Length>4</Length>\n"
      "<AccessMode>RO</AccessMode>\n"
      "<pPort>DevicePort</pPort>\n"
      "<Sign>Signed</Sign>\n"
      "<Endianess>LittleEndian</Endianess>\n"
      "</IntReg>\n"
-     "<Integer Name='FG_OFF&lt;SET&gt;'>\n"
-     "<pValue>FG_OFF&lt;SET&gt;_Reg</pValue>\n"
+     "<Integer Name='FG_OFFSET'>\n"
+     "<pValue>FG_OFFSET_Reg</pValue>\n"
      "<Min>-100</Min>\n"
      "<Max>100</Max>\n"
      "</Integer>",
@@ -182,6 +182,18 @@ const FeatureCase kFeatureCases[] = {
      "<pPort>DevicePort</pPort>\n"
      "</StringReg>",
      "FG_LUT_FILE"},
+    {"string of a native name with a space, named as its category lists it",
+     [](ParameterInfoTree& t, ParameterInfoNode* cat) {
+         t.addString(cat, "Coefficients", "DPXA_Shading_CoefficientFile 0", nullptr, 3, 1, 1, nullptr, 2100012, 0);
+     },
+     "<StringReg Name=\"DPXA_Shading_CoefficientFile0\">\n"
+     "<Description>Coefficients</Description>\n"
+     "<Address>2100012</Address>\n"
+     "<Length>4096</Length>\n"
+     "<AccessMode>RW</AccessMode>\n"
+     "<pPort>DevicePort</pPort>\n"
+     "</StringReg>",
+     "DPXA_Shading_CoefficientFile0"},
     {"enumeration by ascending value, named entries only, last duplicate wins",
      [](ParameterInfoTree& t, ParameterInfoNode* cat) {
          ParameterInfoNode* e = t.addEnumeration(cat, "Format", "FG_FORMAT", 6, 0, 1, 1, nullptr, 201, 0);
@@ -319,6 +331,34 @@ TEST(XmlBuilder, CategoriesFollowTheFirstFeatureOrder) {
     EXPECT_LT(text.find("DPXA_Device1_Width"), text.find("FG_TRIGGERMODE"));
     EXPECT_LT(text.find("FG_TRIGGEROUT_SELECT"), text.find("FG_ROOTLEVEL"));
     EXPECT_LT(text.find("FG_ROOTLEVEL"), text.find("FG_CAMTYPE"));
+}
+
+// A parent whose display text gives no XML name (a design's category "0",
+// or one that keeps a leading digit once cleaned) leaves its features in
+// "Root", as an empty text does; no category is named after it.
+TEST(XmlBuilder, CategoryTextsWithoutAnXmlNameLeaveTheirFeaturesInRoot) {
+    ParameterInfoTree tree;
+    auto u32 = [&tree](ParameterInfoNode* parent, const char* name, int32_t id) {
+        return tree.addUInt32(parent, name, name, 0, 10, 1, 7, 1, 1, nullptr, id, 0);
+    };
+    ParameterInfoNode* buffer = tree.addCategory(0, nullptr, "Buffer");
+    u32(tree.addCategory(0, buffer, "0"), "DPXA_Buffer_0_XLength", 1);
+    u32(tree.addCategory(0, buffer, "_7 "), "DPXA_Buffer_7_XLength", 2);
+    u32(buffer, "DPXA_Buffer_Mode", 3);
+
+    const std::string text = render(tree);
+    const auto categories = text.find("<Category Name='Root'");
+    ASSERT_NE(categories, std::string::npos);
+    EXPECT_EQ(text.substr(categories),
+              "<Category Name='Root' NameSpace='Standard' >\n"
+              "<pFeature>Buffer</pFeature>\n"
+              "<pFeature>DPXA_Buffer_0_XLength</pFeature>\n"
+              "<pFeature>DPXA_Buffer_7_XLength</pFeature>\n"
+              "</Category>\n"
+              "<Category Name='Buffer'  >\n"
+              "<pFeature>DPXA_Buffer_Mode</pFeature>\n"
+              "</Category>\n" +
+                  std::string(kFooter));
 }
 
 TEST(XmlBuilder, NumbersUseThePointUnderAnyLocale) {

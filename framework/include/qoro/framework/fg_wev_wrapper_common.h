@@ -81,6 +81,12 @@ public:
     int32_t saveConfig(FgHostHandle* fg, const char* fileName) override;
     int32_t loadConfig(FgHostHandle* fg, const char* fileName) override;
 
+    // ---- the GenICam description, under the applet lock ----
+    // The handlers change node limits and access under the lock, so the
+    // document is rendered under it too: whole, and of one state.
+    int32_t getParameterInfoXML(FgApplet** handle, int32_t port, char* buffer,
+                                uint64_t* size) override;
+
     // ---- lookups ----
     int32_t getParameterIdByName(const char* name) override;
     const char* getParameterName(int32_t index) override;

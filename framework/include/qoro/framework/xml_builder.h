@@ -52,7 +52,9 @@ private:
     std::vector<std::string> features_;
 };
 
-// Writes the elements of one feature to the document stream.
+// Writes the elements of one feature to the document stream. A feature and
+// its register are named after makeXmlName of the node's name, the name its
+// category lists.
 class XmlWriter {
 public:
     explicit XmlWriter(std::ostream& out) : out_(out) {}
@@ -83,7 +85,7 @@ public:
     void writeFeature(std::ostream& out, const ParameterInfoNode& node,
                       const ParameterInfoNode* parent);
     // Enters a feature in the category named after the parent's display
-    // text ("Root" for an empty one).
+    // text ("Root" for a text that gives no XML name, such as an empty one).
     void registerFeature(const char* parentText, const char* featureName);
     // Depth first through the children, in index order.
     void writeSubtree(std::ostream& out, const ParameterInfoNode& node,
