@@ -91,8 +91,11 @@ elseif(CHECK STREQUAL "relocated")
     expect_match("${dynamic}" "RUNPATH[^\n]*\\[\\$ORIGIN/" "run path of ${file}")
   endforeach()
 
-  # The tree moves as a whole.
-  set(tree ${WORK}/moved)
+  # The tree moves as a whole, one folder deeper, so that neither an
+  # absolute path nor a relative one that leaves the tree still leads to
+  # the files it led to.
+  set(tree ${WORK}/moved/tree)
+  file(MAKE_DIRECTORY ${WORK}/moved)
   file(RENAME ${first} ${tree})
   set(host ${tree}/${HOST})
   if(RUNTIME_ON_LOADER_PATH)
@@ -124,8 +127,9 @@ elseif(CHECK STREQUAL "relocated")
   endforeach()
 
   # A failure is named and fails the run.
-  list(FILTER APPLETS INCLUDE REGEX "/Teslin\\.so$")
-  run(output code ${host} ${tree}/${APPLETS} --set FG_WIDTH=5 --quiet)
+  set(teslin ${APPLETS})
+  list(FILTER teslin INCLUDE REGEX "/Teslin\\.so$")
+  run(output code ${host} ${tree}/${teslin} --set FG_WIDTH=5 --quiet)
   expect_match("${output}" "set FG_WIDTH = 5: -6000 \\(FG_OUT_OF_RANGE\\)" "Teslin")
   if(code EQUAL 0)
     message(FATAL_ERROR "a failed set exits with 0:\n${output}")
@@ -135,7 +139,7 @@ elseif(CHECK STREQUAL "relocated")
   # found there (here one without an initialisation function) is the one
   # the applet loads.
   run(output code ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${NO_INIT_RUNTIME}
-      ${tree}/${HOST} ${tree}/${APPLETS} --quiet)
+      ${tree}/${HOST} ${tree}/${teslin} --quiet)
   expect_match("${output}" "Std_entry failed with -2031 \\(FG_HOST_RUNTIME_MISSING\\)"
                "Teslin with another runtime on LD_LIBRARY_PATH")
 
