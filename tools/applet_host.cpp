@@ -1,7 +1,9 @@
 // An example host: opens an applet library the way a frame-grabber host
 // does (dlopen, Std_entry with a board handle), lists the applet's
 // parameters with their values and, on request, sets parameters, saves or
-// loads a configuration file and writes the GenICam description.
+// loads a configuration file and writes the GenICam description. Results
+// are printed with their names ("-6000 (FG_OUT_OF_RANGE)"); the exit code
+// is non-zero when any step fails.
 //
 //   applet_host <applet library> [--set NAME=VALUE]... [--load FILE.mcf]
 //               [--save FILE.mcf] [--xml FILE] [--quiet]
@@ -19,8 +21,11 @@
 
 #include "qoro/applet_api.h"
 #include "qoro/framework/parameter_info_walk.h"
+#include "result_text.h"
 
 namespace {
+
+using qoro::host::resultText;
 
 struct Exports {
     decltype(&Std_entry) stdEntry;
@@ -82,7 +87,7 @@ std::string valueText(const Exports& x, FgApplet** applet, int32_t id, int32_t n
         break;
     }
     }
-    if (result != 0) std::snprintf(buffer, sizeof buffer, "(error %d)", result);
+    if (result != 0) return "(error " + resultText(result) + ")";
     return buffer;
 }
 
@@ -174,7 +179,7 @@ int main(int argc, char** argv) {
     int32_t error = 0;
     FgApplet* applet = x.stdEntry(board, &error, 0);
     if (!applet) {
-        std::fprintf(stderr, "Std_entry failed with %d\n", error);
+        std::fprintf(stderr, "Std_entry failed with %s\n", resultText(error).c_str());
         return 1;
     }
     int status = 0;
@@ -188,13 +193,14 @@ int main(int argc, char** argv) {
 
     if (!loadFile.empty()) {
         const int32_t r = x.load(&applet, loadFile.c_str());
-        std::printf("load %s: %d (last error %d)\n", loadFile.c_str(), r, x.lastError(&applet));
+        std::printf("load %s: %s, last error %s\n", loadFile.c_str(), resultText(r).c_str(),
+                    resultText(x.lastError(&applet)).c_str());
         if (r != 0) status = 1;
     }
     for (const auto& [name, value] : sets) {
         const int32_t id = x.idByName(&applet, name.c_str());
         const int32_t r = id < 0 ? id : setValue(x, &applet, id, typeOf(id), value);
-        std::printf("set %s = %s: %d\n", name.c_str(), value.c_str(), r);
+        std::printf("set %s = %s: %s\n", name.c_str(), value.c_str(), resultText(r).c_str());
         if (r != 0) status = 1;
     }
 
@@ -215,7 +221,7 @@ int main(int argc, char** argv) {
 
     if (!saveFile.empty()) {
         const int32_t r = x.save(&applet, saveFile.c_str());
-        std::printf("save %s: %d\n", saveFile.c_str(), r);
+        std::printf("save %s: %s\n", saveFile.c_str(), resultText(r).c_str());
         if (r != 0) status = 1;
     }
     if (!xmlFile.empty()) {
@@ -223,13 +229,19 @@ int main(int argc, char** argv) {
         int32_t r = x.xml(&applet, 0, nullptr, &size);
         std::vector<char> document(size);
         if (r == 0) r = x.xml(&applet, 0, document.data(), &size);
-        if (r == 0) {
+        bool done = r == 0;
+        std::string outcome = resultText(r);
+        if (done) {
             std::ofstream out(xmlFile, std::ios::binary);
             out.write(document.data(), static_cast<std::streamsize>(size - 1));
-            r = out ? 0 : -1;
+            out.close();
+            if (out.fail()) {
+                done = false;
+                outcome = "cannot write the file";
+            }
         }
-        std::printf("GenICam description %s: %d\n", xmlFile.c_str(), r);
-        if (r != 0) status = 1;
+        std::printf("GenICam description %s: %s\n", xmlFile.c_str(), outcome.c_str());
+        if (!done) status = 1;
     }
 
     x.freeGrabber(&applet);

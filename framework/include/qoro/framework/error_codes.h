@@ -6,31 +6,49 @@
 
 namespace qoro {
 
+// Every code as (name, number), once: the one list the enum and the names
+// are made from. Where two meanings share a number, each has a line.
+#define QORO_ERROR_CODES(X) \
+    X(FG_OK, 0) \
+    X(FG_NO_SHADING_OBJECT, -1)             /* also: number key missing in a configuration file */ \
+    X(FG_COEFFICIENT_FILE_NOT_WRITTEN, -1)  /* a shading coefficient file */ \
+    X(FG_HOST_FUNCTION_MISSING, -12) \
+    X(FG_PARAMETER_READ_ONLY, -12)          /* a set of a read-only parameter */ \
+    X(FG_TRIGGER_BUSY, -60) \
+    X(FG_HAP_NOT_OPENED, -100) \
+    X(FG_BUFFER_TOO_SMALL, -500) \
+    X(FG_NO_APPLET, -2001) \
+    X(FG_SHADING_ALLOCATION, -2020) \
+    X(FG_HOST_RUNTIME_MISSING, -2031) \
+    X(FG_INVALID_ARGUMENT, -2070) \
+    X(FG_NO_COUNTERPART, -2075) \
+    X(FG_FILE_UNREADABLE, -2076) \
+    X(FG_DOWNSCALE_REJECTED, -2078) \
+    X(FG_TIMING_REJECTED, -2079) \
+    X(FG_NOT_SUPPORTED, -2130) \
+    X(FG_SOFTWARE_TRIGGER_MODE, -2140) \
+    X(FG_SOFTWARE_TRIGGER_STATE, -2141) \
+    X(FG_CONFIG_LOAD_FAILED, -5000) \
+    X(FG_FILE_NOT_WRITTEN, -5001) \
+    X(FG_OUT_OF_RANGE, -6000) \
+    X(FG_STEP_MISMATCH, -7080) \
+    X(FG_CONFIG_TEXT_KEY_MISSING, -8000)
+
 enum ErrorCode : int32_t {
-    FG_OK = 0,
-    FG_NO_SHADING_OBJECT = -1,          // also: number key missing in a configuration file
-    FG_COEFFICIENT_FILE_NOT_WRITTEN = -1,  // a shading coefficient file
-    FG_HOST_FUNCTION_MISSING = -12,
-    FG_PARAMETER_READ_ONLY = -12,       // a set of a read-only parameter
-    FG_TRIGGER_BUSY = -60,
-    FG_HAP_NOT_OPENED = -100,
-    FG_BUFFER_TOO_SMALL = -500,
-    FG_NO_APPLET = -2001,
-    FG_SHADING_ALLOCATION = -2020,
-    FG_HOST_RUNTIME_MISSING = -2031,
-    FG_INVALID_ARGUMENT = -2070,
-    FG_NO_COUNTERPART = -2075,
-    FG_FILE_UNREADABLE = -2076,
-    FG_DOWNSCALE_REJECTED = -2078,
-    FG_TIMING_REJECTED = -2079,
-    FG_NOT_SUPPORTED = -2130,
-    FG_SOFTWARE_TRIGGER_MODE = -2140,
-    FG_SOFTWARE_TRIGGER_STATE = -2141,
-    FG_CONFIG_LOAD_FAILED = -5000,
-    FG_FILE_NOT_WRITTEN = -5001,
-    FG_OUT_OF_RANGE = -6000,
-    FG_STEP_MISMATCH = -7080,
-    FG_CONFIG_TEXT_KEY_MISSING = -8000,
+#define QORO_ERROR_CODE_ENUMERATOR(name, number) name = number,
+    QORO_ERROR_CODES(QORO_ERROR_CODE_ENUMERATOR)
+#undef QORO_ERROR_CODE_ENUMERATOR
+};
+
+// The codes with their names, in list order, for hosts that print results.
+struct ErrorCodeName {
+    int32_t code;
+    const char* name;
+};
+inline constexpr ErrorCodeName kErrorCodeNames[] = {
+#define QORO_ERROR_CODE_NAME(name, number) {name, #name},
+    QORO_ERROR_CODES(QORO_ERROR_CODE_NAME)
+#undef QORO_ERROR_CODE_NAME
 };
 
 } // namespace qoro

@@ -1,0 +1,150 @@
+# Installs the build folder BUILD and checks the installed tree (see
+# CMakeLists.txt). CHECK is "components" or "relocated"; WORK is the test's
+# own folder, emptied first and removed when the check passes.
+#   cmake -DBUILD=<dir> -DAPPLETS=<files> -DBOARD=<files> -DTOOLS=<files> -DHOST=<file>
+#         -DXMLLINT=<program> -DREADELF=<program> -DNO_INIT_RUNTIME=<dir>
+#         [-DRUNTIME_ON_LOADER_PATH=ON] -DCHECK=<check> -DWORK=<dir> -P installed_tree.cmake
+# File lists are relative to the prefix, separated by commas. With
+# RUNTIME_ON_LOADER_PATH the installed host runs with the installed board
+# folder on LD_LIBRARY_PATH.
+foreach(list APPLETS BOARD TOOLS)
+  string(REPLACE "," ";" ${list} "${${list}}")
+endforeach()
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+# run(<output variable> <exit code variable> <command>...): runs in WORK.
+function(run out code)
+  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${WORK}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  set(${out} "${output}${errors}" PARENT_SCOPE)
+  set(${code} "${result}" PARENT_SCOPE)
+endfunction()
+
+# run_ok(<output variable> <command>...): as run, and the command must succeed.
+function(run_ok out)
+  run(output code ${ARGN})
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "${ARGN} failed (${code}):\n${output}")
+  endif()
+  set(${out} "${output}" PARENT_SCOPE)
+endfunction()
+
+function(install_into prefix)
+  run_ok(output ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix} ${ARGN})
+endfunction()
+
+# expect_files(<prefix> <file>...): the prefix holds exactly these files.
+function(expect_files prefix)
+  file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE ${prefix} ${prefix}/*)
+  set(expected ${ARGN})
+  list(SORT found)
+  list(SORT expected)
+  if(NOT found STREQUAL expected)
+    string(REPLACE ";" "\n  " found "${found}")
+    string(REPLACE ";" "\n  " expected "${expected}")
+    message(FATAL_ERROR "${prefix} holds\n  ${found}\nand should hold\n  ${expected}")
+  endif()
+endfunction()
+
+# expect_match(<text> <regular expression> <what>)
+function(expect_match text regex what)
+  if(NOT text MATCHES "${regex}")
+    message(FATAL_ERROR "${what}: no match for \"${regex}\" in\n${text}")
+  endif()
+endfunction()
+
+if(CHECK STREQUAL "components")
+  foreach(component applets simulated-board tools)
+    set(prefix ${WORK}/${component})
+    install_into(${prefix} --component ${component})
+    if(component STREQUAL "applets")
+      expect_files(${prefix} ${APPLETS})
+    elseif(component STREQUAL "simulated-board")
+      expect_files(${prefix} ${BOARD})
+    else()
+      expect_files(${prefix} ${TOOLS})
+    endif()
+  endforeach()
+
+elseif(CHECK STREQUAL "relocated")
+  set(first ${WORK}/first)
+  install_into(${first})
+  expect_files(${first} ${APPLETS} ${BOARD} ${TOOLS})
+
+  # Run paths are RUNPATH entries relative to the file; nothing names the
+  # build folder or the prefix.
+  foreach(file ${APPLETS} ${BOARD} ${TOOLS})
+    run_ok(dynamic ${READELF} -d ${first}/${file})
+    foreach(path ${BUILD} ${first})
+      string(FIND "${dynamic}" "${path}" at)
+      if(NOT at EQUAL -1)
+        message(FATAL_ERROR "the dynamic section of ${file} names ${path}:\n${dynamic}")
+      endif()
+    endforeach()
+    if(dynamic MATCHES "[( ]RPATH[) ]")
+      message(FATAL_ERROR "${file} has an RPATH entry, which LD_LIBRARY_PATH cannot override:\n${dynamic}")
+    endif()
+  endforeach()
+  foreach(file ${APPLETS})
+    run_ok(dynamic ${READELF} -d ${first}/${file})
+    expect_match("${dynamic}" "RUNPATH[^\n]*\\[\\$ORIGIN/" "run path of ${file}")
+  endforeach()
+
+  # The tree moves as a whole, one folder deeper, so that neither an
+  # absolute path nor a relative one that leaves the tree still leads to
+  # the files it led to.
+  set(tree ${WORK}/moved/tree)
+  file(MAKE_DIRECTORY ${WORK}/moved)
+  file(RENAME ${first} ${tree})
+  set(host ${tree}/${HOST})
+  if(RUNTIME_ON_LOADER_PATH)
+    list(GET BOARD 0 library)
+    get_filename_component(board_dir ${tree}/${library} DIRECTORY)
+    set(host ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${board_dir} ${host})
+  endif()
+  foreach(file ${APPLETS})
+    get_filename_component(name ${file} NAME_WE)
+    set(applet ${tree}/${file})
+    run_ok(output ${host} ${applet} --set FG_TIMEOUT=1234
+                  --save ${name}_set.mcf --xml ${name}_set.xml)
+    expect_match("${output}" "applet ${name}, version" "${name}")
+    expect_match("${output}" "set FG_TIMEOUT = 1234: 0 \\(FG_OK\\)" "${name}")
+    expect_match("${output}" "\n +0  FG_[A-Z]" "listing of ${name}")
+    if(output MATCHES "\\(error")
+      message(FATAL_ERROR "${name}: a parameter does not read:\n${output}")
+    endif()
+    run_ok(output ${host} ${applet} --quiet --load ${name}_set.mcf
+                  --save ${name}_load.mcf --xml ${name}_load.xml)
+    expect_match("${output}" "load ${name}_set.mcf: 0 \\(FG_OK\\)" "${name}")
+    file(READ ${WORK}/${name}_set.mcf saved)
+    file(READ ${WORK}/${name}_load.mcf loaded)
+    expect_match("${saved}" "FG_TIMEOUT=1234;" "${name}'s saved configuration")
+    if(NOT saved STREQUAL loaded)
+      message(FATAL_ERROR "${name}: a loaded configuration saves differently:\n${saved}\n---\n${loaded}")
+    endif()
+    run_ok(output ${XMLLINT} --noout ${name}_set.xml ${name}_load.xml)
+  endforeach()
+
+  # A failure is named and fails the run.
+  set(teslin ${APPLETS})
+  list(FILTER teslin INCLUDE REGEX "/Teslin\\.so$")
+  run(output code ${host} ${tree}/${teslin} --set FG_WIDTH=5 --quiet)
+  expect_match("${output}" "set FG_WIDTH = 5: -6000 \\(FG_OUT_OF_RANGE\\)" "Teslin")
+  if(code EQUAL 0)
+    message(FATAL_ERROR "a failed set exits with 0:\n${output}")
+  endif()
+
+  # The loader's path comes before the installed tree's run path: a runtime
+  # found there (here one without an initialisation function) is the one
+  # the applet loads.
+  run(output code ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${NO_INIT_RUNTIME}
+      ${tree}/${HOST} ${tree}/${teslin} --quiet)
+  expect_match("${output}" "Std_entry failed with -2031 \\(FG_HOST_RUNTIME_MISSING\\)"
+               "Teslin with another runtime on LD_LIBRARY_PATH")
+
+else()
+  message(FATAL_ERROR "CHECK must be components or relocated, not '${CHECK}'")
+endif()
+
+file(REMOVE_RECURSE ${WORK})
