@@ -2,6 +2,7 @@
 
 #include <cinttypes>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -215,7 +216,12 @@ int32_t Fg_ConfigFileParser::parseDoubleKey(const char* section, const char* key
     if (parseKey(section, key, text) != FG_OK || text.find(kNotFound) != std::string::npos) {
         return kNumberKeyMissing;
     }
-    value = getDoubleValue(text.c_str());
+    // A text that reads as no number or as an infinity ("nan", "inf",
+    // "1e999") is as unreadable as a missing key: no setter takes such a
+    // value, and it must not be stored either.
+    const double number = getDoubleValue(text.c_str());
+    if (!std::isfinite(number)) return kNumberKeyMissing;
+    value = number;
     return FG_OK;
 }
 

@@ -105,6 +105,10 @@ const char kReadable[] =
     "FG_FILE='/data/luts/a b.lut';\n"
     "FG_EMPTY='';\n"
     "FG_BAD=Error;\n"
+    "FG_NAN=nan;\n"
+    "FG_INF=-inf;\n"
+    "FG_HUGE_DOUBLE=1e999;\n"
+    "FG_LETTERS=abc;\n"
     "FG_TAIL=";
 
 struct ReadCase {
@@ -166,6 +170,14 @@ const ReadCase kReadCases[] = {
     {"double", [](auto& p, auto& v) { return portDouble(p, "FG_EXPO", v); }, 0, "0.048000000000000001"},
     {"double 12 digits", [](auto& p, auto& v) { return portDouble(p, "FG_THIRD", v); }, 0,
      "0.33333333333300003"},
+    {"double NaN is unreadable", [](auto& p, auto& v) { return portDouble(p, "FG_NAN", v); }, -1, "-999"},
+    {"double infinity is unreadable", [](auto& p, auto& v) { return portDouble(p, "FG_INF", v); }, -1,
+     "-999"},
+    {"double beyond the range is unreadable",
+     [](auto& p, auto& v) { return portDouble(p, "FG_HUGE_DOUBLE", v); }, -1, "-999"},
+    {"double of no digits reads as 0", [](auto& p, auto& v) { return portDouble(p, "FG_LETTERS", v); }, 0,
+     "0"},
+    {"integer of NaN text reads as 0", [](auto& p, auto& v) { return portInt(p, "FG_NAN", v); }, 0, "0"},
     {"uint64",
      [](auto& p, auto& v) {
          uint64_t n = 0;

@@ -94,7 +94,8 @@ public:
     // to the next '=', ';' or '\'' (leading ones skipped). 0, or -8000 with
     // value "Error".
     int32_t parseKey(const char* section, const char* key, std::string& value);
-    // Number readers: 0, or -1 (value unchanged) when the key is missing.
+    // Number readers: 0, or -1 (value unchanged) when the key is missing,
+    // its text holds "Error", or (doubles) it reads as NaN or an infinity.
     int32_t parseIntKey(const char* section, const char* key, int32_t& value);
     int32_t parseIntKey(const char* section, const char* key, uint64_t& value);
     int32_t parseDoubleKey(const char* section, const char* key, double& value);
