@@ -1,6 +1,8 @@
 // Files a user may hand an applet that are not what they claim, for every
-// applet: configurations whose numbers are no finite numbers. Each is
-// refused with the operation's own error and changes nothing.
+// applet: configurations whose numbers are no finite numbers, LUT files
+// that lack the section of one of the applet's tables, and files far larger
+// than any real one of their kind. Each is refused with the operation's
+// own error and changes nothing.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -19,6 +21,7 @@
 #include "hardening_applets.h"
 #include "qoro/framework/config_file_parser.h"
 #include "qoro/framework/error_codes.h"
+#include "qoro/framework/lut_file.h"
 #include "qoro/framework/standard_ids.h"
 #include "sim/hostrt5_control.h"
 
@@ -123,7 +126,117 @@ TEST_P(HostileFiles, ADoubleKeyThatIsNoFiniteNumberEndsTheLoad) {
     EXPECT_EQ(saved(), base);
 }
 
+// What an applet's look-up tables are: their parameters, the sections of a
+// LUT data file they are read from and their natives.
+struct LutTables {
+    std::vector<int32_t> ids;
+    std::vector<const char*> sections;
+    std::vector<const char*> natives;
+};
+
+LutTables lutTablesOf(const HardeningCase& applet) {
+    if (applet.catalogueRow(FG_LUT_VALUE_RED))
+        return {{FG_LUT_VALUE_RED, FG_LUT_VALUE_GREEN, FG_LUT_VALUE_BLUE},
+                {"[red]", "[green]", "[blue]"},
+                {"Device1_Process0_LookupTable_R_LUTcontent", "Device1_Process0_LookupTable_G_LUTcontent",
+                 "Device1_Process0_LookupTable_B_LUTcontent"}};
+    if (applet.catalogueRow(FG_LUT_VALUE))
+        return {{FG_LUT_VALUE}, {"[gray]"}, {"Device1_Process0_LookupTable_LookupTable_LUTcontent"}};
+    return {};
+}
+
+// A LUT data file of the given sections, each of four entries 200 - i.
+std::string lutFile(const std::vector<const char*>& sections) {
+    std::ostringstream out;
+    out << "# Lut data file v1.1\n";
+    for (const char* section : sections) {
+        out << "\n" << section << "\n\nid=0;\nnrOfElements=4;\nformat=0;\nnumber=0;\n";
+        for (int i = 0; i < 4; ++i) out << i << "," << 200 - i << ";\n";
+    }
+    return out.str();
+}
+
+class HostileLutFiles : public HostileFiles {
+protected:
+    void SetUp() override {
+        HostileFiles::SetUp();
+        tables = lutTablesOf(GetParam());
+        if (tables.ids.empty()) GTEST_SKIP() << "no look-up table";
+    }
+    std::vector<std::vector<uint32_t>> tableValues() {
+        std::vector<std::vector<uint32_t>> all;
+        for (int32_t id : tables.ids) {
+            std::vector<uint32_t> values(256, 0xDEAD);
+            ArrayBlock block{FG_VALUE_TYPE_UINT32, 0, 256, 0, values.data()};
+            EXPECT_EQ((*session)->Fg_getParameterWithType(session->handle(), id, &block, 0, FG_VALUE_TYPE_BLOCK), 0);
+            all.push_back(values);
+        }
+        return all;
+    }
+    // Every way a custom file is loaded refuses `file` and changes nothing:
+    // the file parameter in custom mode (-5001, old name and type kept), the
+    // LUT type switched to custom with the name stored (-5001, old type
+    // kept), and a configuration load naming it (the type setter's refusal
+    // is ignored there, as every setter's, and the type stays as read). No
+    // table and no native changes.
+    void expectRefusedEverywhere(const std::string& file, int32_t code) {
+        const auto before = tableValues();
+        ASSERT_EQ(setText(FG_LUT_CUSTOM_FILE, ""), 0);
+        ASSERT_EQ(session->setInt(FG_LUT_TYPE, kCustom), 0);
+        runtime.clearJournal();
+        EXPECT_EQ(setText(FG_LUT_CUSTOM_FILE, file), code) << "the file parameter in custom mode";
+        EXPECT_EQ(getText(FG_LUT_CUSTOM_FILE), "");
+        EXPECT_EQ(getInt(FG_LUT_TYPE), kCustom);
+        EXPECT_EQ(designWrites(), 0u);
+
+        ASSERT_EQ(session->setInt(FG_LUT_TYPE, kProcessing), 0);
+        ASSERT_EQ(setText(FG_LUT_CUSTOM_FILE, file), 0) << "processing mode stores the name unchecked";
+        runtime.clearJournal();
+        EXPECT_EQ(session->setInt(FG_LUT_TYPE, kCustom), code) << "the type switched to custom";
+        EXPECT_EQ(getInt(FG_LUT_TYPE), kProcessing);
+        EXPECT_EQ(getText(FG_LUT_CUSTOM_FILE), file);
+        EXPECT_EQ(designWrites(), 0u);
+
+        const std::string configuration = path("lut.mcf");
+        writeFile(configuration, withLine(saved(), "FG_LUT_TYPE", "FG_LUT_TYPE=0;"));
+        runtime.clearJournal();
+        EXPECT_EQ(load(configuration), 0) << "a configuration load";
+        EXPECT_EQ(designWrites(tables.natives), 0u);
+        EXPECT_EQ(tableValues(), before);
+        ASSERT_EQ(session->setInt(FG_LUT_TYPE, kProcessing), 0);
+    }
+
+    static constexpr int32_t kCustom = 0;
+    static constexpr int32_t kProcessing = 3;
+    LutTables tables;
+};
+
+// A file without the section of one of the applet's tables would load that
+// table as zeros: it is refused as a file that cannot be parsed.
+TEST_P(HostileLutFiles, AFileWithoutTheSectionOfATableIsRefused) {
+    for (std::size_t missing = 0; missing < tables.sections.size(); ++missing) {
+        SCOPED_TRACE(std::string("without ") + tables.sections[missing]);
+        std::vector<const char*> others;
+        for (std::size_t s = 0; s < tables.sections.size(); ++s)
+            if (s != missing) others.push_back(tables.sections[s]);
+        if (others.empty()) others = {"[red]", "[green]", "[blue]"};  // a gray table given a colour file
+        const std::string file = path("without.lut");
+        writeFile(file, lutFile(others));
+        expectRefusedEverywhere(file, FG_FILE_NOT_WRITTEN);
+    }
+    // The same file with every section loads.
+    const std::string complete = path("complete.lut");
+    writeFile(complete, lutFile(tables.sections));
+    ASSERT_EQ(setText(FG_LUT_CUSTOM_FILE, complete), 0);
+    ASSERT_EQ(session->setInt(FG_LUT_TYPE, kCustom), 0);
+    for (const auto& values : tableValues()) {
+        EXPECT_EQ(values[3], 197u);
+        EXPECT_EQ(values[4], 4u);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Applets, HostileFiles, ::testing::ValuesIn(hardenedApplets()), HardeningCaseName());
+INSTANTIATE_TEST_SUITE_P(Applets, HostileLutFiles, ::testing::ValuesIn(hardenedApplets()), HardeningCaseName());
 
 } // namespace
 } // namespace qoro::test
