@@ -1,8 +1,8 @@
 // Files a user may hand an applet that are not what they claim, for every
 // applet: configurations whose numbers are no finite numbers, LUT files
 // that lack the section of one of the applet's tables, and files far larger
-// than any real one of their kind. Each is refused with the operation's
-// own error and changes nothing.
+// than any real one of their kind, on which a host must not stall. Each is
+// refused with the operation's own error and changes nothing.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -126,6 +126,53 @@ TEST_P(HostileFiles, ADoubleKeyThatIsNoFiniteNumberEndsTheLoad) {
     EXPECT_EQ(saved(), base);
 }
 
+// A file far larger than any real configuration is refused unread, whatever
+// it holds: -5000 and nothing changed. Within the bound the same kinds of
+// text load as they always did, a long line read whole.
+TEST_P(HostileFiles, AConfigurationLargerThanAnyRealOneIsRefusedUnread) {
+    const std::string base = saved();
+    const std::size_t bound = Fg_ConfigFileParser::kMaxFileBytes;
+    const std::size_t portLines = base.find("[Port A]\n") + std::strlen("[Port A]\n");
+    ASSERT_GT(portLines, std::strlen("[Port A]\n"));
+    // The text inserted right after the port's section line, so that every
+    // key is searched past it.
+    auto withText = [&](const std::string& text) { return base.substr(0, portLines) + text + base.substr(portLines); };
+    auto junkLines = [](std::size_t bytes) {
+        std::string junk;
+        while (junk.size() < bytes) junk += "junk " + std::to_string(junk.size()) + "\n";
+        return junk;
+    };
+    const std::string file = path("large.mcf");
+    const struct {
+        const char* what;
+        std::string text;
+        int32_t result;
+    } cases[] = {
+        {"one long line past the bound", withText("FG_LONG=" + std::string(bound, 'x') + ";\n"), FG_CONFIG_LOAD_FAILED},
+        {"junk lines past the bound", withText(junkLines(bound)), FG_CONFIG_LOAD_FAILED},
+        {"one long line within the bound", withText("FG_LONG=" + std::string(bound / 2, 'x') + ";\n"), 0},
+        {"junk lines within the bound", withText(junkLines(bound / 2)), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(file, c.text);
+        runtime.clearJournal();
+        EXPECT_EQ(load(file), c.result);
+        EXPECT_EQ(session->lastError(), c.result);
+        if (c.result != 0) {
+            EXPECT_EQ(designWrites(), 0u);
+        }
+        EXPECT_EQ(saved(), base);
+    }
+    // A sparse file of 1 GiB of zero bytes: one line that is never read.
+    writeFile(file, "");
+    std::filesystem::resize_file(file, std::uintmax_t{1} << 30);
+    runtime.clearJournal();
+    EXPECT_EQ(load(file), FG_CONFIG_LOAD_FAILED);
+    EXPECT_EQ(designWrites(), 0u);
+    EXPECT_EQ(saved(), base);
+}
+
 // What an applet's look-up tables are: their parameters, the sections of a
 // LUT data file they are read from and their natives.
 struct LutTables {
@@ -233,6 +280,23 @@ TEST_P(HostileLutFiles, AFileWithoutTheSectionOfATableIsRefused) {
         EXPECT_EQ(values[3], 197u);
         EXPECT_EQ(values[4], 4u);
     }
+}
+
+// A LUT file far larger than any real one is refused unread, also when it
+// begins with every section the applet needs (zero bytes follow, a file
+// system's holes that cost no disk); at the bound the same file loads.
+TEST_P(HostileLutFiles, AFileLargerThanAnyRealOneIsRefusedUnread) {
+    const std::string file = path("large.lut");
+    writeFile(file, lutFile(tables.sections));
+    for (std::uintmax_t size : {std::uintmax_t{LutFile::kMaxFileBytes} + 1, std::uintmax_t{1} << 30}) {
+        SCOPED_TRACE(size);
+        std::filesystem::resize_file(file, size);
+        expectRefusedEverywhere(file, FG_FILE_NOT_WRITTEN);
+    }
+    std::filesystem::resize_file(file, LutFile::kMaxFileBytes);
+    ASSERT_EQ(setText(FG_LUT_CUSTOM_FILE, file), 0);
+    ASSERT_EQ(session->setInt(FG_LUT_TYPE, kCustom), 0);
+    for (const auto& values : tableValues()) EXPECT_EQ(values[3], 197u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Applets, HostileFiles, ::testing::ValuesIn(hardenedApplets()), HardeningCaseName());

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "services_support.h"
@@ -242,6 +243,20 @@ TEST(ConfigFileParser, ReaderEdgeCases) {
     std::string path;
     EXPECT_EQ(l.parsePortStringKey(0, "FG_LUT_CUSTOM_FILE", path), 0);
     EXPECT_EQ(path, longPath);
+
+    // A file larger than any configuration is not read: every reader
+    // answers as for a missing key. At the bound it is read.
+    const std::string large = dir.file("large.mcf");
+    writeFile(large, "[Port A]\nFG_WIDTH=64;\n");
+    std::filesystem::resize_file(large, Fg_ConfigFileParser::kMaxFileBytes + 1);
+    Fg_ConfigFileParser tooLarge(nullptr, large.c_str(), true);
+    EXPECT_FALSE(tooLarge.isOpenForReading());
+    int32_t width = -1;
+    EXPECT_EQ(tooLarge.parsePortIntKey(0, "FG_WIDTH", width), -1);
+    std::filesystem::resize_file(large, Fg_ConfigFileParser::kMaxFileBytes);
+    Fg_ConfigFileParser atBound(nullptr, large.c_str(), true);
+    EXPECT_EQ(atBound.parsePortIntKey(0, "FG_WIDTH", width), 0);
+    EXPECT_EQ(width, 64);
 
     // No file open: every reader fails cleanly.
     Fg_ConfigFileParser none(nullptr, dir.file("absent.mcf").c_str(), true);
