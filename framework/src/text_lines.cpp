@@ -25,21 +25,22 @@ TextFileRead readTextFile(const char* fileName, const char* mode, std::size_t ma
     text.clear();
     std::FILE* file = qoro::platform::openRegularFile(fileName, mode);
     if (!file) return TextFileRead::Unopenable;
-    // Read in blocks, never more than one byte past the bound: a huge or
-    // sparse file costs no more than a file of the bound's size.
-    constexpr std::size_t kBlock = 64 * 1024;
+    // A file whose size is past the bound is refused unread; the read
+    // below still stops one byte past the bound, should the file grow.
     bool tooLarge = false;
-    for (;;) {
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+        const long size = std::ftell(file);
+        tooLarge = size > 0 && static_cast<unsigned long>(size) > maxBytes;
+        if (!tooLarge && size > 0) text.reserve(static_cast<std::size_t>(size));
+    }
+    std::rewind(file);
+    char block[16 * 1024];
+    while (!tooLarge) {
         const std::size_t room = maxBytes + 1 - text.size();
-        const std::size_t want = room < kBlock ? room : kBlock;
-        const std::size_t old = text.size();
-        text.resize(old + want);
-        const std::size_t got = std::fread(&text[old], 1, want, file);
-        text.resize(old + got);
-        if (text.size() > maxBytes) {
-            tooLarge = true;
-            break;
-        }
+        const std::size_t want = room < sizeof block ? room : sizeof block;
+        const std::size_t got = std::fread(block, 1, want, file);
+        text.append(block, got);
+        tooLarge = text.size() > maxBytes;
         if (got < want) break;
     }
     const bool failed = std::ferror(file) != 0;
