@@ -171,6 +171,18 @@ TEST_P(HostileFiles, AConfigurationLargerThanAnyRealOneIsRefusedUnread) {
     EXPECT_EQ(load(file), FG_CONFIG_LOAD_FAILED);
     EXPECT_EQ(designWrites(), 0u);
     EXPECT_EQ(saved(), base);
+
+    // The largest real file, every text key holding a path of 1023
+    // characters, lies far below the bound and loads.
+    std::string largest = base;
+    for (const ConfigKeyRow& key : GetParam().description->configKeys) {
+        if (key.form != ValueForm::Text) continue;
+        const std::string longPath = dir + "/" + std::string(1022 - dir.size() - 4, 'p') + ".lut";
+        largest = withLine(largest, key.key, std::string(key.key) + "='" + longPath + "';");
+    }
+    EXPECT_LT(largest.size() * 4, bound);
+    writeFile(file, largest);
+    EXPECT_EQ(load(file), 0);
 }
 
 // What an applet's look-up tables are: their parameters, the sections of a
