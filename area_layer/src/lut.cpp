@@ -17,7 +17,10 @@ namespace qoro::area {
 
 namespace {
 
-constexpr const char* kGraySectionLine = "[gray]";
+// The section lines of a LUT data file, by table: a gray applet's one
+// table, a colour applet's red, green and blue.
+constexpr std::array<const char*, 3> kGraySectionLines = {"[gray]", nullptr, nullptr};
+constexpr std::array<const char*, 3> kColourSectionLines = {"[red]", "[green]", "[blue]"};
 
 // Element types of a block that carry 32-bit values: the host's two 32-bit
 // kinds, and the element code, whose values are read as 32-bit numbers too.
@@ -97,19 +100,21 @@ void Lut::applyProcessingLut() {
 void Lut::loadCustomLutFile(const std::string& path) {
     if (shadow.lutType != kLutTypeCustom || path.empty()) return;
     if (!LutFile::checkFileExist(path.c_str())) throw static_cast<int>(FG_FILE_UNREADABLE);
-    // The reader takes a file without the section as all zeros; a gray table
-    // loads only from a file that has its section.
-    if (channelCount_ == 1 && !LutFile::hasSectionLine(path.c_str(), kGraySectionLine))
-        throw static_cast<int>(FG_FILE_NOT_WRITTEN);
+
+    // The file is read once; the reader takes a missing section as all
+    // zeros, so a table loads only from a file that has every section the
+    // applet's tables need.
+    LutFile file;
+    if (file.readFile(path.c_str()) != 0) throw static_cast<int>(FG_FILE_NOT_WRITTEN);
+    const std::array<const char*, 3>& sectionLines =
+        channelCount_ == 1 ? kGraySectionLines : kColourSectionLines;
+    for (std::size_t c = 0; c < channelCount_; ++c)
+        if (!file.hasSection(sectionLines[c])) throw static_cast<int>(FG_FILE_NOT_WRITTEN);
 
     std::array<LutSection, 3> sections;
-    for (LutSection& s : sections) s.nrOfElements = kLutEntries;
-    if (channelCount_ == 1) sections[0].id = kGrayLutSectionId;
-    LutFile file;
-    const int32_t result = channelCount_ == 1
-                               ? file.readLutSection(path.c_str(), sections[0], kGraySectionLine)
-                               : file.readRgbLut(path.c_str(), sections[0], sections[1], sections[2]);
-    if (result != 0) throw static_cast<int>(FG_FILE_NOT_WRITTEN);
+    for (std::size_t c = 0; c < channelCount_; ++c)
+        if (file.readSection(sections[c], sectionLines[c]) != 0)
+            throw static_cast<int>(FG_FILE_NOT_WRITTEN);
 
     // The whole file is checked before anything reaches a table: the
     // tables hold 8-bit values.

@@ -2,6 +2,7 @@
 
 #include <cinttypes>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -28,13 +29,12 @@ constexpr int kDoublePrecision = 12;
 Fg_ConfigFileParser::Fg_ConfigFileParser(Log* log, const char* fileName, bool readOnly)
     : log_(log) {
     if (fileName && checkFileType(fileName) && checkFileExist(fileName)) {
-        file_ = qoro::platform::openRegularFile(fileName, readOnly ? "r" : "r+");
+        readable_ = detail::readTextFile(fileName, readOnly ? "r" : "r+", kMaxFileBytes, text_) ==
+                    detail::TextFileRead::Read;
     }
 }
 
-Fg_ConfigFileParser::~Fg_ConfigFileParser() {
-    if (file_) std::fclose(file_);
-}
+Fg_ConfigFileParser::~Fg_ConfigFileParser() = default;
 
 bool Fg_ConfigFileParser::checkFileType(const char* fileName) {
     return fileName && std::strstr(fileName, ".mcf") != nullptr;
@@ -103,47 +103,75 @@ bool Fg_ConfigFileParser::finishSave() { return save_.commit(); }
 // ---- reading ----
 
 int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, std::string& value) {
-    if (file_ && key) {
-        std::rewind(file_);
-        std::string line;
-        while (detail::readTextLine(file_, line)) {
-            if (line.find(key) == std::string::npos) continue;
-            if (detail::nthPiece(line, "='", 1, value)) return FG_OK;
-            break;  // the key's line holds no value
+    if (readable_ && key) {
+        detail::TextLines lines(text_);
+        std::string_view line;
+        while (lines.next(line)) {
+            if (line.find(key) == std::string_view::npos) continue;
+            std::string_view piece;
+            if (!detail::nthPiece(line, "='", 1, piece)) break;  // the key's line holds no value
+            value.assign(piece);
+            return FG_OK;
         }
     }
     value = kNotFound;
     return FG_CONFIG_TEXT_KEY_MISSING;
 }
 
+const Fg_ConfigFileParser::SectionIndex& Fg_ConfigFileParser::indexOf(const char* section) {
+    for (const SectionIndex& index : sections_)
+        if (index.section == section) return index;
+    SectionIndex index;
+    index.section = section;
+    detail::TextLines lines(text_);
+    std::string_view line;
+    while (!index.found && lines.next(line)) index.found = line.find(section) != std::string_view::npos;
+    index.linesFrom = lines.position();
+    while (index.found && lines.next(line)) {
+        const std::size_t equals = line.find('=');
+        if (equals != std::string_view::npos) index.firstLine.emplace(line.substr(0, equals), line);
+    }
+    sections_.push_back(std::move(index));
+    return sections_.back();
+}
+
+bool Fg_ConfigFileParser::findKeyLine(const SectionIndex& index, const char* key,
+                                      std::string_view& line) const {
+    if (!index.found) return false;
+    const std::string_view wanted(key);
+    if (wanted.find('=') == std::string_view::npos) {
+        // The line begins with the key and '=' follows at once: the key is
+        // all of the text before the line's first '='.
+        const auto it = index.firstLine.find(wanted);
+        if (it == index.firstLine.end()) return false;
+        line = it->second;
+        return true;
+    }
+    // A key that holds '=' itself: the lines are searched one by one.
+    detail::TextLines lines(text_, index.linesFrom);
+    while (lines.next(line))
+        if (line.size() > wanted.size() && line.compare(0, wanted.size(), wanted) == 0 &&
+            line[wanted.size()] == '=')
+            return true;
+    return false;
+}
+
 int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key, std::string& value) {
-    if (file_ && section && key) {
-        std::rewind(file_);
-        std::string line;
-        bool inSection = false;
+    std::string_view line;
+    if (readable_ && section && key && findKeyLine(indexOf(section), key, line)) {
+        // The key must open the line and be followed by '=' at once, so a
+        // key that begins a longer key does not match that key's line.
+        static const char kDelimiters[] = "=;'";
         const std::size_t keyLength = std::strlen(key);
-        while (detail::readTextLine(file_, line)) {
-            if (!inSection) {
-                inSection = line.find(section) != std::string::npos;
-                continue;
-            }
-            // The key must open the line and be followed by '=' at once, so a
-            // key that begins a longer key does not match that key's line.
-            if (line.size() <= keyLength || line.compare(0, keyLength, key) != 0 ||
-                line[keyLength] != '=') {
-                continue;
-            }
-            static const char kDelimiters[] = "=;'";
-            std::size_t begin = line.find_first_not_of(kDelimiters, keyLength + 1);
-            if (begin == std::string::npos || line[begin] == '\n') {
-                value.clear();
-            } else {
-                std::size_t end = line.find_first_of(kDelimiters, begin);
-                if (end == std::string::npos) end = line.size();
-                value.assign(line, begin, end - begin);
-            }
-            return FG_OK;
+        const std::size_t begin = line.find_first_not_of(kDelimiters, keyLength + 1);
+        if (begin == std::string_view::npos || line[begin] == '\n') {
+            value.clear();
+        } else {
+            std::size_t end = line.find_first_of(kDelimiters, begin);
+            if (end == std::string_view::npos) end = line.size();
+            value.assign(line.substr(begin, end - begin));
         }
+        return FG_OK;
     }
     value = kNotFound;
     return FG_CONFIG_TEXT_KEY_MISSING;
@@ -188,7 +216,12 @@ int32_t Fg_ConfigFileParser::parseDoubleKey(const char* section, const char* key
     if (parseKey(section, key, text) != FG_OK || text.find(kNotFound) != std::string::npos) {
         return kNumberKeyMissing;
     }
-    value = getDoubleValue(text.c_str());
+    // A text that reads as no number or as an infinity ("nan", "inf",
+    // "1e999") is as unreadable as a missing key: no setter takes such a
+    // value, and it must not be stored either.
+    const double number = getDoubleValue(text.c_str());
+    if (!std::isfinite(number)) return kNumberKeyMissing;
+    value = number;
     return FG_OK;
 }
 

@@ -1,12 +1,12 @@
 #include "qoro/framework/key_value_store.h"
 
-#include <fstream>
 #include <locale>
+#include <string_view>
 
 #include <boost/algorithm/string/case_conv.hpp>
 #include <boost/algorithm/string/trim.hpp>
 
-#include "qoro/platform/platform.h"
+#include "text_lines.h"
 
 namespace qoro {
 
@@ -69,17 +69,21 @@ std::set<std::string> KeyValueStore::keysOfSection(const std::string& section) c
 
 bool KeyValueStore::load(const std::string& path, bool keepExisting, bool overwrite) {
     templates::platform::RecursiveMutexGuard guard(&mutex_);
-    // Only a regular file: a FIFO or a device would be waited on or read
-    // without end.
-    if (!qoro::platform::isRegularFile(path.c_str())) return false;
-    std::ifstream in(path);
-    if (!in.is_open()) return false;
+    // Only a regular file (a FIFO or a device would be waited on or read
+    // without end) of a size a selection can have.
+    std::string text;
+    if (detail::readTextFile(path.c_str(), "r", kMaxFileBytes, text) != detail::TextFileRead::Read)
+        return false;
     if (!keepExisting) table_.clear();
 
     const std::locale locale;
     std::string section;
     std::string line;
-    while (std::getline(in, line)) {
+    detail::TextLines lines(text);
+    std::string_view next;
+    while (lines.next(next)) {
+        line.assign(next);
+        if (!line.empty() && line.back() == '\n') line.pop_back();
         const auto comment = line.find('#');
         if (comment != std::string::npos) line.erase(comment);
         boost::algorithm::trim(line, locale);

@@ -1,8 +1,12 @@
 #include "qoro/framework/lut_file.h"
 
 #include <cinttypes>
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <string_view>
 
 #include "qoro/platform/platform.h"
 #include "text_lines.h"
@@ -37,8 +41,6 @@ void emptySection(LutSection& section) {
 
 } // namespace
 
-LutFile::~LutFile() { closeRead(); }
-
 bool LutFile::checkFileExist(const char* fileName) {
     if (!fileName) return false;
     std::FILE* file = qoro::platform::openRegularFile(fileName, "r");
@@ -48,31 +50,11 @@ bool LutFile::checkFileExist(const char* fileName) {
 }
 
 bool LutFile::hasSectionLine(const char* fileName, const char* sectionLine) {
-    if (!fileName || !sectionLine) return false;
-    std::FILE* file = qoro::platform::openRegularFile(fileName, "r");
-    if (!file) return false;
-    std::string line;
-    bool found = false;
-    while (!found && detail::readTextLine(file, line)) found = line.find(sectionLine) != std::string::npos;
-    std::fclose(file);
-    return found;
+    LutFile file;
+    return file.readFile(fileName) == kLutOk && file.hasSection(sectionLine);
 }
 
 bool LutFile::openForWrite(const char* fileName) { return fileName && out_.open(fileName); }
-
-bool LutFile::openForRead(const char* fileName, bool readOnly) {
-    closeRead();
-    if (!fileName) return false;
-    in_ = qoro::platform::openRegularFile(fileName, readOnly ? "r" : "r+");
-    return in_ != nullptr;
-}
-
-void LutFile::closeRead() {
-    if (in_) {
-        std::fclose(in_);
-        in_ = nullptr;
-    }
-}
 
 // ---- writing ----
 
@@ -137,88 +119,105 @@ int32_t LutFile::writeGrayLut(const char* fileName, const LutSection& gray) {
 
 // ---- reading ----
 
-int32_t LutFile::parseKeyFromLine(const char* key, std::string& value, const char* delimiters) {
-    value.clear();
-    if (!in_) return kLutFailed;
-    std::rewind(in_);
-    std::string line;
-    while (detail::readTextLine(in_, line)) {
-        if (line.find(key) == std::string::npos) continue;
-        // A key line with nothing after its delimiter reads as empty.
-        detail::nthPiece(line, delimiters, 1, value);
-        return kLutOk;
+int32_t LutFile::readFile(const char* fileName) {
+    read_ = fileName &&
+            detail::readTextFile(fileName, "r", kMaxFileBytes, text_) == detail::TextFileRead::Read;
+    keys_ = Keys{};
+    if (!read_) return kLutFailed;
+    // Each key from the first line that contains it anywhere, as the second
+    // piece of the line cut at '=' and '\''; a key line with nothing after
+    // its delimiter, like a missing key, reads as 0.
+    struct Key {
+        const char* text;
+        int64_t* value;
+        bool found;
+    } keys[] = {{"id", &keys_.id, false},
+                {"nrOfElements", &keys_.nrOfElements, false},
+                {"format", &keys_.format, false},
+                {"number", &keys_.number, false}};
+    std::size_t left = std::size(keys);
+    detail::TextLines lines(text_);
+    std::string_view line;
+    while (left > 0 && lines.next(line)) {
+        for (Key& key : keys) {
+            if (key.found || line.find(key.text) == std::string_view::npos) continue;
+            key.found = true;
+            --left;
+            std::string_view piece;
+            if (detail::nthPiece(line, kKeyDelimiters, 1, piece))
+                *key.value = std::strtoll(std::string(piece).c_str(), nullptr, 10);
+        }
     }
-    return kLutFailed;
+    return kLutOk;
 }
 
-int32_t LutFile::parseIntKey(const char* key, int64_t& value, const char* delimiters) {
-    std::string text;
-    value = 0;
-    const int32_t result = parseKeyFromLine(key, text, delimiters);
-    if (result == kLutOk) value = std::strtoll(text.c_str(), nullptr, 10);
-    return result;
+bool LutFile::hasSection(const char* sectionLine) const {
+    if (!read_ || !sectionLine) return false;
+    detail::TextLines lines(text_);
+    std::string_view line;
+    while (lines.next(line))
+        if (line.find(sectionLine) != std::string_view::npos) return true;
+    return false;
 }
 
-void LutFile::readIntValues(int32_t* values, uint32_t count, char delimiter,
-                            const char* sectionLine) {
-    if (!in_ || count == 0) return;
-    std::rewind(in_);
-    std::string line;
-    bool inSection = false;
-    while (!inSection && detail::readTextLine(in_, line)) {
-        inSection = line.find(sectionLine) != std::string::npos;
-    }
-    if (!inSection) return;
-
-    const char delimiters[2] = {delimiter, '\0'};
-    uint32_t index = 0;
-    std::string pattern = std::to_string(index) + delimiter;
-    std::string piece;
-    while (index < count && detail::readTextLine(in_, line)) {
-        if (line.find(pattern) == std::string::npos) continue;
-        values[index] = detail::nthPiece(line, delimiters, 1, piece) ? toInt32(piece.c_str()) : 0;
-        ++index;
-        pattern = std::to_string(index) + delimiter;
-    }
-}
-
-int32_t LutFile::readLutSection(const char* fileName, LutSection& section, const char* sectionLine) {
+int32_t LutFile::readSection(LutSection& section, const char* sectionLine) const {
     emptySection(section);
-    if (!sectionLine || !openForRead(fileName, true)) return kLutFailed;
-
-    int64_t id = 0;
-    int64_t count = 0;
-    int64_t format = 0;
-    int64_t number = 0;
-    parseIntKey("id", id, kKeyDelimiters);
-    parseIntKey("nrOfElements", count, kKeyDelimiters);
-    parseIntKey("format", format, kKeyDelimiters);
-    parseIntKey("number", number, kKeyDelimiters);
-    if (count < 0 || count > static_cast<int64_t>(kMaxElements)) {
-        closeRead();
+    if (!read_ || !sectionLine) return kLutFailed;
+    if (keys_.nrOfElements < 0 || keys_.nrOfElements > static_cast<int64_t>(kMaxElements))
         return kLutFailed;
-    }
 
     auto clamp = [](int64_t v) {
         return static_cast<int32_t>(v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : v);
     };
-    section.id = clamp(id);
-    section.format = clamp(format);
-    section.number = clamp(number);
-    section.nrOfElements = static_cast<uint32_t>(count);
+    section.id = clamp(keys_.id);
+    section.format = clamp(keys_.format);
+    section.number = clamp(keys_.number);
+    section.nrOfElements = static_cast<uint32_t>(keys_.nrOfElements);
     section.values.assign(section.nrOfElements, 0);
-    readIntValues(section.values.data(), section.nrOfElements, ',', sectionLine);
-    closeRead();
+    if (section.nrOfElements == 0) return kLutOk;
+
+    // The values follow the first line that contains the section line; for
+    // each index in turn the next line holding "index," gives its value, the
+    // second piece of the line cut at ','. The search runs on past any
+    // later section line.
+    detail::TextLines lines(text_);
+    std::string_view line;
+    bool inSection = false;
+    while (!inSection && lines.next(line)) inSection = line.find(sectionLine) != std::string_view::npos;
+    if (!inSection) return kLutOk;
+
+    uint32_t index = 0;
+    char pattern[16];
+    auto patternOf = [&pattern](uint32_t i) {
+        const int n = std::snprintf(pattern, sizeof pattern, "%" PRIu32 ",", i);
+        return std::string_view(pattern, static_cast<std::size_t>(n));
+    };
+    std::string_view wanted = patternOf(index);
+    std::string_view piece;
+    while (index < section.nrOfElements && lines.next(line)) {
+        if (line.find(wanted) == std::string_view::npos) continue;
+        section.values[index] =
+            detail::nthPiece(line, ",", 1, piece) ? toInt32(std::string(piece).c_str()) : 0;
+        wanted = patternOf(++index);
+    }
     return kLutOk;
+}
+
+int32_t LutFile::readLutSection(const char* fileName, LutSection& section, const char* sectionLine) {
+    emptySection(section);
+    if (!sectionLine || readFile(fileName) != kLutOk) return kLutFailed;
+    return readSection(section, sectionLine);
 }
 
 int32_t LutFile::readRgbLut(const char* fileName, LutSection& red, LutSection& green,
                             LutSection& blue) {
-    int32_t result = readLutSection(fileName, red, "[red]");
+    emptySection(red);
+    if (readFile(fileName) != kLutOk) return kLutFailed;
+    int32_t result = readSection(red, "[red]");
     if (result != kLutOk) return result;
-    result = readLutSection(fileName, green, "[green]");
+    result = readSection(green, "[green]");
     if (result != kLutOk) return result;
-    return readLutSection(fileName, blue, "[blue]");
+    return readSection(blue, "[blue]");
 }
 
 } // namespace qoro

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "services_support.h"
@@ -105,6 +106,10 @@ const char kReadable[] =
     "FG_FILE='/data/luts/a b.lut';\n"
     "FG_EMPTY='';\n"
     "FG_BAD=Error;\n"
+    "FG_NAN=nan;\n"
+    "FG_INF=-inf;\n"
+    "FG_HUGE_DOUBLE=1e999;\n"
+    "FG_LETTERS=abc;\n"
     "FG_TAIL=";
 
 struct ReadCase {
@@ -166,6 +171,14 @@ const ReadCase kReadCases[] = {
     {"double", [](auto& p, auto& v) { return portDouble(p, "FG_EXPO", v); }, 0, "0.048000000000000001"},
     {"double 12 digits", [](auto& p, auto& v) { return portDouble(p, "FG_THIRD", v); }, 0,
      "0.33333333333300003"},
+    {"double NaN is unreadable", [](auto& p, auto& v) { return portDouble(p, "FG_NAN", v); }, -1, "-999"},
+    {"double infinity is unreadable", [](auto& p, auto& v) { return portDouble(p, "FG_INF", v); }, -1,
+     "-999"},
+    {"double beyond the range is unreadable",
+     [](auto& p, auto& v) { return portDouble(p, "FG_HUGE_DOUBLE", v); }, -1, "-999"},
+    {"double of no digits reads as 0", [](auto& p, auto& v) { return portDouble(p, "FG_LETTERS", v); }, 0,
+     "0"},
+    {"integer of NaN text reads as 0", [](auto& p, auto& v) { return portInt(p, "FG_NAN", v); }, 0, "0"},
     {"uint64",
      [](auto& p, auto& v) {
          uint64_t n = 0;
@@ -230,6 +243,20 @@ TEST(ConfigFileParser, ReaderEdgeCases) {
     std::string path;
     EXPECT_EQ(l.parsePortStringKey(0, "FG_LUT_CUSTOM_FILE", path), 0);
     EXPECT_EQ(path, longPath);
+
+    // A file larger than any configuration is not read: every reader
+    // answers as for a missing key. At the bound it is read.
+    const std::string large = dir.file("large.mcf");
+    writeFile(large, "[Port A]\nFG_WIDTH=64;\n");
+    std::filesystem::resize_file(large, Fg_ConfigFileParser::kMaxFileBytes + 1);
+    Fg_ConfigFileParser tooLarge(nullptr, large.c_str(), true);
+    EXPECT_FALSE(tooLarge.isOpenForReading());
+    int32_t width = -1;
+    EXPECT_EQ(tooLarge.parsePortIntKey(0, "FG_WIDTH", width), -1);
+    std::filesystem::resize_file(large, Fg_ConfigFileParser::kMaxFileBytes);
+    Fg_ConfigFileParser atBound(nullptr, large.c_str(), true);
+    EXPECT_EQ(atBound.parsePortIntKey(0, "FG_WIDTH", width), 0);
+    EXPECT_EQ(width, 64);
 
     // No file open: every reader fails cleanly.
     Fg_ConfigFileParser none(nullptr, dir.file("absent.mcf").c_str(), true);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,21 @@ TEST(LutFile, ReaderRefusals) {
     LutSection s = kGray;
     EXPECT_EQ(LutFile().readLutSection(nullptr, s, "[gray]"), -1);
     EXPECT_TRUE(s.values.empty());
+
+    // A file larger than any LUT file is not read, whatever it begins with;
+    // at the bound it is.
+    writeFile(path, "[gray]\nnrOfElements=2;\n0,1;\n1,2;\n");
+    std::filesystem::resize_file(path, LutFile::kMaxFileBytes + 1);
+    s = kGray;
+    EXPECT_EQ(LutFile().readLutSection(path.c_str(), s, "[gray]"), -1);
+    EXPECT_TRUE(s.values.empty());
+    EXPECT_FALSE(LutFile::hasSectionLine(path.c_str(), "[gray]"));
+    LutFile tooLarge;
+    EXPECT_EQ(tooLarge.readFile(path.c_str()), -1);
+    EXPECT_EQ(tooLarge.readSection(s, "[gray]"), -1) << "nothing was read";
+    std::filesystem::resize_file(path, LutFile::kMaxFileBytes);
+    EXPECT_EQ(LutFile().readLutSection(path.c_str(), s, "[gray]"), 0);
+    EXPECT_EQ(s.values, (std::vector<int32_t>{1, 2}));
 
     // The colour reader stops at the first failing section.
     writeFile(path, "[red]\nnrOfElements=70000;\n");

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "applet_library.h"
+#include "qoro/framework/key_value_store.h"
 #include "sim/hostrt5_control.h"
 
 namespace fs = std::filesystem;
@@ -43,6 +44,7 @@ public:
         fs::remove_all(directory_);
     }
     const AppletLibrary& operator*() const { return *library_; }
+    fs::path inspectConf() const { return directory_ / "inspect.conf"; }
 
 private:
     fs::path directory_;
@@ -143,6 +145,21 @@ TEST_F(Registry, InspectConfSelectsNativesOfTheLibrarysSection) {
     const auto names = namesFrom(session, 7);
     EXPECT_EQ(names.size(), 8u);
     EXPECT_NE(std::find(names.begin(), names.end(), "DPXA_Device1_Process0_Probe_Scale"), names.end());
+}
+
+// An inspect.conf far larger than any selection is not read: the applet
+// starts as without one. At the bound the same file selects.
+TEST_F(Registry, AnInspectConfLargerThanAnySelectionIsIgnored) {
+    RenamedLibrary library("probe_board8", "[probe_board8]\nDevice1_Process0_Probe_Width = YES\n");
+    for (const auto& [size, names] :
+         {std::pair{std::uintmax_t{qoro::KeyValueStore::kMaxFileBytes} + 1, std::vector<std::string>{}},
+          std::pair{std::uintmax_t{qoro::KeyValueStore::kMaxFileBytes},
+                    std::vector<std::string>{"DPXA_Device1_Process0_Probe_Width"}}}) {
+        fs::resize_file(library.inspectConf(), size);  // zero bytes after the selection, holes that cost no disk
+        AppletSession session(*library);
+        ASSERT_TRUE(session.started()) << size;
+        EXPECT_EQ(namesFrom(session, 7), names) << size;
+    }
 }
 
 TEST_F(Registry, DescriptionTreeHasTheCatalogueThenTheRegisters) {

@@ -257,7 +257,7 @@ TEST_F(TeslinConfiguration, HostileFilesWriteNothingOutOfRange) {
         {"y offset -1", {{"FG_YOFFSET", "FG_YOFFSET=-1;"}}, 0},
         {"async height 0 in mode 8", {{"FG_IMGTRIGGER_ASYNC_HEIGHT", "FG_IMGTRIGGER_ASYNC_HEIGHT=0;"},
                                       {"FG_IMGTRIGGERMODE", "FG_IMGTRIGGERMODE=8;"}}, 0},
-        {"NaN exposure", {{"FG_LINEEXPOSURE", "FG_LINEEXPOSURE=nan;"}}, 0},
+        {"NaN exposure: unreadable", {{"FG_LINEEXPOSURE", "FG_LINEEXPOSURE=nan;"}}, -5000},
         {"pixel frequency below 0.25 MHz", {{"FG_CAMERASIMULATOR_SELECT_MODE", "FG_CAMERASIMULATOR_SELECT_MODE=0;"},
                                             {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY",
                                              "FG_CAMERASIMULATOR_PIXEL_FREQUENCY=0.1;"}}, 0},

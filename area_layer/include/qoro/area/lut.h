@@ -114,7 +114,10 @@ public:
     void applyProcessingLut();
     // Reads the tables from a LUT data file and writes them (custom type
     // and a non-empty path only); -2076 for a missing file, -5001 for one
-    // that cannot be parsed or holds a value outside 0..255.
+    // that lacks the section of one of the tables ("[gray]", or each of
+    // "[red]", "[green]" and "[blue]"), cannot be parsed, is larger than
+    // any LUT file or holds a value outside 0..255. Nothing reaches a
+    // table or the design from a refused file.
     void loadCustomLutFile(const std::string& path);
     // Writes the tables to a LUT data file (nothing for an empty path);
     // -5001 when it cannot be written.

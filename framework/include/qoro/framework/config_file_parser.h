@@ -11,8 +11,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "qoro/framework/temp_file.h"
 
@@ -20,12 +22,22 @@ namespace qoro {
 
 class Fg_ConfigFileParser {
 public:
-    // Opens fileName for reading ("r", or "r+" without readOnly) when a name
-    // is given, holds ".mcf" and names an existing file; otherwise no file
-    // is open. The log is kept but never written to.
+    // The largest file read. A real configuration holds the header (under
+    // 200 bytes) and one line per key of the applet: the applet with the
+    // most keys has 81 (87 lines with the header's), fewer than 128, and a
+    // line holds at most a 64-character key, a 1023-character path (the
+    // longest a host passes), the quotes, '=', ';' and CR LF, under 1100
+    // bytes: 140 KB at the very most. The bound is seven times that; a
+    // larger file is no configuration and is not read.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+
+    // Reads fileName whole, once, for the readers below ("r", or "r+"
+    // without readOnly: the file must be writable then) when a name is
+    // given, holds ".mcf" and names an existing file of at most
+    // kMaxFileBytes; otherwise nothing is open for reading. The log is kept
+    // but never written to.
     Fg_ConfigFileParser(Log* log, const char* fileName, bool readOnly);
-    // Closes the file read; a save not finished with finishSave() is
-    // discarded.
+    // A save not finished with finishSave() is discarded.
     ~Fg_ConfigFileParser();
     Fg_ConfigFileParser(const Fg_ConfigFileParser&) = delete;
     Fg_ConfigFileParser& operator=(const Fg_ConfigFileParser&) = delete;
@@ -35,7 +47,8 @@ public:
     // True when the file can be opened for reading.
     static bool checkFileExist(const char* fileName);
 
-    bool isOpenForReading() const { return file_ != nullptr; }
+    // A file was read for the readers.
+    bool isOpenForReading() const { return readable_; }
 
     // ---- writing ----
     // Every writer returns false when nothing is open for saving or the
@@ -68,6 +81,8 @@ public:
     void setWriteHook(WriteHook hook) { save_.setWriteHook(std::move(hook)); }
 
     // ---- reading ----
+    // The readers search the text read by the constructor; a file that was
+    // not read gives every reader its answer for a missing key.
 
     // Header reader: the value of the first line that contains key anywhere,
     // taken as the second piece when the line is cut at '=' and '\''. 0, or
@@ -79,7 +94,8 @@ public:
     // to the next '=', ';' or '\'' (leading ones skipped). 0, or -8000 with
     // value "Error".
     int32_t parseKey(const char* section, const char* key, std::string& value);
-    // Number readers: 0, or -1 (value unchanged) when the key is missing.
+    // Number readers: 0, or -1 (value unchanged) when the key is missing,
+    // its text holds "Error", or (doubles) it reads as NaN or an infinity.
     int32_t parseIntKey(const char* section, const char* key, int32_t& value);
     int32_t parseIntKey(const char* section, const char* key, uint64_t& value);
     int32_t parseDoubleKey(const char* section, const char* key, double& value);
@@ -100,10 +116,26 @@ public:
     static double getDoubleValue(const char* text);
 
 private:
+    // The lines after the first line that contains a section text: for each
+    // text before a line's first '=', the first such line (the one a key
+    // without '=' matches). Built on a section's first look-up.
+    struct SectionIndex {
+        std::string section;
+        bool found = false;
+        std::size_t linesFrom = 0;  // where the line after the section line begins
+        std::unordered_map<std::string_view, std::string_view> firstLine;
+    };
+
     bool writeText(const std::string& text);
+    const SectionIndex& indexOf(const char* section);
+    // The first line after the section line that begins with key and '=';
+    // false when there is none.
+    bool findKeyLine(const SectionIndex& index, const char* key, std::string_view& line) const;
 
     [[maybe_unused]] Log* log_;  // kept for the callers that hand one over
-    std::FILE* file_ = nullptr;
+    bool readable_ = false;
+    std::string text_;  // the file read, CR LF as LF
+    std::vector<SectionIndex> sections_;
     ReplacementFile save_;
 };
 

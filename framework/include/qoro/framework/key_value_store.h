@@ -2,6 +2,7 @@
 // an INI-style file.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -12,6 +13,14 @@ namespace qoro {
 
 class KeyValueStore {
 public:
+    // The largest file load reads. The store's file selects native
+    // parameters of the applets' designs: a section per library and a line
+    // per native, a name of under 128 characters and a short value. Every
+    // native of a design of 8192 (the designs carry a few hundred) in each
+    // of eight sections, at 256 bytes a line, is 16 MiB; a larger file is
+    // no such selection and is not read.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
+
     KeyValueStore(bool sections, bool caseSensitive);
 
     // The value of a key, or the empty default value; *found tells which.
@@ -23,7 +32,8 @@ public:
     bool set(const std::string& key, const std::string& value);
     // The key names of one section, ordered; not guarded by the mutex.
     std::set<std::string> keysOfSection(const std::string& section) const;
-    // Reads an INI file; false when it cannot be opened (table unchanged).
+    // Reads an INI file, once and whole; false when it cannot be opened or
+    // is larger than kMaxFileBytes (table unchanged).
     bool load(const std::string& path, bool keepExisting, bool overwrite);
 
     void setSections(bool on) { sections_ = on; }

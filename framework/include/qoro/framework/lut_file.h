@@ -3,8 +3,8 @@
 // nrOfElements, format and number and one "index,value;" line per entry.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -22,14 +22,23 @@ struct LutSection {
     int32_t number = 0;
 };
 
-// Reads or writes one LUT file; an object serves one operation.
+// Reads or writes one LUT file; an object serves one operation. A read
+// reads the file whole, once, and then takes its sections from the text.
 class LutFile {
 public:
     // The largest table a file may describe.
     static constexpr uint32_t kMaxElements = 65536;
+    // The largest file read. The largest real file has three sections of
+    // kMaxElements entries: a value line holds at most a 5-digit index,
+    // ',', an 11-character value, ';' and CR LF (20 bytes), so the values
+    // take 3 x 65536 x 20 bytes, 3.75 MiB, and the first line, the section
+    // and key lines and the empty lines less than 1 KiB more. The
+    // bound is four times that; a larger file is no LUT file and is not
+    // read.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
 
     LutFile() = default;
-    ~LutFile();
+    ~LutFile() = default;
     LutFile(const LutFile&) = delete;
     LutFile& operator=(const LutFile&) = delete;
 
@@ -41,21 +50,31 @@ public:
                         const LutSection& blue);
     int32_t writeGrayLut(const char* fileName, const LutSection& gray);
 
-    // Reads one section. The keys come from the first lines in the whole
-    // file that hold them (so every section of a colour file takes the first
-    // section's keys); a missing key reads as 0. The values are taken after
-    // the first line containing sectionLine: for each index i the next line
-    // that holds "i," gives entry i; entries not found stay 0. 0, or -1 when
-    // the file cannot be opened or nrOfElements is negative or above
-    // kMaxElements; after a failure the section has no values and a count
-    // of 0.
+    // Reads the file for hasSection and readSection: 0, or -1 when it
+    // cannot be opened or is larger than kMaxFileBytes (nothing read then).
+    int32_t readFile(const char* fileName);
+    // True when a line of the file read contains sectionLine.
+    bool hasSection(const char* sectionLine) const;
+    // One section of the file read. The keys come from the first lines in
+    // the whole file that hold them (so every section of a colour file
+    // takes the first section's keys); a missing key reads as 0. The values
+    // are taken after the first line containing sectionLine: for each index
+    // i the next line that holds "i," gives entry i; entries not found stay
+    // 0. 0, or -1 when no file was read or nrOfElements is negative or
+    // above kMaxElements; after a failure the section has no values and a
+    // count of 0.
+    int32_t readSection(LutSection& section, const char* sectionLine) const;
+
+    // readFile, then readSection; a file that cannot be read leaves the
+    // section without values and a count of 0.
     int32_t readLutSection(const char* fileName, LutSection& section, const char* sectionLine);
-    // "[red]", "[green]", "[blue]" in this order; the first failure ends it.
+    // readFile, then "[red]", "[green]", "[blue]" in this order; the first
+    // failure ends it (a file that cannot be read empties only red).
     int32_t readRgbLut(const char* fileName, LutSection& red, LutSection& green, LutSection& blue);
 
     // True when the file can be opened for reading.
     static bool checkFileExist(const char* fileName);
-    // True when a line of the file contains sectionLine.
+    // True when the file can be read and a line of it contains sectionLine.
     static bool hasSectionLine(const char* fileName, const char* sectionLine);
 
     // Test seam: sees every write before it happens.
@@ -63,12 +82,6 @@ public:
 
 private:
     bool openForWrite(const char* fileName);
-    bool openForRead(const char* fileName, bool readOnly);
-    void closeRead();
-
-    int32_t parseKeyFromLine(const char* key, std::string& value, const char* delimiters);
-    int32_t parseIntKey(const char* key, int64_t& value, const char* delimiters);
-    void readIntValues(int32_t* values, uint32_t count, char delimiter, const char* sectionLine);
 
     bool writeKeyValueLine(const char* key, const char* value, char delimiter);
     bool writeIntKey(const char* key, int64_t value, char delimiter);
@@ -76,7 +89,17 @@ private:
     bool writeText(const char* text);
     bool writeSection(const char* sectionLine, const LutSection& section);
 
-    std::FILE* in_ = nullptr;
+    // The four keys of the file read, each from the first line holding it.
+    struct Keys {
+        int64_t id = 0;
+        int64_t nrOfElements = 0;
+        int64_t format = 0;
+        int64_t number = 0;
+    };
+
+    bool read_ = false;
+    std::string text_;  // the file read, CR LF as LF
+    Keys keys_;
     ReplacementFile out_;
 };
 
