@@ -97,11 +97,12 @@ void LineScanColour::setScalingFactor(const MappedSetting<Native>& row, double& 
 // ---- region of interest ----
 
 void LineScanColour::setWidth(int32_t width, bool throwOnError) {
-    // Partner bounds in signed 64-bit: a stored offset past the line (a raw
-    // file value) leaves no width acceptable instead of wrapping.
+    // A stored offset out of range (a raw file value) leaves no width
+    // acceptable.
     const area::CheckResult check =
         area::firstFailure({area::checkRangeSigned(width, kWidthMinimum, INT64_MAX),
-                            area::checkRangeSigned(width, INT64_MIN, kSensorLineMaximum - region_.xOffset),
+                            area::checkRangeSigned(width, INT64_MIN,
+                                                   area::partnerBound(kSensorLineMaximum, region_.xOffset)),
                             area::checkStep(width, kRegionStep)});
     if (!area::applySetter(throwOnError, check, region_.width, width, [&] {
             const uint32_t w = static_cast<uint32_t>(width);
@@ -115,7 +116,7 @@ void LineScanColour::setWidth(int32_t width, bool throwOnError) {
 
 void LineScanColour::setXOffset(int32_t offset, bool throwOnError) {
     const area::CheckResult check =
-        area::firstFailure({area::checkRangeSigned(offset, 0, kSensorLineMaximum - region_.width),
+        area::firstFailure({area::checkRangeSigned(offset, 0, area::partnerBound(kSensorLineMaximum, region_.width)),
                             area::checkStep(offset, kRegionStep)});
     if (!area::applySetter(throwOnError, check, region_.xOffset, offset,
                            [&] { write(Native::Buffer0DramA0XOffset, static_cast<uint32_t>(offset)); }))
@@ -144,12 +145,12 @@ void LineScanColour::setYOffset(int32_t offset, bool throwOnError) {
 }
 
 void LineScanColour::updateWidthMaximum() const noexcept {
-    const int64_t maximum = kSensorLineMaximum - region_.xOffset;
+    const int64_t maximum = area::partnerBound(kSensorLineMaximum, region_.xOffset);
     area::setNodeMaximum(applet_, FG_WIDTH, static_cast<uint64_t>(maximum < 0 ? 0 : maximum));
 }
 
 void LineScanColour::updateXOffsetMaximum() const noexcept {
-    const int64_t maximum = kSensorLineMaximum - region_.width;
+    const int64_t maximum = area::partnerBound(kSensorLineMaximum, region_.width);
     area::setNodeMaximum(applet_, FG_XOFFSET, static_cast<uint64_t>(maximum < 0 ? 0 : maximum));
 }
 

@@ -43,6 +43,11 @@ TEST(WendapUnits, StoredPartnersOutOfRangeAreRefusedNotWritten) {
     EXPECT_EQ(thrownCode([&] { a.setYOffset(0, true); }), -6000) << "a multi-buffer height of 1";
     a.imageTrigger.imgTriggerAsyncHeight = 2;
     EXPECT_EQ(thrownCode([&] { a.setYOffset(0, true); }), kPassed);
+    a.shadow.xOffset = -1024;
+    EXPECT_EQ(thrownCode([&] { a.setWidth(16384, true); }), -6000) << "a negative x offset";
+    a.shadow.xOffset = 0;
+    a.shadow.width = -1024;
+    EXPECT_EQ(thrownCode([&] { a.setXOffset(16384, true); }), -6000) << "a negative width";
 }
 
 } // namespace
