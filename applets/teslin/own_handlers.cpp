@@ -67,12 +67,14 @@ void LineScanColour::setSensorWidth(int32_t width, bool throwOnError) {
 
 void LineScanColour::setSamplingRate(int32_t rate, bool throwOnError) {
     const int32_t height = region_.height;
-    const int32_t yOffset = region_.yOffset;
-    // The new rate is stored first, so the height is checked against it.
+    // The new rate is stored first, so the height is checked against it
+    // (refused before any write); then the geometry follows the new design
+    // height a second time, as a y offset set writes it.
     if (!area::applySetter(throwOnError, area::checkMember(kSamplingRateTable, rate), sensor_.samplingRate, rate,
                            [&] {
                                setHeight(height, true);
-                               setYOffset(yOffset, true);
+                               imageTrigger_.updateTriggerHeight(region_.yOffset, imageTrigger_.designHeight(height),
+                                                                 imageTrigger_.mode());
                                write(Native::SelectFastSelectSource, rate == kSamplingSingle ? 1u : 0u);
                            }))
         return;
