@@ -14,6 +14,7 @@ AppletCase wendap() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wendap, AppletRegion, ::testing::Values(wendap()), AppletCaseName{});
+INSTANTIATE_TEST_SUITE_P(Wendap, AppletCameraSimulator, ::testing::Values(wendap()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Wendap, LineScanImageTrigger, ::testing::Values(wendap()), AppletCaseName{});
 
 } // namespace
