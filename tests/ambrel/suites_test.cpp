@@ -14,6 +14,7 @@ AppletCase ambrel() {
 
 INSTANTIATE_TEST_SUITE_P(Ambrel, AppletRegion, ::testing::Values(ambrel()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Ambrel, AppletCameraSimulator, ::testing::Values(ambrel()), AppletCaseName{});
+INSTANTIATE_TEST_SUITE_P(Ambrel, AppletTexts, ::testing::Values(ambrel()), AppletCaseName{});
 
 } // namespace
 } // namespace qoro::test

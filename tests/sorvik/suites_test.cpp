@@ -14,6 +14,7 @@ AppletCase sorvik() {
 
 INSTANTIATE_TEST_SUITE_P(Sorvik, AppletRegion, ::testing::Values(sorvik()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Sorvik, AppletCameraSimulator, ::testing::Values(sorvik()), AppletCaseName{});
+INSTANTIATE_TEST_SUITE_P(Sorvik, AppletTexts, ::testing::Values(sorvik()), AppletCaseName{});
 
 } // namespace
 } // namespace qoro::test

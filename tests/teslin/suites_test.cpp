@@ -15,6 +15,7 @@ AppletCase teslin() {
 
 INSTANTIATE_TEST_SUITE_P(Teslin, AppletRegion, ::testing::Values(teslin()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Teslin, AppletCameraSimulator, ::testing::Values(teslin()), AppletCaseName{});
+INSTANTIATE_TEST_SUITE_P(Teslin, AppletTexts, ::testing::Values(teslin()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Teslin, LineScanImageTrigger, ::testing::Values(teslin()), AppletCaseName{});
 
 } // namespace

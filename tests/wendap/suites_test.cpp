@@ -15,6 +15,7 @@ AppletCase wendap() {
 
 INSTANTIATE_TEST_SUITE_P(Wendap, AppletRegion, ::testing::Values(wendap()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Wendap, AppletCameraSimulator, ::testing::Values(wendap()), AppletCaseName{});
+INSTANTIATE_TEST_SUITE_P(Wendap, AppletTexts, ::testing::Values(wendap()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Wendap, LineScanImageTrigger, ::testing::Values(wendap()), AppletCaseName{});
 
 } // namespace
