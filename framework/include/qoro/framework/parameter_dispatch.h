@@ -210,8 +210,9 @@ void storeMember(Applet& applet, const DispatchValue& v) {
         const char* text = static_cast<const char*>(v.buffer);
         if (!isAcceptableText(text)) throw static_cast<int>(FG_OUT_OF_RANGE);
         member = text;
-    } else
+    } else {
         member = readAs<T>(v.buffer);
+    }
 }
 
 template <class Applet, auto... Path>
