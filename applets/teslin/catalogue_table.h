@@ -10,6 +10,7 @@
 // node.
 #pragma once
 
+#include "qoro/area/area_values.h"
 #include "qoro/framework/applet_tables.h"
 #include "teslin/enum_tables.h"
 #include "teslin/registry_table.h"
@@ -262,7 +263,7 @@ inline constexpr CatalogueRow kCamerasimulatorSelectMode =
         parameter("FG_CAMERASIMULATOR_SELECT_MODE"), kAccessReadWriteFlag2, kAttribute1, "", kSimulatorSpeedModeTable);
 inline constexpr CatalogueRow kCamerasimulatorPixelFrequency =
     doubleRow("Camera Simulator", "Pixel Frequency",
-        parameter("FG_CAMERASIMULATOR_PIXEL_FREQUENCY"), kAccessReadWriteFlag2, kAttribute2, "MHz", 0.0, 4000.0, 0x1p-52);
+        parameter("FG_CAMERASIMULATOR_PIXEL_FREQUENCY"), kAccessReadWriteFlag2, kAttribute2, "MHz", 0.0, area::kMaxPixelFrequency, 0x1p-52);
 inline constexpr CatalogueRow kCamerasimulatorLinerate =
     doubleRow("Camera Simulator", "Line Rate",
         parameter("FG_CAMERASIMULATOR_LINERATE"), kAccessReadWriteFlag2, kAttribute2, "Hz", 0.1, 10000000.0, 0x1p-52);

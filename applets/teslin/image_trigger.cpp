@@ -13,8 +13,6 @@ const ImageTriggerModeRow* imageTriggerModeRow(int32_t mode) {
     return nullptr;
 }
 
-void refuse() { throw static_cast<int>(FG_OUT_OF_RANGE); }
-
 } // namespace
 
 void ImageTrigger::write(ImageTriggerNative role, int64_t value) {
@@ -27,14 +25,13 @@ int64_t ImageTrigger::designHeight(int64_t height) const {
 
 void ImageTrigger::updateTriggerHeight(int64_t yOffset, int64_t height, int32_t mode) {
     const ImageTriggerModeRow* row = imageTriggerModeRow(mode);
-    if (!row) refuse();
-    if (height < rules_.heightMinimum || height > rules_.heightMaximum || yOffset < 0 || yOffset > kYOffsetMaximum)
-        refuse();
+    if (!row) return;
+    if (height < rules_.heightMinimum || height > rules_.heightMaximum || !yOffsetInRange(yOffset)) return;
     int64_t length = height;
     if (row->length == YLengthRule::GatedMultiBuffer) length = rules_.gatedMultiBufferLength;
     if (row->length == YLengthRule::AsyncHeight) {
         length = shadows_.imgTriggerAsyncHeight;
-        if (length < rules_.heightMinimum || length > kAsyncHeightMaximum) refuse();
+        if (length < rules_.heightMinimum || length > kAsyncHeightMaximum) return;
     }
     write(ImageTriggerNative::YOffset, 0);
     write(ImageTriggerNative::YLength, length);
@@ -59,8 +56,10 @@ void ImageTrigger::setImgTriggerAsyncHeight(int32_t height, bool throwOnError) {
                       area::checkRangeUnsigned(height, static_cast<uint64_t>(rules_.heightMinimum),
                                                static_cast<uint64_t>(kAsyncHeightMaximum)),
                       shadows_.imgTriggerAsyncHeight, height, [&] {
+                          // Outside the mode the height is only kept; with the
+                          // stored offset out of range the geometry stays.
                           if (shadows_.imgTriggerMode != kAsyncMultiBufferMode) return;
-                          if (region_.yOffset < 0 || region_.yOffset > kYOffsetMaximum) refuse();
+                          if (!yOffsetInRange(region_.yOffset)) return;
                           write(ImageTriggerNative::YOffset, 0);
                           write(ImageTriggerNative::YLength, height);
                           write(ImageTriggerNative::YOffset, region_.yOffset);

@@ -79,10 +79,15 @@ public:
     void setImgTriggerAsyncHeight(int32_t height, bool throwOnError);
 
     // Writes Y offset 0, the Y length of the mode, the Y offset and the
-    // image height, in this order. Throws -6000 before any write for a mode
-    // outside the table or a height or offset out of range (a stored
-    // partner can be a raw configuration value), and a runtime's code.
+    // image height, in this order, when every value they come from is in
+    // range: the mode in the table, the height, the offset and (in the
+    // asynchronous multi-buffer mode) the stored multi-buffer height.
+    // Otherwise it writes nothing and leaves the geometry as it is: a
+    // stored partner can be a raw configuration value, and the set that
+    // repairs it writes the geometry. Throws a runtime's code only.
     void updateTriggerHeight(int64_t yOffset, int64_t designHeight, int32_t mode);
+    // Whether a y offset can reach the design.
+    static bool yOffsetInRange(int64_t yOffset) { return yOffset >= 0 && yOffset <= kYOffsetMaximum; }
     // The stored image trigger mode.
     int32_t mode() const { return shadows_.imgTriggerMode; }
     // The region height as the design sees it.

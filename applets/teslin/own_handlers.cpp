@@ -67,12 +67,14 @@ void LineScanColour::setSensorWidth(int32_t width, bool throwOnError) {
 
 void LineScanColour::setSamplingRate(int32_t rate, bool throwOnError) {
     const int32_t height = region_.height;
-    const int32_t yOffset = region_.yOffset;
-    // The new rate is stored first, so the height is checked against it.
+    // The new rate is stored first, so the height is checked against it
+    // (refused before any write); then the geometry follows the new design
+    // height a second time, as a y offset set writes it.
     if (!area::applySetter(throwOnError, area::checkMember(kSamplingRateTable, rate), sensor_.samplingRate, rate,
                            [&] {
                                setHeight(height, true);
-                               setYOffset(yOffset, true);
+                               imageTrigger_.updateTriggerHeight(region_.yOffset, imageTrigger_.designHeight(height),
+                                                                 imageTrigger_.mode());
                                write(Native::SelectFastSelectSource, rate == kSamplingSingle ? 1u : 0u);
                            }))
         return;
@@ -97,11 +99,12 @@ void LineScanColour::setScalingFactor(const MappedSetting<Native>& row, double& 
 // ---- region of interest ----
 
 void LineScanColour::setWidth(int32_t width, bool throwOnError) {
-    // Partner bounds in signed 64-bit: a stored offset past the line (a raw
-    // file value) leaves no width acceptable instead of wrapping.
+    // A stored offset out of range (a raw file value) leaves no width
+    // acceptable.
     const area::CheckResult check =
         area::firstFailure({area::checkRangeSigned(width, kWidthMinimum, INT64_MAX),
-                            area::checkRangeSigned(width, INT64_MIN, kSensorLineMaximum - region_.xOffset),
+                            area::checkRangeSigned(width, INT64_MIN,
+                                                   area::partnerBound(kSensorLineMaximum, region_.xOffset)),
                             area::checkStep(width, kRegionStep)});
     if (!area::applySetter(throwOnError, check, region_.width, width, [&] {
             const uint32_t w = static_cast<uint32_t>(width);
@@ -115,7 +118,7 @@ void LineScanColour::setWidth(int32_t width, bool throwOnError) {
 
 void LineScanColour::setXOffset(int32_t offset, bool throwOnError) {
     const area::CheckResult check =
-        area::firstFailure({area::checkRangeSigned(offset, 0, kSensorLineMaximum - region_.width),
+        area::firstFailure({area::checkRangeSigned(offset, 0, area::partnerBound(kSensorLineMaximum, region_.width)),
                             area::checkStep(offset, kRegionStep)});
     if (!area::applySetter(throwOnError, check, region_.xOffset, offset,
                            [&] { write(Native::Buffer0DramA0XOffset, static_cast<uint32_t>(offset)); }))
@@ -144,12 +147,12 @@ void LineScanColour::setYOffset(int32_t offset, bool throwOnError) {
 }
 
 void LineScanColour::updateWidthMaximum() const noexcept {
-    const int64_t maximum = kSensorLineMaximum - region_.xOffset;
+    const int64_t maximum = area::partnerBound(kSensorLineMaximum, region_.xOffset);
     area::setNodeMaximum(applet_, FG_WIDTH, static_cast<uint64_t>(maximum < 0 ? 0 : maximum));
 }
 
 void LineScanColour::updateXOffsetMaximum() const noexcept {
-    const int64_t maximum = kSensorLineMaximum - region_.width;
+    const int64_t maximum = area::partnerBound(kSensorLineMaximum, region_.width);
     area::setNodeMaximum(applet_, FG_XOFFSET, static_cast<uint64_t>(maximum < 0 ? 0 : maximum));
 }
 

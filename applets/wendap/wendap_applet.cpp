@@ -112,13 +112,12 @@ void FgWevWrapperImpl::updateTapSorting(uint32_t xOffset, uint32_t width) {
     write(Native::TapSortingWidthDiv8XLength, size >> 3);
 }
 
-// The partner bounds are computed in 64 bits: a partner stored out of range
-// by a configuration load makes the bound negative and rejects every value,
-// instead of wrapping to a bound that lets a region past the buffer through.
+// A partner stored out of range by a configuration load leaves no value
+// acceptable, instead of a bound that lets a region past the buffer through.
 void FgWevWrapperImpl::setWidth(int32_t width, bool throwOnError) {
     const uint32_t w = asUnsigned(width);
     const area::CheckResult check = area::firstFailure({
-        area::checkRangeSigned(w, kMinimumWidth, kRegionLimit - shadow.xOffset),
+        area::checkRangeSigned(w, kMinimumWidth, area::partnerBound(kRegionLimit, shadow.xOffset)),
         area::checkStep(w, kRegionStep),
     });
     const bool done = area::applySetter(throwOnError, check, shadow.width, width, [&] {
@@ -133,7 +132,7 @@ void FgWevWrapperImpl::setWidth(int32_t width, bool throwOnError) {
 void FgWevWrapperImpl::setXOffset(int32_t xOffset, bool throwOnError) {
     const uint32_t x = asUnsigned(xOffset);
     const area::CheckResult check = area::firstFailure({
-        area::checkRangeSigned(x, 0, kRegionLimit - shadow.width),
+        area::checkRangeSigned(x, 0, area::partnerBound(kRegionLimit, shadow.width)),
         area::checkStep(x, kRegionStep),
     });
     const bool done = area::applySetter(throwOnError, check, shadow.xOffset, xOffset, [&] {

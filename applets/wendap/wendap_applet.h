@@ -45,8 +45,9 @@ public:
     // Working geometry of the camera simulator after the post-initialisation.
     static constexpr int32_t kSimulatorWorkingWidth = 1024;
     static constexpr int32_t kSimulatorWorkingHeight = 1024;
-    // Width plus x offset never exceed this; both keep to this grid.
-    static constexpr int64_t kRegionLimit = 0x4000;
+    // Width plus x offset never exceed the area layer's limit, whose
+    // description maxima Wendap's region uses; both keep to this grid.
+    static constexpr int64_t kRegionLimit = area::ImageFormat::kWidthPlusXOffsetLimit;
     static constexpr uint32_t kRegionStep = 16;
     static constexpr uint32_t kMinimumWidth = 32;
     static constexpr uint32_t kMinimumHeight = 2;

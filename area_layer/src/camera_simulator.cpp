@@ -81,7 +81,7 @@ void CameraSimulator::initWorkingGeometry(int32_t width, int32_t height) {
 void CameraSimulator::initPixelClockLimit() { work_.pixelClockLimit = kPixelClockLimit; }
 
 void CameraSimulator::initPixelFrequencyMaximum() const noexcept {
-    setNodeMaximumDouble(applet_, FG_CAMERASIMULATOR_PIXEL_FREQUENCY, kReportedPixelFrequency);
+    setNodeMaximumDouble(applet_, FG_CAMERASIMULATOR_PIXEL_FREQUENCY, kMaxPixelFrequency);
 }
 
 void CameraSimulator::initCachedFrameRate() { work_.frameRate = kInitialFrameRate; }
@@ -97,7 +97,7 @@ uint32_t CameraSimulator::frameGapTerm() const {
 }
 
 double CameraSimulator::pixelFrequency(bool maximum) {
-    if (maximum) return kReportedPixelFrequency;
+    if (maximum) return kMaxPixelFrequency;
     const uint32_t n = read(SimulatorNative::ActivePixelNumber);
     return n * 8.0 / kSequenceTicks / kTickSeconds / 1000000.0;
 }
@@ -332,11 +332,13 @@ void CameraSimulator::setFrameGap(uint32_t gap, bool throwOnError) {
 void CameraSimulator::setPixelFrequency(double megahertz, bool throwOnError) {
     // Active ticks of the 2000-tick sequence: twice the frequency, rounded.
     // Below 0.25 MHz no tick would be active and the repeat divisor
-    // undefined: refused like a value out of range.
+    // undefined: refused like a value out of range. The description's
+    // maximum keeps the count within the sequence, so the passive part
+    // never wraps.
     const double ticks = megahertz * 1000000.0 * kSequenceTicks * kTickSeconds * 0.125 + 0.5;
     const uint32_t active = toCount(ticks);
     const CheckResult check = firstFailure({
-        checkRange(megahertz, 0.0, kMaximumPixelFrequency),
+        checkRange(megahertz, 0.0, kMaxPixelFrequency),
         active == 0 ? FG_OUT_OF_RANGE : kAccepted,
     });
     applySetter(throwOnError, check, shadow_.simulatorPixelFrequency, megahertz, [&] {
@@ -398,7 +400,11 @@ void CameraSimulator::setSelectMode(int32_t mode, bool throwOnError) {
                          // The mode's own speed parameter drives the design.
                          switch (mode) {
                          case kPixelFrequencyMode:
-                             setPixelFrequency(shadow_.simulatorPixelFrequency, true);
+                             // A stored frequency past the maximum (a file's
+                             // value, such as the 1000 a save writes for the
+                             // maximum) runs at the maximum, as the line rate
+                             // runs at its own.
+                             setPixelFrequency(std::min(shadow_.simulatorPixelFrequency, kMaxPixelFrequency), true);
                              break;
                          case kLineRateMode:
                              setLineRate(std::min(shadow_.simulatorLineRate, lineRateMaximum()), true);

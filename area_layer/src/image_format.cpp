@@ -15,13 +15,6 @@ namespace {
 // Region shadows hold unsigned values in int32 members.
 uint32_t u(int32_t shadow) { return static_cast<uint32_t>(shadow); }
 
-// limit - partner in signed 64 bits: a partner stored past the limit
-// (a configuration value taken without validation) gives a negative bound,
-// which every value fails, instead of a wrapped huge one.
-int64_t partnerBound(uint32_t limit, int32_t partner) {
-    return static_cast<int64_t>(limit) - static_cast<int64_t>(u(partner));
-}
-
 } // namespace
 
 int32_t cameraLinkModeOf(int32_t cameraType) {

@@ -8,6 +8,7 @@
 #include "qoro/framework/error_codes.h"
 #include "qoro/framework/fg_wev_wrapper.h"
 #include "qoro/framework/parameter_info_tree.h"
+#include "qoro/framework/text_values.h"
 
 namespace qoro {
 
@@ -141,7 +142,7 @@ void XmlWriter::writeFloat(const ParameterInfoNode& node) {
 void XmlWriter::writeString(const ParameterInfoNode& node) {
     out_ << "<StringReg Name=\"" << makeXmlName(node.name) << "\">\n";
     writeDescription(node);
-    writeRegisterPart(node, 4096);
+    writeRegisterPart(node, static_cast<int>(kTextRegisterSize));
     out_ << "</StringReg>";
 }
 

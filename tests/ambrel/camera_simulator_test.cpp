@@ -49,10 +49,10 @@ TEST_F(Simulator, PixelFrequencyBecomesActiveTicksOfA2000TickSequence) {
         {333.3, {"CameraSimulator_PixelFrequency_ActivePixel_Number=667",
                  "CameraSimulator_PixelFrequency_RepeatPat_Divisor=2",
                  "CameraSimulator_PixelFrequency_SequenceLength_ImageWidth=2000"}, 333.5},
-        // Kept as the design expects: above 1000 MHz the divisor is 0.
-        {4000.0, {"CameraSimulator_PixelFrequency_ActivePixel_Number=8000",
-                  "CameraSimulator_PixelFrequency_RepeatPat_Divisor=0",
-                  "CameraSimulator_PixelFrequency_SequenceLength_ImageWidth=2000"}, 4000.0},
+        // The maximum: every tick of the sequence active.
+        {kReported, {"CameraSimulator_PixelFrequency_ActivePixel_Number=2000",
+                     "CameraSimulator_PixelFrequency_RepeatPat_Divisor=1",
+                     "CameraSimulator_PixelFrequency_SequenceLength_ImageWidth=2000"}, kReported},
         {0.25, {"CameraSimulator_PixelFrequency_ActivePixel_Number=1",
                 "CameraSimulator_PixelFrequency_RepeatPat_Divisor=2000",
                 "CameraSimulator_PixelFrequency_SequenceLength_ImageWidth=2000"}, 0.5},
@@ -63,9 +63,10 @@ TEST_F(Simulator, PixelFrequencyBecomesActiveTicksOfA2000TickSequence) {
         EXPECT_EQ(writes(), c.writes) << c.megahertz;
         EXPECT_DOUBLE_EQ(getDouble(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), c.readBack) << c.megahertz;
     }
-    // Refused, nothing written: out of range, NaN, and below 0.25 MHz where
-    // no tick would be active and the divisor undefined.
-    for (double refused : {-0.1, 4000.0001, std::nan(""), 0.2, 0.0}) {
+    // Refused, nothing written: out of range (past the description's
+    // maximum the active count would pass the sequence), NaN, and below
+    // 0.25 MHz where no tick would be active and the divisor undefined.
+    for (double refused : {-0.1, 1000.0, 4000.0, std::nan(""), 0.2, 0.0}) {
         runtime.clearJournal();
         EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, refused), -6000) << refused;
         EXPECT_EQ(writes(), Strings{}) << refused;

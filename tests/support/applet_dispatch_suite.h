@@ -45,14 +45,21 @@ inline std::ostream& operator<<(std::ostream& out, const AppletDispatchCase& c) 
     return out << c.description->appletName;
 }
 
+// The facts of every row of a table, in table order.
 template <class Applet, std::size_t N>
-AppletDispatchCase dispatchCase(const AppletDescription& description, const DispatchTable<Applet, N>& table) {
-    AppletDispatchCase c{&description, {}, {}};
+std::vector<DispatchFacts> dispatchFacts(const DispatchTable<Applet, N>& table) {
+    std::vector<DispatchFacts> facts;
     for (std::size_t i = 0; i < N; ++i) {
         const DispatchRow<Applet>& r = table.rows[i];
-        c.rows.push_back({r.id, r.kind, r.route, r.set != nullptr, r.get != nullptr, r.store != nullptr,
-                          r.stored != nullptr});
+        facts.push_back({r.id, r.kind, r.route, r.set != nullptr, r.get != nullptr, r.store != nullptr,
+                         r.stored != nullptr});
     }
+    return facts;
+}
+
+template <class Applet, std::size_t N>
+AppletDispatchCase dispatchCase(const AppletDescription& description, const DispatchTable<Applet, N>& table) {
+    AppletDispatchCase c{&description, dispatchFacts(table), {}};
     c.constructorValue = [&table](int32_t id, void* out) {
         static const auto fresh = std::make_unique<Applet>();
         const DispatchRow<Applet>* row = table.find(id);

@@ -199,6 +199,24 @@ TEST_F(TeslinConfiguration, TheExposureIsCheckedAgainstTheFilesPeriodAndMode) {
     EXPECT_EQ(nativeDouble("Device1_Process0_Trigger_Trigger_ExsyncExposure"), 80.0);
 }
 
+// The sampling rate rewrites the height and the image-trigger geometry; a
+// y offset the file stored out of range leaves the geometry alone and does
+// not refuse the rate.
+TEST_F(TeslinConfiguration, TheSamplingRateIsTakenBesideAStoredYOffsetOutOfRange) {
+    const std::string file = path("offset.mcf");
+    ASSERT_EQ(setInt(FG_HEIGHT, 300), 0);
+    ASSERT_EQ(save(file), 0);
+    write(file, withLine(read(file), "FG_YOFFSET", "FG_YOFFSET=-1;"));
+    ASSERT_EQ(load(file), 0);
+    runtime.clearJournal();
+    ASSERT_EQ(setInt(FG_SAMPLING_RATE, 1), 0);
+    EXPECT_EQ(writes(), (std::vector<std::string>{"Buffer_0_DRAM_A_0_YLength=300", "SelectFast_SelectSource=1"}));
+    runtime.clearJournal();
+    ASSERT_EQ(setInt(FG_YOFFSET, 4), 0);
+    EXPECT_EQ(writes(), (std::vector<std::string>{"Trigger_Trigger_YOffset=0", "Trigger_Trigger_YLength=300",
+                                                  "Trigger_Trigger_YOffset=4", "ImageHeight_ImageHeight=300"}));
+}
+
 TEST_F(TeslinConfiguration, AMissingKeyEndsTheLoadWhereItIs) {
     ASSERT_EQ(setInt(FG_TIMEOUT, 4321), 0);
     ASSERT_EQ(setInt(FG_SHAFTENCODER_COMPENSATION_COUNT, 9), 0);

@@ -15,8 +15,12 @@ using qoro::test::thrownCode;
 
 constexpr int kRefused = -6000;
 constexpr int kPassed = -12;
+constexpr int kNothingWritten = 0;  // accepted, or skipped, without a write
 
-TEST(TeslinUnits, StoredPartnersOutOfRangeAreRefusedNotWritten) {
+// A value out of range is refused by its own setter; a stored partner out
+// of range is never written: the region refuses, the image-trigger
+// geometry stays as it is.
+TEST(TeslinUnits, StoredPartnersOutOfRangeAreNeverWritten) {
     qoro::teslin::FgWevWrapperImpl a;
     auto& own = a.own;
     const struct {
@@ -32,12 +36,17 @@ TEST(TeslinUnits, StoredPartnersOutOfRangeAreRefusedNotWritten) {
         {"sensor correction of width 0", [] {}, [&] { own.updateSensorCorrection(0, 0); }, kRefused},
         {"sensor correction of width 16385", [] {}, [&] { own.updateSensorCorrection(0, 16385); }, kRefused},
         {"sensor correction of an unknown mode", [] {}, [&] { own.updateSensorCorrection(61, 8192); }, kRefused},
-        {"geometry of height 7", [] {}, [&] { a.imgTrigger.updateTriggerHeight(0, 7, 0); }, kRefused},
-        {"geometry of height 65536", [] {}, [&] { a.imgTrigger.updateTriggerHeight(0, 65536, 0); }, kRefused},
-        {"geometry of y offset 16777217", [] {}, [&] { a.imgTrigger.updateTriggerHeight(16777217, 1024, 0); }, kRefused},
-        {"geometry of an unknown mode", [] {}, [&] { a.imgTrigger.updateTriggerHeight(0, 1024, 3); }, kRefused},
+        {"x offset beside a negative width", [&] { a.shadow.width = -1024; },
+         [&] { own.setXOffset(16384, true); }, kRefused},
+        {"width beside a negative x offset", [&] { a.shadow.xOffset = -1024; },
+         [&] { own.setWidth(16384, true); }, kRefused},
+        {"geometry of height 7", [] {}, [&] { a.imgTrigger.updateTriggerHeight(0, 7, 0); }, kNothingWritten},
+        {"geometry of height 65536", [] {}, [&] { a.imgTrigger.updateTriggerHeight(0, 65536, 0); }, kNothingWritten},
+        {"geometry of y offset 16777217", [] {},
+         [&] { a.imgTrigger.updateTriggerHeight(16777217, 1024, 0); }, kNothingWritten},
+        {"geometry of an unknown mode", [] {}, [&] { a.imgTrigger.updateTriggerHeight(0, 1024, 3); }, kNothingWritten},
         {"geometry of async height 0 in mode 8", [&] { a.imageTrigger.imgTriggerAsyncHeight = 0; },
-         [&] { a.imgTrigger.updateTriggerHeight(0, 1024, 8); }, kRefused},
+         [&] { a.imgTrigger.updateTriggerHeight(0, 1024, 8); }, kNothingWritten},
         {"geometry within the limits", [&] { a.imageTrigger.imgTriggerAsyncHeight = 16777216; },
          [&] { a.imgTrigger.updateTriggerHeight(16777216, 65535, 8); }, kPassed},
         {"async height beside a y offset past the limit",
@@ -45,7 +54,7 @@ TEST(TeslinUnits, StoredPartnersOutOfRangeAreRefusedNotWritten) {
              a.imageTrigger.imgTriggerMode = 8;
              a.shadow.yOffset = -1;
          },
-         [&] { a.imgTrigger.setImgTriggerAsyncHeight(1024, true); }, kRefused},
+         [&] { a.imgTrigger.setImgTriggerAsyncHeight(1024, true); }, kNothingWritten},
         {"encoder on with a stored mode of 7", [&] { a.shaftEncoder.shaftEncoderMode = 7; },
          [&] { a.lineScan.setShaftEncoderOn(1, true); }, kRefused},
         {"encoder on with a stored mode of 3", [&] { a.shaftEncoder.shaftEncoderMode = 3; },

@@ -33,16 +33,24 @@ TEST(WendapUnits, MissingDescriptionNodesChangeNothing) {
         EXPECT_EQ(a.findParameterInfoNode(id), nullptr) << "no node was inserted for " << id;
 }
 
-TEST(WendapUnits, StoredPartnersOutOfRangeAreRefusedNotWritten) {
+// A y offset set beside a stored partner out of range is taken and leaves
+// the image-trigger geometry alone (0: no write was tried); the region
+// refuses a width beside a stored x offset out of range.
+TEST(WendapUnits, StoredPartnersOutOfRangeAreNeverWritten) {
     qoro::wendap::FgWevWrapperImpl a;
     a.shadow.height = 65535;  // a raw configuration value
-    EXPECT_EQ(thrownCode([&] { a.setYOffset(0, true); }), -6000) << "a geometry of height 65535";
+    EXPECT_EQ(thrownCode([&] { a.setYOffset(0, true); }), 0) << "a geometry of height 65535";
     a.shadow.height = 1024;
     a.imageTrigger.imgTriggerAsyncHeight = 1;
     a.imageTrigger.imgTriggerMode = 8;
-    EXPECT_EQ(thrownCode([&] { a.setYOffset(0, true); }), -6000) << "a multi-buffer height of 1";
+    EXPECT_EQ(thrownCode([&] { a.setYOffset(0, true); }), 0) << "a multi-buffer height of 1";
     a.imageTrigger.imgTriggerAsyncHeight = 2;
     EXPECT_EQ(thrownCode([&] { a.setYOffset(0, true); }), kPassed);
+    a.shadow.xOffset = -1024;
+    EXPECT_EQ(thrownCode([&] { a.setWidth(16384, true); }), -6000) << "a negative x offset";
+    a.shadow.xOffset = 0;
+    a.shadow.width = -1024;
+    EXPECT_EQ(thrownCode([&] { a.setXOffset(16384, true); }), -6000) << "a negative width";
 }
 
 } // namespace

@@ -46,6 +46,11 @@ inline constexpr int32_t kHighActive = 0;            // HIGH_ACTIVE
 // 8 ns, and one of 10 ticks.
 inline constexpr double kMinFramesPerSecond = 1.0 / (4294967296.0 * 8e-9);
 inline constexpr double kMaxFramesPerSecond = 12500000.0;
+// The camera simulator's fastest pixel frequency, in MHz: the largest
+// value whose active count (twice the frequency, rounded) stays within the
+// 2000-tick sequence. The setter's bound, the description's maximum and
+// the frequency reported outside pixel-frequency mode.
+inline constexpr double kMaxPixelFrequency = 999.9999999999999;
 
 // Sources of the camera control outputs (CC_*) and trigger outputs.
 inline constexpr int32_t kCcVcc = 5;            // CC_VCC

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "qoro/area/area_values.h"
 #include "qoro/area/native_binding.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/applet_tables.h"
@@ -82,8 +83,6 @@ public:
     static constexpr uint32_t kSequenceTicks = 2000;  // of the pixel-frequency sequence
     static constexpr uint32_t kMaximumPatternOffset = 255;
     static constexpr double kTickSeconds = 8e-9;
-    static constexpr double kMaximumPixelFrequency = 4000.0;          // MHz, accepted
-    static constexpr double kReportedPixelFrequency = 999.9999999999999;  // MHz, outside mode 0
     static constexpr double kMinimumRate = 0.1;                       // Hz
     // The values the post-initialisation gives the working values.
     static constexpr double kPixelClockLimit = 999999999.9999999;  // pixels per second

@@ -217,7 +217,7 @@ inline constexpr CatalogueRow kShared[] = {
     enumRow("Camera Simulator", "Speed Mode",
         parameter("FG_CAMERASIMULATOR_SELECT_MODE"), kAccessReadWriteFlag2, kAttribute1, "", kSimulatorSpeedModeTable),
     doubleRow("Camera Simulator", "Pixel Frequency",
-        parameter("FG_CAMERASIMULATOR_PIXEL_FREQUENCY"), kAccessReadWriteFlag2, kAttribute2, "MHz", 0.0, 4000.0, 0x1p-52),
+        parameter("FG_CAMERASIMULATOR_PIXEL_FREQUENCY"), kAccessReadWriteFlag2, kAttribute2, "MHz", 0.0, kMaxPixelFrequency, 0x1p-52),
     doubleRow("Camera Simulator", "Line Rate",
         parameter("FG_CAMERASIMULATOR_LINERATE"), kAccessReadWriteFlag2, kAttribute2, "Hz", 0.1, 10000000.0, 0x1p-52),
     doubleRow("Camera Simulator", "Framerate",

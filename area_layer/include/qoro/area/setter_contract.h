@@ -75,12 +75,20 @@ constexpr CheckResult checkRangeUnsigned(int64_t x, uint64_t lo, uint64_t hi,
     return (lo <= u && u <= hi) ? kAccepted : code;
 }
 
-// Signed 64-bit bounds: the form for partner bounds such as
-// 16384 - FG_XOFFSET, which must not wrap when a stored partner is
-// out of range (a negative bound rejects everything).
+// Signed 64-bit bounds: the form for partner bounds (see partnerBound),
+// where a negative upper bound rejects everything.
 constexpr CheckResult checkRangeSigned(int64_t x, int64_t lo, int64_t hi,
                                        CheckResult code = FG_OUT_OF_RANGE) {
     return (lo <= x && x <= hi) ? kAccepted : code;
+}
+
+// The room a partner leaves below a limit the two share, such as
+// width + x offset <= 16384: limit - partner for a partner in [0, limit],
+// and -1 (no value fits) for a partner outside it. A partner stored out of
+// range (a configuration value taken without validation, negative or past
+// the limit) so never widens the bound; the partner's own set repairs it.
+constexpr int64_t partnerBound(int64_t limit, int64_t partner) {
+    return (partner < 0 || partner > limit) ? -1 : limit - partner;
 }
 
 constexpr CheckResult checkStep(int64_t x, int64_t step, CheckResult code = FG_STEP_MISMATCH) {

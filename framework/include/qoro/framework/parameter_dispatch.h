@@ -35,6 +35,12 @@
 // time): int32_t or uint32_t for Int, double for Double, std::string for
 // Text. The setter binding takes throwOnError: the dispatch passes it set,
 // the defaults and the configuration load clear.
+//
+// Texts enter through the Text rows' setter and store bindings only, and
+// both refuse a text that isAcceptableText (text_values.h) refuses, with
+// -6000 and nothing changed, before the handler or the store: the setter
+// binding throws only with throwOnError, the store binding always, so
+// that a load reads such a value as unreadable.
 #pragma once
 
 #include <cstddef>
@@ -48,6 +54,7 @@
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/error_codes.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
+#include "qoro/framework/text_values.h"
 
 namespace qoro {
 
@@ -147,6 +154,12 @@ decltype(auto) owner(Applet& applet) {
 template <class Applet, auto Feature, auto Set>
 void callSetter(Applet& applet, const DispatchValue& v, bool throwOnError) {
     using T = typename SetterValue<decltype(Set)>::type;
+    if constexpr (std::is_same_v<T, const char*>) {
+        if (!isAcceptableText(valueOf<T>(v))) {
+            if (throwOnError) throw static_cast<int>(FG_OUT_OF_RANGE);
+            return;
+        }
+    }
     (owner<Feature>(applet).*Set)(valueOf<T>(v), throwOnError);
 }
 
@@ -193,10 +206,13 @@ template <class Applet, auto... Path>
 void storeMember(Applet& applet, const DispatchValue& v) {
     auto& member = reach<Path...>(applet);
     using T = std::remove_reference_t<decltype(member)>;
-    if constexpr (std::is_same_v<T, std::string>)
-        member = static_cast<const char*>(v.buffer);
-    else
+    if constexpr (std::is_same_v<T, std::string>) {
+        const char* text = static_cast<const char*>(v.buffer);
+        if (!isAcceptableText(text)) throw static_cast<int>(FG_OUT_OF_RANGE);
+        member = text;
+    } else {
         member = readAs<T>(v.buffer);
+    }
 }
 
 template <class Applet, auto... Path>

@@ -1,0 +1,20 @@
+// The suites every applet of its kind passes, through Sorvik's exports.
+#include "applet_suite.h"
+#include "sorvik/applet_description.h"
+#include "sorvik/dispatch_table.h"
+#include "sorvik_fixture.h"
+
+namespace qoro::test {
+namespace {
+
+AppletCase sorvik() {
+    return appletCase(sorvikLibrary, qoro::sorvik::kNativeNames, qoro::sorvik::kDescription,
+                      qoro::sorvik::kDispatchTable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sorvik, AppletRegion, ::testing::Values(sorvik()), AppletCaseName{});
+INSTANTIATE_TEST_SUITE_P(Sorvik, AppletCameraSimulator, ::testing::Values(sorvik()), AppletCaseName{});
+INSTANTIATE_TEST_SUITE_P(Sorvik, AppletTexts, ::testing::Values(sorvik()), AppletCaseName{});
+
+} // namespace
+} // namespace qoro::test

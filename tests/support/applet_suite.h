@@ -1,0 +1,116 @@
+// The suites of parameter behaviour that every applet of a kind shows
+// through its exports, each in a file of its own beside this header (and a
+// CMake object library of the same name):
+//   region_suite.cpp          AppletRegion: the width and x-offset partners
+//   camera_simulator_suite.cpp AppletCameraSimulator: the pixel frequency
+//   text_suite.cpp            AppletTexts: every text parameter of the tables
+//   image_trigger_suite.cpp   LineScanImageTrigger: the line-scan image
+//                             trigger after a hostile configuration
+// An applet's test program links its core and the suites it passes, and
+// joins each with one line:
+//
+//   INSTANTIATE_TEST_SUITE_P(Ambrel, AppletRegion, ::testing::Values(ambrelCase()), AppletCaseName{});
+//
+// with ambrelCase() made once by appletCase(ambrelLibrary, kNativeNames,
+// kDescription, kDispatchTable).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "applet_dispatch_suite.h"
+#include "applet_library.h"
+#include "parameter_fixture.h"
+#include "qoro/framework/applet_tables.h"
+#include "qoro/framework/parameter_dispatch.h"
+
+namespace qoro::test {
+
+// One applet for the suites: its library as the tests load it, its native
+// names (for the journal's short names), its description tables and the
+// facts of its dispatch rows.
+struct AppletCase {
+    const AppletLibrary& (*library)();
+    const char* const* nativeNames;
+    std::size_t nativeCount;
+    const AppletDescription* description;
+    std::vector<DispatchFacts> rows;
+
+    const char* name() const { return description->appletName; }
+};
+
+template <class Applet, std::size_t N, std::size_t M>
+AppletCase appletCase(const AppletLibrary& (*library)(), const char* const (&nativeNames)[M],
+                      const AppletDescription& description, const DispatchTable<Applet, N>& table) {
+    return {library, nativeNames, M, &description, dispatchFacts(table)};
+}
+
+inline std::ostream& operator<<(std::ostream& out, const AppletCase& c) { return out << c.name(); }
+
+struct AppletCaseName {
+    std::string operator()(const ::testing::TestParamInfo<AppletCase>& info) const { return info.param.name(); }
+};
+
+// The applet of the case started on the simulated board (the parameter
+// fixture's journal and look-ups), with a configuration file of its own.
+class AppletSuiteTest : public AppletParameterTest, public ::testing::WithParamInterface<AppletCase> {
+protected:
+    AppletSuiteTest()
+        : AppletParameterTest(GetParam().library(), GetParam().nativeNames, GetParam().nativeCount) {}
+
+    // A fresh applet object on a reset runtime, the journal cleared.
+    void restart() {
+        session.reset();
+        runtime.reset();
+        session = std::make_unique<AppletSession>(GetParam().library());
+        ASSERT_TRUE(session->started());
+        runtime.clearJournal();
+    }
+
+    int32_t setText(int32_t id, const std::string& text) { return set(id, text.c_str(), FG_VALUE_TYPE_STRING); }
+
+    // The configuration file of this test (ctest runs the cases in
+    // parallel, so the name holds the test and its applet).
+    std::string configPath() const {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        return ::testing::TempDir() + "suite_" + name + ".mcf";
+    }
+    // Saves into the test's file and answers the text saved.
+    std::string save() {
+        EXPECT_EQ((*session)->Fg_saveConfig(session->handle(), configPath().c_str()), 0);
+        std::ifstream in(configPath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // Writes a text into the test's file and loads it.
+    int32_t load(const std::string& text) {
+        std::ofstream(configPath(), std::ios::binary | std::ios::trunc) << text;
+        return (*session)->Fg_loadConfig(session->handle(), configPath().c_str());
+    }
+    void TearDown() override {
+        std::remove(configPath().c_str());
+        AppletParameterTest::TearDown();
+    }
+
+    // The facts of the case's rows.
+    const std::vector<DispatchFacts>& rows() const { return GetParam().rows; }
+    const AppletDescription& description() const { return *GetParam().description; }
+};
+
+// The suites (their tests in the files named at the top).
+class AppletRegion : public AppletSuiteTest {};
+class AppletCameraSimulator : public AppletSuiteTest {};
+class AppletTexts : public AppletSuiteTest {};
+class LineScanImageTrigger : public AppletSuiteTest {};
+
+} // namespace qoro::test
