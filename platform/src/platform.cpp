@@ -82,10 +82,6 @@ bool closeFile(int descriptor) {
     return ::close(descriptor) == 0;
 }
 
-std::FILE* openStream(int descriptor, const char* mode) {
-    return ::fdopen(descriptor, mode);
-}
-
 namespace {
 
 // Opens a name with the access flags given when it is a regular file.

@@ -127,7 +127,9 @@ public:
     bool write(const std::string& text) { return write(text.data(), text.size()); }
     // Completes the file and puts it in the target's place; false on any
     // failure now or earlier, the target then as it was and no temporary
-    // left.
+    // left. (Only a failed flush of the directory, the last step, comes
+    // after the name changed: the save then reports failure with the new
+    // content in place, as it may not survive a power loss.)
     bool commit();
     // Drops what was written; the target stays as it was.
     void discard();

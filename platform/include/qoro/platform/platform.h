@@ -47,9 +47,6 @@ std::string temporaryDirectory();
 int createNewFile(const char* path, uint32_t permissions, bool* alreadyExists);
 // Closes a descriptor; false when the system reports an error.
 bool closeFile(int descriptor);
-// A C stream that takes over an open descriptor (closing the stream closes
-// it); null on failure, the descriptor then stays open.
-std::FILE* openStream(int descriptor, const char* mode);
 // Opens an existing regular file as a C stream ("r" or "r+"); null for a
 // missing file and at once for a name that is not a regular file (a
 // directory, a FIFO, a device), which a reader would otherwise wait on or
