@@ -58,17 +58,10 @@ NameState stateOf(const std::string& path) {
 }
 
 // Every name below the directory, links not followed.
-void collectNames(const fs::path& dir, const fs::path& prefix, std::set<std::string>& names) {
-    for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
-        const fs::path name = prefix / entry.path().filename();
-        names.insert(name.string());
-        if (fs::is_directory(entry.symlink_status())) collectNames(entry.path(), name, names);
-    }
-}
-
 std::set<std::string> namesBelow(const std::string& dir) {
     std::set<std::string> names;
-    collectNames(dir, "", names);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir))
+        names.insert(entry.path().lexically_relative(dir).string());
     return names;
 }
 
@@ -174,7 +167,7 @@ const PlaceCase kPlaces[] = {
     {"a file of another user",
      [](const Place& p) {
          const std::string file = p.existing(p.name("theirs"), 0640);
-         if (::chown(file.c_str(), kOtherUser, kOtherUser) != 0) return Target{};
+         if (!runningAsRoot() || ::chown(file.c_str(), kOtherUser, kOtherUser) != 0) return Target{};
          return Target{file, file};
      },
      false, FG_OK, true},
@@ -280,7 +273,8 @@ TEST_P(SavePlaces, EveryPlaceANameLeadsTo) {
             // No stray file: the names are those of before, and the file
             // the save created.
             std::set<std::string> expectedNames = namesBefore;
-            if (rc == FG_OK && !target.file.empty() && !fileBefore.exists) expectedNames.insert(fs::relative(target.file, place.dir).string());
+            if (rc == FG_OK && !target.file.empty() && !fileBefore.exists)
+                expectedNames.insert(fs::path(target.file).lexically_relative(place.dir).string());
             EXPECT_EQ(namesBelow(place.dir), expectedNames);
             // A symbolic link stays one.
             const NameState nameAfter = stateOf(target.name);

@@ -158,7 +158,8 @@ TEST_F(ConfigFile, FailedSaveLeavesThePreviousFile) {
 // written in place: a decided change, the save failed there before. The
 // saves run as an ordinary user, for whom permission bits count.
 TEST_F(ConfigFile, ReadOnlyDirectoryTakesAnInPlaceSaveButNoNewFile) {
-    ASSERT_TRUE(qoro::test::ordinaryUserCanReach(dir.path()));
+    if (!qoro::test::ordinaryUserCanReach(dir.path()))
+        GTEST_SKIP() << "an ordinary user cannot reach " << dir.path() << " (see TMPDIR)";
     const std::string path = dir.file("keep.mcf");
     writeFile(path, "previous\n");
     ASSERT_TRUE(qoro::test::giveToOrdinaryUser(path) && qoro::test::giveToOrdinaryUser(dir.path()));

@@ -315,7 +315,8 @@ TEST(ConfigFileParser, ReplacementKeepsPermissionsAndFollowsLinks) {
 // Run as an ordinary user, for whom permission bits count.
 TEST(ConfigFileParser, UnwritablePlacesAreRefused) {
     ScratchDir dir;
-    ASSERT_TRUE(qoro::test::ordinaryUserCanReach(dir.path()));
+    if (!qoro::test::ordinaryUserCanReach(dir.path()))
+        GTEST_SKIP() << "an ordinary user cannot reach " << dir.path() << " (see TMPDIR)";
     const std::string readOnlyFile = dir.file("ro.mcf");
     writeFile(readOnlyFile, "keep\n");
     ASSERT_TRUE(qoro::test::giveToOrdinaryUser(readOnlyFile) && qoro::test::giveToOrdinaryUser(dir.path()));

@@ -201,7 +201,8 @@ TEST(LutFile, FailedWriteLeavesThePreviousFile) {
 // as an ordinary user, for whom permission bits count.
 TEST(LutFile, ReadOnlyDirectoryTakesAnInPlaceWriteButNoNewFile) {
     ScratchDir dir;
-    ASSERT_TRUE(qoro::test::ordinaryUserCanReach(dir.path()));
+    if (!qoro::test::ordinaryUserCanReach(dir.path()))
+        GTEST_SKIP() << "an ordinary user cannot reach " << dir.path() << " (see TMPDIR)";
     const std::string path = dir.file("keep.lut");
     writeFile(path, "previous\n");
     ASSERT_TRUE(qoro::test::giveToOrdinaryUser(path) && qoro::test::giveToOrdinaryUser(dir.path()));
