@@ -1,9 +1,10 @@
 #include "qoro/framework/temp_file.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
+#include <new>
 #include <vector>
 
 #include "qoro/platform/platform.h"
@@ -24,8 +25,18 @@ constexpr std::size_t kMaxDirectoryLength = 242;
 const char kCoefficientName[] = "coef-XXXXXX.tiff";
 constexpr int kCoefficientSuffix = 5;  // ".tiff"
 
+// The temporary name of a new file where the file system has no unnamed
+// files: hidden, without a configuration's ".mcf", and short, so that it
+// fits beside a target name of any length.
+const char kTemporaryName[] = "/.save-XXXXXX.tmp";
+constexpr int kTemporarySuffix = 4;  // ".tmp"
+// A new file's permission bits before the umask.
+constexpr uint32_t kNewFileMode = 0666;
+constexpr uint32_t kPermissionBits = 0777;
+
 std::atomic<uint64_t> g_nameCounter{0};
 std::atomic<detail::TickSource> g_tickSource{nullptr};
+std::atomic<bool> g_unnamedFilesAllowed{true};
 
 uint32_t currentTick() {
     const detail::TickSource source = g_tickSource.load(std::memory_order_relaxed);
@@ -54,9 +65,17 @@ std::string uniqueNameFor(uint64_t value) {
     return std::string(name, kNameLength);
 }
 
+void setUnnamedFilesAllowed(bool allowed) { g_unnamedFilesAllowed.store(allowed, std::memory_order_relaxed); }
+
 } // namespace detail
 
-int createUniqueFile(char* pathTemplate, int suffixLength, uint32_t permissions) {
+namespace {
+
+// Tries the names of a template in the counter's order until make takes
+// one (an answer >= 0, which is returned) or fails for another reason than
+// a taken name. The contract of createUniqueFile.
+template <class Make>
+int takeUniqueName(char* pathTemplate, int suffixLength, Make make) {
     if (!pathTemplate || suffixLength < 0) return -1;
     const std::size_t length = std::strlen(pathTemplate);
     const std::size_t suffix = static_cast<std::size_t>(suffixLength);
@@ -69,13 +88,21 @@ int createUniqueFile(char* pathTemplate, int suffixLength, uint32_t permissions)
     for (int attempt = 0; attempt < kMaxTries; ++attempt) {
         fillName(name, value);
         bool taken = false;
-        const int fd = platform::createNewFile(pathTemplate, permissions, &taken);
-        if (fd >= 0) return fd;
+        const int answer = make(pathTemplate, &taken);
+        if (answer >= 0) return answer;
         if (!taken) break;  // a missing directory, no permission, ...: no other name helps
         value = g_nameCounter.fetch_add(kCollisionStep, std::memory_order_relaxed) + kCollisionStep;
     }
     pathTemplate[0] = '\0';
     return -1;
+}
+
+} // namespace
+
+int createUniqueFile(char* pathTemplate, int suffixLength, uint32_t permissions) {
+    return takeUniqueName(pathTemplate, suffixLength, [permissions](const char* path, bool* taken) {
+        return platform::createNewFile(path, permissions, taken);
+    });
 }
 
 std::string createCoefficientTempFile() {
@@ -171,90 +198,186 @@ void Log::close() {
 
 // ---- ReplacementFile ----
 
+namespace {
+
+std::string directoryOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+} // namespace
+
 ReplacementFile::~ReplacementFile() { discard(); }
 
 bool ReplacementFile::open(const std::string& target) {
-    namespace fs = std::filesystem;
     discard();
     failed_ = false;
     if (target.empty()) return false;
-
-    std::error_code ec;
-    std::string resolved = target;
-    if (fs::is_symlink(target, ec)) {
-        const fs::path real = fs::canonical(target, ec);
-        if (!ec) resolved = real.string();
-    }
-
-    // An existing file must be writable, as it would have to be for an
-    // in-place write; opening it without truncation leaves it untouched.
-    targetExisted_ = fs::exists(resolved, ec);
-    if (targetExisted_) {
-        // Only a regular file is replaced: a directory, a FIFO or a device
-        // is refused at once (the probe would wait on a FIFO).
-        std::FILE* probe = qoro::platform::openRegularFile(resolved.c_str(), "r+");
-        if (!probe) return false;
-        std::fclose(probe);
-    }
-
-    std::vector<char> name(resolved.begin(), resolved.end());
-    static const char kTail[] = ".XXXXXX";
-    name.insert(name.end(), kTail, kTail + sizeof(kTail));
-    const int fd = createUniqueFile(name.data(), 0, 0666);
-    if (fd < 0) return false;
-    stream_ = platform::openStream(fd, "w");
-    if (!stream_) {
-        platform::closeFile(fd);
-        std::remove(name.data());
+    std::string resolved;
+    const platform::LinkTarget found = platform::followSymbolicLinks(target.c_str(), resolved);
+    if (found == platform::LinkTarget::Unusable) return false;
+    target_ = resolved;
+    directory_ = directoryOf(resolved);
+    if (found == platform::LinkTarget::Missing) {
+        if (startNewFile(kNewFileMode, false, 0)) return true;
+        release();
         return false;
     }
-    target_ = resolved;
-    temporary_ = name.data();
-    return true;
+
+    // An existing file must be writable, whichever way it is written. It is
+    // opened for reading too where the user may, for an in-place write to
+    // put the old content back; only a regular file is written (a FIFO, a
+    // directory or a device is refused at once).
+    bool readable = true;
+    int fd = platform::openRegularFileForWriting(resolved.c_str(), true);
+    if (fd < 0) {
+        readable = false;
+        fd = platform::openRegularFileForWriting(resolved.c_str(), false);
+    }
+    platform::FileFacts facts;
+    if (fd >= 0 && platform::fileFacts(fd, facts)) {
+        // A new file in its place changes nothing the user sees only for a
+        // file with no other name that the saver owns.
+        const bool replaceable = facts.links == 1 && facts.owner == platform::effectiveUserId();
+        if (replaceable && startNewFile(facts.mode, true, facts.group)) {
+            platform::closeFile(fd);
+            return true;
+        }
+        if (readable) {
+            method_ = Method::InPlace;
+            descriptor_ = fd;
+            return true;
+        }
+    }
+    if (fd >= 0) platform::closeFile(fd);
+    release();
+    return false;
+}
+
+bool ReplacementFile::startNewFile(uint32_t mode, bool replacing, uint32_t group) {
+    // Created with no more permissions than the file it replaces has.
+    const uint32_t permissions = mode & kPermissionBits;
+    int fd = g_unnamedFilesAllowed.load(std::memory_order_relaxed)
+                 ? platform::createUnnamedFile(directory_.c_str(), permissions)
+                 : -1;
+    if (fd < 0) {
+        std::vector<char> name(directory_.begin(), directory_.end());
+        name.insert(name.end(), kTemporaryName, kTemporaryName + sizeof(kTemporaryName));
+        fd = createUniqueFile(name.data(), kTemporarySuffix, permissions);
+        if (fd < 0) return false;  // the directory is not writable
+        temporary_ = name.data();
+    }
+    method_ = Method::NewFile;
+    descriptor_ = fd;
+    replacing_ = replacing;
+    if (!replacing) return true;
+
+    // The new file takes the old one's group (then its mode: a change of
+    // group clears the set-id bits); where that is not allowed, the old
+    // file is written in place.
+    platform::FileFacts made;
+    const bool same = platform::fileFacts(fd, made) &&
+                      (made.group == group || platform::setFileGroup(fd, group)) &&
+                      platform::setFileMode(fd, mode) && platform::fileFacts(fd, made) &&
+                      made.group == group && made.mode == mode;
+    if (same) return true;
+    release();
+    return false;
 }
 
 bool ReplacementFile::write(const char* data, std::size_t size) {
-    if (!stream_ || failed_) return false;
+    if (method_ == Method::None || failed_) return false;
     if (hook_ && !hook_(data, size)) {
         failed_ = true;
         return false;
     }
-    if ((size && std::fwrite(data, 1, size, stream_) != size) || std::fflush(stream_) != 0) {
+    if (size == 0) return true;
+    if (method_ == Method::InPlace) {
+        try {
+            pending_.append(data, size);
+        } catch (const std::bad_alloc&) {
+            failed_ = true;
+        }
+    } else if (!platform::writeAll(descriptor_, data, size)) {
         failed_ = true;
-        return false;
     }
-    return true;
+    return !failed_;
 }
 
 bool ReplacementFile::commit() {
-    namespace fs = std::filesystem;
-    if (!stream_) return false;
-    bool ok = !failed_ && std::fflush(stream_) == 0 && !std::ferror(stream_);
-    ok = (std::fclose(stream_) == 0) && ok;
-    stream_ = nullptr;
-    if (ok && targetExisted_) {
-        std::error_code ec;
-        const fs::file_status status = fs::status(target_, ec);
-        if (!ec) fs::permissions(temporary_, status.permissions(), fs::perm_options::replace, ec);
-    }
-    ok = ok && std::rename(temporary_.c_str(), target_.c_str()) == 0;
-    if (!ok) {
-        failed_ = true;
-        std::remove(temporary_.c_str());
-    }
-    temporary_.clear();
+    if (method_ == Method::None) return false;
+    const bool ok = !failed_ && (method_ == Method::InPlace ? commitInPlace() : commitNewFile());
+    release();
+    if (!ok) failed_ = true;
     return ok;
 }
 
-void ReplacementFile::discard() {
-    if (stream_) {
-        std::fclose(stream_);
-        stream_ = nullptr;
+bool ReplacementFile::commitNewFile() {
+    if (!platform::syncFile(descriptor_)) return false;
+    if (temporary_.empty()) {
+        // A new name is given to the complete file at once.
+        if (!replacing_) {
+            return platform::nameUnnamedFile(descriptor_, target_.c_str(), nullptr) &&
+                   platform::syncDirectory(directory_.c_str());
+        }
+        // No system call puts an unnamed file in an existing file's place:
+        // it takes a temporary name just before it replaces the file.
+        if (!giveTemporaryName()) return false;
     }
-    if (!temporary_.empty()) {
-        std::remove(temporary_.c_str());
-        temporary_.clear();
-    }
+    if (!platform::renameFile(temporary_.c_str(), target_.c_str())) return false;
+    temporary_.clear();
+    return platform::syncDirectory(directory_.c_str());
 }
+
+bool ReplacementFile::giveTemporaryName() {
+    std::vector<char> name(directory_.begin(), directory_.end());
+    name.insert(name.end(), kTemporaryName, kTemporaryName + sizeof(kTemporaryName));
+    const int fd = descriptor_;
+    const int answer = takeUniqueName(name.data(), kTemporarySuffix, [fd](const char* path, bool* taken) {
+        return platform::nameUnnamedFile(fd, path, taken) ? 0 : -1;
+    });
+    if (answer < 0) return false;
+    temporary_ = name.data();
+    return true;
+}
+
+bool ReplacementFile::commitInPlace() {
+    // The old content, to put back should the new one not be written whole.
+    platform::FileFacts facts;
+    if (!platform::fileFacts(descriptor_, facts)) return false;
+    std::string old;
+    try {
+        old.resize(static_cast<std::size_t>(facts.size));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    if (!platform::readAt(descriptor_, 0, &old[0], old.size())) return false;
+
+    std::size_t written = 0;
+    bool cut = false;
+    const bool ok = platform::writeAt(descriptor_, 0, pending_.data(), pending_.size(), &written) &&
+                    (pending_.size() >= old.size() ||
+                     (cut = platform::truncateFile(descriptor_, pending_.size()))) &&
+                    platform::syncFile(descriptor_);
+    if (ok) return true;
+    // Put back what was overwritten or cut off, and cut off what was added.
+    platform::writeAt(descriptor_, 0, old.data(), cut ? old.size() : std::min(written, old.size()));
+    if (cut || written > old.size()) platform::truncateFile(descriptor_, old.size());
+    platform::syncFile(descriptor_);
+    return false;
+}
+
+void ReplacementFile::release() {
+    if (descriptor_ >= 0) platform::closeFile(descriptor_);
+    descriptor_ = -1;
+    if (!temporary_.empty()) platform::removeFile(temporary_.c_str());
+    temporary_.clear();
+    std::string().swap(pending_);
+    method_ = Method::None;
+    replacing_ = false;
+}
+
+void ReplacementFile::discard() { release(); }
 
 } // namespace qoro

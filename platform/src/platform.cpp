@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cctype>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -81,17 +82,16 @@ bool closeFile(int descriptor) {
     return ::close(descriptor) == 0;
 }
 
-std::FILE* openStream(int descriptor, const char* mode) {
-    return ::fdopen(descriptor, mode);
-}
+namespace {
 
-int openRegularFileDescriptor(const char* path, bool update) {
+// Opens a name with the access flags given when it is a regular file.
+int openRegular(const char* path, int access) {
     if (!path) return -1;
     // Non-blocking, so that opening a FIFO without a writer does not wait;
     // the flag is cleared again once the name proved a regular file.
     int fd;
     do {
-        fd = ::open(path, (update ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        fd = ::open(path, access | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return -1;
     struct stat info {};
@@ -103,6 +103,12 @@ int openRegularFileDescriptor(const char* path, bool update) {
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     return fd;
+}
+
+} // namespace
+
+int openRegularFileDescriptor(const char* path, bool update) {
+    return openRegular(path, update ? O_RDWR : O_RDONLY);
 }
 
 std::FILE* openRegularFile(const char* path, const char* mode) {
@@ -121,6 +127,158 @@ bool isRegularFile(const char* path, bool* other) {
     if (S_ISREG(info.st_mode)) return true;
     if (other) *other = true;
     return false;
+}
+
+// ---- saving files ----
+
+namespace {
+// As many symbolic links as the system itself follows in one name.
+constexpr int kMaxLinksFollowed = 40;
+} // namespace
+
+LinkTarget followSymbolicLinks(const char* path, std::string& target) {
+    if (!path || !*path) return LinkTarget::Unusable;
+    std::string current = path;
+    std::string text(PATH_MAX, '\0');
+    for (int followed = 0; followed <= kMaxLinksFollowed; ++followed) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0) {
+            if (errno != ENOENT) return LinkTarget::Unusable;
+            target = current;
+            return LinkTarget::Missing;
+        }
+        if (!S_ISLNK(info.st_mode)) {
+            target = current;
+            return LinkTarget::Exists;
+        }
+        const ssize_t length = ::readlink(current.c_str(), &text[0], text.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= text.size()) return LinkTarget::Unusable;
+        std::string next(text.data(), static_cast<std::size_t>(length));
+        const std::size_t slash = current.rfind('/');
+        if (next[0] != '/' && slash != std::string::npos) next.insert(0, current, 0, slash + 1);
+        current = std::move(next);
+    }
+    return LinkTarget::Unusable;
+}
+
+int openRegularFileForWriting(const char* path, bool alsoRead) {
+    return openRegular(path, (alsoRead ? O_RDWR : O_WRONLY) | O_NOFOLLOW);
+}
+
+bool fileFacts(int descriptor, FileFacts& facts) {
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0) return false;
+    facts.mode = static_cast<uint32_t>(info.st_mode & 07777);
+    facts.owner = static_cast<uint32_t>(info.st_uid);
+    facts.group = static_cast<uint32_t>(info.st_gid);
+    facts.links = static_cast<uint64_t>(info.st_nlink);
+    facts.size = static_cast<uint64_t>(info.st_size);
+    return true;
+}
+
+uint32_t effectiveUserId() { return static_cast<uint32_t>(::geteuid()); }
+
+int createUnnamedFile(const char* directory, uint32_t permissions) {
+#ifdef O_TMPFILE
+    // The file is named later through its entry in /proc.
+    if (!directory || ::access("/proc/self/fd", X_OK) != 0) return -1;
+    int fd;
+    do {
+        fd = ::open(directory, O_TMPFILE | O_RDWR | O_CLOEXEC, static_cast<mode_t>(permissions));
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+#else
+    (void)directory;
+    (void)permissions;
+    return -1;
+#endif
+}
+
+bool nameUnnamedFile(int descriptor, const char* path, bool* alreadyExists) {
+    if (alreadyExists) *alreadyExists = false;
+    if (!path) return false;
+    const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path, AT_SYMLINK_FOLLOW) == 0) return true;
+    if (alreadyExists) *alreadyExists = (errno == EEXIST);
+    return false;
+}
+
+bool renameFile(const char* from, const char* to) {
+    return from && to && ::rename(from, to) == 0;
+}
+
+bool removeFile(const char* path) { return path && ::unlink(path) == 0; }
+
+bool setFileMode(int descriptor, uint32_t mode) {
+    return ::fchmod(descriptor, static_cast<mode_t>(mode & 07777)) == 0;
+}
+
+bool setFileGroup(int descriptor, uint32_t group) {
+    return ::fchown(descriptor, static_cast<uid_t>(-1), static_cast<gid_t>(group)) == 0;
+}
+
+bool readAt(int descriptor, uint64_t offset, char* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(descriptor, data + done, size - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool writeAt(int descriptor, uint64_t offset, const char* data, std::size_t size, std::size_t* written) {
+    std::size_t done = 0;
+    bool ok = true;
+    while (done < size) {
+        const ssize_t n = ::pwrite(descriptor, data + done, size - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (written) *written = done;
+    return ok;
+}
+
+bool writeAll(int descriptor, const char* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(descriptor, data + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool truncateFile(int descriptor, uint64_t size) {
+    int rc;
+    do {
+        rc = ::ftruncate(descriptor, static_cast<off_t>(size));
+    } while (rc != 0 && errno == EINTR);
+    return rc == 0;
+}
+
+bool syncFile(int descriptor) {
+    int rc;
+    do {
+        rc = ::fsync(descriptor);
+    } while (rc != 0 && errno == EINTR);
+    return rc == 0;
+}
+
+bool syncDirectory(const char* path) {
+    if (!path) return false;
+    const int fd = ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;  // a directory the user may not read: nothing to be done
+    bool ok = syncFile(fd);
+    if (!ok && (errno == EINVAL || errno == EROFS)) ok = true;  // nothing to flush there
+    ::close(fd);
+    return ok;
 }
 
 bool queryPerformanceFrequency(int64_t& frequency) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "applet_library.h"
+#include "file_size_limit.h"
 #include "hardening_applets.h"
 #include "qoro/framework/error_codes.h"
 #include "qoro/framework/standard_ids.h"
@@ -185,23 +186,6 @@ TEST_P(FilesUnderFailure, SaveOverANameThatIsNotARegularFileAnswersAtOnce) {
         EXPECT_EQ(lstat(name.c_str(), &info), 0);
         EXPECT_FALSE(S_ISREG(info.st_mode)) << "the save replaced " << name;
     }
-}
-
-// Runs call with the file size limit at limit bytes and SIGXFSZ ignored,
-// so that writes past it fail with EFBIG.
-int32_t withFileSizeLimit(rlim_t limit, const std::function<int32_t()>& call) {
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit low = old;
-    low.rlim_cur = limit;
-    struct sigaction ignore {}, previous {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &previous);
-    setrlimit(RLIMIT_FSIZE, &low);
-    const int32_t rc = call();
-    setrlimit(RLIMIT_FSIZE, &old);
-    sigaction(SIGXFSZ, &previous, nullptr);
-    return rc;
 }
 
 TEST_P(FilesUnderFailure, SaveIntoAFullFileSystemKeepsTheOldFile) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "ordinary_user.h"
 #include "qoro/framework/error_codes.h"
 #include "services_support.h"
 #include "test_applet.h"
@@ -153,16 +154,31 @@ TEST_F(ConfigFile, FailedSaveLeavesThePreviousFile) {
     }
 }
 
-TEST_F(ConfigFile, SaveIntoReadOnlyDirectoryFails) {
-    if (services_test::runningAsRoot()) GTEST_SKIP() << "root ignores permission bits";
+// A read-only directory takes no new file, but a writable file in it is
+// written in place: a decided change, the save failed there before. The
+// saves run as an ordinary user, for whom permission bits count.
+TEST_F(ConfigFile, ReadOnlyDirectoryTakesAnInPlaceSaveButNoNewFile) {
+    if (!qoro::test::ordinaryUserCanReach(dir.path()))
+        GTEST_SKIP() << "an ordinary user cannot reach " << dir.path() << " (see TMPDIR)";
     const std::string path = dir.file("keep.mcf");
     writeFile(path, "previous\n");
+    ASSERT_TRUE(qoro::test::giveToOrdinaryUser(path) && qoro::test::giveToOrdinaryUser(dir.path()));
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
     ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
     TestApplet applet;
-    EXPECT_EQ(applet.saveConfig(nullptr, path.c_str()), -5001);
-    EXPECT_EQ(applet.getLastError(), -5001);
+    for (const std::string& name : {path, dir.file("new.mcf")}) {
+        const int32_t rc = qoro::test::asOrdinaryUser([&] {
+            const int32_t result = applet.saveConfig(nullptr, name.c_str());
+            return result == applet.getLastError() ? result : 1;
+        });
+        EXPECT_EQ(rc, name == path ? 0 : -5001) << name;
+    }
     ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
-    EXPECT_EQ(readFile(path), "previous\n");
+    EXPECT_EQ(readFile(path), golden());
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"keep.mcf"});
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ordinary_user.h"
 #include "services_support.h"
 
 using qoro::Fg_ConfigFileParser;
@@ -338,17 +339,25 @@ TEST(ConfigFileParser, ReplacementKeepsPermissionsAndFollowsLinks) {
     EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
+// Run as an ordinary user, for whom permission bits count.
 TEST(ConfigFileParser, UnwritablePlacesAreRefused) {
-    if (services_test::runningAsRoot()) GTEST_SKIP() << "root ignores permission bits";
     ScratchDir dir;
+    if (!qoro::test::ordinaryUserCanReach(dir.path()))
+        GTEST_SKIP() << "an ordinary user cannot reach " << dir.path() << " (see TMPDIR)";
     const std::string readOnlyFile = dir.file("ro.mcf");
     writeFile(readOnlyFile, "keep\n");
+    ASSERT_TRUE(qoro::test::giveToOrdinaryUser(readOnlyFile) && qoro::test::giveToOrdinaryUser(dir.path()));
     ASSERT_EQ(::chmod(readOnlyFile.c_str(), 0444), 0);
-    Fg_ConfigFileParser parser(nullptr, nullptr, false);
-    EXPECT_FALSE(parser.setSaveFile(readOnlyFile.c_str()));
+    auto startSave = [](const std::string& name) {
+        return qoro::test::asOrdinaryUser([&] {
+            Fg_ConfigFileParser parser(nullptr, nullptr, false);
+            return int32_t{parser.setSaveFile(name.c_str())};
+        });
+    };
+    EXPECT_EQ(startSave(readOnlyFile), 0);
 
     ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
-    EXPECT_FALSE(parser.setSaveFile(dir.file("new.mcf").c_str()));
+    EXPECT_EQ(startSave(dir.file("new.mcf")), 0);
     ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
     EXPECT_EQ(readFile(readOnlyFile), "keep\n");
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"ro.mcf"});

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ordinary_user.h"
 #include "services_support.h"
 
 using qoro::LutFile;
@@ -211,16 +212,23 @@ TEST(LutFile, FailedWriteLeavesThePreviousFile) {
     }
 }
 
-TEST(LutFile, UnwritablePlacesAreRefused) {
-    if (services_test::runningAsRoot()) GTEST_SKIP() << "root ignores permission bits";
+// A read-only directory takes no new file, but a writable file in it is
+// written in place (a decided change: the write failed there before). Run
+// as an ordinary user, for whom permission bits count.
+TEST(LutFile, ReadOnlyDirectoryTakesAnInPlaceWriteButNoNewFile) {
     ScratchDir dir;
+    if (!qoro::test::ordinaryUserCanReach(dir.path()))
+        GTEST_SKIP() << "an ordinary user cannot reach " << dir.path() << " (see TMPDIR)";
     const std::string path = dir.file("keep.lut");
     writeFile(path, "previous\n");
+    ASSERT_TRUE(qoro::test::giveToOrdinaryUser(path) && qoro::test::giveToOrdinaryUser(dir.path()));
     ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
-    EXPECT_EQ(LutFile().writeGrayLut(path.c_str(), kGray), -1);
-    EXPECT_EQ(LutFile().writeGrayLut(dir.file("new.lut").c_str(), kGray), -1);
+    for (const std::string& name : {path, dir.file("new.lut")}) {
+        const int32_t rc = qoro::test::asOrdinaryUser([&] { return LutFile().writeGrayLut(name.c_str(), kGray); });
+        EXPECT_EQ(rc, name == path ? 0 : -1) << name;
+    }
     ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
-    EXPECT_EQ(readFile(path), "previous\n");
+    EXPECT_EQ(readFile(path), golden("lut_gray.lut"));
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"keep.lut"});
 }
 

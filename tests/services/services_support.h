@@ -1,5 +1,5 @@
-// Small helpers shared by the service tests: a scratch directory, whole-file
-// reads and writes, and the root check for permission tests.
+// Small helpers shared by the service tests: a scratch directory and
+// whole-file reads and writes.
 #pragma once
 
 #include <sys/stat.h>
@@ -70,9 +70,6 @@ inline unsigned permissionsOf(const std::string& path) {
     ::stat(path.c_str(), &st);
     return st.st_mode & 0777;
 }
-
-// Root ignores permission bits, so tests of unwritable places skip there.
-inline bool runningAsRoot() { return ::geteuid() == 0; }
 
 inline std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
     for (std::size_t pos = 0; (pos = text.find(from, pos)) != std::string::npos; pos += to.size())

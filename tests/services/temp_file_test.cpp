@@ -30,6 +30,7 @@ protected:
     }
     void TearDown() override {
         detail::setTickSource(nullptr);
+        detail::setUnnamedFilesAllowed(true);
         if (hadTmpDir_) ::setenv("TMPDIR", savedTmpDir_.c_str(), 1);
         else ::unsetenv("TMPDIR");
     }
@@ -176,7 +177,7 @@ TEST_F(TempFiles, ReplacementFileCommitsOrDiscards) {
         ASSERT_TRUE(f.open(target));
         EXPECT_TRUE(f.write("new"));
         EXPECT_EQ(readFile(target), "old");  // nothing visible before the commit
-        EXPECT_EQ(dir.entries().size(), 2u);
+        EXPECT_EQ(dir.entries(), std::vector<std::string>{"t.txt"});  // the new file has no name yet
     }
     EXPECT_EQ(readFile(target), "old");
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"t.txt"});
@@ -191,6 +192,53 @@ TEST_F(TempFiles, ReplacementFileCommitsOrDiscards) {
     EXPECT_FALSE(f.open(""));
     EXPECT_FALSE(f.open(dir.file("no/such/dir/file")));
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"t.txt"});
+}
+
+// Where the file system has no unnamed files, the new file has a hidden
+// temporary name until the commit: with the permissions of the file it
+// replaces and no more, not taken for a configuration, short enough beside
+// a name of any length, and gone after a commit, a discard or a failure.
+TEST_F(TempFiles, ReplacementFileWithoutUnnamedFiles) {
+    detail::setUnnamedFilesAllowed(false);
+    const std::string temporary = ".save-" + detail::uniqueNameFor(42) + ".tmp";
+    enum class End { Commit, Discard, FailedWrite };
+    for (const std::string& name : {std::string("t.mcf"), std::string(251, 'n') + ".mcf"}) {
+        const std::string target = dir.file(name);
+        for (unsigned mode : {0600u, 0640u, 0200u}) {
+            for (End end : {End::Commit, End::Discard, End::FailedWrite}) {
+                SCOPED_TRACE(std::to_string(name.size()) + " bytes, mode " + std::to_string(mode) + ", end " +
+                             std::to_string(static_cast<int>(end)));
+                writeFile(target, "old");
+                ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+                detail::uniqueNameCounter() = 42;
+                qoro::ReplacementFile f;
+                ASSERT_TRUE(f.open(target));
+                EXPECT_TRUE(f.write("new"));
+                EXPECT_EQ(dir.entries(), (std::vector<std::string>{temporary, name}));
+                EXPECT_EQ(services_test::permissionsOf(dir.file(temporary)), mode);
+                if (end == End::FailedWrite) {
+                    f.setWriteHook([](const char*, std::size_t) { return false; });
+                    EXPECT_FALSE(f.write("more"));
+                }
+                const bool committed = end != End::Discard && f.commit();
+                if (end == End::Discard) f.discard();
+                EXPECT_EQ(committed, end == End::Commit);
+                EXPECT_EQ(dir.entries(), std::vector<std::string>{name});
+                EXPECT_EQ(services_test::permissionsOf(target), mode);
+                ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+                EXPECT_EQ(readFile(target), committed ? "new" : "old");
+            }
+        }
+        ASSERT_EQ(::unlink(target.c_str()), 0);
+        // A new file by that name.
+        qoro::ReplacementFile f;
+        ASSERT_TRUE(f.open(target));
+        EXPECT_TRUE(f.write("new"));
+        EXPECT_TRUE(f.commit());
+        EXPECT_EQ(readFile(target), "new");
+        EXPECT_EQ(dir.entries(), std::vector<std::string>{name});
+        ASSERT_EQ(::unlink(target.c_str()), 0);
+    }
 }
 
 } // namespace

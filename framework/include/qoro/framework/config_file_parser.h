@@ -4,9 +4,9 @@
 // identity and one port section ("[Port A]" for DMA port 0) with a line per
 // parameter: numbers as KEY=value; and texts as KEY='text';.
 //
-// Writing goes through a temporary file next to the target that replaces
-// it only when finishSave() succeeds, so an interrupted or failed save
-// leaves an existing file as it was.
+// Writing goes through a ReplacementFile: the target gets the new content
+// only when finishSave() succeeds, so a failed save leaves an existing file
+// as it was.
 #pragma once
 
 #include <cstddef>
@@ -72,8 +72,8 @@ public:
     // "[Port " + ('A' + port) + "]"
     static std::string portSectionName(int32_t port);
 
-    // Completes the save: the file replaces the target. False (target
-    // untouched) when any write, the flush, the close or the rename failed.
+    // Completes the save: the target gets the new content. False (target
+    // as it was) when any write failed or the file could not be completed.
     bool finishSave();
     // A write has failed since setSaveFile.
     bool writeFailed() const { return save_.failed(); }

@@ -1,5 +1,5 @@
 // Temporary files, a short high-resolution delay, a silent log, and the
-// replace-on-success writer that the configuration and LUT files use.
+// writer of whole files that the configuration and LUT saves use.
 #pragma once
 
 #include <atomic>
@@ -40,6 +40,9 @@ using TickSource = uint32_t (*)();
 void setTickSource(TickSource source);
 // The six characters that a counter value gives.
 std::string uniqueNameFor(uint64_t value);
+// Whether ReplacementFile may use files without a name (true unless a test
+// says otherwise, to see the way taken where the file system has none).
+void setUnnamedFilesAllowed(bool allowed);
 } // namespace detail
 
 // ---- delay ----
@@ -82,16 +85,28 @@ private:
     std::FILE* stream_ = nullptr;
 };
 
-// ---- replace-on-success writer ----
+// ---- writer of whole files ----
 
 // Called with the bytes of every write before they are written; false makes
 // that write fail as a full disk would. A seam for tests.
 using WriteHook = std::function<bool(const char* data, std::size_t size)>;
 
-// Writes a file through a temporary sibling that replaces the target only
-// when every write, the flush and the close succeeded, so a failed save
-// leaves an existing file exactly as it was. A replaced file keeps its
-// permission bits; a symbolic link is followed to the file it names.
+// Writes a file so that a failed save leaves the file that was there as it
+// was, and a successful one changes its content and nothing else:
+// - the name is followed through symbolic links to the file they lead to,
+//   which is created when missing; links that loop are refused;
+// - a new file, and an existing one that a new file replaces unnoticed (its
+//   directory writable, no second name, owned by the saver, and the new file
+//   able to take its group and mode), is written as a new file that takes
+//   the name only when complete. The new file has no name until then, so a
+//   save killed midway leaves nothing behind; where the file system has no
+//   such files, it is a hidden ".save-XXXXXX.tmp" beside the target with
+//   the target's mode;
+// - any other existing file is written in place: the new content waits for
+//   the commit, which keeps the old content to put it back should the write
+//   fail. A file that cannot be read cannot be written that way.
+// The commit brings the file, and the directory when a name changed, to the
+// disk before it reports success.
 class ReplacementFile {
 public:
     ReplacementFile() = default;
@@ -100,28 +115,43 @@ public:
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
-    // Starts writing the target: false (nothing created) when the target
-    // exists but cannot be opened for writing or the temporary sibling
-    // cannot be created.
+    // Starts writing the target: false (nothing created or changed) when
+    // its links loop, it is not a regular file, it exists but cannot be
+    // written either way, or it cannot be created.
     bool open(const std::string& target);
-    bool isOpen() const { return stream_ != nullptr; }
-    // Writes and flushes at once; false on failure, after which every
-    // further write and the commit fail too.
+    bool isOpen() const { return method_ != Method::None; }
+    // Writes (to a new file at once, for an in-place write at the commit);
+    // false on failure, after which every further write and the commit fail
+    // too.
     bool write(const char* data, std::size_t size);
     bool write(const std::string& text) { return write(text.data(), text.size()); }
-    // Closes the file and renames it over the target; false on any failure
-    // now or earlier, the target then untouched and the temporary removed.
+    // Completes the file and puts it in the target's place; false on any
+    // failure now or earlier, the target then as it was and no temporary
+    // left. (Only a failed flush of the directory, the last step, comes
+    // after the name changed: the save then reports failure with the new
+    // content in place, as it may not survive a power loss.)
     bool commit();
-    // Closes and removes the temporary; the target stays as it was.
+    // Drops what was written; the target stays as it was.
     void discard();
     bool failed() const { return failed_; }
     void setWriteHook(WriteHook hook) { hook_ = std::move(hook); }
 
 private:
-    std::FILE* stream_ = nullptr;
-    std::string target_;
-    std::string temporary_;
-    bool targetExisted_ = false;
+    enum class Method { None, NewFile, InPlace };
+
+    bool startNewFile(uint32_t mode, bool replacing, uint32_t group);
+    bool commitNewFile();
+    bool commitInPlace();
+    bool giveTemporaryName();
+    void release();
+
+    Method method_ = Method::None;
+    int descriptor_ = -1;    // the new file, or the target written in place
+    std::string target_;     // the file the name leads to
+    std::string directory_;  // the target's directory
+    std::string temporary_;  // the new file's name while it has one of its own
+    bool replacing_ = false; // the new file replaces an existing one
+    std::string pending_;    // the content of an in-place write
     bool failed_ = false;
     WriteHook hook_;
 };

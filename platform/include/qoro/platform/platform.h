@@ -1,9 +1,10 @@
 // The operating-system services the applets use, behind one small layer:
 // loading libraries by name, the library's own file name, the temporary
-// directory, lock primitives, the high-resolution counter, sleeping and the
-// millisecond tick count. Nothing outside this folder calls the OS for them.
+// directory, the file operations of reading and saving, lock primitives, the
+// high-resolution counter, sleeping and the millisecond tick count. Nothing outside this folder calls the OS for them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
@@ -46,9 +47,6 @@ std::string temporaryDirectory();
 int createNewFile(const char* path, uint32_t permissions, bool* alreadyExists);
 // Closes a descriptor; false when the system reports an error.
 bool closeFile(int descriptor);
-// A C stream that takes over an open descriptor (closing the stream closes
-// it); null on failure, the descriptor then stays open.
-std::FILE* openStream(int descriptor, const char* mode);
 // Opens an existing regular file as a C stream ("r" or "r+"); null for a
 // missing file and at once for a name that is not a regular file (a
 // directory, a FIFO, a device), which a reader would otherwise wait on or
@@ -60,6 +58,69 @@ int openRegularFileDescriptor(const char* path, bool update);
 // Whether a name is missing (false) or a regular file (true); a name of
 // anything else answers false with *other set.
 bool isRegularFile(const char* path, bool* other = nullptr);
+
+// ---- saving files ----
+
+// What a save needs to know of a file it writes or replaces.
+struct FileFacts {
+    uint32_t mode = 0;  // the permission bits with the set-id and sticky bits
+    uint32_t owner = 0;
+    uint32_t group = 0;
+    uint64_t links = 0;
+    uint64_t size = 0;
+};
+
+// Outcome of followSymbolicLinks.
+enum class LinkTarget { Missing, Exists, Unusable };
+
+// Follows a name through the symbolic links its last part leads to (a
+// relative link from the link's own directory) and gives the name of what
+// they end at: Exists, Missing when nothing has that name yet (a save
+// creates it there), Unusable when the links loop or the name cannot be
+// examined. A name that is no link is its own target.
+LinkTarget followSymbolicLinks(const char* path, std::string& target);
+// Opens an existing regular file for writing, and also for reading when
+// alsoRead is set, without truncating it, without following a symbolic
+// link and without waiting on anything that is not a regular file; -1 on
+// failure (also for a name that is not a regular file).
+int openRegularFileForWriting(const char* path, bool alsoRead);
+bool fileFacts(int descriptor, FileFacts& facts);
+// The effective user id of the process, the owner of the files it creates.
+uint32_t effectiveUserId();
+
+// A new file in the directory that has no name yet, open for reading and
+// writing with the permission bits given (the umask applies): it vanishes
+// with its descriptor unless nameUnnamedFile gives it one. -1 where the
+// file system or the directory cannot have one.
+int createUnnamedFile(const char* directory, uint32_t permissions);
+// Gives an unnamed file the name path, which must not exist yet; false on
+// failure, *alreadyExists (when given) then tells whether the name was
+// taken.
+bool nameUnnamedFile(int descriptor, const char* path, bool* alreadyExists);
+// Replaces to with from, at once for every reader.
+bool renameFile(const char* from, const char* to);
+bool removeFile(const char* path);
+// Sets the permission bits (with the set-id and sticky bits) and the group
+// of an open file.
+bool setFileMode(int descriptor, uint32_t mode);
+bool setFileGroup(int descriptor, uint32_t group);
+
+// Reads or writes exactly size bytes at the offset, resumed after
+// interruptions; false when fewer could be moved. *written (when given)
+// tells how many bytes reached the file.
+bool readAt(int descriptor, uint64_t offset, char* data, std::size_t size);
+bool writeAt(int descriptor, uint64_t offset, const char* data, std::size_t size,
+             std::size_t* written = nullptr);
+// Writes all bytes at the file's position.
+bool writeAll(int descriptor, const char* data, std::size_t size);
+bool truncateFile(int descriptor, uint64_t size);
+// Brings a file's data and facts to the disk.
+bool syncFile(int descriptor);
+// Brings a directory's names to the disk, so that a file made or replaced
+// in it stays after a power loss. True also where the directory cannot be
+// opened for it or its file system has nothing to flush; false when the
+// flush failed.
+bool syncDirectory(const char* path);
 
 // ---- locks ----
 

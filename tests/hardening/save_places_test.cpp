@@ -1,0 +1,385 @@
+// Where a save lands, for every applet and both files it saves (the
+// configuration through Fg_saveConfig, the LUT through FG_LUT_SAVE_FILE):
+// every kind of place a name can lead to, a save killed midway and a save
+// that fails while it writes a file in place. A save changes the file's
+// content and nothing else the user sees: no stray file beside it, the
+// file's owner, group and mode, its other names, a symbolic link to it.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "applet_library.h"
+#include "file_size_limit.h"
+#include "hardening_applets.h"
+#include "ordinary_user.h"
+#include "qoro/framework/error_codes.h"
+#include "qoro/framework/standard_ids.h"
+#include "sim/hostrt5_control.h"
+
+namespace qoro::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// What a name shows, without following a symbolic link.
+struct NameState {
+    bool exists = false;
+    struct stat info {};
+};
+
+NameState stateOf(const std::string& path) {
+    NameState state;
+    state.exists = !path.empty() && ::lstat(path.c_str(), &state.info) == 0;
+    return state;
+}
+
+// Every name below the directory, links not followed.
+std::set<std::string> namesBelow(const std::string& dir) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir))
+        names.insert(entry.path().lexically_relative(dir).string());
+    return names;
+}
+
+// The two files an applet saves.
+struct SaveKind {
+    const char* what;
+    const char* extension;
+    int32_t (*save)(AppletSession& session, const char* path);
+};
+
+const SaveKind kConfiguration{"configuration", ".mcf", [](AppletSession& session, const char* path) {
+                                  return session->Fg_saveConfig(session.handle(), path);
+                              }};
+const SaveKind kLut{"LUT", ".lut", [](AppletSession& session, const char* path) {
+                        return session->Fg_setParameterWithType(session.handle(), FG_LUT_SAVE_FILE, path, 0,
+                                                                FG_VALUE_TYPE_STRING);
+                    }};
+
+std::vector<SaveKind> kindsOf(const HardeningCase& applet) {
+    std::vector<SaveKind> kinds{kConfiguration};
+    for (const DispatchFacts& row : applet.rows)
+        if (row.id == FG_LUT_SAVE_FILE && row.set) kinds.push_back(kLut);
+    return kinds;
+}
+
+// The directory a case prepares its place in, and how it makes files there.
+struct Place {
+    std::string dir;
+    std::string extension;
+    std::string oldContent;
+    bool ordinaryUser;  // files belong to the ordinary user, who saves
+
+    std::string name(const std::string& stem) const { return dir + "/" + stem + extension; }
+    std::string subdirectory(const std::string& name) const {
+        const std::string path = dir + "/" + name;
+        ::mkdir(path.c_str(), 0755);
+        if (ordinaryUser) giveToOrdinaryUser(path);
+        return path;
+    }
+    // A file that holds the old content, with the mode given.
+    std::string existing(const std::string& path, mode_t mode) const {
+        writeFile(path, oldContent);
+        ::chmod(path.c_str(), mode);
+        if (ordinaryUser) giveToOrdinaryUser(path);
+        return path;
+    }
+};
+
+// The name a save is given and the file it is to write (empty when the
+// save is to fail without writing any).
+struct Target {
+    std::string name;
+    std::string file;
+};
+
+struct PlaceCase {
+    const char* what;
+    Target (*prepare)(const Place& place);  // an empty name: not possible for this user
+    bool ordinaryUser;                      // the save runs as an ordinary user
+    int32_t result;
+    bool inPlace;  // the file keeps its inode
+};
+
+const PlaceCase kPlaces[] = {
+    {"a new file",
+     [](const Place& p) { return Target{p.name("new"), p.name("new")}; }, false, FG_OK, false},
+    {"a file of mode 0600",
+     [](const Place& p) {
+         const std::string file = p.existing(p.name("private"), 0600);
+         return Target{file, file};
+     },
+     false, FG_OK, false},
+    {"a writable file in a read-only directory",
+     [](const Place& p) {
+         const std::string sub = p.subdirectory("read-only");
+         const std::string file = p.existing(sub + "/old" + p.extension, 0644);
+         ::chmod(sub.c_str(), 0555);
+         return Target{file, file};
+     },
+     true, FG_OK, true},
+    {"a writable file that cannot be read",
+     [](const Place& p) {
+         const std::string file = p.existing(p.name("write-only"), 0200);
+         return Target{file, file};
+     },
+     true, FG_OK, false},
+    // Written in place it could not be put back after a failed write.
+    {"a file that cannot be read, in a read-only directory",
+     [](const Place& p) {
+         const std::string sub = p.subdirectory("read-only");
+         const std::string file = p.existing(sub + "/old" + p.extension, 0200);
+         ::chmod(sub.c_str(), 0555);
+         return Target{file, file};
+     },
+     true, FG_FILE_NOT_WRITTEN, true},
+    {"a file with a second hard link",
+     [](const Place& p) {
+         const std::string file = p.existing(p.name("linked"), 0644);
+         ::link(file.c_str(), p.name("second-name").c_str());
+         return Target{file, file};
+     },
+     false, FG_OK, true},
+    {"a file of another user",
+     [](const Place& p) {
+         const std::string file = p.existing(p.name("theirs"), 0640);
+         if (!runningAsRoot() || ::chown(file.c_str(), kOtherUser, kOtherUser) != 0) return Target{};
+         return Target{file, file};
+     },
+     false, FG_OK, true},
+    {"a dangling symbolic link (relative, into a subdirectory)",
+     [](const Place& p) {
+         p.subdirectory("sub");
+         ::symlink((std::string("sub/real") + p.extension).c_str(), p.name("link").c_str());
+         return Target{p.name("link"), p.dir + "/sub/real" + p.extension};
+     },
+     false, FG_OK, false},
+    {"a symbolic link to a file",
+     [](const Place& p) {
+         const std::string file = p.existing(p.name("real"), 0640);
+         ::symlink(file.c_str(), p.name("link").c_str());
+         return Target{p.name("link"), file};
+     },
+     false, FG_OK, false},
+    {"a symbolic link loop",
+     [](const Place& p) {
+         ::symlink(p.name("b").c_str(), p.name("a").c_str());
+         ::symlink(p.name("a").c_str(), p.name("b").c_str());
+         return Target{p.name("a"), ""};
+     },
+     false, FG_FILE_NOT_WRITTEN, false},
+    {"a name of 255 bytes",
+     [](const Place& p) {
+         const std::string file = p.dir + "/" + std::string(255 - std::string(p.extension).size(), 'n') + p.extension;
+         return Target{file, file};
+     },
+     false, FG_OK, false},
+    {"an existing file with a name of 255 bytes",
+     [](const Place& p) {
+         const std::string file =
+             p.existing(p.dir + "/" + std::string(255 - std::string(p.extension).size(), 'e') + p.extension, 0644);
+         return Target{file, file};
+     },
+     false, FG_OK, false},
+};
+
+class SavePlaces : public ::testing::TestWithParam<HardeningCase> {
+protected:
+    void SetUp() override {
+        runtime.reset();
+        if (auto journaling = reinterpret_cast<void (*)(int32_t)>(runtime.symbol("simrt_setJournaling")))
+            journaling(0);
+        char pattern[] = "/tmp/qoro_saves_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+        ::chmod(root.c_str(), 0755);
+        ASSERT_TRUE(ordinaryUserCanReach(root)) << root << " is out of reach of other users";
+    }
+    void TearDown() override {
+        runtime.reset();
+        std::error_code ec;
+        for (const auto& entry : fs::recursive_directory_iterator(root, ec))
+            if (entry.is_directory(ec) && !entry.is_symlink(ec))
+                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(root, ec);
+    }
+    // A new, empty directory for one case.
+    std::string freshDirectory(const std::string& name) {
+        const std::string path = root + "/" + name;
+        fs::create_directory(path);
+        giveToOrdinaryUser(path);
+        return path;
+    }
+    // What the kind saves from a fresh applet.
+    std::string reference(AppletSession& session, const SaveKind& kind) {
+        const std::string path = freshDirectory(std::string("reference") + kind.extension) + "/saved" + kind.extension;
+        EXPECT_EQ(kind.save(session, path.c_str()), FG_OK);
+        return readFile(path);
+    }
+
+    sim::RuntimeControl runtime;
+    std::string root;
+};
+
+TEST_P(SavePlaces, EveryPlaceANameLeadsTo) {
+    AppletLibrary library(GetParam().library);
+    AppletSession session(library);
+    ASSERT_TRUE(session.started());
+    int caseNumber = 0;
+    for (const SaveKind& kind : kindsOf(GetParam())) {
+        const std::string saved = reference(session, kind);
+        ASSERT_GT(saved.size(), 64u);
+        for (const PlaceCase& c : kPlaces) {
+            SCOPED_TRACE(std::string(kind.what) + " saved to " + c.what);
+            const Place place{freshDirectory("case" + std::to_string(++caseNumber)), kind.extension,
+                              std::string(2 * saved.size(), '#') + "old\n", c.ordinaryUser};
+            const Target target = c.prepare(place);
+            if (target.name.empty()) {
+                std::cout << "[ note ] " << c.what << ": not possible without root" << std::endl;
+                continue;
+            }
+            const std::set<std::string> namesBefore = namesBelow(place.dir);
+            const NameState nameBefore = stateOf(target.name), fileBefore = stateOf(target.file);
+
+            const int32_t rc = c.ordinaryUser
+                                   ? asOrdinaryUser([&] { return kind.save(session, target.name.c_str()); })
+                                   : kind.save(session, target.name.c_str());
+            EXPECT_EQ(rc, c.result);
+
+            // No stray file: the names are those of before, and the file
+            // the save created.
+            std::set<std::string> expectedNames = namesBefore;
+            if (rc == FG_OK && !target.file.empty() && !fileBefore.exists)
+                expectedNames.insert(fs::path(target.file).lexically_relative(place.dir).string());
+            EXPECT_EQ(namesBelow(place.dir), expectedNames);
+            // A symbolic link stays one.
+            const NameState nameAfter = stateOf(target.name);
+            if (nameBefore.exists) {
+                EXPECT_EQ(nameAfter.info.st_mode & S_IFMT, nameBefore.info.st_mode & S_IFMT);
+            }
+            if (target.file.empty()) continue;
+
+            const NameState fileAfter = stateOf(target.file);
+            EXPECT_EQ(fileAfter.exists, rc == FG_OK || fileBefore.exists);
+            if (fileBefore.exists) {
+                EXPECT_EQ(fileAfter.info.st_mode, fileBefore.info.st_mode);
+                EXPECT_EQ(fileAfter.info.st_uid, fileBefore.info.st_uid);
+                EXPECT_EQ(fileAfter.info.st_gid, fileBefore.info.st_gid);
+                EXPECT_EQ(fileAfter.info.st_nlink, fileBefore.info.st_nlink);
+                if (c.inPlace) {
+                    EXPECT_EQ(fileAfter.info.st_ino, fileBefore.info.st_ino);
+                }
+            }
+            if (fileAfter.exists) {
+                if (!runningAsRoot()) ::chmod(target.file.c_str(), fileAfter.info.st_mode | S_IRUSR);
+                EXPECT_TRUE(readFile(target.file) == (rc == FG_OK ? saved : place.oldContent))
+                    << "the file holds other bytes than " << (rc == FG_OK ? "the save's" : "before");
+            }
+        }
+    }
+}
+
+// A save killed midway leaves the old file as it was and no other file. The
+// file size limit kills it here: its signal ends the process at the first
+// write past the limit, at a known point of the save.
+TEST_P(SavePlaces, ASaveKilledMidwayLeavesNoStrayFile) {
+    AppletLibrary library(GetParam().library);
+    AppletSession session(library);
+    ASSERT_TRUE(session.started());
+    for (const SaveKind& kind : kindsOf(GetParam())) {
+        const std::string saved = reference(session, kind);
+        const std::string dir = freshDirectory(std::string("killed") + kind.extension);
+        const std::string old = dir + "/old" + kind.extension, fresh = dir + "/new" + kind.extension;
+        writeFile(old, "old content\n");
+        ::chmod(old.c_str(), 0600);
+        for (const std::string& name : {old, fresh}) {
+            for (rlim_t limit : {rlim_t{0}, rlim_t{1}, rlim_t{saved.size() / 2}, rlim_t{saved.size() - 1}}) {
+                SCOPED_TRACE(std::string(kind.what) + " saved to " + name + " killed at byte " +
+                             std::to_string(limit));
+                const pid_t child = ::fork();
+                if (child == 0) {
+                    const rlimit noCore{0, 0}, fileSize{limit, limit};
+                    ::setrlimit(RLIMIT_CORE, &noCore);
+                    ::setrlimit(RLIMIT_FSIZE, &fileSize);
+                    ::signal(SIGXFSZ, SIG_DFL);
+                    kind.save(session, name.c_str());
+                    ::_exit(0);
+                }
+                ASSERT_GT(child, 0);
+                int status = 0;
+                ASSERT_EQ(::waitpid(child, &status, 0), child);
+                EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the save was not killed";
+                EXPECT_EQ(namesBelow(dir), std::set<std::string>{fs::path(old).filename().string()});
+                EXPECT_EQ(readFile(old), "old content\n");
+            }
+        }
+    }
+}
+
+// A save that fails while it writes a file in place (one with a second
+// name) puts the old content back, whether the old file was shorter or
+// longer than the new one; a file replaced by a new one keeps its content
+// the same way.
+TEST_P(SavePlaces, AFailedSaveKeepsTheOldContent) {
+    AppletLibrary library(GetParam().library);
+    AppletSession session(library);
+    ASSERT_TRUE(session.started());
+    for (const SaveKind& kind : kindsOf(GetParam())) {
+        const std::string saved = reference(session, kind);
+        std::string longer;
+        while (longer.size() < 2 * saved.size()) longer += std::to_string(longer.size()) + "\n";
+        for (bool secondName : {true, false}) {
+            for (const std::string& previous : {std::string("shorter\n"), longer}) {
+                for (rlim_t limit : {rlim_t{0}, rlim_t{16}, rlim_t{saved.size() / 2}, rlim_t{saved.size() - 1}}) {
+                    SCOPED_TRACE(std::string(kind.what) + (secondName ? " in place" : " by a new file") + ", " +
+                                 std::to_string(previous.size()) + " bytes before, full at " +
+                                 std::to_string(limit));
+                    const std::string dir = freshDirectory("failed" + std::to_string(limit) + kind.extension +
+                                                           (secondName ? "2" : "1") + std::to_string(previous.size()));
+                    const std::string path = dir + "/old" + kind.extension, other = dir + "/other";
+                    writeFile(path, previous);
+                    if (secondName) {
+                        ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+                    }
+                    const std::set<std::string> namesBefore = namesBelow(dir);
+                    const int32_t rc = withFileSizeLimit(limit, [&] { return kind.save(session, path.c_str()); });
+                    EXPECT_EQ(rc, FG_FILE_NOT_WRITTEN);
+                    EXPECT_TRUE(readFile(path) == previous) << "the old content was not kept";
+                    if (secondName) {
+                        EXPECT_TRUE(readFile(other) == previous);
+                    }
+                    EXPECT_EQ(namesBelow(dir), namesBefore);
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Applets, SavePlaces, ::testing::ValuesIn(hardenedApplets()), HardeningCaseName());
+
+} // namespace
+} // namespace qoro::test

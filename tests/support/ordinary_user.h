@@ -1,0 +1,78 @@
+// Runs a piece of a test as an ordinary user, for whom permission bits
+// count. Root ignores them, so a test run as root does that piece in a
+// forked child that gives up root for kOtherUser; any other user runs it in
+// its own process.
+#pragma once
+
+#include <grp.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace qoro::test {
+
+// A user and group id no file of a test machine belongs to.
+constexpr uid_t kOtherUser = 4321;
+
+inline bool runningAsRoot() { return ::geteuid() == 0; }
+
+// The user who runs the pieces given to asOrdinaryUser.
+inline uid_t ordinaryUser() { return runningAsRoot() ? kOtherUser : ::geteuid(); }
+inline gid_t ordinaryGroup() { return runningAsRoot() ? kOtherUser : ::getegid(); }
+
+// Gives a file (not a link's target) to the ordinary user; a no-op unless
+// run as root.
+inline bool giveToOrdinaryUser(const std::string& path) {
+    return !runningAsRoot() || ::lchown(path.c_str(), kOtherUser, kOtherUser) == 0;
+}
+
+// The answer of asOrdinaryUser when the piece could not run to its end.
+constexpr int32_t kDidNotRun = INT32_MIN;
+
+// Runs work as the ordinary user and returns what it returned. The child
+// shares nothing with the test afterwards but the files it changed, so the
+// work only calls and returns; the test checks the outcome itself.
+inline int32_t asOrdinaryUser(const std::function<int32_t()>& work) {
+    if (!runningAsRoot()) return work();
+    int channel[2];
+    if (::pipe(channel) != 0) return kDidNotRun;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        int32_t result = kDidNotRun;
+        if (::setgroups(0, nullptr) == 0 && ::setresgid(kOtherUser, kOtherUser, kOtherUser) == 0 &&
+            ::setresuid(kOtherUser, kOtherUser, kOtherUser) == 0)
+            result = work();
+        const ssize_t sent = ::write(channel[1], &result, sizeof result);
+        ::_exit(sent == static_cast<ssize_t>(sizeof result) ? 0 : 1);
+    }
+    ::close(channel[1]);
+    int32_t result = kDidNotRun;
+    if (child < 0 || ::read(channel[0], &result, sizeof result) != static_cast<ssize_t>(sizeof result))
+        result = kDidNotRun;
+    ::close(channel[0]);
+    if (child > 0) ::waitpid(child, nullptr, 0);
+    return result;
+}
+
+// The test's scratch directory, with its parents, must let the ordinary
+// user in: true when every parent can be searched by others.
+inline bool ordinaryUserCanReach(const std::filesystem::path& directory) {
+    if (!runningAsRoot()) return true;
+    for (std::filesystem::path p = directory.parent_path(); !p.empty() && p != p.root_path();
+         p = p.parent_path()) {
+        std::error_code ec;
+        const auto perms = std::filesystem::status(p, ec).permissions();
+        if (ec || (perms & std::filesystem::perms::others_exec) == std::filesystem::perms::none)
+            return false;
+    }
+    return true;
+}
+
+} // namespace qoro::test
