@@ -2,7 +2,9 @@
 // own calls: a FG_GPO set (one table-walked setter, one native write)
 // against the runtime's write of that native, and a FG_CAMSTATUS_EXTENDED
 // get (computed from the overflow flag, the fill level and the runtime's
-// own status) against those three reads made directly.
+// own status) against those three reads made directly; and a whole
+// start-up and release of Nortak (Std_entry with the defaults and the test
+// event, then Fg_FreeGrabber).
 #include <benchmark/benchmark.h>
 
 #include "started_applet.h"
@@ -56,6 +58,10 @@ void RuntimeThreeStatusReads(benchmark::State& state) {
     }
 }
 BENCHMARK(RuntimeThreeStatusReads);
+
+// Std_entry and Fg_FreeGrabber, the runtime's journal off.
+void StartAndFreeNortak(benchmark::State& state) { qoro::bench::startAndFree(state, bench().nortak.library()); }
+BENCHMARK(StartAndFreeNortak)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

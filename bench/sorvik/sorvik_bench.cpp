@@ -1,6 +1,8 @@
-// Sorvik's start-up and its coefficient computation:
+// Sorvik's start-up, a parameter set and its coefficient computation:
 //   - Std_entry and Fg_FreeGrabber of one applet object (registry, native
 //     ids, description tree, post-initialisation and defaults), goal 1 ms;
+//   - a standard set that writes one native (FG_USEDVAL) through the
+//     exports, against the runtime's own write of that native;
 //   - FG_SHADING_APPLY_SETTINGS over an 8192 x 8192 pair of 8-bit
 //     reference images with dead-pixel marking, against the same with
 //     interpolation off (goal: at most 1.3 times).
@@ -15,10 +17,12 @@
 #include "scratch_directory.h"
 #include "started_applet.h"
 
+using qoro::bench::StartedApplet;
 using qoro::test::AppletSession;
 
 namespace {
 
+constexpr int32_t kUseDval = 5025;
 constexpr int32_t kShadingApplySettings = 300107;
 constexpr int32_t kShadingBlackFileName = 300103;
 constexpr int32_t kShadingGrayFileName = 300101;
@@ -54,6 +58,30 @@ Bench& bench() {
 
 void StartAndFree(benchmark::State& state) { qoro::bench::startAndFree(state, bench().library); }
 BENCHMARK(StartAndFree)->Unit(benchmark::kMicrosecond);
+
+// One started object for the set, apart from the reference images.
+struct SetBench {
+    StartedApplet sorvik{QORO_SORVIK_APPLET};
+    int32_t dvalNative = sorvik.nativeId("Device1_Process0_Camera_DvalMode");
+};
+
+SetBench& setBench() {
+    static SetBench b;
+    return b;
+}
+
+void SorvikSetUseDval(benchmark::State& state) {
+    auto& session = setBench().sorvik.session();
+    for (auto _ : state) benchmark::DoNotOptimize(session.setInt(kUseDval, 1));
+}
+BENCHMARK(SorvikSetUseDval);
+
+void RuntimeWriteDvalNative(benchmark::State& state) {
+    auto& b = setBench();
+    const int32_t value = 1;
+    for (auto _ : state) benchmark::DoNotOptimize(b.sorvik.runtimeSet(b.dvalNative, &value, FG_VALUE_TYPE_UINT32));
+}
+BENCHMARK(RuntimeWriteDvalNative);
 
 void Coefficients(benchmark::State& state) {
     Bench& b = bench();

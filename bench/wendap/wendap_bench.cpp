@@ -1,7 +1,8 @@
 // Cost of Wendap's sets through the exports against the runtime's own
 // write of the native behind them, in the same run: FG_LINEPERIODE against
 // the ExsyncPeriod write, and a 256-entry FG_LUT_VALUE block against the
-// runtime's block write of the gray table.
+// runtime's block write of the gray table; and a whole start-up and release
+// of Wendap (Std_entry with the defaults, then Fg_FreeGrabber).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -73,6 +74,10 @@ void RuntimeWriteLutBlock(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(b.wendap.runtimeSet(b.lutNative, &b.block, FG_VALUE_TYPE_BLOCK));
 }
 BENCHMARK(RuntimeWriteLutBlock);
+
+// Std_entry and Fg_FreeGrabber, the runtime's journal off.
+void StartAndFreeWendap(benchmark::State& state) { qoro::bench::startAndFree(state, bench().wendap.library()); }
+BENCHMARK(StartAndFreeWendap)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
