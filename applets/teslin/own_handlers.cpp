@@ -90,9 +90,9 @@ void LineScanColour::setBayerInit(int32_t order, bool throwOnError) {
     });
 }
 
-void LineScanColour::setScalingFactor(const MappedSetting<Native>& row, double& shadow, double value,
+void LineScanColour::setScalingFactor(const line_scan::MappedSetting<Native>& row, double& shadow, double value,
                                       bool throwOnError) {
-    applySetting(applet_, row, [this](Native n) { return applet_.nativeId(static_cast<std::size_t>(n)); }, shadow,
+    line_scan::applySetting(applet_, row, [this](Native n) { return applet_.nativeId(static_cast<std::size_t>(n)); }, shadow,
                  value, throwOnError);
 }
 
@@ -127,7 +127,7 @@ void LineScanColour::setXOffset(int32_t offset, bool throwOnError) {
 }
 
 void LineScanColour::setHeight(int32_t height, bool throwOnError) {
-    const int64_t maximum = kHeightLimit / (sensor_.samplingRate == kSamplingDouble ? 2 : 1);
+    const int64_t maximum = kHeightLimit / (sensor_.samplingRate == line_scan::kSamplingDouble ? 2 : 1);
     area::applySetter(throwOnError, area::checkRangeUnsigned(height, kHeightMinimum, maximum), region_.height,
                       height, [&] {
                           const int64_t h = imageTrigger_.designHeight(height);
@@ -137,7 +137,7 @@ void LineScanColour::setHeight(int32_t height, bool throwOnError) {
 }
 
 void LineScanColour::setYOffset(int32_t offset, bool throwOnError) {
-    if (!area::applySetter(throwOnError, area::checkRangeUnsigned(offset, 0, kYOffsetMaximum), region_.yOffset,
+    if (!area::applySetter(throwOnError, area::checkRangeUnsigned(offset, 0, line_scan::kYOffsetMaximum), region_.yOffset,
                            offset, [&] {
                                imageTrigger_.updateTriggerHeight(offset, imageTrigger_.designHeight(region_.height),
                                                    imageTrigger_.mode());
@@ -158,7 +158,7 @@ void LineScanColour::updateXOffsetMaximum() const noexcept {
 
 void LineScanColour::updateHeightMaximum() const noexcept {
     area::setNodeMaximum(applet_, FG_HEIGHT,
-                         static_cast<uint64_t>(kHeightLimit / (sensor_.samplingRate == kSamplingDouble ? 2 : 1)));
+                         static_cast<uint64_t>(kHeightLimit / (sensor_.samplingRate == line_scan::kSamplingDouble ? 2 : 1)));
 }
 
 } // namespace qoro::teslin

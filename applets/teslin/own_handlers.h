@@ -9,12 +9,27 @@
 #include "qoro/area/shadows.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
 #include "qoro/framework/standard_ids.h"
-#include "teslin/image_trigger.h"
-#include "teslin/line_scan_shadows.h"
-#include "teslin/mapped_setting.h"
+#include "qoro/line_scan/image_trigger.h"
+#include "qoro/line_scan/mapped_setting.h"
 #include "teslin/native_parameters.h"
 
 namespace qoro::teslin {
+
+// Sensor readout correction and sampling rate.
+struct SensorShadows {
+    int32_t sensorReadout = 0;  // SMODE_UNCHANGED
+    int32_t sensorWidth = 8192;
+    int32_t samplingRate = 2;  // FG_DOUBLE
+};
+
+// Colour, mirroring and white balance.
+struct ColourShadows {
+    int32_t reverseX = 0;    // FG_FALSE
+    int32_t bayerInit = 11;  // BlueRedLineFollowedByGreenLine
+    double scalingFactorRed = 1.0;
+    double scalingFactorBlue = 1.0;
+    double scalingFactorGreen = 1.0;
+};
 
 // Region limits.
 inline constexpr int64_t kSensorLineMaximum = 16384;
@@ -27,10 +42,10 @@ inline constexpr double kGainMaximum = 3.9990234375;  // 4 - 1/1024
 
 // The white-balance gains: check, store, write the double unchanged.
 // clang-format off
-inline constexpr MappedSetting<Native> kColourSettings[] = {
-    {FG_SCALINGFACTOR_RED,   {}, 0.0, kGainMaximum, Mapping::Identity, Native::WhiteBalanceWhiteRedCoefficient, Native::WhiteBalanceWhiteRedCoefficient},
-    {FG_SCALINGFACTOR_BLUE,  {}, 0.0, kGainMaximum, Mapping::Identity, Native::WhiteBalanceWhiteBlueCoefficient, Native::WhiteBalanceWhiteBlueCoefficient},
-    {FG_SCALINGFACTOR_GREEN, {}, 0.0, kGainMaximum, Mapping::Identity, Native::WhiteBalanceWhiteGreenCoefficient, Native::WhiteBalanceWhiteGreenCoefficient},
+inline constexpr line_scan::MappedSetting<Native> kColourSettings[] = {
+    {FG_SCALINGFACTOR_RED,   {}, 0.0, kGainMaximum, line_scan::Mapping::Identity, Native::WhiteBalanceWhiteRedCoefficient, Native::WhiteBalanceWhiteRedCoefficient},
+    {FG_SCALINGFACTOR_BLUE,  {}, 0.0, kGainMaximum, line_scan::Mapping::Identity, Native::WhiteBalanceWhiteBlueCoefficient, Native::WhiteBalanceWhiteBlueCoefficient},
+    {FG_SCALINGFACTOR_GREEN, {}, 0.0, kGainMaximum, line_scan::Mapping::Identity, Native::WhiteBalanceWhiteGreenCoefficient, Native::WhiteBalanceWhiteGreenCoefficient},
 };
 // clang-format on
 
@@ -85,7 +100,7 @@ inline constexpr ReadoutModeRow kReadoutModes[] = {
 class LineScanColour {
 public:
     LineScanColour(FgWevWrapperCommon& applet, area::ImageShadows& region, SensorShadows& sensor,
-                   ColourShadows& colour, ImageTrigger& imageTrigger)
+                   ColourShadows& colour, line_scan::ImageTrigger& imageTrigger)
         : applet_(applet), region_(region), sensor_(sensor), colour_(colour), imageTrigger_(imageTrigger) {}
 
     void setSensorReadout(int32_t mode, bool throwOnError);
@@ -95,7 +110,7 @@ public:
     void updateSensorCorrection(int32_t mode, int64_t width);
 
     void setBayerInit(int32_t order, bool throwOnError);
-    void setScalingFactor(const MappedSetting<Native>& row, double& shadow, double value, bool throwOnError);
+    void setScalingFactor(const line_scan::MappedSetting<Native>& row, double& shadow, double value, bool throwOnError);
 
     void setWidth(int32_t width, bool throwOnError);
     void setXOffset(int32_t offset, bool throwOnError);
@@ -112,7 +127,7 @@ private:
     area::ImageShadows& region_;
     SensorShadows& sensor_;
     ColourShadows& colour_;
-    ImageTrigger& imageTrigger_;
+    line_scan::ImageTrigger& imageTrigger_;
 };
 
 } // namespace qoro::teslin

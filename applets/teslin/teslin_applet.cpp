@@ -22,7 +22,7 @@ constexpr area::NativeBinding<area::ImageSelectNative>::Names kImageSelectNative
 
 // The image trigger at Teslin's sampling rate: design heights of 8 to
 // 65535 lines, 65535 in the gated multi-buffer mode.
-constexpr ImageTriggerRules kImageTriggerRules{0xFFFF, kHeightMinimum, kHeightLimit};
+constexpr line_scan::ImageTriggerRules kImageTriggerRules{0xFFFF, kHeightMinimum, kHeightLimit};
 
 } // namespace
 

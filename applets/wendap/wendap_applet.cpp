@@ -24,7 +24,7 @@ constexpr area::NativeBinding<area::ImageSelectNative>::Names kImageSelectNative
 
 // The image trigger without a sampling rate: heights of 2 to 65534
 // lines, 65534 (the largest height) in the gated multi-buffer mode.
-constexpr teslin::ImageTriggerRules kImageTriggerRules{FgWevWrapperImpl::kGatedMultiFrameLength,
+constexpr line_scan::ImageTriggerRules kImageTriggerRules{FgWevWrapperImpl::kGatedMultiFrameLength,
                                                        FgWevWrapperImpl::kMinimumHeight,
                                                        FgWevWrapperImpl::kMaximumHeight};
 

@@ -17,9 +17,9 @@
 #include "qoro/area/lut.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
-#include "teslin/image_trigger.h"
-#include "teslin/line_scan.h"
-#include "teslin/line_scan_shadows.h"
+#include "qoro/line_scan/image_trigger.h"
+#include "qoro/line_scan/line_scan.h"
+#include "qoro/line_scan/shadows.h"
 #include "wendap/applet_description.h"
 #include "wendap/native_parameters.h"
 
@@ -87,10 +87,10 @@ public:
     // Shadow values, by group.
     WendapAreaShadows shadow;
     GrayLineShadows grayLine;
-    teslin::LineTriggerShadows lineTrigger;
-    teslin::ShaftEncoderShadows shaftEncoder;
-    teslin::ImageTriggerShadows imageTrigger;
-    teslin::OutputShadows output;
+    line_scan::LineTriggerShadows lineTrigger;
+    line_scan::ShaftEncoderShadows shaftEncoder;
+    line_scan::ImageTriggerShadows imageTrigger;
+    line_scan::OutputShadows output;
     area::SimulatorWorkingValues simulator;
 
     // The shared features, over the groups above; the dispatch table's
@@ -103,8 +103,8 @@ public:
     area::GrayProcessing gray;
     // The shared line-scan layer and image trigger over the line-scan
     // groups.
-    teslin::LineScan lineScan;
-    teslin::ImageTrigger imgTrigger;
+    line_scan::LineScan lineScan;
+    line_scan::ImageTrigger imgTrigger;
 
 private:
     // The tap sorting's two sizes for the region x offset + width.

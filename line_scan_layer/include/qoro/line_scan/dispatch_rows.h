@@ -4,7 +4,7 @@
 // trigger, read from the shadow value it keeps or from the design. An
 // applet's own table lists them, in its order, next to its own rows:
 //
-//   teslin::lineScanDispatchRow<A>(FG_EXSYNCON),
+//   line_scan::dispatchRow<A>(FG_EXSYNCON),
 //
 // An applet class A composes `lineScan` (LineScan) and `imgTrigger`
 // (ImageTrigger) and keeps the groups `lineTrigger`, `shaftEncoder`,
@@ -21,13 +21,13 @@
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/parameter_dispatch.h"
 #include "qoro/framework/standard_ids.h"
-#include "teslin/image_trigger.h"
-#include "teslin/line_scan.h"
-#include "teslin/line_scan_shadows.h"
+#include "qoro/line_scan/image_trigger.h"
+#include "qoro/line_scan/line_scan.h"
+#include "qoro/line_scan/shadows.h"
 
-namespace qoro::teslin {
+namespace qoro::line_scan {
 
-namespace line_scan_rows {
+namespace dispatch_rows {
 
 template <class M> struct MemberClass;
 template <class T, class C> struct MemberClass<T C::*> { using type = C; };
@@ -145,12 +145,12 @@ inline constexpr DispatchRow<A> kRows[] = {
 };
 // clang-format on
 
-} // namespace line_scan_rows
+} // namespace dispatch_rows
 
 // The shared row of an id, found at compile time.
 template <class A>
-constexpr DispatchRow<A> lineScanDispatchRow(int32_t id) {
-    return rowWithId(line_scan_rows::kRows<A>, id);
+constexpr DispatchRow<A> dispatchRow(int32_t id) {
+    return rowWithId(dispatch_rows::kRows<A>, id);
 }
 
-} // namespace qoro::teslin
+} // namespace qoro::line_scan
