@@ -7,7 +7,7 @@
 //
 // The line-scan parameters Teslin shares with the other line-scan applets
 // (line trigger and ExSync, shaft encoder, image trigger, flash, software
-// trigger and outputs) are the line-scan layer's rows
+// trigger, mirroring and outputs) are the line-scan layer's rows
 // (line_scan::dispatchRow); the others are Teslin's own handlers
 // (sensor readout, sampling rate, Bayer order, gains, region).
 #pragma once
@@ -30,7 +30,6 @@ using Own = LineScanColour;
 
 using line_scan::dispatch_rows::getShadow;
 using line_scan::dispatch_rows::getterRow;
-using line_scan::dispatch_rows::mappedRow;
 using line_scan::dispatch_rows::shadowRow;
 
 template <int32_t Id, auto Group, auto Member>
@@ -87,7 +86,7 @@ inline constexpr DispatchRow<A> kRows[] = {
     area::dispatchRow<A>(FG_OVERFLOW),
     shadowRow<kSensor, &SensorShadows::sensorReadout, &A::own, &Own::setSensorReadout>(FG_SENSORREADOUT),
     shadowRow<kSensor, &SensorShadows::sensorWidth, &A::own, &Own::setSensorWidth>(FG_SENSORWIDTH),
-    mappedRow<FG_REVERSE_X, kColour, &ColourShadows::reverseX>(),
+    line_scan::dispatchRow<A>(FG_REVERSE_X),
     area::dispatchRow<A>(FG_FORMAT),
     area::dispatchRow<A>(FG_BITALIGNMENT),
     area::dispatchRow<A>(FG_PIXELDEPTH),

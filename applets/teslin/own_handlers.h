@@ -22,9 +22,8 @@ struct SensorShadows {
     int32_t samplingRate = 2;  // FG_DOUBLE
 };
 
-// Colour, mirroring and white balance.
+// Bayer line order and white balance.
 struct ColourShadows {
-    int32_t reverseX = 0;    // FG_FALSE
     int32_t bayerInit = 11;  // BlueRedLineFollowedByGreenLine
     double scalingFactorRed = 1.0;
     double scalingFactorBlue = 1.0;

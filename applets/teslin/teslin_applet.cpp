@@ -2,6 +2,7 @@
 
 #include "qoro/framework/parameter_walkers.h"
 #include "qoro/framework/standard_ids.h"
+#include "qoro/line_scan/default_rows.h"
 #include "teslin/dispatch_table.h"
 #include "teslin/enum_tables.h"
 
@@ -29,7 +30,8 @@ constexpr line_scan::ImageTriggerRules kImageTriggerRules{0xFFFF, kHeightMinimum
 TeslinAreaShadows::TeslinAreaShadows() {
     width = 8192;
     simulatorWidth = 16384;
-    simulatorSelectMode = 1;  // FG_LINERATE
+    // The line rate, the line-scan layer's default.
+    simulatorSelectMode = line_scan::defaultValue(FG_CAMERASIMULATOR_SELECT_MODE).intValue;
 }
 
 FgWevWrapperImpl::FgWevWrapperImpl()

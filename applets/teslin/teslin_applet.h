@@ -2,8 +2,8 @@
 // area-scan applet (no shading, no area trigger); it composes the area
 // layer's features it shares (region and format values, Camera Link,
 // timeout, camera simulator, image selector and status, colour look-up
-// tables) over its own shadow groups, and keeps its line-scan values
-// beside them.
+// tables) over its own shadow groups, composes the line-scan layer's
+// features over the layer's groups, and keeps its own handlers beside them.
 #pragma once
 
 #include <cstddef>
@@ -65,6 +65,7 @@ public:
     line_scan::LineTriggerShadows lineTrigger;
     line_scan::ShaftEncoderShadows shaftEncoder;
     line_scan::ImageTriggerShadows imageTrigger;
+    line_scan::MirrorShadows mirror;
     line_scan::OutputShadows output;
     area::SimulatorWorkingValues simulator;
 

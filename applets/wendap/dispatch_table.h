@@ -1,13 +1,14 @@
 // Wendap's get and set dispatch: one row per standard id, in the
 // registry's index order, then the description query. A row is one the
 // area layer shares for the features Wendap composes (area::dispatchRow),
-// a gray row (format, noise filter, the gray table's values), one of
-// Wendap's own handlers, a cached shadow value of the line-scan groups, or
-// a design reader. An id without a row answers -2070.
+// a gray row (format, noise filter, the gray table's values) or one of
+// Wendap's own handlers (the sensor correction switch and the region). An
+// id without a row answers -2070.
 //
-// The line-scan parameters Wendap shares with Teslin (line trigger and
-// ExSync, shaft encoder, image trigger, flash, software trigger and
-// outputs) are the line-scan layer's rows (line_scan::dispatchRow).
+// The line-scan parameters (line trigger and ExSync, shaft encoder, image
+// trigger, flash, software trigger, mirroring and outputs) are the
+// line-scan layer's rows (line_scan::dispatchRow), which every line-scan
+// applet lists.
 #pragma once
 
 #include <iterator>
@@ -30,7 +31,6 @@ using Gray = area::GrayProcessing;
 using Shd = WendapAreaShadows;
 
 using line_scan::dispatch_rows::getterRow;
-using line_scan::dispatch_rows::mappedRow;
 
 constexpr auto kShared = &A::shadow;
 constexpr auto kGrayLine = &A::grayLine;
@@ -69,7 +69,7 @@ inline constexpr DispatchRow<A> kRows[] = {
     getterRow<kShared, &Shd::yOffset, kAppletItself, &A::setYOffset, &A::image, &Img::getYOffset>(FG_YOFFSET),
     area::dispatchRow<A>(FG_FILLLEVEL),
     area::dispatchRow<A>(FG_OVERFLOW),
-    mappedRow<FG_REVERSE_X, kGrayLine, &GrayLineShadows::reverseX>(),
+    line_scan::dispatchRow<A>(FG_REVERSE_X),
     storedIn<&A::storedValues, &Shd::format>(handlerRow<A, &A::gray, &Gray::setFormat, &Gray::getFormat>(FG_FORMAT)),
     area::dispatchRow<A>(FG_BITALIGNMENT),
     area::dispatchRow<A>(FG_PIXELDEPTH),

@@ -5,6 +5,7 @@
 #include "qoro/area/setter_contract.h"
 #include "qoro/framework/parameter_walkers.h"
 #include "qoro/framework/standard_ids.h"
+#include "qoro/line_scan/default_rows.h"
 #include "wendap/dispatch_table.h"
 #include "wendap/enum_tables.h"
 
@@ -34,7 +35,8 @@ constexpr uint32_t asUnsigned(int32_t value) { return static_cast<uint32_t>(valu
 
 WendapAreaShadows::WendapAreaShadows() {
     format = area::kFormatGray;
-    simulatorSelectMode = enumValue(kSimulatorSpeedModeTable, "FG_LINERATE");
+    // The line rate, the line-scan layer's default.
+    simulatorSelectMode = line_scan::defaultValue(FG_CAMERASIMULATOR_SELECT_MODE).intValue;
 }
 
 FgWevWrapperImpl::FgWevWrapperImpl()

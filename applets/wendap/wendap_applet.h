@@ -1,10 +1,11 @@
-// Wendap's applet class: the line-scan gray applet. Like Teslin it is not
-// an area-scan applet; it composes the area layer's features it shares
-// (Camera Link, timeout, camera simulator, image selector and status, the
-// gray format, noise filter and one gray look-up table) over its own shadow
-// groups, takes Teslin's line-scan groups, and keeps its own handlers: the
-// sensor correction switch, the region with its tap sorting, and the
-// height and y offset, which rewrite the shared image trigger's geometry.
+// Wendap's applet class: the line-scan gray applet. It is not an area-scan
+// applet; it composes the area layer's features it shares (Camera Link,
+// timeout, camera simulator, image selector and status, the gray format,
+// noise filter and one gray look-up table) over its own shadow groups,
+// composes the line-scan layer's features over the layer's groups, and
+// keeps its own handlers: the sensor correction switch, the region with its
+// tap sorting, and the height and y offset, which rewrite the shared image
+// trigger's geometry.
 #pragma once
 
 #include <cstddef>
@@ -34,10 +35,9 @@ struct WendapAreaShadows : area::ImageShadows,
     WendapAreaShadows();
 };
 
-// Wendap's own values: the sensor correction switch and the mirroring.
+// Wendap's own value: the sensor correction switch.
 struct GrayLineShadows {
     int32_t sensorCorrection = 0;  // FG_OFF
-    int32_t reverseX = 0;          // FG_FALSE
 };
 
 class FgWevWrapperImpl : public FgWevWrapperCommon {
@@ -90,6 +90,7 @@ public:
     line_scan::LineTriggerShadows lineTrigger;
     line_scan::ShaftEncoderShadows shaftEncoder;
     line_scan::ImageTriggerShadows imageTrigger;
+    line_scan::MirrorShadows mirror;
     line_scan::OutputShadows output;
     area::SimulatorWorkingValues simulator;
 

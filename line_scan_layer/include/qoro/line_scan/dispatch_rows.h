@@ -8,7 +8,7 @@
 //
 // An applet class A composes `lineScan` (LineScan) and `imgTrigger`
 // (ImageTrigger) and keeps the groups `lineTrigger`, `shaftEncoder`,
-// `imageTrigger` and `output`. The row builders below serve the applets'
+// `imageTrigger`, `mirror` and `output`. The row builders below serve the applets'
 // own rows too: the applet class is taken from the group member pointer.
 #pragma once
 
@@ -101,6 +101,7 @@ using IT = ImageTrigger;
 using Line = LineTriggerShadows;
 using Shaft = ShaftEncoderShadows;
 using Img = ImageTriggerShadows;
+using Mirror = MirrorShadows;
 using Out = OutputShadows;
 
 // clang-format off
@@ -137,6 +138,7 @@ inline constexpr DispatchRow<A> kRows[] = {
     mappedRow<FG_STROBEPULSEDELAY, &A::imageTrigger, &Img::strobePulseDelay>(),
     mappedRow<FG_SENDSOFTWARETRIGGER, &A::imageTrigger, &Img::sendSoftwareTrigger>(),
     mappedRow<FG_SETSOFTWARETRIGGER, &A::imageTrigger, &Img::setSoftwareTrigger>(),
+    mappedRow<FG_REVERSE_X, &A::mirror, &Mirror::reverseX>(),
     mappedRow<FG_DIGIO_OUTPUT, &A::output, &Out::digIoOutput>(),
     mappedRow<FG_CCSEL0, &A::output, &Out::ccSel0>(),
     mappedRow<FG_CCSEL1, &A::output, &Out::ccSel1>(),

@@ -51,6 +51,11 @@ struct ImageTriggerShadows {
     int32_t setSoftwareTrigger = 0;   // FG_LOW
 };
 
+// Mirroring.
+struct MirrorShadows {
+    int32_t reverseX = 0;  // FG_FALSE
+};
+
 // Digital output and camera control signal mapping.
 struct OutputShadows {
     int32_t digIoOutput = 3;
