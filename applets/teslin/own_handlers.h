@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "qoro/area/area_values.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
 #include "qoro/framework/standard_ids.h"
@@ -30,10 +31,9 @@ struct ColourShadows {
     double scalingFactorGreen = 1.0;
 };
 
-// Region limits.
-inline constexpr int64_t kSensorLineMaximum = 16384;
-inline constexpr int64_t kWidthMinimum = 32;
-inline constexpr int64_t kRegionStep = 16;
+// Height limits; width and x offset keep the area layer's region rules
+// (area::kRegionLimit, kRegionStep, kMinimumWidth), and the sensor width
+// runs over the same line, from area::kMinimumWidth to area::kRegionLimit.
 inline constexpr int64_t kHeightMinimum = 8;
 inline constexpr int64_t kHeightLimit = 65535;  // design lines, after doubling
 inline constexpr int32_t kSamplingSingle = 1;

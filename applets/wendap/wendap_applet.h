@@ -45,16 +45,14 @@ public:
     // Working geometry of the camera simulator after the post-initialisation.
     static constexpr int32_t kSimulatorWorkingWidth = 1024;
     static constexpr int32_t kSimulatorWorkingHeight = 1024;
-    // Width plus x offset never exceed the area layer's limit, whose
-    // description maxima Wendap's region uses; both keep to this grid.
-    static constexpr int64_t kRegionLimit = area::ImageFormat::kWidthPlusXOffsetLimit;
-    static constexpr uint32_t kRegionStep = 16;
-    static constexpr uint32_t kMinimumWidth = 32;
+    // Width and x offset keep the area layer's region rules
+    // (area::kRegionLimit, kRegionStep, kMinimumWidth), whose description
+    // maxima Wendap's region uses; the y offset the image trigger's bound
+    // (line_scan::kYOffsetMaximum).
     static constexpr uint32_t kMinimumHeight = 2;
     static constexpr uint32_t kMaximumHeight = 0xFFFE;
-    static constexpr uint32_t kMaximumYOffset = 0x1000000;
     // The trigger length of the gated multi-buffer mode: the largest height.
-    static constexpr uint32_t kGatedMultiFrameLength = 0xFFFE;
+    static constexpr uint32_t kGatedMultiFrameLength = kMaximumHeight;
 
     FgWevWrapperImpl();
 
