@@ -8,8 +8,9 @@
 //
 // An applet class A composes `lineScan` (LineScan) and `imgTrigger`
 // (ImageTrigger) and keeps the groups `lineTrigger`, `shaftEncoder`,
-// `imageTrigger`, `mirror` and `output`. The row builders below serve the applets'
-// own rows too: the applet class is taken from the group member pointer.
+// `imageTrigger`, `mirror` and `output` (shadows.h). The row builders below
+// serve the applets' own rows too: the applet class is taken from the
+// group member pointer.
 #pragma once
 
 #include <cstddef>
