@@ -1,13 +1,16 @@
 // Teslin's configuration keys: the port section of its ".mcf" files, in
 // file order (74 keys; a load stores 71 and sets 59, in this order). The
 // keys it shares with the area-scan applets come from the area layer
-// (area::configKey, where the load modes are explained); the line-scan
-// keys are its own.
+// (area::configKey, where the load modes are explained), those of the
+// line-scan parameters from the line-scan layer (line_scan::configKey);
+// its own are the sensor readout, the Bayer line order, the sampling rate
+// and the white balance.
 #pragma once
 
 #include "qoro/area/config_key_rows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
+#include "qoro/line_scan/config_key_rows.h"
 
 namespace qoro::teslin {
 
@@ -24,7 +27,7 @@ inline constexpr ConfigKeyRow kConfigKeys[] = {
     area::configKey(FG_YOFFSET),
     QORO_CONFIG_KEY(FG_SENSORREADOUT, Int, StoredThenSet),
     QORO_CONFIG_KEY(FG_SENSORWIDTH, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_REVERSE_X, Int, StoredThenSet),
+    line_scan::configKey(FG_REVERSE_X),
     area::configKey(FG_FORMAT),
     area::configKey(FG_BITALIGNMENT),
     area::configKey(FG_CAMERASIMULATOR_ENABLE),
@@ -53,40 +56,40 @@ inline constexpr ConfigKeyRow kConfigKeys[] = {
     QORO_CONFIG_KEY(FG_SCALINGFACTOR_RED, Double, StoredThenSet),
     QORO_CONFIG_KEY(FG_SCALINGFACTOR_BLUE, Double, StoredThenSet),
     QORO_CONFIG_KEY(FG_SCALINGFACTOR_GREEN, Double, StoredThenSet),
-    QORO_CONFIG_KEY(FG_LINETRIGGERMODE, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_EXSYNCON, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_LINETRIGGERINSRC, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_LINETRIGGERINPOLARITY, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_LINETRIGGERDEBOUNCING, Double, StoredThenSet),
-    QORO_CONFIG_KEY(FG_LINE_DOWNSCALE, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_LINE_DOWNSCALEINIT, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_SHAFTENCODERON, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_SHAFTENCODERMODE, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_SHAFTENCODERINSRC, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_SHAFTENCODERLEADING, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_SHAFTENCODER_COMPENSATION_ENABLE, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_SHAFTENCODER_COMPENSATION_COUNT, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_LINEPERIODE, Double, StoredThenSet),
-    QORO_CONFIG_KEY(FG_LINEEXPOSURE, Double, StoredThenSet),
-    QORO_CONFIG_KEY(FG_EXSYNCPOLARITY, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_LINETRIGGERDELAY, Double, StoredThenSet),
-    QORO_CONFIG_KEY(FG_IMGTRIGGERMODE, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_IMGTRIGGERON, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_FLASHON, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_IMGTRIGGER_ASYNC_HEIGHT, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_IMGTRIGGERINSRC, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_IMGTRIGGERINPOLARITY, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_IMGTRIGGERGATEDELAY, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_IMGTRIGGERDEBOUNCING, Double, StoredThenSet),
-    QORO_CONFIG_KEY(FG_FLASH_POLARITY, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_STROBEPULSEDELAY, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_SETSOFTWARETRIGGER, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_DIGIO_OUTPUT, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_DIGIO_INPUT, Int, NotRead),
-    QORO_CONFIG_KEY(FG_CCSEL0, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_CCSEL1, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_CCSEL2, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_CCSEL3, Int, StoredThenSet),
+    line_scan::configKey(FG_LINETRIGGERMODE),
+    line_scan::configKey(FG_EXSYNCON),
+    line_scan::configKey(FG_LINETRIGGERINSRC),
+    line_scan::configKey(FG_LINETRIGGERINPOLARITY),
+    line_scan::configKey(FG_LINETRIGGERDEBOUNCING),
+    line_scan::configKey(FG_LINE_DOWNSCALE),
+    line_scan::configKey(FG_LINE_DOWNSCALEINIT),
+    line_scan::configKey(FG_SHAFTENCODERON),
+    line_scan::configKey(FG_SHAFTENCODERMODE),
+    line_scan::configKey(FG_SHAFTENCODERINSRC),
+    line_scan::configKey(FG_SHAFTENCODERLEADING),
+    line_scan::configKey(FG_SHAFTENCODER_COMPENSATION_ENABLE),
+    line_scan::configKey(FG_SHAFTENCODER_COMPENSATION_COUNT),
+    line_scan::configKey(FG_LINEPERIODE),
+    line_scan::configKey(FG_LINEEXPOSURE),
+    line_scan::configKey(FG_EXSYNCPOLARITY),
+    line_scan::configKey(FG_LINETRIGGERDELAY),
+    line_scan::configKey(FG_IMGTRIGGERMODE),
+    line_scan::configKey(FG_IMGTRIGGERON),
+    line_scan::configKey(FG_FLASHON),
+    line_scan::configKey(FG_IMGTRIGGER_ASYNC_HEIGHT),
+    line_scan::configKey(FG_IMGTRIGGERINSRC),
+    line_scan::configKey(FG_IMGTRIGGERINPOLARITY),
+    line_scan::configKey(FG_IMGTRIGGERGATEDELAY),
+    line_scan::configKey(FG_IMGTRIGGERDEBOUNCING),
+    line_scan::configKey(FG_FLASH_POLARITY),
+    line_scan::configKey(FG_STROBEPULSEDELAY),
+    line_scan::configKey(FG_SETSOFTWARETRIGGER),
+    line_scan::configKey(FG_DIGIO_OUTPUT),
+    line_scan::configKey(FG_DIGIO_INPUT),
+    line_scan::configKey(FG_CCSEL0),
+    line_scan::configKey(FG_CCSEL1),
+    line_scan::configKey(FG_CCSEL2),
+    line_scan::configKey(FG_CCSEL3),
 };
 // clang-format on
 

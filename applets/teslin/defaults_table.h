@@ -1,7 +1,10 @@
 // Teslin's start-up defaults: the values set through the parameters' own
 // setters (throwOnError clear) after the post-initialisation, in this
-// order; those it shares with the area-scan applets are the area layer's. Every value is the constructor's shadow value, so the defaults
-// carry the object's starting state to the board. The simulator's
+// order; those it shares with the area-scan applets are the area layer's,
+// those of the line-scan parameters the line-scan layer's, and it states
+// its own width (8192), format, sensor readout, Bayer line order, sampling
+// rate and gains. Every value is the constructor's shadow value, so the
+// defaults carry the object's starting state to the board. The simulator's
 // geometry and rates are not listed: the select mode (row 19) applies them
 // from the shadow values; nor are the look-up-table values, files and
 // processing values (the LUT type, row 23, computes the tables from them),
@@ -11,6 +14,7 @@
 #include "qoro/area/default_rows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
+#include "qoro/line_scan/default_rows.h"
 #include "teslin/enum_tables.h"
 
 namespace qoro::teslin {
@@ -28,14 +32,14 @@ inline constexpr DefaultRow kDefaults[] = {
     /*  9 */ area::defaultValue(FG_YOFFSET),
     /* 10 */ defaultInt(FG_SENSORREADOUT, enumValue(kSensorReadoutTable, "SMODE_UNCHANGED")),
     /* 11 */ defaultInt(FG_SENSORWIDTH, 8192),
-    /* 12 */ defaultInt(FG_REVERSE_X, enumValue(kFalseTrueTable, "FG_FALSE")),
+    /* 12 */ line_scan::defaultValue(FG_REVERSE_X),
     /* 13 */ defaultInt(FG_FORMAT, enumValue(kOutputFormatTable, "FG_COL24")),
     /* 14 */ area::defaultValue(FG_BITALIGNMENT),
     /* 15 */ area::defaultValue(FG_CAMERASIMULATOR_ENABLE),
     /* 16 */ area::defaultValue(FG_CAMERASIMULATOR_PATTERN),
     /* 17 */ area::defaultValue(FG_CAMERASIMULATOR_PATTERN_OFFSET),
     /* 18 */ area::defaultValue(FG_CAMERASIMULATOR_ROLL),
-    /* 19 */ defaultInt(FG_CAMERASIMULATOR_SELECT_MODE, enumValue(kSimulatorSpeedModeTable, "FG_LINERATE")),
+    /* 19 */ line_scan::defaultValue(FG_CAMERASIMULATOR_SELECT_MODE),
     /* 20 */ area::defaultValue(FG_CAMERASIMULATOR_TRIGGER_MODE),
     /* 21 */ defaultInt(FG_BAYERINIT, enumValue(kBayerLineOrderTable, "BlueRedLineFollowedByGreenLine")),
     /* 22 */ defaultInt(FG_SAMPLING_RATE, enumValue(kSamplingRateTable, "FG_DOUBLE")),
@@ -43,39 +47,39 @@ inline constexpr DefaultRow kDefaults[] = {
     /* 24 */ defaultDouble(FG_SCALINGFACTOR_RED, 1.0),
     /* 25 */ defaultDouble(FG_SCALINGFACTOR_BLUE, 1.0),
     /* 26 */ defaultDouble(FG_SCALINGFACTOR_GREEN, 1.0),
-    /* 27 */ defaultInt(FG_LINETRIGGERMODE, enumValue(kLineTriggerModeTable, "GRABBER_CONTROLLED")),
-    /* 28 */ defaultInt(FG_EXSYNCON, enumValue(kOnOffTable, "FG_ON")),
-    /* 29 */ defaultInt(FG_LINETRIGGERINSRC, enumValue(kTriggerInputSourceTable, "TRGINSRC_1")),
-    /* 30 */ defaultInt(FG_LINETRIGGERINPOLARITY, enumValue(kInputPolarityTable, "HIGH_ON_ZERO_HIGH")),
-    /* 31 */ defaultDouble(FG_LINETRIGGERDEBOUNCING, 0.112),
-    /* 32 */ defaultInt(FG_LINE_DOWNSCALE, 1),
-    /* 33 */ defaultInt(FG_LINE_DOWNSCALEINIT, 1),
-    /* 34 */ defaultInt(FG_SHAFTENCODERON, enumValue(kOnOffTable, "FG_OFF")),
-    /* 35 */ defaultInt(FG_SHAFTENCODERMODE, enumValue(kShaftEncoderModeTable, "FILTER_X1")),
-    /* 36 */ defaultInt(FG_SHAFTENCODERINSRC, enumValue(kTriggerInputSourceTable, "TRGINSRC_2")),
-    /* 37 */ defaultInt(FG_SHAFTENCODERLEADING, enumValue(kShaftEncoderLeadingTable, "SOURCE_A")),
-    /* 38 */ defaultInt(FG_SHAFTENCODER_COMPENSATION_ENABLE, enumValue(kOnOffTable, "FG_ON")),
-    /* 39 */ defaultInt(FG_SHAFTENCODER_COMPENSATION_COUNT, 0),
-    /* 40 */ defaultDouble(FG_LINEPERIODE, 200.0),
-    /* 41 */ defaultDouble(FG_LINEEXPOSURE, 19.0),
-    /* 42 */ defaultInt(FG_EXSYNCPOLARITY, enumValue(kLowHighTable, "FG_HIGH")),
-    /* 43 */ defaultDouble(FG_LINETRIGGERDELAY, 0.0),
-    /* 44 */ defaultInt(FG_IMGTRIGGERMODE, enumValue(kImageTriggerModeTable, "FREE_RUN")),
-    /* 45 */ defaultInt(FG_IMGTRIGGERON, enumValue(kOnOffTable, "FG_ON")),
-    /* 46 */ defaultInt(FG_FLASHON, enumValue(kOnOffTable, "FG_ON")),
-    /* 47 */ defaultInt(FG_IMGTRIGGER_ASYNC_HEIGHT, 1024),
-    /* 48 */ defaultInt(FG_IMGTRIGGERINSRC, enumValue(kImageTriggerSourceTable, "TRGINSRC_0")),
-    /* 49 */ defaultInt(FG_IMGTRIGGERINPOLARITY, enumValue(kInputPolarityTable, "HIGH_ON_ZERO_HIGH")),
-    /* 50 */ defaultInt(FG_IMGTRIGGERGATEDELAY, 0),
-    /* 51 */ defaultDouble(FG_IMGTRIGGERDEBOUNCING, 0.112),
-    /* 52 */ defaultInt(FG_FLASH_POLARITY, enumValue(kLowHighTable, "FG_HIGH")),
-    /* 53 */ defaultInt(FG_STROBEPULSEDELAY, 0),
-    /* 54 */ defaultInt(FG_SETSOFTWARETRIGGER, enumValue(kLowHighTable, "FG_LOW")),
-    /* 55 */ defaultInt(FG_DIGIO_OUTPUT, 3),
-    /* 56 */ defaultInt(FG_CCSEL0, enumValue(kCcSignalTable, "CC_EXSYNC")),
-    /* 57 */ defaultInt(FG_CCSEL1, enumValue(kCcSignalTable, "CC_VCC")),
-    /* 58 */ defaultInt(FG_CCSEL2, enumValue(kCcSignalTable, "CC_VCC")),
-    /* 59 */ defaultInt(FG_CCSEL3, enumValue(kCcSignalTable, "CC_VCC")),
+    /* 27 */ line_scan::defaultValue(FG_LINETRIGGERMODE),
+    /* 28 */ line_scan::defaultValue(FG_EXSYNCON),
+    /* 29 */ line_scan::defaultValue(FG_LINETRIGGERINSRC),
+    /* 30 */ line_scan::defaultValue(FG_LINETRIGGERINPOLARITY),
+    /* 31 */ line_scan::defaultValue(FG_LINETRIGGERDEBOUNCING),
+    /* 32 */ line_scan::defaultValue(FG_LINE_DOWNSCALE),
+    /* 33 */ line_scan::defaultValue(FG_LINE_DOWNSCALEINIT),
+    /* 34 */ line_scan::defaultValue(FG_SHAFTENCODERON),
+    /* 35 */ line_scan::defaultValue(FG_SHAFTENCODERMODE),
+    /* 36 */ line_scan::defaultValue(FG_SHAFTENCODERINSRC),
+    /* 37 */ line_scan::defaultValue(FG_SHAFTENCODERLEADING),
+    /* 38 */ line_scan::defaultValue(FG_SHAFTENCODER_COMPENSATION_ENABLE),
+    /* 39 */ line_scan::defaultValue(FG_SHAFTENCODER_COMPENSATION_COUNT),
+    /* 40 */ line_scan::defaultValue(FG_LINEPERIODE),
+    /* 41 */ line_scan::defaultValue(FG_LINEEXPOSURE),
+    /* 42 */ line_scan::defaultValue(FG_EXSYNCPOLARITY),
+    /* 43 */ line_scan::defaultValue(FG_LINETRIGGERDELAY),
+    /* 44 */ line_scan::defaultValue(FG_IMGTRIGGERMODE),
+    /* 45 */ line_scan::defaultValue(FG_IMGTRIGGERON),
+    /* 46 */ line_scan::defaultValue(FG_FLASHON),
+    /* 47 */ line_scan::defaultValue(FG_IMGTRIGGER_ASYNC_HEIGHT),
+    /* 48 */ line_scan::defaultValue(FG_IMGTRIGGERINSRC),
+    /* 49 */ line_scan::defaultValue(FG_IMGTRIGGERINPOLARITY),
+    /* 50 */ line_scan::defaultValue(FG_IMGTRIGGERGATEDELAY),
+    /* 51 */ line_scan::defaultValue(FG_IMGTRIGGERDEBOUNCING),
+    /* 52 */ line_scan::defaultValue(FG_FLASH_POLARITY),
+    /* 53 */ line_scan::defaultValue(FG_STROBEPULSEDELAY),
+    /* 54 */ line_scan::defaultValue(FG_SETSOFTWARETRIGGER),
+    /* 55 */ line_scan::defaultValue(FG_DIGIO_OUTPUT),
+    /* 56 */ line_scan::defaultValue(FG_CCSEL0),
+    /* 57 */ line_scan::defaultValue(FG_CCSEL1),
+    /* 58 */ line_scan::defaultValue(FG_CCSEL2),
+    /* 59 */ line_scan::defaultValue(FG_CCSEL3),
 };
 // clang-format on
 

@@ -7,8 +7,8 @@
 //
 // The line-scan parameters Teslin shares with the other line-scan applets
 // (line trigger and ExSync, shaft encoder, image trigger, flash, software
-// trigger and outputs) are the line-scan layer's rows
-// (teslin::lineScanDispatchRow); the others are Teslin's own handlers
+// trigger, mirroring and outputs) are the line-scan layer's rows
+// (line_scan::dispatchRow); the others are Teslin's own handlers
 // (sensor readout, sampling rate, Bayer order, gains, region).
 #pragma once
 
@@ -17,7 +17,7 @@
 #include "qoro/area/dispatch_rows.h"
 #include "qoro/framework/parameter_dispatch.h"
 #include "qoro/framework/standard_ids.h"
-#include "teslin/line_scan_rows.h"
+#include "qoro/line_scan/dispatch_rows.h"
 #include "teslin/teslin_applet.h"
 
 namespace qoro::teslin {
@@ -28,14 +28,13 @@ using A = FgWevWrapperImpl;
 using Img = area::ImageFormat;
 using Own = LineScanColour;
 
-using line_scan_rows::getShadow;
-using line_scan_rows::getterRow;
-using line_scan_rows::mappedRow;
-using line_scan_rows::shadowRow;
+using line_scan::dispatch_rows::getShadow;
+using line_scan::dispatch_rows::getterRow;
+using line_scan::dispatch_rows::shadowRow;
 
 template <int32_t Id, auto Group, auto Member>
 void setGain(A& applet, const DispatchValue& v, bool throwOnError) {
-    constexpr std::size_t index = indexOfSetting(kColourSettings, Id);
+    constexpr std::size_t index = line_scan::indexOfSetting(kColourSettings, Id);
     static_assert(index < std::size(kColourSettings), "the id has a gain setting");
     applet.own.setScalingFactor(kColourSettings[index], (applet.*Group).*Member,
                                 dispatch_detail::readAs<double>(v.buffer), throwOnError);
@@ -87,7 +86,7 @@ inline constexpr DispatchRow<A> kRows[] = {
     area::dispatchRow<A>(FG_OVERFLOW),
     shadowRow<kSensor, &SensorShadows::sensorReadout, &A::own, &Own::setSensorReadout>(FG_SENSORREADOUT),
     shadowRow<kSensor, &SensorShadows::sensorWidth, &A::own, &Own::setSensorWidth>(FG_SENSORWIDTH),
-    mappedRow<FG_REVERSE_X, kColour, &ColourShadows::reverseX>(),
+    line_scan::dispatchRow<A>(FG_REVERSE_X),
     area::dispatchRow<A>(FG_FORMAT),
     area::dispatchRow<A>(FG_BITALIGNMENT),
     area::dispatchRow<A>(FG_PIXELDEPTH),
@@ -124,42 +123,42 @@ inline constexpr DispatchRow<A> kRows[] = {
     gainRow<FG_SCALINGFACTOR_RED, kColour, &ColourShadows::scalingFactorRed>(),
     gainRow<FG_SCALINGFACTOR_BLUE, kColour, &ColourShadows::scalingFactorBlue>(),
     gainRow<FG_SCALINGFACTOR_GREEN, kColour, &ColourShadows::scalingFactorGreen>(),
-    lineScanDispatchRow<A>(FG_LINETRIGGERMODE),
-    lineScanDispatchRow<A>(FG_EXSYNCON),
-    lineScanDispatchRow<A>(FG_LINETRIGGERINSRC),
-    lineScanDispatchRow<A>(FG_LINETRIGGERINPOLARITY),
-    lineScanDispatchRow<A>(FG_LINETRIGGERDEBOUNCING),
-    lineScanDispatchRow<A>(FG_LINE_DOWNSCALE),
-    lineScanDispatchRow<A>(FG_LINE_DOWNSCALEINIT),
-    lineScanDispatchRow<A>(FG_SHAFTENCODERON),
-    lineScanDispatchRow<A>(FG_SHAFTENCODERMODE),
-    lineScanDispatchRow<A>(FG_SHAFTENCODERINSRC),
-    lineScanDispatchRow<A>(FG_SHAFTENCODERLEADING),
-    lineScanDispatchRow<A>(FG_SHAFTENCODER_COMPENSATION_ENABLE),
-    lineScanDispatchRow<A>(FG_SHAFTENCODER_COMPENSATION_COUNT),
-    lineScanDispatchRow<A>(FG_LINEPERIODE),
-    lineScanDispatchRow<A>(FG_LINEEXPOSURE),
-    lineScanDispatchRow<A>(FG_EXSYNCPOLARITY),
-    lineScanDispatchRow<A>(FG_LINETRIGGERDELAY),
-    lineScanDispatchRow<A>(FG_IMGTRIGGERMODE),
-    lineScanDispatchRow<A>(FG_IMGTRIGGERON),
-    lineScanDispatchRow<A>(FG_FLASHON),
-    lineScanDispatchRow<A>(FG_IMGTRIGGER_ASYNC_HEIGHT),
-    lineScanDispatchRow<A>(FG_IMGTRIGGER_IS_BUSY),
-    lineScanDispatchRow<A>(FG_IMGTRIGGERINSRC),
-    lineScanDispatchRow<A>(FG_IMGTRIGGERINPOLARITY),
-    lineScanDispatchRow<A>(FG_IMGTRIGGERGATEDELAY),
-    lineScanDispatchRow<A>(FG_IMGTRIGGERDEBOUNCING),
-    lineScanDispatchRow<A>(FG_FLASH_POLARITY),
-    lineScanDispatchRow<A>(FG_STROBEPULSEDELAY),
-    lineScanDispatchRow<A>(FG_SENDSOFTWARETRIGGER),
-    lineScanDispatchRow<A>(FG_SETSOFTWARETRIGGER),
-    lineScanDispatchRow<A>(FG_DIGIO_OUTPUT),
+    line_scan::dispatchRow<A>(FG_LINETRIGGERMODE),
+    line_scan::dispatchRow<A>(FG_EXSYNCON),
+    line_scan::dispatchRow<A>(FG_LINETRIGGERINSRC),
+    line_scan::dispatchRow<A>(FG_LINETRIGGERINPOLARITY),
+    line_scan::dispatchRow<A>(FG_LINETRIGGERDEBOUNCING),
+    line_scan::dispatchRow<A>(FG_LINE_DOWNSCALE),
+    line_scan::dispatchRow<A>(FG_LINE_DOWNSCALEINIT),
+    line_scan::dispatchRow<A>(FG_SHAFTENCODERON),
+    line_scan::dispatchRow<A>(FG_SHAFTENCODERMODE),
+    line_scan::dispatchRow<A>(FG_SHAFTENCODERINSRC),
+    line_scan::dispatchRow<A>(FG_SHAFTENCODERLEADING),
+    line_scan::dispatchRow<A>(FG_SHAFTENCODER_COMPENSATION_ENABLE),
+    line_scan::dispatchRow<A>(FG_SHAFTENCODER_COMPENSATION_COUNT),
+    line_scan::dispatchRow<A>(FG_LINEPERIODE),
+    line_scan::dispatchRow<A>(FG_LINEEXPOSURE),
+    line_scan::dispatchRow<A>(FG_EXSYNCPOLARITY),
+    line_scan::dispatchRow<A>(FG_LINETRIGGERDELAY),
+    line_scan::dispatchRow<A>(FG_IMGTRIGGERMODE),
+    line_scan::dispatchRow<A>(FG_IMGTRIGGERON),
+    line_scan::dispatchRow<A>(FG_FLASHON),
+    line_scan::dispatchRow<A>(FG_IMGTRIGGER_ASYNC_HEIGHT),
+    line_scan::dispatchRow<A>(FG_IMGTRIGGER_IS_BUSY),
+    line_scan::dispatchRow<A>(FG_IMGTRIGGERINSRC),
+    line_scan::dispatchRow<A>(FG_IMGTRIGGERINPOLARITY),
+    line_scan::dispatchRow<A>(FG_IMGTRIGGERGATEDELAY),
+    line_scan::dispatchRow<A>(FG_IMGTRIGGERDEBOUNCING),
+    line_scan::dispatchRow<A>(FG_FLASH_POLARITY),
+    line_scan::dispatchRow<A>(FG_STROBEPULSEDELAY),
+    line_scan::dispatchRow<A>(FG_SENDSOFTWARETRIGGER),
+    line_scan::dispatchRow<A>(FG_SETSOFTWARETRIGGER),
+    line_scan::dispatchRow<A>(FG_DIGIO_OUTPUT),
     area::dispatchRow<A>(FG_DIGIO_INPUT),
-    lineScanDispatchRow<A>(FG_CCSEL0),
-    lineScanDispatchRow<A>(FG_CCSEL1),
-    lineScanDispatchRow<A>(FG_CCSEL2),
-    lineScanDispatchRow<A>(FG_CCSEL3),
+    line_scan::dispatchRow<A>(FG_CCSEL0),
+    line_scan::dispatchRow<A>(FG_CCSEL1),
+    line_scan::dispatchRow<A>(FG_CCSEL2),
+    line_scan::dispatchRow<A>(FG_CCSEL3),
     area::dispatchRow<A>(kDescriptionQueryId),
 };
 // clang-format on

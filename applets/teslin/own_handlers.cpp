@@ -36,7 +36,7 @@ void LineScanColour::write(Native native, uint32_t value) {
 void LineScanColour::updateSensorCorrection(int32_t mode, int64_t width) {
     const ReadoutModeRow* row = readoutModeRow(mode);
     // A width outside the range (a raw file value) would wrap the natives.
-    if (!row || width < kWidthMinimum || width > kSensorLineMaximum) refuse();
+    if (!row || width < area::kMinimumWidth || width > area::kRegionLimit) refuse();
     const uint32_t w = static_cast<uint32_t>(width);
     const uint32_t tapWidth = 2 * w / row->tapDivisor;
     const uint32_t tapWidthDiv8 = roundUpDiv8(tapWidth);
@@ -61,7 +61,7 @@ void LineScanColour::setSensorReadout(int32_t mode, bool throwOnError) {
 }
 
 void LineScanColour::setSensorWidth(int32_t width, bool throwOnError) {
-    area::applySetter(throwOnError, area::checkRangeUnsigned(width, kWidthMinimum, kSensorLineMaximum),
+    area::applySetter(throwOnError, area::checkRangeUnsigned(width, area::kMinimumWidth, area::kRegionLimit),
                       sensor_.sensorWidth, width, [&] { updateSensorCorrection(sensor_.sensorReadout, width); });
 }
 
@@ -90,9 +90,9 @@ void LineScanColour::setBayerInit(int32_t order, bool throwOnError) {
     });
 }
 
-void LineScanColour::setScalingFactor(const MappedSetting<Native>& row, double& shadow, double value,
+void LineScanColour::setScalingFactor(const line_scan::MappedSetting<Native>& row, double& shadow, double value,
                                       bool throwOnError) {
-    applySetting(applet_, row, [this](Native n) { return applet_.nativeId(static_cast<std::size_t>(n)); }, shadow,
+    line_scan::applySetting(applet_, row, [this](Native n) { return applet_.nativeId(static_cast<std::size_t>(n)); }, shadow,
                  value, throwOnError);
 }
 
@@ -102,10 +102,10 @@ void LineScanColour::setWidth(int32_t width, bool throwOnError) {
     // A stored offset out of range (a raw file value) leaves no width
     // acceptable.
     const area::CheckResult check =
-        area::firstFailure({area::checkRangeSigned(width, kWidthMinimum, INT64_MAX),
+        area::firstFailure({area::checkRangeSigned(width, area::kMinimumWidth, INT64_MAX),
                             area::checkRangeSigned(width, INT64_MIN,
-                                                   area::partnerBound(kSensorLineMaximum, region_.xOffset)),
-                            area::checkStep(width, kRegionStep)});
+                                                   area::partnerBound(area::kRegionLimit, region_.xOffset)),
+                            area::checkStep(width, area::kRegionStep)});
     if (!area::applySetter(throwOnError, check, region_.width, width, [&] {
             const uint32_t w = static_cast<uint32_t>(width);
             write(Native::Buffer0DramA0XLength, w);
@@ -118,8 +118,9 @@ void LineScanColour::setWidth(int32_t width, bool throwOnError) {
 
 void LineScanColour::setXOffset(int32_t offset, bool throwOnError) {
     const area::CheckResult check =
-        area::firstFailure({area::checkRangeSigned(offset, 0, area::partnerBound(kSensorLineMaximum, region_.width)),
-                            area::checkStep(offset, kRegionStep)});
+        area::firstFailure({area::checkRangeSigned(offset, 0,
+                                                   area::partnerBound(area::kRegionLimit, region_.width)),
+                            area::checkStep(offset, area::kRegionStep)});
     if (!area::applySetter(throwOnError, check, region_.xOffset, offset,
                            [&] { write(Native::Buffer0DramA0XOffset, static_cast<uint32_t>(offset)); }))
         return;
@@ -127,7 +128,7 @@ void LineScanColour::setXOffset(int32_t offset, bool throwOnError) {
 }
 
 void LineScanColour::setHeight(int32_t height, bool throwOnError) {
-    const int64_t maximum = kHeightLimit / (sensor_.samplingRate == kSamplingDouble ? 2 : 1);
+    const int64_t maximum = kHeightLimit / (sensor_.samplingRate == line_scan::kSamplingDouble ? 2 : 1);
     area::applySetter(throwOnError, area::checkRangeUnsigned(height, kHeightMinimum, maximum), region_.height,
                       height, [&] {
                           const int64_t h = imageTrigger_.designHeight(height);
@@ -137,7 +138,7 @@ void LineScanColour::setHeight(int32_t height, bool throwOnError) {
 }
 
 void LineScanColour::setYOffset(int32_t offset, bool throwOnError) {
-    if (!area::applySetter(throwOnError, area::checkRangeUnsigned(offset, 0, kYOffsetMaximum), region_.yOffset,
+    if (!area::applySetter(throwOnError, area::checkRangeUnsigned(offset, 0, line_scan::kYOffsetMaximum), region_.yOffset,
                            offset, [&] {
                                imageTrigger_.updateTriggerHeight(offset, imageTrigger_.designHeight(region_.height),
                                                    imageTrigger_.mode());
@@ -147,18 +148,18 @@ void LineScanColour::setYOffset(int32_t offset, bool throwOnError) {
 }
 
 void LineScanColour::updateWidthMaximum() const noexcept {
-    const int64_t maximum = area::partnerBound(kSensorLineMaximum, region_.xOffset);
+    const int64_t maximum = area::partnerBound(area::kRegionLimit, region_.xOffset);
     area::setNodeMaximum(applet_, FG_WIDTH, static_cast<uint64_t>(maximum < 0 ? 0 : maximum));
 }
 
 void LineScanColour::updateXOffsetMaximum() const noexcept {
-    const int64_t maximum = area::partnerBound(kSensorLineMaximum, region_.width);
+    const int64_t maximum = area::partnerBound(area::kRegionLimit, region_.width);
     area::setNodeMaximum(applet_, FG_XOFFSET, static_cast<uint64_t>(maximum < 0 ? 0 : maximum));
 }
 
 void LineScanColour::updateHeightMaximum() const noexcept {
     area::setNodeMaximum(applet_, FG_HEIGHT,
-                         static_cast<uint64_t>(kHeightLimit / (sensor_.samplingRate == kSamplingDouble ? 2 : 1)));
+                         static_cast<uint64_t>(kHeightLimit / (sensor_.samplingRate == line_scan::kSamplingDouble ? 2 : 1)));
 }
 
 } // namespace qoro::teslin

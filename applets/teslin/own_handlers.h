@@ -6,20 +6,34 @@
 
 #include <cstdint>
 
+#include "qoro/area/area_values.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
 #include "qoro/framework/standard_ids.h"
-#include "teslin/image_trigger.h"
-#include "teslin/line_scan_shadows.h"
-#include "teslin/mapped_setting.h"
+#include "qoro/line_scan/image_trigger.h"
+#include "qoro/line_scan/mapped_setting.h"
 #include "teslin/native_parameters.h"
 
 namespace qoro::teslin {
 
-// Region limits.
-inline constexpr int64_t kSensorLineMaximum = 16384;
-inline constexpr int64_t kWidthMinimum = 32;
-inline constexpr int64_t kRegionStep = 16;
+// Sensor readout correction and sampling rate.
+struct SensorShadows {
+    int32_t sensorReadout = 0;  // SMODE_UNCHANGED
+    int32_t sensorWidth = 8192;
+    int32_t samplingRate = 2;  // FG_DOUBLE
+};
+
+// Bayer line order and white balance.
+struct ColourShadows {
+    int32_t bayerInit = 11;  // BlueRedLineFollowedByGreenLine
+    double scalingFactorRed = 1.0;
+    double scalingFactorBlue = 1.0;
+    double scalingFactorGreen = 1.0;
+};
+
+// Height limits; width and x offset keep the area layer's region rules
+// (area::kRegionLimit, kRegionStep, kMinimumWidth), and the sensor width
+// runs over the same line, from area::kMinimumWidth to area::kRegionLimit.
 inline constexpr int64_t kHeightMinimum = 8;
 inline constexpr int64_t kHeightLimit = 65535;  // design lines, after doubling
 inline constexpr int32_t kSamplingSingle = 1;
@@ -27,10 +41,10 @@ inline constexpr double kGainMaximum = 3.9990234375;  // 4 - 1/1024
 
 // The white-balance gains: check, store, write the double unchanged.
 // clang-format off
-inline constexpr MappedSetting<Native> kColourSettings[] = {
-    {FG_SCALINGFACTOR_RED,   {}, 0.0, kGainMaximum, Mapping::Identity, Native::WhiteBalanceWhiteRedCoefficient, Native::WhiteBalanceWhiteRedCoefficient},
-    {FG_SCALINGFACTOR_BLUE,  {}, 0.0, kGainMaximum, Mapping::Identity, Native::WhiteBalanceWhiteBlueCoefficient, Native::WhiteBalanceWhiteBlueCoefficient},
-    {FG_SCALINGFACTOR_GREEN, {}, 0.0, kGainMaximum, Mapping::Identity, Native::WhiteBalanceWhiteGreenCoefficient, Native::WhiteBalanceWhiteGreenCoefficient},
+inline constexpr line_scan::MappedSetting<Native> kColourSettings[] = {
+    {FG_SCALINGFACTOR_RED,   {}, 0.0, kGainMaximum, line_scan::Mapping::Identity, Native::WhiteBalanceWhiteRedCoefficient, Native::WhiteBalanceWhiteRedCoefficient},
+    {FG_SCALINGFACTOR_BLUE,  {}, 0.0, kGainMaximum, line_scan::Mapping::Identity, Native::WhiteBalanceWhiteBlueCoefficient, Native::WhiteBalanceWhiteBlueCoefficient},
+    {FG_SCALINGFACTOR_GREEN, {}, 0.0, kGainMaximum, line_scan::Mapping::Identity, Native::WhiteBalanceWhiteGreenCoefficient, Native::WhiteBalanceWhiteGreenCoefficient},
 };
 // clang-format on
 
@@ -85,7 +99,7 @@ inline constexpr ReadoutModeRow kReadoutModes[] = {
 class LineScanColour {
 public:
     LineScanColour(FgWevWrapperCommon& applet, area::ImageShadows& region, SensorShadows& sensor,
-                   ColourShadows& colour, ImageTrigger& imageTrigger)
+                   ColourShadows& colour, line_scan::ImageTrigger& imageTrigger)
         : applet_(applet), region_(region), sensor_(sensor), colour_(colour), imageTrigger_(imageTrigger) {}
 
     void setSensorReadout(int32_t mode, bool throwOnError);
@@ -95,7 +109,7 @@ public:
     void updateSensorCorrection(int32_t mode, int64_t width);
 
     void setBayerInit(int32_t order, bool throwOnError);
-    void setScalingFactor(const MappedSetting<Native>& row, double& shadow, double value, bool throwOnError);
+    void setScalingFactor(const line_scan::MappedSetting<Native>& row, double& shadow, double value, bool throwOnError);
 
     void setWidth(int32_t width, bool throwOnError);
     void setXOffset(int32_t offset, bool throwOnError);
@@ -112,7 +126,7 @@ private:
     area::ImageShadows& region_;
     SensorShadows& sensor_;
     ColourShadows& colour_;
-    ImageTrigger& imageTrigger_;
+    line_scan::ImageTrigger& imageTrigger_;
 };
 
 } // namespace qoro::teslin

@@ -2,6 +2,8 @@
 
 #include "qoro/framework/parameter_walkers.h"
 #include "qoro/framework/standard_ids.h"
+#include "qoro/line_scan/default_rows.h"
+#include "qoro/line_scan/image_select_natives.h"
 #include "teslin/dispatch_table.h"
 #include "teslin/enum_tables.h"
 
@@ -9,27 +11,17 @@ namespace qoro::teslin {
 
 namespace {
 
-// The design names of the shared features' natives where Teslin's design
-// names them differently from the area-scan designs (or lacks them: a
-// null name keeps id 0).
-constexpr area::NativeBinding<area::ImageSelectNative>::Names kImageSelectNatives = {
-    "Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor",
-    "Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number",
-    "Device1_Process0_Overflow_OverflowOccurred",
-    "Device1_Process0_Buffer_0_DRAM_A_0_FillLevel",
-    "Device1_Process1_Trigger_InputStatus_Status",
-};
-
 // The image trigger at Teslin's sampling rate: design heights of 8 to
 // 65535 lines, 65535 in the gated multi-buffer mode.
-constexpr ImageTriggerRules kImageTriggerRules{0xFFFF, kHeightMinimum, kHeightLimit};
+constexpr line_scan::ImageTriggerRules kImageTriggerRules{0xFFFF, kHeightMinimum, kHeightLimit};
 
 } // namespace
 
 TeslinAreaShadows::TeslinAreaShadows() {
     width = 8192;
     simulatorWidth = 16384;
-    simulatorSelectMode = 1;  // FG_LINERATE
+    // The line rate, the line-scan layer's default.
+    simulatorSelectMode = line_scan::defaultValue(FG_CAMERASIMULATOR_SELECT_MODE).intValue;
 }
 
 FgWevWrapperImpl::FgWevWrapperImpl()
@@ -51,7 +43,7 @@ void FgWevWrapperImpl::resolveNativeParameterIds() {
     FgWevWrapperCommon::resolveNativeParameterIds();
     image.bind();
     cameraSimulator.bind();
-    imageSelect.bind(kImageSelectNatives);
+    imageSelect.bind(line_scan::kImageSelectNativeNames);
     lut.bind();
     lineScan.bind();
     imgTrigger.bind();

@@ -2,8 +2,8 @@
 // area-scan applet (no shading, no area trigger); it composes the area
 // layer's features it shares (region and format values, Camera Link,
 // timeout, camera simulator, image selector and status, colour look-up
-// tables) over its own shadow groups, and keeps its line-scan values
-// beside them.
+// tables) over its own shadow groups, composes the line-scan layer's
+// features over the layer's groups, and keeps its own handlers beside them.
 #pragma once
 
 #include <cstddef>
@@ -15,12 +15,12 @@
 #include "qoro/area/lut.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
+#include "qoro/line_scan/image_trigger.h"
+#include "qoro/line_scan/line_scan.h"
+#include "qoro/line_scan/shadows.h"
 #include "teslin/applet_description.h"
-#include "teslin/image_trigger.h"
-#include "teslin/line_scan.h"
-#include "teslin/line_scan_shadows.h"
-#include "teslin/own_handlers.h"
 #include "teslin/native_parameters.h"
+#include "teslin/own_handlers.h"
 
 namespace qoro::teslin {
 
@@ -62,10 +62,11 @@ public:
     TeslinAreaShadows shadow;
     SensorShadows sensor;
     ColourShadows colour;
-    LineTriggerShadows lineTrigger;
-    ShaftEncoderShadows shaftEncoder;
-    ImageTriggerShadows imageTrigger;
-    OutputShadows output;
+    line_scan::LineTriggerShadows lineTrigger;
+    line_scan::ShaftEncoderShadows shaftEncoder;
+    line_scan::ImageTriggerShadows imageTrigger;
+    line_scan::MirrorShadows mirror;
+    line_scan::OutputShadows output;
     area::SimulatorWorkingValues simulator;
 
     // The shared features, over the groups above; the dispatch table's
@@ -77,8 +78,8 @@ public:
     area::Lut lut;
     // The shared line-scan layer and image trigger, and Teslin's own
     // handlers.
-    LineScan lineScan;
-    ImageTrigger imgTrigger;
+    line_scan::LineScan lineScan;
+    line_scan::ImageTrigger imgTrigger;
     LineScanColour own;
 };
 

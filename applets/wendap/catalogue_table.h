@@ -1,20 +1,16 @@
-// Wendap's description tree, node by node in creation order. It is Teslin's
-// fixed tree with exactly these differences:
-//   1. "Camera Link" gains "Enable Sensor Correction" (FG_SC) after "Use DVAL";
-//   2. "ROI" height runs from 2 to 65534;
-//   3. no "Sensor Readout Correction" category;
-//   4. the asynchronous image trigger height starts at 2;
-//   5. "Noise Filter" (FG_NOISEFILTER) where Teslin has "White Balance" and
-//      "Color Interpolation";
-//   6. one "LUT Values" array (FG_LUT_VALUE) for the three colour arrays;
-//   7. FG_FORMAT's one entry is "Gray 8bit";
-//   8. the simulator's active and passive parts start at 2.
-// Every other node is Teslin's named row itself, with Teslin's start values
-// even where Wendap's defaults change them later.
+// Wendap's description tree, node by node in creation order: its
+// categories, the area layer's and the line-scan layer's shared nodes and
+// its own. A row's parent is the path of display texts from its root
+// category, joined by " > "; a root has none. Its own nodes: "Enable
+// Sensor Correction" (FG_SC), the ROI height (2 to 65534 lines), the
+// asynchronous image trigger height (from 2 lines), "Noise Filter", the one
+// gray "LUT Values" and the gray output format.
 #pragma once
 
+#include "qoro/area/catalogue_rows.h"
 #include "qoro/framework/applet_tables.h"
-#include "teslin/catalogue_table.h"
+#include "qoro/framework/standard_ids.h"
+#include "qoro/line_scan/catalogue_rows.h"
 #include "wendap/enum_tables.h"
 #include "wendap/registry_table.h"
 
@@ -23,172 +19,144 @@ namespace qoro::wendap {
 // A row's parameter by name, its id from Wendap's registry table.
 constexpr ParameterRef parameter(const char* name) { return parameterIn(kStandardParameters, name); }
 
-namespace catalogue_rows {
-
-using namespace teslin::catalogue_rows;
-
-// A shared uint32 row with another minimum (and maximum).
-constexpr CatalogueRow withLimits(CatalogueRow row, uint64_t minimum, uint64_t maximum) {
-    row.minimum = minimum;
-    row.maximum = maximum;
-    return row;
-}
-
-// A shared enumeration row with other entries.
-constexpr CatalogueRow withEntries(CatalogueRow row, EnumTable entries) {
-    row.entries = entries;
-    return row;
-}
-
 // clang-format off
-inline constexpr CatalogueRow kSc =
-    enumRow("Camera Link", "Enable Sensor Correction",
-        parameter("FG_SC"), kAccessReadWriteFlag2, kAttribute1, "", kOnOffTable);
-inline constexpr CatalogueRow kGrayHeight = withLimits(kHeight, 2u, 65534u);
-inline constexpr CatalogueRow kGrayImgtriggerAsyncHeight = withLimits(kImgtriggerAsyncHeight, 2u, 16777216u);
-inline constexpr CatalogueRow kNoisefilter =
-    enumRow("Noise Filter", "Noise Filter",
-        parameter("FG_NOISEFILTER"), kAccessReadWriteFlag2, kAttribute1, "", kOnOffTable);
-inline constexpr CatalogueRow kLutValue =
-    intArrayRow("Lookup Table", "LUT Values",
-        parameter("FG_LUT_VALUE"), kAccessReadWriteFlag2, kAttribute1, "", 256);
-inline constexpr CatalogueRow kGrayFormat = withEntries(kFormat, kOutputFormatTable);
-inline constexpr CatalogueRow kGrayCamerasimulatorActive = withLimits(kCamerasimulatorActive, 2u, 2000u);
-inline constexpr CatalogueRow kGrayCamerasimulatorPassive = withLimits(kCamerasimulatorPassive, 2u, 2000u);
-// clang-format on
-
-} // namespace catalogue_rows
-
 inline constexpr CatalogueRow kCatalogue[] = {
     categoryRow(nullptr, "Camera Link"),
-    catalogue_rows::kCameraLinkCamtype,
-    catalogue_rows::kUsedval,
-    catalogue_rows::kSc,
+    area::catalogueRow(FG_CAMERA_LINK_CAMTYPE),
+    area::catalogueRow(FG_USEDVAL),
+    enumRow("Camera Link", "Enable Sensor Correction",
+            parameter("FG_SC"), kAccessReadWriteFlag2, kAttribute1, "", kOnOffTable),
 
     categoryRow(nullptr, "ROI"),
-    catalogue_rows::kWidth,
-    catalogue_rows::kGrayHeight,
-    catalogue_rows::kXoffset,
-    catalogue_rows::kYoffset,
+    area::catalogueRow(FG_WIDTH),
+    uint32Row("ROI", "Height",
+              parameter("FG_HEIGHT"), kAccessReadWrite, kAttribute2, "pixel", 2u, 65534u, 1u),
+    area::catalogueRow(FG_XOFFSET),
+    area::catalogueRow(FG_YOFFSET),
 
     categoryRow(nullptr, "Mirroring"),
-    catalogue_rows::kReverseX,
+    line_scan::catalogueRow(FG_REVERSE_X),
 
     categoryRow(nullptr, "CC Signal Mapping"),
-    catalogue_rows::kCcsel0,
-    catalogue_rows::kCcsel1,
-    catalogue_rows::kCcsel2,
-    catalogue_rows::kCcsel3,
+    line_scan::catalogueRow(FG_CCSEL0),
+    line_scan::catalogueRow(FG_CCSEL1),
+    line_scan::catalogueRow(FG_CCSEL2),
+    line_scan::catalogueRow(FG_CCSEL3),
 
     categoryRow(nullptr, "Line Trigger / ExSync"),
     categoryRow("Line Trigger / ExSync", "Line Trigger Input"),
     categoryRow("Line Trigger / ExSync > Line Trigger Input", "Downscale"),
-    catalogue_rows::kLineDownscale,
-    catalogue_rows::kLineDownscaleinit,
-    catalogue_rows::kLinetriggerinsrc,
-    catalogue_rows::kLinetriggerinpolarity,
-    catalogue_rows::kLinetriggerdebouncing,
+    line_scan::catalogueRow(FG_LINE_DOWNSCALE),
+    line_scan::catalogueRow(FG_LINE_DOWNSCALEINIT),
+    line_scan::catalogueRow(FG_LINETRIGGERINSRC),
+    line_scan::catalogueRow(FG_LINETRIGGERINPOLARITY),
+    line_scan::catalogueRow(FG_LINETRIGGERDEBOUNCING),
     categoryRow("Line Trigger / ExSync", "Shaft Encoder A/B Filter"),
-    catalogue_rows::kShaftencoderon,
-    catalogue_rows::kShaftencodermode,
-    catalogue_rows::kShaftencoderinsrc,
-    catalogue_rows::kShaftencoderleading,
-    catalogue_rows::kShaftencoderCompensationEnable,
-    catalogue_rows::kShaftencoderCompensationCount,
+    line_scan::catalogueRow(FG_SHAFTENCODERON),
+    line_scan::catalogueRow(FG_SHAFTENCODERMODE),
+    line_scan::catalogueRow(FG_SHAFTENCODERINSRC),
+    line_scan::catalogueRow(FG_SHAFTENCODERLEADING),
+    line_scan::catalogueRow(FG_SHAFTENCODER_COMPENSATION_ENABLE),
+    line_scan::catalogueRow(FG_SHAFTENCODER_COMPENSATION_COUNT),
     categoryRow("Line Trigger / ExSync", "ExSync Output"),
-    catalogue_rows::kLineperiode,
-    catalogue_rows::kLineexposure,
-    catalogue_rows::kExsyncpolarity,
-    catalogue_rows::kLinetriggerdelay,
-    catalogue_rows::kLinetriggermode,
-    catalogue_rows::kExsyncon,
+    line_scan::catalogueRow(FG_LINEPERIODE),
+    line_scan::catalogueRow(FG_LINEEXPOSURE),
+    line_scan::catalogueRow(FG_EXSYNCPOLARITY),
+    line_scan::catalogueRow(FG_LINETRIGGERDELAY),
+    line_scan::catalogueRow(FG_LINETRIGGERMODE),
+    line_scan::catalogueRow(FG_EXSYNCON),
 
     categoryRow(nullptr, "Image Trigger / Flash"),
     categoryRow("Image Trigger / Flash", "Image Trigger Input"),
     categoryRow("Image Trigger / Flash > Image Trigger Input", "Flash"),
-    catalogue_rows::kFlashPolarity,
+    line_scan::catalogueRow(FG_FLASH_POLARITY),
     categoryRow("Image Trigger / Flash > Image Trigger Input", "Software Trigger"),
-    catalogue_rows::kSendsoftwaretrigger,
-    catalogue_rows::kSetsoftwaretrigger,
-    catalogue_rows::kImgtriggerinsrc,
-    catalogue_rows::kImgtriggerinpolarity,
-    catalogue_rows::kImgtriggergatedelay,
-    catalogue_rows::kImgtriggerdebouncing,
-    catalogue_rows::kStrobepulsedelay,
-    catalogue_rows::kImgtriggermode,
-    catalogue_rows::kImgtriggeron,
-    catalogue_rows::kFlashon,
-    catalogue_rows::kGrayImgtriggerAsyncHeight,
-    catalogue_rows::kImgtriggerIsBusy,
+    line_scan::catalogueRow(FG_SENDSOFTWARETRIGGER),
+    line_scan::catalogueRow(FG_SETSOFTWARETRIGGER),
+    line_scan::catalogueRow(FG_IMGTRIGGERINSRC),
+    line_scan::catalogueRow(FG_IMGTRIGGERINPOLARITY),
+    line_scan::catalogueRow(FG_IMGTRIGGERGATEDELAY),
+    line_scan::catalogueRow(FG_IMGTRIGGERDEBOUNCING),
+    line_scan::catalogueRow(FG_STROBEPULSEDELAY),
+    line_scan::catalogueRow(FG_IMGTRIGGERMODE),
+    line_scan::catalogueRow(FG_IMGTRIGGERON),
+    line_scan::catalogueRow(FG_FLASHON),
+    uint32Row("Image Trigger / Flash", "Async Image Trigger Height",
+              parameter("FG_IMGTRIGGER_ASYNC_HEIGHT"), kAccessReadWrite, kAttribute1, "lines", 2u, 16777216u, 1u),
+    line_scan::catalogueRow(FG_IMGTRIGGER_IS_BUSY),
 
     categoryRow(nullptr, "Digital I/O"),
-    catalogue_rows::kDigioOutput,
-    catalogue_rows::kDigioInput,
+    line_scan::catalogueRow(FG_DIGIO_OUTPUT),
+    line_scan::catalogueRow(FG_DIGIO_INPUT),
 
     categoryRow(nullptr, "Overflow"),
-    catalogue_rows::kFilllevel,
-    catalogue_rows::kOverflow,
+    area::catalogueRow(FG_FILLLEVEL),
+    area::catalogueRow(FG_OVERFLOW),
 
     categoryRow(nullptr, "Image Selector"),
-    catalogue_rows::kImgSelectPeriod,
-    catalogue_rows::kImgSelect,
+    area::catalogueRow(FG_IMG_SELECT_PERIOD),
+    area::catalogueRow(FG_IMG_SELECT),
 
     categoryRow(nullptr, "Noise Filter"),
-    catalogue_rows::kNoisefilter,
+    enumRow("Noise Filter", "Noise Filter",
+            parameter("FG_NOISEFILTER"), kAccessReadWriteFlag2, kAttribute1, "", kOnOffTable),
 
     categoryRow(nullptr, "Lookup Table"),
     categoryRow("Lookup Table", "Applet Properties"),
-    catalogue_rows::kLutImplementationType,
-    catalogue_rows::kLutInBits,
-    catalogue_rows::kLutOutBits,
-    catalogue_rows::kLutType,
-    catalogue_rows::kLutValue,
-    catalogue_rows::kLutCustomFile,
-    catalogue_rows::kLutSaveFile,
+    area::catalogueRow(FG_LUT_IMPLEMENTATION_TYPE),
+    area::catalogueRow(FG_LUT_IN_BITS),
+    area::catalogueRow(FG_LUT_OUT_BITS),
+    area::catalogueRow(FG_LUT_TYPE),
+    intArrayRow("Lookup Table", "LUT Values",
+                parameter("FG_LUT_VALUE"), kAccessReadWriteFlag2, kAttribute1, "", 256),
+    area::catalogueRow(FG_LUT_CUSTOM_FILE),
+    area::catalogueRow(FG_LUT_SAVE_FILE),
 
     categoryRow(nullptr, "Processing"),
-    catalogue_rows::kProcessingOffset,
-    catalogue_rows::kProcessingGain,
-    catalogue_rows::kProcessingGamma,
-    catalogue_rows::kProcessingInvert,
+    area::catalogueRow(FG_PROCESSING_OFFSET),
+    area::catalogueRow(FG_PROCESSING_GAIN),
+    area::catalogueRow(FG_PROCESSING_GAMMA),
+    area::catalogueRow(FG_PROCESSING_INVERT),
 
     categoryRow(nullptr, "Output Format"),
-    catalogue_rows::kGrayFormat,
-    catalogue_rows::kBitalignment,
-    catalogue_rows::kPixeldepth,
+    enumRow("Output Format", "Output Format",
+            parameter("FG_FORMAT"), kAccessReadWrite, kAttribute1, "", kOutputFormatTable),
+    area::catalogueRow(FG_BITALIGNMENT),
+    area::catalogueRow(FG_PIXELDEPTH),
 
     categoryRow(nullptr, "Camera Simulator"),
-    catalogue_rows::kCamerasimulatorEnable,
-    catalogue_rows::kCamerasimulatorWidth,
-    catalogue_rows::kCamerasimulatorLineGap,
-    catalogue_rows::kCamerasimulatorHeight,
-    catalogue_rows::kCamerasimulatorFrameGap,
-    catalogue_rows::kCamerasimulatorPattern,
-    catalogue_rows::kCamerasimulatorPatternOffset,
-    catalogue_rows::kCamerasimulatorRoll,
-    catalogue_rows::kCamerasimulatorSelectMode,
-    catalogue_rows::kCamerasimulatorPixelFrequency,
-    catalogue_rows::kCamerasimulatorLinerate,
-    catalogue_rows::kCamerasimulatorFramerate,
-    catalogue_rows::kCamerasimulatorTriggerMode,
-    catalogue_rows::kGrayCamerasimulatorActive,
-    catalogue_rows::kGrayCamerasimulatorPassive,
+    area::catalogueRow(FG_CAMERASIMULATOR_ENABLE),
+    area::catalogueRow(FG_CAMERASIMULATOR_WIDTH),
+    area::catalogueRow(FG_CAMERASIMULATOR_LINE_GAP),
+    area::catalogueRow(FG_CAMERASIMULATOR_HEIGHT),
+    area::catalogueRow(FG_CAMERASIMULATOR_FRAME_GAP),
+    area::catalogueRow(FG_CAMERASIMULATOR_PATTERN),
+    area::catalogueRow(FG_CAMERASIMULATOR_PATTERN_OFFSET),
+    area::catalogueRow(FG_CAMERASIMULATOR_ROLL),
+    area::catalogueRow(FG_CAMERASIMULATOR_SELECT_MODE),
+    area::catalogueRow(FG_CAMERASIMULATOR_PIXEL_FREQUENCY),
+    area::catalogueRow(FG_CAMERASIMULATOR_LINERATE),
+    area::catalogueRow(FG_CAMERASIMULATOR_FRAMERATE),
+    area::catalogueRow(FG_CAMERASIMULATOR_TRIGGER_MODE),
+    area::catalogueRow(FG_CAMERASIMULATOR_ACTIVE),
+    area::catalogueRow(FG_CAMERASIMULATOR_PASSIVE),
 
     categoryRow(nullptr, "Miscellaneous"),
-    catalogue_rows::kTimeout,
-    catalogue_rows::kAppletVersion,
-    catalogue_rows::kAppletRevision,
-    catalogue_rows::kAppletId,
-    catalogue_rows::kAppletBuildTime,
-    catalogue_rows::kHapFile,
-    catalogue_rows::kDmastatus,
-    catalogue_rows::kCamstatus,
-    catalogue_rows::kCamstatusExtended,
-    catalogue_rows::kSystemmonitorFpgaTemperature,
-    catalogue_rows::kSystemmonitorFpgaVccInt,
-    catalogue_rows::kSystemmonitorFpgaVccAux,
-    catalogue_rows::kSystemmonitorBoardPower,
-    catalogue_rows::kSystemmonitorFpgaDna,
+    area::catalogueRow(FG_TIMEOUT),
+    area::catalogueRow(FG_APPLET_VERSION),
+    area::catalogueRow(FG_APPLET_REVISION),
+    area::catalogueRow(FG_APPLET_ID),
+    area::catalogueRow(FG_APPLET_BUILD_TIME),
+    area::catalogueRow(FG_HAP_FILE),
+    area::catalogueRow(FG_DMASTATUS),
+    area::catalogueRow(FG_CAMSTATUS),
+    area::catalogueRow(FG_CAMSTATUS_EXTENDED),
+    area::catalogueRow(FG_SYSTEMMONITOR_FPGA_TEMPERATURE),
+    area::catalogueRow(FG_SYSTEMMONITOR_FPGA_VCC_INT),
+    area::catalogueRow(FG_SYSTEMMONITOR_FPGA_VCC_AUX),
+    area::catalogueRow(FG_SYSTEMMONITOR_BOARD_POWER),
+    area::catalogueRow(FG_SYSTEMMONITOR_FPGA_DNA),
 };
+// clang-format on
 
 } // namespace qoro::wendap

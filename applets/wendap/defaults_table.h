@@ -1,75 +1,80 @@
 // Wendap's start-up defaults: the values set through the parameters' own
 // setters (throwOnError clear) after the post-initialisation, in this
-// order. Every value is the constructor's shadow value, so the defaults
-// carry the object's starting state to the board. The simulator's geometry
-// and rates are not listed: the select mode (row 18) applies them from the
-// shadow values; nor are the gray table, its files and the processing
-// values (the LUT type, row 21, computes the table from them), nor the
-// software trigger pulse.
+// order; those it shares with the area-scan applets are the area layer's,
+// those of the line-scan parameters the line-scan layer's, and it states
+// its own sensor correction switch, gray format and noise filter. Every
+// value is the constructor's shadow value, so the defaults carry the
+// object's starting state to the board. The simulator's geometry and rates
+// are not listed: the select mode (row 18) applies them from the shadow
+// values; nor are the gray table, its files and the processing values (the
+// LUT type, row 21, computes the table from them), nor the software
+// trigger pulse.
 #pragma once
 
+#include "qoro/area/default_rows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
+#include "qoro/line_scan/default_rows.h"
 #include "wendap/enum_tables.h"
 
 namespace qoro::wendap {
 
 // clang-format off
 inline constexpr DefaultRow kDefaults[] = {
-    /*  1 */ defaultInt(FG_TIMEOUT, 1000000),
-    /*  2 */ defaultInt(FG_CAMERA_LINK_CAMTYPE, enumValue(kCameraLinkTypeTable, "FG_CL_FULL_8_TAP_8_BIT")),
-    /*  3 */ defaultInt(FG_USEDVAL, enumValue(kYesNoTable, "FG_YES")),
+    /*  1 */ area::defaultValue(FG_TIMEOUT),
+    /*  2 */ area::defaultValue(FG_CAMERA_LINK_CAMTYPE),
+    /*  3 */ area::defaultValue(FG_USEDVAL),
     /*  4 */ defaultInt(FG_SC, enumValue(kOnOffTable, "FG_OFF")),
-    /*  5 */ defaultInt(FG_IMG_SELECT_PERIOD, 1),
-    /*  6 */ defaultInt(FG_IMG_SELECT, 0),
-    /*  7 */ defaultInt(FG_WIDTH, 1024),
-    /*  8 */ defaultInt(FG_HEIGHT, 1024),
-    /*  9 */ defaultInt(FG_XOFFSET, 0),
-    /* 10 */ defaultInt(FG_YOFFSET, 0),
-    /* 11 */ defaultInt(FG_REVERSE_X, enumValue(kFalseTrueTable, "FG_FALSE")),
+    /*  5 */ area::defaultValue(FG_IMG_SELECT_PERIOD),
+    /*  6 */ area::defaultValue(FG_IMG_SELECT),
+    /*  7 */ area::defaultValue(FG_WIDTH),
+    /*  8 */ area::defaultValue(FG_HEIGHT),
+    /*  9 */ area::defaultValue(FG_XOFFSET),
+    /* 10 */ area::defaultValue(FG_YOFFSET),
+    /* 11 */ line_scan::defaultValue(FG_REVERSE_X),
     /* 12 */ defaultInt(FG_FORMAT, enumValue(kOutputFormatTable, "FG_GRAY")),
-    /* 13 */ defaultInt(FG_BITALIGNMENT, enumValue(kBitAlignmentTable, "FG_LEFT_ALIGNED")),
-    /* 14 */ defaultInt(FG_CAMERASIMULATOR_ENABLE, enumValue(kImageSourceTable, "FG_CAMPORT")),
-    /* 15 */ defaultInt(FG_CAMERASIMULATOR_PATTERN, enumValue(kSimulatorPatternTable, "FG_DIAGONAL")),
-    /* 16 */ defaultInt(FG_CAMERASIMULATOR_PATTERN_OFFSET, 0),
-    /* 17 */ defaultInt(FG_CAMERASIMULATOR_ROLL, enumValue(kOnOffTable, "FG_ON")),
-    /* 18 */ defaultInt(FG_CAMERASIMULATOR_SELECT_MODE, enumValue(kSimulatorSpeedModeTable, "FG_LINERATE")),
-    /* 19 */ defaultInt(FG_CAMERASIMULATOR_TRIGGER_MODE, enumValue(kSimulatorTriggerModeTable, "SIMULATION_FREE_RUN")),
+    /* 13 */ area::defaultValue(FG_BITALIGNMENT),
+    /* 14 */ area::defaultValue(FG_CAMERASIMULATOR_ENABLE),
+    /* 15 */ area::defaultValue(FG_CAMERASIMULATOR_PATTERN),
+    /* 16 */ area::defaultValue(FG_CAMERASIMULATOR_PATTERN_OFFSET),
+    /* 17 */ area::defaultValue(FG_CAMERASIMULATOR_ROLL),
+    /* 18 */ line_scan::defaultValue(FG_CAMERASIMULATOR_SELECT_MODE),
+    /* 19 */ area::defaultValue(FG_CAMERASIMULATOR_TRIGGER_MODE),
     /* 20 */ defaultInt(FG_NOISEFILTER, enumValue(kOnOffTable, "FG_OFF")),
-    /* 21 */ defaultInt(FG_LUT_TYPE, enumValue(kLutTypeTable, "LUT_TYPE_PROCESSING")),
-    /* 22 */ defaultInt(FG_LINETRIGGERMODE, enumValue(kLineTriggerModeTable, "GRABBER_CONTROLLED")),
-    /* 23 */ defaultInt(FG_EXSYNCON, enumValue(kOnOffTable, "FG_ON")),
-    /* 24 */ defaultInt(FG_LINETRIGGERINSRC, enumValue(kTriggerInputSourceTable, "TRGINSRC_1")),
-    /* 25 */ defaultInt(FG_LINETRIGGERINPOLARITY, enumValue(kInputPolarityTable, "HIGH_ON_ZERO_HIGH")),
-    /* 26 */ defaultDouble(FG_LINETRIGGERDEBOUNCING, 0.112),
-    /* 27 */ defaultInt(FG_LINE_DOWNSCALE, 1),
-    /* 28 */ defaultInt(FG_LINE_DOWNSCALEINIT, 1),
-    /* 29 */ defaultInt(FG_SHAFTENCODERON, enumValue(kOnOffTable, "FG_OFF")),
-    /* 30 */ defaultInt(FG_SHAFTENCODERMODE, enumValue(kShaftEncoderModeTable, "FILTER_X1")),
-    /* 31 */ defaultInt(FG_SHAFTENCODERINSRC, enumValue(kTriggerInputSourceTable, "TRGINSRC_2")),
-    /* 32 */ defaultInt(FG_SHAFTENCODERLEADING, enumValue(kShaftEncoderLeadingTable, "SOURCE_A")),
-    /* 33 */ defaultInt(FG_SHAFTENCODER_COMPENSATION_ENABLE, enumValue(kOnOffTable, "FG_ON")),
-    /* 34 */ defaultInt(FG_SHAFTENCODER_COMPENSATION_COUNT, 0),
-    /* 35 */ defaultDouble(FG_LINEPERIODE, 200.0),
-    /* 36 */ defaultDouble(FG_LINEEXPOSURE, 19.0),
-    /* 37 */ defaultInt(FG_EXSYNCPOLARITY, enumValue(kLowHighTable, "FG_HIGH")),
-    /* 38 */ defaultDouble(FG_LINETRIGGERDELAY, 0.0),
-    /* 39 */ defaultInt(FG_IMGTRIGGERMODE, enumValue(kImageTriggerModeTable, "FREE_RUN")),
-    /* 40 */ defaultInt(FG_IMGTRIGGERON, enumValue(kOnOffTable, "FG_ON")),
-    /* 41 */ defaultInt(FG_FLASHON, enumValue(kOnOffTable, "FG_ON")),
-    /* 42 */ defaultInt(FG_IMGTRIGGER_ASYNC_HEIGHT, 1024),
-    /* 43 */ defaultInt(FG_IMGTRIGGERINSRC, enumValue(kImageTriggerSourceTable, "TRGINSRC_0")),
-    /* 44 */ defaultInt(FG_IMGTRIGGERINPOLARITY, enumValue(kInputPolarityTable, "HIGH_ON_ZERO_HIGH")),
-    /* 45 */ defaultInt(FG_IMGTRIGGERGATEDELAY, 0),
-    /* 46 */ defaultDouble(FG_IMGTRIGGERDEBOUNCING, 0.112),
-    /* 47 */ defaultInt(FG_FLASH_POLARITY, enumValue(kLowHighTable, "FG_HIGH")),
-    /* 48 */ defaultInt(FG_STROBEPULSEDELAY, 0),
-    /* 49 */ defaultInt(FG_SETSOFTWARETRIGGER, enumValue(kLowHighTable, "FG_LOW")),
-    /* 50 */ defaultInt(FG_DIGIO_OUTPUT, 3),
-    /* 51 */ defaultInt(FG_CCSEL0, enumValue(kCcSignalTable, "CC_EXSYNC")),
-    /* 52 */ defaultInt(FG_CCSEL1, enumValue(kCcSignalTable, "CC_VCC")),
-    /* 53 */ defaultInt(FG_CCSEL2, enumValue(kCcSignalTable, "CC_VCC")),
-    /* 54 */ defaultInt(FG_CCSEL3, enumValue(kCcSignalTable, "CC_VCC")),
+    /* 21 */ area::defaultValue(FG_LUT_TYPE),
+    /* 22 */ line_scan::defaultValue(FG_LINETRIGGERMODE),
+    /* 23 */ line_scan::defaultValue(FG_EXSYNCON),
+    /* 24 */ line_scan::defaultValue(FG_LINETRIGGERINSRC),
+    /* 25 */ line_scan::defaultValue(FG_LINETRIGGERINPOLARITY),
+    /* 26 */ line_scan::defaultValue(FG_LINETRIGGERDEBOUNCING),
+    /* 27 */ line_scan::defaultValue(FG_LINE_DOWNSCALE),
+    /* 28 */ line_scan::defaultValue(FG_LINE_DOWNSCALEINIT),
+    /* 29 */ line_scan::defaultValue(FG_SHAFTENCODERON),
+    /* 30 */ line_scan::defaultValue(FG_SHAFTENCODERMODE),
+    /* 31 */ line_scan::defaultValue(FG_SHAFTENCODERINSRC),
+    /* 32 */ line_scan::defaultValue(FG_SHAFTENCODERLEADING),
+    /* 33 */ line_scan::defaultValue(FG_SHAFTENCODER_COMPENSATION_ENABLE),
+    /* 34 */ line_scan::defaultValue(FG_SHAFTENCODER_COMPENSATION_COUNT),
+    /* 35 */ line_scan::defaultValue(FG_LINEPERIODE),
+    /* 36 */ line_scan::defaultValue(FG_LINEEXPOSURE),
+    /* 37 */ line_scan::defaultValue(FG_EXSYNCPOLARITY),
+    /* 38 */ line_scan::defaultValue(FG_LINETRIGGERDELAY),
+    /* 39 */ line_scan::defaultValue(FG_IMGTRIGGERMODE),
+    /* 40 */ line_scan::defaultValue(FG_IMGTRIGGERON),
+    /* 41 */ line_scan::defaultValue(FG_FLASHON),
+    /* 42 */ line_scan::defaultValue(FG_IMGTRIGGER_ASYNC_HEIGHT),
+    /* 43 */ line_scan::defaultValue(FG_IMGTRIGGERINSRC),
+    /* 44 */ line_scan::defaultValue(FG_IMGTRIGGERINPOLARITY),
+    /* 45 */ line_scan::defaultValue(FG_IMGTRIGGERGATEDELAY),
+    /* 46 */ line_scan::defaultValue(FG_IMGTRIGGERDEBOUNCING),
+    /* 47 */ line_scan::defaultValue(FG_FLASH_POLARITY),
+    /* 48 */ line_scan::defaultValue(FG_STROBEPULSEDELAY),
+    /* 49 */ line_scan::defaultValue(FG_SETSOFTWARETRIGGER),
+    /* 50 */ line_scan::defaultValue(FG_DIGIO_OUTPUT),
+    /* 51 */ line_scan::defaultValue(FG_CCSEL0),
+    /* 52 */ line_scan::defaultValue(FG_CCSEL1),
+    /* 53 */ line_scan::defaultValue(FG_CCSEL2),
+    /* 54 */ line_scan::defaultValue(FG_CCSEL3),
 };
 // clang-format on
 

@@ -1,13 +1,14 @@
 // Wendap's get and set dispatch: one row per standard id, in the
 // registry's index order, then the description query. A row is one the
 // area layer shares for the features Wendap composes (area::dispatchRow),
-// a gray row (format, noise filter, the gray table's values), one of
-// Wendap's own handlers, a cached shadow value of the line-scan groups, or
-// a design reader. An id without a row answers -2070.
+// a gray row (format, noise filter, the gray table's values) or one of
+// Wendap's own handlers (the sensor correction switch and the region). An
+// id without a row answers -2070.
 //
-// The line-scan parameters Wendap shares with Teslin (line trigger and
-// ExSync, shaft encoder, image trigger, flash, software trigger and
-// outputs) are the line-scan layer's rows (teslin::lineScanDispatchRow).
+// The line-scan parameters (line trigger and ExSync, shaft encoder, image
+// trigger, flash, software trigger, mirroring and outputs) are the
+// line-scan layer's rows (line_scan::dispatchRow), which every line-scan
+// applet lists.
 #pragma once
 
 #include <iterator>
@@ -17,7 +18,7 @@
 #include "qoro/area/dispatch_rows.h"
 #include "qoro/framework/parameter_dispatch.h"
 #include "qoro/framework/standard_ids.h"
-#include "teslin/line_scan_rows.h"
+#include "qoro/line_scan/dispatch_rows.h"
 #include "wendap/wendap_applet.h"
 
 namespace qoro::wendap {
@@ -29,9 +30,7 @@ using Img = area::ImageFormat;
 using Gray = area::GrayProcessing;
 using Shd = WendapAreaShadows;
 
-using teslin::lineScanDispatchRow;
-using teslin::line_scan_rows::getterRow;
-using teslin::line_scan_rows::mappedRow;
+using line_scan::dispatch_rows::getterRow;
 
 constexpr auto kShared = &A::shadow;
 constexpr auto kGrayLine = &A::grayLine;
@@ -70,7 +69,7 @@ inline constexpr DispatchRow<A> kRows[] = {
     getterRow<kShared, &Shd::yOffset, kAppletItself, &A::setYOffset, &A::image, &Img::getYOffset>(FG_YOFFSET),
     area::dispatchRow<A>(FG_FILLLEVEL),
     area::dispatchRow<A>(FG_OVERFLOW),
-    mappedRow<FG_REVERSE_X, kGrayLine, &GrayLineShadows::reverseX>(),
+    line_scan::dispatchRow<A>(FG_REVERSE_X),
     storedIn<&A::storedValues, &Shd::format>(handlerRow<A, &A::gray, &Gray::setFormat, &Gray::getFormat>(FG_FORMAT)),
     area::dispatchRow<A>(FG_BITALIGNMENT),
     area::dispatchRow<A>(FG_PIXELDEPTH),
@@ -101,42 +100,42 @@ inline constexpr DispatchRow<A> kRows[] = {
     area::dispatchRow<A>(FG_PROCESSING_GAIN),
     area::dispatchRow<A>(FG_PROCESSING_GAMMA),
     area::dispatchRow<A>(FG_PROCESSING_INVERT),
-    lineScanDispatchRow<A>(FG_LINETRIGGERMODE),
-    lineScanDispatchRow<A>(FG_EXSYNCON),
-    lineScanDispatchRow<A>(FG_LINETRIGGERINSRC),
-    lineScanDispatchRow<A>(FG_LINETRIGGERINPOLARITY),
-    lineScanDispatchRow<A>(FG_LINETRIGGERDEBOUNCING),
-    lineScanDispatchRow<A>(FG_LINE_DOWNSCALE),
-    lineScanDispatchRow<A>(FG_LINE_DOWNSCALEINIT),
-    lineScanDispatchRow<A>(FG_SHAFTENCODERON),
-    lineScanDispatchRow<A>(FG_SHAFTENCODERMODE),
-    lineScanDispatchRow<A>(FG_SHAFTENCODERINSRC),
-    lineScanDispatchRow<A>(FG_SHAFTENCODERLEADING),
-    lineScanDispatchRow<A>(FG_SHAFTENCODER_COMPENSATION_ENABLE),
-    lineScanDispatchRow<A>(FG_SHAFTENCODER_COMPENSATION_COUNT),
-    lineScanDispatchRow<A>(FG_LINEPERIODE),
-    lineScanDispatchRow<A>(FG_LINEEXPOSURE),
-    lineScanDispatchRow<A>(FG_EXSYNCPOLARITY),
-    lineScanDispatchRow<A>(FG_LINETRIGGERDELAY),
-    lineScanDispatchRow<A>(FG_IMGTRIGGERMODE),
-    lineScanDispatchRow<A>(FG_IMGTRIGGERON),
-    lineScanDispatchRow<A>(FG_FLASHON),
-    lineScanDispatchRow<A>(FG_IMGTRIGGER_ASYNC_HEIGHT),
-    lineScanDispatchRow<A>(FG_IMGTRIGGER_IS_BUSY),
-    lineScanDispatchRow<A>(FG_IMGTRIGGERINSRC),
-    lineScanDispatchRow<A>(FG_IMGTRIGGERINPOLARITY),
-    lineScanDispatchRow<A>(FG_IMGTRIGGERGATEDELAY),
-    lineScanDispatchRow<A>(FG_IMGTRIGGERDEBOUNCING),
-    lineScanDispatchRow<A>(FG_FLASH_POLARITY),
-    lineScanDispatchRow<A>(FG_STROBEPULSEDELAY),
-    lineScanDispatchRow<A>(FG_SENDSOFTWARETRIGGER),
-    lineScanDispatchRow<A>(FG_SETSOFTWARETRIGGER),
-    lineScanDispatchRow<A>(FG_DIGIO_OUTPUT),
+    line_scan::dispatchRow<A>(FG_LINETRIGGERMODE),
+    line_scan::dispatchRow<A>(FG_EXSYNCON),
+    line_scan::dispatchRow<A>(FG_LINETRIGGERINSRC),
+    line_scan::dispatchRow<A>(FG_LINETRIGGERINPOLARITY),
+    line_scan::dispatchRow<A>(FG_LINETRIGGERDEBOUNCING),
+    line_scan::dispatchRow<A>(FG_LINE_DOWNSCALE),
+    line_scan::dispatchRow<A>(FG_LINE_DOWNSCALEINIT),
+    line_scan::dispatchRow<A>(FG_SHAFTENCODERON),
+    line_scan::dispatchRow<A>(FG_SHAFTENCODERMODE),
+    line_scan::dispatchRow<A>(FG_SHAFTENCODERINSRC),
+    line_scan::dispatchRow<A>(FG_SHAFTENCODERLEADING),
+    line_scan::dispatchRow<A>(FG_SHAFTENCODER_COMPENSATION_ENABLE),
+    line_scan::dispatchRow<A>(FG_SHAFTENCODER_COMPENSATION_COUNT),
+    line_scan::dispatchRow<A>(FG_LINEPERIODE),
+    line_scan::dispatchRow<A>(FG_LINEEXPOSURE),
+    line_scan::dispatchRow<A>(FG_EXSYNCPOLARITY),
+    line_scan::dispatchRow<A>(FG_LINETRIGGERDELAY),
+    line_scan::dispatchRow<A>(FG_IMGTRIGGERMODE),
+    line_scan::dispatchRow<A>(FG_IMGTRIGGERON),
+    line_scan::dispatchRow<A>(FG_FLASHON),
+    line_scan::dispatchRow<A>(FG_IMGTRIGGER_ASYNC_HEIGHT),
+    line_scan::dispatchRow<A>(FG_IMGTRIGGER_IS_BUSY),
+    line_scan::dispatchRow<A>(FG_IMGTRIGGERINSRC),
+    line_scan::dispatchRow<A>(FG_IMGTRIGGERINPOLARITY),
+    line_scan::dispatchRow<A>(FG_IMGTRIGGERGATEDELAY),
+    line_scan::dispatchRow<A>(FG_IMGTRIGGERDEBOUNCING),
+    line_scan::dispatchRow<A>(FG_FLASH_POLARITY),
+    line_scan::dispatchRow<A>(FG_STROBEPULSEDELAY),
+    line_scan::dispatchRow<A>(FG_SENDSOFTWARETRIGGER),
+    line_scan::dispatchRow<A>(FG_SETSOFTWARETRIGGER),
+    line_scan::dispatchRow<A>(FG_DIGIO_OUTPUT),
     area::dispatchRow<A>(FG_DIGIO_INPUT),
-    lineScanDispatchRow<A>(FG_CCSEL0),
-    lineScanDispatchRow<A>(FG_CCSEL1),
-    lineScanDispatchRow<A>(FG_CCSEL2),
-    lineScanDispatchRow<A>(FG_CCSEL3),
+    line_scan::dispatchRow<A>(FG_CCSEL0),
+    line_scan::dispatchRow<A>(FG_CCSEL1),
+    line_scan::dispatchRow<A>(FG_CCSEL2),
+    line_scan::dispatchRow<A>(FG_CCSEL3),
     area::dispatchRow<A>(kDescriptionQueryId),
 };
 // clang-format on

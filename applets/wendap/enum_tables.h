@@ -1,38 +1,27 @@
-// Wendap's enumeration tables: the line-scan tables are Teslin's, the gray
-// output format is the area layer's; Wendap adds no table of its own (its
-// sensor correction switch and noise filter take the on/off table).
+// Wendap's enumeration tables: its one output format, the gray format
+// alone, and the area layer's tables of the features it composes. The
+// tables of the line-scan parameters are the line-scan layer's
+// (qoro/line_scan/enum_tables.h); the sensor correction switch and the
+// noise filter take the on/off table.
 #pragma once
 
 #include "qoro/area/enum_tables.h"
 #include "qoro/framework/applet_tables.h"
-#include "teslin/enum_tables.h"
 
 namespace qoro::wendap {
 
 // Output format: FG_FORMAT, the gray format alone.
 inline constexpr EnumTable kOutputFormatTable{area::kGrayFormatTable};
 
-using teslin::kApplyTable;
-using teslin::kBitAlignmentTable;
-using teslin::kBusyFlagTable;
-using teslin::kCameraLinkTypeTable;
-using teslin::kCcSignalTable;
-using teslin::kFalseTrueTable;
-using teslin::kImageSourceTable;
-using teslin::kImageTriggerModeTable;
-using teslin::kImageTriggerSourceTable;
-using teslin::kInputPolarityTable;
-using teslin::kLineTriggerModeTable;
-using teslin::kLowHighTable;
-using teslin::kLutImplementationTable;
-using teslin::kLutTypeTable;
-using teslin::kOnOffTable;
-using teslin::kShaftEncoderLeadingTable;
-using teslin::kShaftEncoderModeTable;
-using teslin::kSimulatorPatternTable;
-using teslin::kSimulatorSpeedModeTable;
-using teslin::kSimulatorTriggerModeTable;
-using teslin::kTriggerInputSourceTable;
-using teslin::kYesNoTable;
+// The area layer's tables of the features Wendap composes (Camera Link,
+// output format, camera simulator, look-up table).
+using area::kBitAlignmentTable;
+using area::kCameraLinkTypeTable;
+using area::kImageSourceTable;
+using area::kOnOffTable;
+using area::kSimulatorPatternTable;
+using area::kSimulatorSpeedModeTable;
+using area::kSimulatorTriggerModeTable;
+using area::kYesNoTable;
 
 } // namespace qoro::wendap

@@ -5,6 +5,8 @@
 #include "qoro/area/setter_contract.h"
 #include "qoro/framework/parameter_walkers.h"
 #include "qoro/framework/standard_ids.h"
+#include "qoro/line_scan/default_rows.h"
+#include "qoro/line_scan/image_select_natives.h"
 #include "wendap/dispatch_table.h"
 #include "wendap/enum_tables.h"
 
@@ -12,21 +14,11 @@ namespace qoro::wendap {
 
 namespace {
 
-// The design names of the image selector's natives where the line-scan
-// designs name them differently from the area-scan designs.
-constexpr area::NativeBinding<area::ImageSelectNative>::Names kImageSelectNatives = {
-    "Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor",
-    "Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number",
-    "Device1_Process0_Overflow_OverflowOccurred",
-    "Device1_Process0_Buffer_0_DRAM_A_0_FillLevel",
-    "Device1_Process1_Trigger_InputStatus_Status",
-};
-
 // The image trigger without a sampling rate: heights of 2 to 65534
 // lines, 65534 (the largest height) in the gated multi-buffer mode.
-constexpr teslin::ImageTriggerRules kImageTriggerRules{FgWevWrapperImpl::kGatedMultiFrameLength,
-                                                       FgWevWrapperImpl::kMinimumHeight,
-                                                       FgWevWrapperImpl::kMaximumHeight};
+constexpr line_scan::ImageTriggerRules kImageTriggerRules{FgWevWrapperImpl::kGatedMultiFrameLength,
+                                                          FgWevWrapperImpl::kMinimumHeight,
+                                                          FgWevWrapperImpl::kMaximumHeight};
 
 constexpr uint32_t asUnsigned(int32_t value) { return static_cast<uint32_t>(value); }
 
@@ -34,7 +26,8 @@ constexpr uint32_t asUnsigned(int32_t value) { return static_cast<uint32_t>(valu
 
 WendapAreaShadows::WendapAreaShadows() {
     format = area::kFormatGray;
-    simulatorSelectMode = enumValue(kSimulatorSpeedModeTable, "FG_LINERATE");
+    // The line rate, the line-scan layer's default.
+    simulatorSelectMode = line_scan::defaultValue(FG_CAMERASIMULATOR_SELECT_MODE).intValue;
 }
 
 FgWevWrapperImpl::FgWevWrapperImpl()
@@ -55,7 +48,7 @@ void FgWevWrapperImpl::resolveNativeParameterIds() {
     FgWevWrapperCommon::resolveNativeParameterIds();
     image.bind();
     cameraSimulator.bind();
-    imageSelect.bind(kImageSelectNatives);
+    imageSelect.bind(line_scan::kImageSelectNativeNames);
     lut.bind(area::kGrayLutNativeNames);
     gray.bind();
     lineScan.bind();
@@ -117,8 +110,8 @@ void FgWevWrapperImpl::updateTapSorting(uint32_t xOffset, uint32_t width) {
 void FgWevWrapperImpl::setWidth(int32_t width, bool throwOnError) {
     const uint32_t w = asUnsigned(width);
     const area::CheckResult check = area::firstFailure({
-        area::checkRangeSigned(w, kMinimumWidth, area::partnerBound(kRegionLimit, shadow.xOffset)),
-        area::checkStep(w, kRegionStep),
+        area::checkRangeSigned(w, area::kMinimumWidth, area::partnerBound(area::kRegionLimit, shadow.xOffset)),
+        area::checkStep(w, area::kRegionStep),
     });
     const bool done = area::applySetter(throwOnError, check, shadow.width, width, [&] {
         updateTapSorting(asUnsigned(shadow.xOffset), w);
@@ -132,8 +125,8 @@ void FgWevWrapperImpl::setWidth(int32_t width, bool throwOnError) {
 void FgWevWrapperImpl::setXOffset(int32_t xOffset, bool throwOnError) {
     const uint32_t x = asUnsigned(xOffset);
     const area::CheckResult check = area::firstFailure({
-        area::checkRangeSigned(x, 0, area::partnerBound(kRegionLimit, shadow.width)),
-        area::checkStep(x, kRegionStep),
+        area::checkRangeSigned(x, 0, area::partnerBound(area::kRegionLimit, shadow.width)),
+        area::checkStep(x, area::kRegionStep),
     });
     const bool done = area::applySetter(throwOnError, check, shadow.xOffset, xOffset, [&] {
         updateTapSorting(x, asUnsigned(shadow.width));
@@ -154,10 +147,8 @@ void FgWevWrapperImpl::setHeight(int32_t height, bool throwOnError) {
 }
 
 void FgWevWrapperImpl::setYOffset(int32_t yOffset, bool throwOnError) {
-    area::applySetter(throwOnError, area::checkRangeUnsigned(yOffset, 0, kMaximumYOffset), shadow.yOffset, yOffset,
-                      [&] {
-                          imgTrigger.updateTriggerHeight(yOffset, shadow.height, imgTrigger.mode());
-                      });
+    area::applySetter(throwOnError, area::checkRangeUnsigned(yOffset, 0, line_scan::kYOffsetMaximum), shadow.yOffset,
+                      yOffset, [&] { imgTrigger.updateTriggerHeight(yOffset, shadow.height, imgTrigger.mode()); });
 }
 
 } // namespace qoro::wendap

@@ -1,10 +1,11 @@
-// Wendap's applet class: the line-scan gray applet. Like Teslin it is not
-// an area-scan applet; it composes the area layer's features it shares
-// (Camera Link, timeout, camera simulator, image selector and status, the
-// gray format, noise filter and one gray look-up table) over its own shadow
-// groups, takes Teslin's line-scan groups, and keeps its own handlers: the
-// sensor correction switch, the region with its tap sorting, and the
-// height and y offset, which rewrite the shared image trigger's geometry.
+// Wendap's applet class: the line-scan gray applet. It is not an area-scan
+// applet; it composes the area layer's features it shares (Camera Link,
+// timeout, camera simulator, image selector and status, the gray format,
+// noise filter and one gray look-up table) over its own shadow groups,
+// composes the line-scan layer's features over the layer's groups, and
+// keeps its own handlers: the sensor correction switch, the region with its
+// tap sorting, and the height and y offset, which rewrite the shared image
+// trigger's geometry.
 #pragma once
 
 #include <cstddef>
@@ -17,9 +18,9 @@
 #include "qoro/area/lut.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
-#include "teslin/image_trigger.h"
-#include "teslin/line_scan.h"
-#include "teslin/line_scan_shadows.h"
+#include "qoro/line_scan/image_trigger.h"
+#include "qoro/line_scan/line_scan.h"
+#include "qoro/line_scan/shadows.h"
 #include "wendap/applet_description.h"
 #include "wendap/native_parameters.h"
 
@@ -34,10 +35,9 @@ struct WendapAreaShadows : area::ImageShadows,
     WendapAreaShadows();
 };
 
-// Wendap's own values: the sensor correction switch and the mirroring.
+// Wendap's own value: the sensor correction switch.
 struct GrayLineShadows {
     int32_t sensorCorrection = 0;  // FG_OFF
-    int32_t reverseX = 0;          // FG_FALSE
 };
 
 class FgWevWrapperImpl : public FgWevWrapperCommon {
@@ -45,16 +45,14 @@ public:
     // Working geometry of the camera simulator after the post-initialisation.
     static constexpr int32_t kSimulatorWorkingWidth = 1024;
     static constexpr int32_t kSimulatorWorkingHeight = 1024;
-    // Width plus x offset never exceed the area layer's limit, whose
-    // description maxima Wendap's region uses; both keep to this grid.
-    static constexpr int64_t kRegionLimit = area::ImageFormat::kWidthPlusXOffsetLimit;
-    static constexpr uint32_t kRegionStep = 16;
-    static constexpr uint32_t kMinimumWidth = 32;
+    // Width and x offset keep the area layer's region rules
+    // (area::kRegionLimit, kRegionStep, kMinimumWidth), whose description
+    // maxima Wendap's region uses; the y offset the image trigger's bound
+    // (line_scan::kYOffsetMaximum).
     static constexpr uint32_t kMinimumHeight = 2;
     static constexpr uint32_t kMaximumHeight = 0xFFFE;
-    static constexpr uint32_t kMaximumYOffset = 0x1000000;
     // The trigger length of the gated multi-buffer mode: the largest height.
-    static constexpr uint32_t kGatedMultiFrameLength = 0xFFFE;
+    static constexpr uint32_t kGatedMultiFrameLength = kMaximumHeight;
 
     FgWevWrapperImpl();
 
@@ -87,10 +85,11 @@ public:
     // Shadow values, by group.
     WendapAreaShadows shadow;
     GrayLineShadows grayLine;
-    teslin::LineTriggerShadows lineTrigger;
-    teslin::ShaftEncoderShadows shaftEncoder;
-    teslin::ImageTriggerShadows imageTrigger;
-    teslin::OutputShadows output;
+    line_scan::LineTriggerShadows lineTrigger;
+    line_scan::ShaftEncoderShadows shaftEncoder;
+    line_scan::ImageTriggerShadows imageTrigger;
+    line_scan::MirrorShadows mirror;
+    line_scan::OutputShadows output;
     area::SimulatorWorkingValues simulator;
 
     // The shared features, over the groups above; the dispatch table's
@@ -103,8 +102,8 @@ public:
     area::GrayProcessing gray;
     // The shared line-scan layer and image trigger over the line-scan
     // groups.
-    teslin::LineScan lineScan;
-    teslin::ImageTrigger imgTrigger;
+    line_scan::LineScan lineScan;
+    line_scan::ImageTrigger imgTrigger;
 
 private:
     // The tap sorting's two sizes for the region x offset + width.

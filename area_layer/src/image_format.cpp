@@ -60,7 +60,7 @@ void ImageFormat::writeShadingYLength(uint32_t length) {
 void ImageFormat::setWidth(uint32_t width, bool throwOnError) {
     const CheckResult check = firstFailure({
         checkRangeUnsigned(width, kMinimumWidth, UINT32_MAX),
-        checkRangeSigned(width, 0, partnerBound(kWidthPlusXOffsetLimit, shadow_.xOffset)),
+        checkRangeSigned(width, 0, partnerBound(kRegionLimit, shadow_.xOffset)),
         checkStep(width, kRegionStep),
     });
     if (!applySetter(throwOnError, check, shadow_.width, static_cast<int32_t>(width), [&] {
@@ -88,7 +88,7 @@ void ImageFormat::setHeight(uint32_t height, bool throwOnError) {
 
 void ImageFormat::setXOffset(uint32_t xOffset, bool throwOnError) {
     const CheckResult check = firstFailure({
-        checkRangeSigned(xOffset, 0, partnerBound(kWidthPlusXOffsetLimit, shadow_.width)),
+        checkRangeSigned(xOffset, 0, partnerBound(kRegionLimit, shadow_.width)),
         checkStep(xOffset, kRegionStep),
     });
     if (!applySetter(throwOnError, check, shadow_.xOffset, static_cast<int32_t>(xOffset), [&] {
@@ -120,12 +120,12 @@ void ImageFormat::setYOffset(uint32_t yOffset, bool throwOnError) {
 
 void ImageFormat::updateWidthMaximum() const noexcept {
     setNodeMaximum(applet_, FG_WIDTH,
-                   static_cast<uint64_t>(std::max<int64_t>(0, partnerBound(kWidthPlusXOffsetLimit, shadow_.xOffset))));
+                   static_cast<uint64_t>(std::max<int64_t>(0, partnerBound(kRegionLimit, shadow_.xOffset))));
 }
 
 void ImageFormat::updateXOffsetMaximum() const noexcept {
     setNodeMaximum(applet_, FG_XOFFSET,
-                   static_cast<uint64_t>(std::max<int64_t>(0, partnerBound(kWidthPlusXOffsetLimit, shadow_.width))));
+                   static_cast<uint64_t>(std::max<int64_t>(0, partnerBound(kRegionLimit, shadow_.width))));
 }
 
 void ImageFormat::updateHeightMaximum() const noexcept {

@@ -8,6 +8,13 @@
 
 namespace qoro::area {
 
+// The region's rules, which every applet's region keeps: width + x offset
+// never exceed a line of 16384 pixels, widths and x offsets keep to a grid
+// of 16 pixels, and a width is at least 32 pixels.
+inline constexpr uint32_t kRegionLimit = 16384;
+inline constexpr uint32_t kRegionStep = 16;
+inline constexpr uint32_t kMinimumWidth = 32;
+
 // Switches and yes/no answers (FG_OFF/FG_ON, FG_NO/FG_YES).
 inline constexpr int32_t kOff = 0;
 inline constexpr int32_t kOn = 1;

@@ -12,8 +12,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "qoro/area/shadows.h"
+#include "qoro/area/area_values.h"
 #include "qoro/area/native_binding.h"
+#include "qoro/area/shadows.h"
 #include "qoro/framework/applet_tables.h"
 
 namespace qoro::area {
@@ -71,10 +72,8 @@ int32_t cameraLinkModeOf(int32_t cameraType);
 
 class ImageFormat {
 public:
-    // Width + x offset never exceed this.
-    static constexpr uint32_t kWidthPlusXOffsetLimit = 16384;
-    static constexpr uint32_t kRegionStep = 16;
-    static constexpr uint32_t kMinimumWidth = 32;
+    // Width and x offset keep the region's rules (kRegionLimit,
+    // kRegionStep, kMinimumWidth); a height is at least this.
     static constexpr uint32_t kMinimumHeight = 2;
     // The shading buffer's size and the largest offsets it takes.
     static constexpr uint32_t kShadingSize = 8192;

@@ -1,9 +1,9 @@
-#include "teslin/image_trigger.h"
+#include "qoro/line_scan/image_trigger.h"
 
 #include "qoro/area/node_limits.h"
 #include "qoro/area/setter_contract.h"
 
-namespace qoro::teslin {
+namespace qoro::line_scan {
 
 namespace {
 
@@ -66,4 +66,4 @@ void ImageTrigger::setImgTriggerAsyncHeight(int32_t height, bool throwOnError) {
                       });
 }
 
-} // namespace qoro::teslin
+} // namespace qoro::line_scan

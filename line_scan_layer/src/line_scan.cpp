@@ -1,11 +1,11 @@
-#include "teslin/line_scan.h"
+#include "qoro/line_scan/line_scan.h"
 
 #include <algorithm>
 #include <limits>
 
 #include "qoro/area/node_limits.h"
 
-namespace qoro::teslin {
+namespace qoro::line_scan {
 
 namespace {
 
@@ -98,4 +98,4 @@ void LineScan::setShaftEncoderMode(int32_t mode, bool throwOnError) {
                       });
 }
 
-} // namespace qoro::teslin
+} // namespace qoro::line_scan

@@ -4,12 +4,13 @@
 // trigger, read from the shadow value it keeps or from the design. An
 // applet's own table lists them, in its order, next to its own rows:
 //
-//   teslin::lineScanDispatchRow<A>(FG_EXSYNCON),
+//   line_scan::dispatchRow<A>(FG_EXSYNCON),
 //
 // An applet class A composes `lineScan` (LineScan) and `imgTrigger`
 // (ImageTrigger) and keeps the groups `lineTrigger`, `shaftEncoder`,
-// `imageTrigger` and `output`. The row builders below serve the applets'
-// own rows too: the applet class is taken from the group member pointer.
+// `imageTrigger`, `mirror` and `output` (shadows.h). The row builders below
+// serve the applets' own rows too: the applet class is taken from the
+// group member pointer.
 #pragma once
 
 #include <cstddef>
@@ -21,13 +22,13 @@
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/parameter_dispatch.h"
 #include "qoro/framework/standard_ids.h"
-#include "teslin/image_trigger.h"
-#include "teslin/line_scan.h"
-#include "teslin/line_scan_shadows.h"
+#include "qoro/line_scan/image_trigger.h"
+#include "qoro/line_scan/line_scan.h"
+#include "qoro/line_scan/shadows.h"
 
-namespace qoro::teslin {
+namespace qoro::line_scan {
 
-namespace line_scan_rows {
+namespace dispatch_rows {
 
 template <class M> struct MemberClass;
 template <class T, class C> struct MemberClass<T C::*> { using type = C; };
@@ -101,6 +102,7 @@ using IT = ImageTrigger;
 using Line = LineTriggerShadows;
 using Shaft = ShaftEncoderShadows;
 using Img = ImageTriggerShadows;
+using Mirror = MirrorShadows;
 using Out = OutputShadows;
 
 // clang-format off
@@ -137,6 +139,7 @@ inline constexpr DispatchRow<A> kRows[] = {
     mappedRow<FG_STROBEPULSEDELAY, &A::imageTrigger, &Img::strobePulseDelay>(),
     mappedRow<FG_SENDSOFTWARETRIGGER, &A::imageTrigger, &Img::sendSoftwareTrigger>(),
     mappedRow<FG_SETSOFTWARETRIGGER, &A::imageTrigger, &Img::setSoftwareTrigger>(),
+    mappedRow<FG_REVERSE_X, &A::mirror, &Mirror::reverseX>(),
     mappedRow<FG_DIGIO_OUTPUT, &A::output, &Out::digIoOutput>(),
     mappedRow<FG_CCSEL0, &A::output, &Out::ccSel0>(),
     mappedRow<FG_CCSEL1, &A::output, &Out::ccSel1>(),
@@ -145,12 +148,12 @@ inline constexpr DispatchRow<A> kRows[] = {
 };
 // clang-format on
 
-} // namespace line_scan_rows
+} // namespace dispatch_rows
 
 // The shared row of an id, found at compile time.
 template <class A>
-constexpr DispatchRow<A> lineScanDispatchRow(int32_t id) {
-    return rowWithId(line_scan_rows::kRows<A>, id);
+constexpr DispatchRow<A> dispatchRow(int32_t id) {
+    return rowWithId(dispatch_rows::kRows<A>, id);
 }
 
-} // namespace qoro::teslin
+} // namespace qoro::line_scan

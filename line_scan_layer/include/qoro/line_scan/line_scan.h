@@ -16,11 +16,11 @@
 #include "qoro/area/native_binding.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
 #include "qoro/framework/standard_ids.h"
-#include "teslin/enum_tables.h"
-#include "teslin/line_scan_shadows.h"
-#include "teslin/mapped_setting.h"
+#include "qoro/line_scan/enum_tables.h"
+#include "qoro/line_scan/mapped_setting.h"
+#include "qoro/line_scan/shadows.h"
 
-namespace qoro::teslin {
+namespace qoro::line_scan {
 
 enum class LineScanNative {
     LineTriggerMode,
@@ -205,4 +205,4 @@ private:
     ShaftEncoderShadows& encoder_;
 };
 
-} // namespace qoro::teslin
+} // namespace qoro::line_scan

@@ -13,9 +13,9 @@
 #include "qoro/area/shadows.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
 #include "qoro/framework/standard_ids.h"
-#include "teslin/line_scan_shadows.h"
+#include "qoro/line_scan/shadows.h"
 
-namespace qoro::teslin {
+namespace qoro::line_scan {
 
 enum class ImageTriggerNative { ImgTriggerMode, MaxGatedHeight, YOffset, YLength, ImageHeight, Count };
 
@@ -105,4 +105,4 @@ private:
     ImageTriggerRules rules_;
 };
 
-} // namespace qoro::teslin
+} // namespace qoro::line_scan

@@ -15,7 +15,7 @@
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
 
-namespace qoro::teslin {
+namespace qoro::line_scan {
 
 // How a value becomes the native value.
 enum class Mapping : uint8_t {
@@ -105,4 +105,4 @@ void applySetting(FgWevWrapperCommon& applet, const MappedSetting<Role>& s, IdOf
     });
 }
 
-} // namespace qoro::teslin
+} // namespace qoro::line_scan

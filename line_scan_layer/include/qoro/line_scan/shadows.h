@@ -1,27 +1,12 @@
-// Shadow values of Teslin's line-scan parameters (the ones the area-scan
-// layer does not hold), grouped by the feature that owns them, with the
-// values an applet object starts with.
+// Shadow values of the line-scan parameters (the ones the area layer does
+// not hold), grouped by the feature that owns them, with the values an
+// applet object starts with. A line-scan applet keeps one member of each
+// group; the layer's features and dispatch rows work on them.
 #pragma once
 
 #include <cstdint>
 
-namespace qoro::teslin {
-
-// Sensor readout correction and sampling rate.
-struct SensorShadows {
-    int32_t sensorReadout = 0;  // SMODE_UNCHANGED
-    int32_t sensorWidth = 8192;
-    int32_t samplingRate = 2;  // FG_DOUBLE
-};
-
-// Colour, mirroring and white balance.
-struct ColourShadows {
-    int32_t reverseX = 0;    // FG_FALSE
-    int32_t bayerInit = 11;  // BlueRedLineFollowedByGreenLine
-    double scalingFactorRed = 1.0;
-    double scalingFactorBlue = 1.0;
-    double scalingFactorGreen = 1.0;
-};
+namespace qoro::line_scan {
 
 // Line trigger and ExSync; times in microseconds.
 struct LineTriggerShadows {
@@ -66,6 +51,11 @@ struct ImageTriggerShadows {
     int32_t setSoftwareTrigger = 0;   // FG_LOW
 };
 
+// Mirroring.
+struct MirrorShadows {
+    int32_t reverseX = 0;  // FG_FALSE
+};
+
 // Digital output and camera control signal mapping.
 struct OutputShadows {
     int32_t digIoOutput = 3;
@@ -75,4 +65,4 @@ struct OutputShadows {
     int32_t ccSel3 = 5;
 };
 
-} // namespace qoro::teslin
+} // namespace qoro::line_scan

@@ -1,0 +1,422 @@
+#include "layout_rules.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace qoro::layout {
+
+namespace {
+
+// ---- files ----
+
+bool isSource(const std::string& path) {
+    const std::string ext = fs::path(path).extension().string();
+    return ext == ".h" || ext == ".hpp" || ext == ".c" || ext == ".cpp" || ext == ".inc";
+}
+
+bool isCMake(const std::string& path) {
+    const fs::path p(path);
+    return p.filename() == "CMakeLists.txt" || p.extension() == ".cmake";
+}
+
+std::string topFolder(const std::string& path) { return path.substr(0, path.find('/')); }
+
+// A file's layer: its rank from the bottom, and for an applet's file the
+// applet's folder name.
+struct Unit {
+    int rank;
+    std::string layer;
+    std::string applet;
+};
+
+constexpr int kAppletRank = 4;
+
+std::optional<Unit> unitOf(const std::string& path) {
+    static const std::pair<const char*, int> kLayers[] = {
+        {"board", 0},      {"platform", 0},        {"framework", 1},
+        {"area_layer", 2}, {"line_scan_layer", 3}, {"applets", kAppletRank},
+    };
+    const std::string top = topFolder(path);
+    for (const auto& [name, rank] : kLayers) {
+        if (top != name) continue;
+        std::string applet;
+        if (rank == kAppletRank) {
+            const std::size_t first = path.find('/');
+            const std::size_t second = path.find('/', first + 1);
+            if (second != std::string::npos) applet = path.substr(first + 1, second - first - 1);
+        }
+        return Unit{rank, name, applet};
+    }
+    return std::nullopt;
+}
+
+// Why a file of unit `from` may not use one of unit `to`; empty when it may.
+// The files of applets/ itself, outside any applet's folder, gather the
+// applets (applets/CMakeLists.txt) and may name each.
+std::string forbiddenUse(const Unit& from, const Unit& to) {
+    if (to.rank > from.rank) return to.layer + ", a layer above " + from.layer;
+    if (from.rank == kAppletRank && to.rank == kAppletRank && !from.applet.empty() && to.applet != from.applet)
+        return "the folder of applet " + (to.applet.empty() ? std::string("applets/") : to.applet);
+    return {};
+}
+
+int lineAt(const std::string& text, std::size_t offset) {
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + std::min(offset, text.size()), '\n'));
+}
+
+std::string where(const std::string& path, int line) { return path + ":" + std::to_string(line) + ": "; }
+
+bool endsWithPath(const std::string& path, const std::string& tail) {
+    return path == tail || (path.size() > tail.size() &&
+                            path.compare(path.size() - tail.size(), tail.size(), tail) == 0 &&
+                            path[path.size() - tail.size() - 1] == '/');
+}
+
+// ---- includes ----
+
+struct Include {
+    std::string name;
+    int line;
+};
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// The #include lines of a text.
+std::vector<Include> includesOf(const std::string& text) {
+    std::vector<Include> names;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        std::size_t i = 0;
+        while (i < line.size() && isSpace(line[i])) ++i;
+        if (i >= line.size() || line[i] != '#') continue;
+        ++i;
+        while (i < line.size() && isSpace(line[i])) ++i;
+        if (line.compare(i, 7, "include") != 0) continue;
+        i += 7;
+        while (i < line.size() && isSpace(line[i])) ++i;
+        if (i >= line.size() || (line[i] != '"' && line[i] != '<')) continue;
+        const char close = line[i] == '"' ? '"' : '>';
+        const std::size_t end = line.find(close, i + 1);
+        if (end != std::string::npos) names.push_back({line.substr(i + 1, end - i - 1), number});
+    }
+    return names;
+}
+
+// The files of the layers an include of `includer` can name: the one next
+// to it, else every file of the layers whose path ends with the name.
+std::vector<std::string> includeCandidates(const SourceTree& tree, const std::string& includer,
+                                           const std::string& name) {
+    const std::string beside = (fs::path(includer).parent_path() / name).lexically_normal().generic_string();
+    if (tree.count(beside)) return {beside};
+    std::vector<std::string> found;
+    for (const auto& [path, text] : tree)
+        if (isSource(path) && unitOf(path) && endsWithPath(path, name)) found.push_back(path);
+    return found;
+}
+
+// ---- C++ tokens ----
+
+enum class TokenKind { Identifier, Number, String, Punctuation };
+
+struct Token {
+    TokenKind kind;
+    std::string text;  // a string's content without its quotes
+    std::size_t offset;
+};
+
+bool isWordStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// The tokens of a C++ text, comments left out.
+std::vector<Token> tokensOf(const std::string& s) {
+    std::vector<Token> tokens;
+    std::size_t i = 0;
+    const std::size_t n = s.size();
+    while (i < n) {
+        const char c = s[i];
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+        } else if (c == '/' && i + 1 < n && s[i + 1] == '/') {
+            while (i < n && s[i] != '\n') ++i;
+        } else if (c == '/' && i + 1 < n && s[i + 1] == '*') {
+            const std::size_t end = s.find("*/", i + 2);
+            i = end == std::string::npos ? n : end + 2;
+        } else if (c == '"' || c == '\'') {
+            const std::size_t start = i++;
+            std::string content;
+            while (i < n && s[i] != c && s[i] != '\n') {
+                if (s[i] == '\\' && i + 1 < n) content += s[i++];
+                content += s[i++];
+            }
+            ++i;
+            if (c == '"') tokens.push_back({TokenKind::String, content, start});
+        } else if (isDigit(c) || (c == '.' && i + 1 < n && isDigit(s[i + 1]))) {
+            const std::size_t start = i;
+            while (i < n && (isWordChar(s[i]) || s[i] == '.' || s[i] == '\'' ||
+                             ((s[i] == '+' || s[i] == '-') && std::strchr("eEpP", s[i - 1]))))
+                ++i;
+            tokens.push_back({TokenKind::Number, s.substr(start, i - start), start});
+        } else if (isWordStart(c)) {
+            const std::size_t start = i;
+            while (i < n && isWordChar(s[i])) ++i;
+            tokens.push_back({TokenKind::Identifier, s.substr(start, i - start), start});
+        } else {
+            tokens.push_back({TokenKind::Punctuation, std::string(1, c), i++});
+        }
+    }
+    return tokens;
+}
+
+bool isPunct(const std::vector<Token>& t, std::size_t i, char c) {
+    return i < t.size() && t[i].kind == TokenKind::Punctuation && t[i].text[0] == c;
+}
+bool isIdent(const std::vector<Token>& t, std::size_t i, const char* word) {
+    return i < t.size() && t[i].kind == TokenKind::Identifier && t[i].text == word;
+}
+
+// The index after the '>' that closes the '<' at `open`, or t.size().
+std::size_t afterAngles(const std::vector<Token>& t, std::size_t open) {
+    int depth = 0;
+    for (std::size_t i = open; i < t.size(); ++i) {
+        if (isPunct(t, i, '<')) ++depth;
+        if (isPunct(t, i, '>') && --depth == 0) return i + 1;
+        if (isPunct(t, i, ';') || isPunct(t, i, '{') || isPunct(t, i, '}')) return t.size();
+    }
+    return t.size();
+}
+
+// A number, with its sign, at i.
+bool isNumberAt(const std::vector<Token>& t, std::size_t i) {
+    if (isPunct(t, i, '-') || isPunct(t, i, '+')) ++i;
+    return i < t.size() && t[i].kind == TokenKind::Number;
+}
+
+bool isParameterName(const std::string& s) {
+    if (s.rfind("FG_", 0) != 0 || s.size() == 3) return false;
+    return std::all_of(s.begin(), s.end(), [](char c) {
+        return std::isupper(static_cast<unsigned char>(c)) || isDigit(c) || c == '_';
+    });
+}
+
+// The functions that take an id: first parameter `int32_t id`, or first
+// template parameter `int32_t Id`.
+struct IdTakers {
+    std::set<std::string> functions;
+    std::set<std::string> templates;
+};
+
+void collectIdTakers(const std::vector<Token>& t, IdTakers& takers) {
+    for (std::size_t i = 0; i + 3 < t.size(); ++i) {
+        if (t[i].kind == TokenKind::Identifier && isPunct(t, i + 1, '(')) {
+            std::size_t j = i + 2;
+            if (isIdent(t, j, "const")) ++j;
+            if (isIdent(t, j, "int32_t") && isIdent(t, j + 1, "id")) takers.functions.insert(t[i].text);
+        }
+        if (isIdent(t, i, "template") && isPunct(t, i + 1, '<') && isIdent(t, i + 2, "int32_t") &&
+            isIdent(t, i + 3, "Id")) {
+            std::size_t j = afterAngles(t, i + 1);
+            while (j < t.size() && !isPunct(t, j, '(') && !isPunct(t, j, '{') && !isPunct(t, j, ';')) ++j;
+            if (isPunct(t, j, '(') && t[j - 1].kind == TokenKind::Identifier) takers.templates.insert(t[j - 1].text);
+        }
+    }
+}
+
+// ---- CMake ----
+
+// A CMake text with its comments blanked (a '#' outside quotes to the end
+// of its line).
+std::string withoutCMakeComments(const std::string& s) {
+    std::string out = s;
+    bool quoted = false;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (out[i] == '"' && (i == 0 || out[i - 1] != '\\')) quoted = !quoted;
+        if (out[i] == '\n') quoted = false;
+        if (out[i] == '#' && !quoted)
+            while (i < out.size() && out[i] != '\n') out[i++] = ' ';
+    }
+    return out;
+}
+
+struct Word {
+    std::string text;
+    std::size_t offset;
+};
+
+std::vector<Word> cmakeWords(const std::string& s) {
+    std::vector<Word> words;
+    for (std::size_t i = 0; i < s.size();) {
+        if (!isWordChar(s[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < s.size() && isWordChar(s[i])) ++i;
+        words.push_back({s.substr(start, i - start), start});
+    }
+    return words;
+}
+
+} // namespace
+
+SourceTree readTree(const fs::path& root, const std::vector<std::string>& folders) {
+    SourceTree tree;
+    for (const std::string& folder : folders) {
+        if (!fs::exists(root / folder)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            if (!entry.is_regular_file()) continue;
+            const std::string path = fs::relative(entry.path(), root).generic_string();
+            if (!isSource(path) && !isCMake(path)) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::ostringstream text;
+            text << in.rdbuf();
+            tree.emplace(path, text.str());
+        }
+    }
+    return tree;
+}
+
+Breaches upwardIncludes(const SourceTree& tree) {
+    Breaches breaches;
+    for (const auto& [path, text] : tree) {
+        const std::optional<Unit> from = unitOf(path);
+        if (!from || !isSource(path)) continue;
+        for (const Include& include : includesOf(text)) {
+            const std::vector<std::string> candidates = includeCandidates(tree, path, include.name);
+            if (candidates.empty()) continue;
+            // A name several files end with breaks the rule only when each
+            // of them would.
+            std::string why;
+            for (const std::string& candidate : candidates) {
+                why = forbiddenUse(*from, *unitOf(candidate));
+                if (why.empty()) break;
+            }
+            if (!why.empty())
+                breaches.push_back(where(path, include.line) + "includes \"" + include.name + "\" of " + why);
+        }
+    }
+    return breaches;
+}
+
+Breaches foreignTargets(const SourceTree& tree) {
+    // Where each target of the layers is defined.
+    std::map<std::string, Unit> defined;
+    for (const auto& [path, text] : tree) {
+        const std::optional<Unit> unit = unitOf(path);
+        if (!unit || !isCMake(path)) continue;
+        const std::vector<Word> words = cmakeWords(withoutCMakeComments(text));
+        for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+            const std::string& w = words[i].text;
+            if (w == "add_library" || w == "add_executable" || w == "add_custom_target" || w == "qoro_add_applet")
+                defined.emplace(words[i + 1].text, *unit);
+        }
+    }
+    Breaches breaches;
+    for (const auto& [path, text] : tree) {
+        const std::optional<Unit> from = unitOf(path);
+        if (!from || !isCMake(path)) continue;
+        const std::string code = withoutCMakeComments(text);
+        for (const Word& word : cmakeWords(code)) {
+            const auto target = defined.find(word.text);
+            if (target == defined.end()) continue;
+            const std::string why = forbiddenUse(*from, target->second);
+            if (!why.empty())
+                breaches.push_back(where(path, lineAt(code, word.offset)) + "names target " + word.text + " of " + why);
+        }
+    }
+    return breaches;
+}
+
+Breaches simulationIncludes(const SourceTree& tree) {
+    std::vector<std::string> simFiles;
+    std::vector<std::string> otherFiles;
+    for (const auto& [path, text] : tree) {
+        if (!isSource(path)) continue;
+        if (topFolder(path) == "sim") simFiles.push_back(path.substr(4));
+        if (unitOf(path)) otherFiles.push_back(path);
+    }
+    const auto reachesIntoSim = [&](const std::string& name) {
+        if (name.rfind("sim/", 0) == 0) return true;
+        const auto endsIn = [&](const std::vector<std::string>& files) {
+            return std::any_of(files.begin(), files.end(), [&](const std::string& f) { return endsWithPath(f, name); });
+        };
+        return endsIn(simFiles) && !endsIn(otherFiles);
+    };
+    Breaches breaches;
+    for (const auto& [path, text] : tree) {
+        const std::optional<Unit> unit = unitOf(path);
+        if (!unit || unit->rank == 0 || !isSource(path)) continue;
+        for (const Include& include : includesOf(text))
+            if (reachesIntoSim(include.name))
+                breaches.push_back(where(path, include.line) + "includes \"" + include.name +
+                                   "\", a file of the simulated board stack");
+    }
+    return breaches;
+}
+
+Breaches bareIds(const SourceTree& tree) {
+    std::map<std::string, std::vector<Token>> tokens;
+    IdTakers takers;
+    for (const auto& [path, text] : tree) {
+        const std::optional<Unit> unit = unitOf(path);
+        if (!unit || unit->rank == 0 || !isSource(path)) continue;
+        collectIdTakers(tokens[path] = tokensOf(text), takers);
+    }
+    Breaches breaches;
+    for (const auto& [path, t] : tokens) {
+        if (unitOf(path)->rank < 2) continue;  // the tables are the layers' and the applets'
+        const std::string& text = tree.at(path);
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            std::string what;
+            if (t[i].kind == TokenKind::String && isParameterName(t[i].text) && isPunct(t, i + 1, ',') &&
+                isNumberAt(t, i + 2)) {
+                what = "\"" + t[i].text + "\" with a number";
+            } else if (t[i].kind == TokenKind::Identifier && takers.functions.count(t[i].text)) {
+                std::size_t j = i + 1;
+                if (isPunct(t, j, '<')) j = afterAngles(t, j);
+                if (isPunct(t, j, '(') && isNumberAt(t, j + 1)) what = t[i].text + "() with a number";
+            } else if (t[i].kind == TokenKind::Identifier && takers.templates.count(t[i].text) &&
+                       isPunct(t, i + 1, '<') && isNumberAt(t, i + 2)) {
+                what = t[i].text + "<> with a number";
+            }
+            if (!what.empty())
+                breaches.push_back(where(path, lineAt(text, t[i].offset)) + "an id as a bare number: " + what);
+        }
+    }
+    return breaches;
+}
+
+Breaches appletsNamingOthers(const SourceTree& tree) {
+    std::set<std::string> applets;
+    for (const auto& [path, text] : tree) {
+        const std::optional<Unit> unit = unitOf(path);
+        if (unit && unit->rank == kAppletRank && !unit->applet.empty()) applets.insert(unit->applet);
+    }
+    Breaches breaches;
+    for (const auto& [path, text] : tree) {
+        const std::optional<Unit> unit = unitOf(path);
+        if (!unit || unit->rank != kAppletRank || unit->applet.empty()) continue;
+        std::string lower = text;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        for (const std::string& other : applets) {
+            if (other == unit->applet) continue;
+            const std::size_t at = lower.find(other);
+            if (at != std::string::npos)
+                breaches.push_back(where(path, lineAt(text, at)) + "names applet " + other);
+        }
+    }
+    return breaches;
+}
+
+} // namespace qoro::layout
