@@ -13,9 +13,9 @@
 #include <cstdint>
 
 #include "qoro/applet_api.h"
-#include "qoro/area/native_binding.h"
 #include "qoro/area/shading.h"
 #include "qoro/area/shading_access.h"
+#include "qoro/framework/native_access.h"
 
 namespace qoro::sorvik {
 
@@ -26,7 +26,7 @@ struct DeadPixelShadows {
 
 enum class DeadPixelNative { ReplacementEnable, Count };
 
-inline constexpr area::NativeBinding<DeadPixelNative>::Names kDeadPixelNativeNames = {
+inline constexpr NativeBinding<DeadPixelNative>::Names kDeadPixelNativeNames = {
     "Device1_Process0_NoiseFilter_EnableDeadPixelReplacement_Value",
 };
 
@@ -47,7 +47,7 @@ public:
                      area::ShadingAccess& access)
         : applet_(applet), shadow_(shadow), shading_(shading), access_(access) {}
 
-    void bind(const area::NativeBinding<DeadPixelNative>::Names& names = kDeadPixelNativeNames) {
+    void bind(const NativeBinding<DeadPixelNative>::Names& names = kDeadPixelNativeNames) {
         natives.bind(applet_, names);
     }
 
@@ -70,7 +70,7 @@ public:
     // the same pass.
     int32_t writeActLine(ShadingHandle* handle, int32_t line);
 
-    area::NativeBinding<DeadPixelNative> natives;
+    NativeBinding<DeadPixelNative> natives;
 
 private:
     FgWevWrapperCommon& applet_;

@@ -9,9 +9,9 @@
 #include <cstdint>
 
 #include "qoro/area/image_format.h"
-#include "qoro/area/native_binding.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/applet_tables.h"
+#include "qoro/framework/native_access.h"
 
 namespace qoro::area {
 

@@ -12,9 +12,9 @@
 #include <cstdint>
 
 #include "qoro/area/area_values.h"
-#include "qoro/area/native_binding.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/applet_tables.h"
+#include "qoro/framework/native_access.h"
 
 namespace qoro::area {
 

@@ -10,8 +10,8 @@
 #include "qoro/applet_api.h"
 #include "qoro/area/enum_tables.h"
 #include "qoro/area/lut.h"
-#include "qoro/area/native_binding.h"
 #include "qoro/area/shadows.h"
+#include "qoro/framework/native_access.h"
 
 namespace qoro::area {
 

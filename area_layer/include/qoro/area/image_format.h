@@ -13,8 +13,8 @@
 #include <optional>
 
 #include "qoro/area/shadows.h"
-#include "qoro/area/native_binding.h"
 #include "qoro/framework/applet_tables.h"
+#include "qoro/framework/native_access.h"
 
 namespace qoro::area {
 

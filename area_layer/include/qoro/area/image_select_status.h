@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "qoro/area/native_binding.h"
 #include "qoro/area/shadows.h"
+#include "qoro/framework/native_access.h"
 
 namespace qoro::area {
 

@@ -15,7 +15,7 @@
 #include "qoro/applet_api.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
-#include "qoro/area/native_binding.h"
+#include "qoro/framework/native_access.h"
 
 namespace qoro::area {
 

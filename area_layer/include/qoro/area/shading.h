@@ -12,10 +12,10 @@
 #include <memory>
 #include <string>
 
+#include "qoro/area/bayer_white_balance.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
-#include "qoro/area/bayer_white_balance.h"
-#include "qoro/area/native_binding.h"
+#include "qoro/framework/native_access.h"
 
 namespace qoro::area {
 

@@ -13,11 +13,11 @@
 #include <cstdint>
 #include <iterator>
 
-#include "qoro/area/native_binding.h"
 #include "qoro/area/shadows.h"
 #include "qoro/area/signal_sources.h"
 #include "qoro/area/trigger_timing.h"
 #include "qoro/framework/applet_tables.h"
+#include "qoro/framework/native_access.h"
 
 namespace qoro::area {
 

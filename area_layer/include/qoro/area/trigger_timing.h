@@ -12,10 +12,10 @@
 #include <cstdint>
 
 #include "qoro/area/area_values.h"
-#include "qoro/area/native_binding.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
+#include "qoro/framework/native_access.h"
 #include "qoro/framework/standard_ids.h"
 
 namespace qoro::area {
