@@ -218,7 +218,8 @@ TEST(AmbrelObject, ARequestedGapPastTheLineIsRefusedWhenApplied) {
     qoro::area::SimulatorShadows shadows;
     qoro::area::SimulatorWorkingValues work;
     qoro::area::CameraSimulator simulator(*started.applet, shadows, work);
-    simulator.bind();
+    static constexpr auto kRoles = qoro::nativeRolesIn(qoro::ambrel::kNativeNames, qoro::area::kSimulatorNativeNames);
+    simulator.bind(kRoles);
     simulator.initWorkingGeometry();
     simulator.initPixelClockLimit();
     simulator.initCachedFrameRate();

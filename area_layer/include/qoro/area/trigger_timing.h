@@ -94,7 +94,7 @@ constexpr TriggerTimingNative pulseFormRole(int generator, PulseFormNative nativ
         QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_PulseFormGenerators_PulseFormGenerator" #n "_ClearDownscale_Mode"
 
 // Design names of the roles, in role order.
-inline constexpr NativeBinding<TriggerTimingNative>::Names kTriggerTimingNativeNames = {
+inline constexpr NativeRoleNames<TriggerTimingNative> kTriggerTimingNativeNames = {{
     QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_Generators_Generator_MinimumPeriod_Number",
     QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_Generators_Generator_MaximumReached_Status",
     QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_Generators_Sequence_Downscale",
@@ -117,7 +117,7 @@ inline constexpr NativeBinding<TriggerTimingNative>::Names kTriggerTimingNativeN
     QORO_PULSE_FORM_GENERATOR(1),
     QORO_PULSE_FORM_GENERATOR(2),
     QORO_PULSE_FORM_GENERATOR(3),
-};
+}};
 
 #undef QORO_PULSE_FORM_GENERATOR
 
@@ -154,9 +154,8 @@ public:
 
     TriggerTiming(FgWevWrapperCommon& applet, TriggerShadows& shadow) : applet(applet), shadow(shadow) {}
 
-    void bind(const NativeBinding<TriggerTimingNative>::Names& names = kTriggerTimingNativeNames) {
-        natives.bind(applet, names);
-    }
+    // Binds the roles to the ids the applet resolved for its table.
+    void bind(const NativeRoles<TriggerTimingNative>& roles) { natives.bind(applet, roles); }
 
     // Allowed values of the enumerated parameters, the applet's own tables.
     EnumTable onOffTable;  // FG_TRIGGERQUEUE_MODE
