@@ -28,6 +28,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <type_traits>
 #include <utility>
@@ -174,8 +175,12 @@ public:
         for (std::size_t role = 0; role < kCount; ++role) {
             ids_[role] = 0;
             if (!names.names[role]) continue;
-            const std::size_t entry = native_names_detail::entryOf(table, names.names[role]);
-            if (entry < table.size()) ids_[role] = applet.nativeId(entry);
+            for (std::size_t entry = 0; entry < table.size(); ++entry) {
+                if (table[entry] && std::strcmp(table[entry], names.names[role]) == 0) {
+                    ids_[role] = applet.nativeId(entry);
+                    break;
+                }
+            }
         }
     }
 
