@@ -2,6 +2,7 @@
 #     CORE <static library holding the applet class and its tables>
 #     SOURCES <sources of the library itself: Std_entry and Info>
 #     HAP <design file of our HAP format>  HAP_SIZE <bytes of the embedded image>
+#     NATIVES <header of the native table> <its X-macro>
 #     ICON <png file>  [ICON_SIZE <bytes the icon file must have>]
 #     [OUTPUT_DIR <dir>] [NO_RUNTIME_RUNPATH])
 #
@@ -15,8 +16,20 @@
 # does not fit HAP_SIZE, and an icon of another size than ICON_SIZE stops
 # the configuration. The target carries both as properties QORO_HAP_SIZE
 # and QORO_ICON_SIZE, for tests.
+#
+# Every name of the applet's native table is checked against the design
+# when the library compiles: the configuration writes the design's
+# parameter names into <Name>_design_parameters.h (again whenever the
+# design changes) and the library compiles a source that expands the
+# table's X-macro (X(Enumerator, "Design_Name", ...)) with
+# QORO_NATIVE_IN_DESIGN (qoro/framework/native_names.h), so a name the
+# design lacks stops the build, quoted in the error.
 function(qoro_add_applet NAME)
-  cmake_parse_arguments(A "NO_RUNTIME_RUNPATH" "CORE;HAP;HAP_SIZE;ICON;ICON_SIZE;OUTPUT_DIR" "SOURCES" ${ARGN})
+  cmake_parse_arguments(A "NO_RUNTIME_RUNPATH" "CORE;HAP;HAP_SIZE;ICON;ICON_SIZE;OUTPUT_DIR" "SOURCES;NATIVES" ${ARGN})
+  list(LENGTH A_NATIVES natives_arguments)
+  if(NOT natives_arguments EQUAL 2)
+    message(FATAL_ERROR "${NAME}: NATIVES takes the native table's header and its X-macro")
+  endif()
   file(SIZE ${A_ICON} icon_size)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${A_ICON})
   if(A_ICON_SIZE AND NOT icon_size EQUAL A_ICON_SIZE)
@@ -60,7 +73,15 @@ ${NAME}_iconEnd:
   configure_file(${asm}.in ${asm} COPYONLY)
   set_source_files_properties(${asm} PROPERTIES OBJECT_DEPENDS "${packed};${A_ICON}")
 
-  add_library(${NAME} SHARED ${A_SOURCES} ${asm} $<TARGET_OBJECTS:qoro_exports>)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${A_HAP})
+  qoro_write_design_parameters(${NAME} ${A_HAP} ${gen}/${NAME}_design_parameters.h)
+  list(GET A_NATIVES 0 TABLE_HEADER)
+  list(GET A_NATIVES 1 TABLE_MACRO)
+  file(RELATIVE_PATH DESIGN ${PROJECT_SOURCE_DIR} ${A_HAP})
+  set(check ${gen}/${NAME}_native_table_check.cpp)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/native_table_check.cpp.in ${check} @ONLY)
+
+  add_library(${NAME} SHARED ${A_SOURCES} ${asm} ${check} $<TARGET_OBJECTS:qoro_exports>)
   set_target_properties(${NAME} PROPERTIES
     PREFIX ""
     NO_SONAME ON
@@ -81,4 +102,48 @@ ${NAME}_iconEnd:
   target_link_options(${NAME} PRIVATE
     -Wl,--version-script=${PROJECT_SOURCE_DIR}/framework/exports.map
     -Wl,-Bsymbolic ${QORO_NO_UNDEFINED} -Wl,--enable-new-dtags)
+endfunction()
+
+# qoro_write_design_parameters(<Name> <design file> <header>)
+#
+# Writes the names of the design's native parameters (its "param" lines up
+# to the "end" line, in file order) into <header> as
+# qoro::design::<Name>::kDesignParameterNames; the header is written again
+# only when the names change. A name that the list cannot carry (one with a
+# ';') stops the configuration.
+function(qoro_write_design_parameters NAME HAP HEADER)
+  file(STRINGS ${HAP} lines ENCODING UTF-8)
+  file(RELATIVE_PATH design ${PROJECT_SOURCE_DIR} ${HAP})
+  set(entries "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "\r$" "" line "${line}")
+    if(line STREQUAL "end")
+      break()
+    endif()
+    if(line MATCHES "^param\\|([^|]*)\\|")
+      set(name "${CMAKE_MATCH_1}")
+      if(name MATCHES ";")
+        message(FATAL_ERROR "${design}: the parameter name \"${name}\" holds a ';'")
+      endif()
+      string(REPLACE "\\" "\\\\" name "${name}")
+      string(REPLACE "\"" "\\\"" name "${name}")
+      string(APPEND entries "    \"${name}\",\n")
+    endif()
+  endforeach()
+  if(entries STREQUAL "")
+    set(entries "    nullptr,  // the design has no native parameters\n")
+  endif()
+  file(WRITE ${HEADER}.in
+"// Written by the configuration from ${design}: the names of the design's
+// native parameters, in file order.
+#pragma once
+
+namespace qoro::design::${NAME} {
+
+inline constexpr const char* kDesignParameterNames[] = {
+${entries}};
+
+} // namespace qoro::design::${NAME}
+")
+  configure_file(${HEADER}.in ${HEADER} COPYONLY)
 endfunction()

@@ -14,10 +14,15 @@ constexpr uint32_t kHeightPlusYOffsetLimit = 65535;
 // The Bayer pattern the design starts from.
 constexpr int32_t kInitialAppliedPattern = enumValue(kBayerPatternTable, "RedFollowedByGreen");
 
+// Where the features' roles stand in Ambrel's native table.
+constexpr area::AreaScanRoles kAreaScanRoles = area::areaScanRolesIn(kNativeNames);
+constexpr NativeRoles<area::BayerNative> kBayerRoles = nativeRolesIn(kNativeNames, area::kBayerNativeNames);
+constexpr NativeRoles<area::LutNative> kLutRoles = nativeRolesIn(kNativeNames, area::kLutNativeNames);
+
 } // namespace
 
 FgWevWrapperImpl::FgWevWrapperImpl()
-    : AreaScanApplet(kDescription), bayer(*this, bayerShadow, shadow, shadow) {
+    : AreaScanApplet(kDescription, kAreaScanRoles), bayer(*this, bayerShadow, shadow, shadow) {
     image.rules = area::ImageFormatRules{kOutputFormatTable, kBitAlignmentTable, kYesNoTable,
                                          kCameraLinkTypeTable, kHeightPlusYOffsetLimit};
     image.offsetObserver = &bayer;
@@ -38,8 +43,8 @@ FgWevWrapperImpl::FgWevWrapperImpl()
 
 void FgWevWrapperImpl::bindFeatures() {
     AreaScanApplet::bindFeatures();
-    bayer.bind();
-    lut.bind();
+    bayer.bind(kBayerRoles);
+    lut.bind(kLutRoles);
 }
 
 void FgWevWrapperImpl::initAppliedPattern() { bayer.appliedPattern = kInitialAppliedPattern; }

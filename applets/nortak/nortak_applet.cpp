@@ -60,16 +60,16 @@ void FgWevWrapperImpl::writeDesign(const SetterRow& row, int32_t value) {
     switch (row.write) {
     case DesignWrite::Value:
         for (std::size_t i = 0; i < row.nativeCount; ++i)
-            area::writeNative32(*this, nativeAfter(row.native, i), value);
+            writeUint32(*this, nativeIdOf(nativeAfter(row.native, i)), static_cast<uint32_t>(value));
         return;
     case DesignWrite::RowIndex:
-        area::writeNative32(*this, row.native, rowIndexOf(row.members, value));
+        writeUint32(*this, nativeIdOf(row.native), static_cast<uint32_t>(rowIndexOf(row.members, value)));
         return;
     case DesignWrite::Flag:
-        area::writeNative32(*this, row.native, value == 1 ? 1 : 0);
+        writeUint32(*this, nativeIdOf(row.native), value == 1 ? 1 : 0);
         return;
     case DesignWrite::EventRequest:
-        area::writeNative32(*this, row.native, kEventRequest);
+        writeUint32(*this, nativeIdOf(row.native), kEventRequest);
         return;
     case DesignWrite::Nothing:
         return;
@@ -96,7 +96,7 @@ void FgWevWrapperImpl::setRate(const SetterRow& row, double value, bool throwOnE
                                         ? area::checkRange(value, row.minimum, row.maximum)
                                         : area::CheckResult{FG_OUT_OF_RANGE};
     area::applySetter(throwOnError, check, shadow.*row.doubleShadow, value, [&] {
-        area::writeNative(*this, row.native, &value, 0, FG_VALUE_TYPE_DOUBLE, true);
+        writeDouble(*this, nativeIdOf(row.native), value);
     });
 }
 
@@ -116,21 +116,15 @@ bool FgWevWrapperImpl::loadParameters(Fg_ConfigFileParser& parser) {
 
 // ---- values computed from the design ----
 
-uint32_t FgWevWrapperImpl::readUint32(Native native) {
-    uint32_t value = 0;
-    area::readNative(*this, native, &value, 0, FG_VALUE_TYPE_UINT32, true);
-    return value;
-}
-
 uint32_t FgWevWrapperImpl::fillLevel() {
     // Any overflow value counts as a full buffer, without asking for the level.
-    if (readUint32(Native::OverflowOccurred) != 0) return Status::kOverflowFillLevel;
-    return readUint32(Native::FillLevel);
+    if (readUint32(*this, nativeIdOf(Native::OverflowOccurred)) != 0) return Status::kOverflowFillLevel;
+    return readUint32(*this, nativeIdOf(Native::FillLevel));
 }
 
 uint32_t FgWevWrapperImpl::camStatusExtended() {
     const uint32_t level = fillLevel();
-    const uint32_t overflow = readUint32(Native::OverflowOccurred);
+    const uint32_t overflow = readUint32(*this, nativeIdOf(Native::OverflowOccurred));
     uint32_t status = 0;
     const int32_t result =
         hostGetParameterWithType(qoro::FG_CAMSTATUS_EXTENDED, &status, 0, FG_VALUE_TYPE_UINT32);
@@ -162,7 +156,7 @@ void FgWevWrapperImpl::getCamStatus(void* out) {
 
 void FgWevWrapperImpl::getNumberOfRams(void* out) {
     // The count read stays in the caller's buffer also when it is refused.
-    area::readNative(*this, Native::NumberOfRamModules, out, 0, FG_VALUE_TYPE_UINT32, true);
+    readNativeId(*this, nativeIdOf(Native::NumberOfRamModules), out, FG_VALUE_TYPE_UINT32);
     uint32_t count = 0;
     std::memcpy(&count, out, sizeof count);
     if (count != kExpectedRamModules) throw static_cast<int>(FG_HOST_RUNTIME_MISSING);

@@ -9,8 +9,8 @@
 
 #include "nortak/native_parameters.h"
 #include "nortak/setter_table.h"
-#include "qoro/area/native_access.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
+#include "qoro/framework/native_access.h"
 
 namespace qoro::nortak {
 
@@ -44,14 +44,14 @@ public:
     void getShadow(void* out) const {
         constexpr const SetterRow& row = setterRowOf(Id);
         static_assert(row.intShadow != nullptr, "a shadow getter reads an int32 shadow value");
-        area::getCached(shadow.*row.intShadow, out);
+        getCached(shadow.*row.intShadow, out);
     }
 
     // A native read into the caller's buffer with the native's own type
     // code (DMA 0); a null buffer or a runtime failure is thrown.
     template <Native N, int32_t Type>
     void getNative(void* out) {
-        area::readNative(*this, N, out, 0, Type, true);
+        readNativeId(*this, nativeIdOf(N), out, Type);
     }
 
     // ---- values computed from the design ----
@@ -67,7 +67,6 @@ public:
     int32_t nativeIdOf(Native native) const { return nativeId(static_cast<std::size_t>(native)); }
 
 private:
-    uint32_t readUint32(Native native);
     uint32_t fillLevel();
     uint32_t camStatusExtended();
     void writeDesign(const SetterRow& row, int32_t value);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "qoro/area/native_access.h"
 #include "qoro/area/setter_contract.h"
 #include "qoro/framework/error_codes.h"
+#include "qoro/framework/native_access.h"
 
 namespace qoro::sorvik {
 
@@ -73,7 +73,7 @@ void markDeadPixels(const ShadingImage& black, const ShadingImage& gray, uint32_
 void DeadPixelShading::setShadingDeadPixelInterpolationEnable(int32_t on, bool throwOnError) {
     const area::CheckResult check = (on == 0 || on == 1) ? area::kAccepted : FG_OUT_OF_RANGE;
     area::applySetter(throwOnError, check, shadow_.interpolationEnable, on, [&] {
-        area::writeUint32(applet_, natives, DeadPixelNative::ReplacementEnable, static_cast<uint32_t>(on));
+        writeUint32(applet_, natives, DeadPixelNative::ReplacementEnable, static_cast<uint32_t>(on));
     });
 }
 
@@ -83,11 +83,11 @@ void DeadPixelShading::setShadingDeadPixelInterpolationThreshold(uint32_t thresh
 }
 
 void DeadPixelShading::getShadingDeadPixelInterpolationEnable(void* out) const {
-    area::getCached(shadow_.interpolationEnable, out);
+    getCached(shadow_.interpolationEnable, out);
 }
 
 void DeadPixelShading::getShadingDeadPixelInterpolationThreshold(void* out) const {
-    area::getCached(shadow_.interpolationThreshold, out);
+    getCached(shadow_.interpolationThreshold, out);
 }
 
 void DeadPixelShading::checkReferenceImage(const ShadingImage& image) const {

@@ -13,9 +13,9 @@
 #include <cstdint>
 
 #include "qoro/applet_api.h"
-#include "qoro/area/native_binding.h"
 #include "qoro/area/shading.h"
 #include "qoro/area/shading_access.h"
+#include "qoro/framework/native_access.h"
 
 namespace qoro::sorvik {
 
@@ -26,9 +26,9 @@ struct DeadPixelShadows {
 
 enum class DeadPixelNative { ReplacementEnable, Count };
 
-inline constexpr area::NativeBinding<DeadPixelNative>::Names kDeadPixelNativeNames = {
+inline constexpr NativeRoleNames<DeadPixelNative> kDeadPixelNativeNames = {{
     "Device1_Process0_NoiseFilter_EnableDeadPixelReplacement_Value",
-};
+}};
 
 inline constexpr uint16_t kDeadPixelMark = 65535;
 inline constexpr uint16_t kMaxUnmarkedOffset = 65534;
@@ -47,9 +47,8 @@ public:
                      area::ShadingAccess& access)
         : applet_(applet), shadow_(shadow), shading_(shading), access_(access) {}
 
-    void bind(const area::NativeBinding<DeadPixelNative>::Names& names = kDeadPixelNativeNames) {
-        natives.bind(applet_, names);
-    }
+    // Binds the role to the id the applet resolved for its table.
+    void bind(const NativeRoles<DeadPixelNative>& roles) { natives.bind(applet_, roles); }
 
     // FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE: FG_ON or FG_OFF; written
     // to the design's replacement switch, restored when that fails.
@@ -70,7 +69,7 @@ public:
     // the same pass.
     int32_t writeActLine(ShadingHandle* handle, int32_t line);
 
-    area::NativeBinding<DeadPixelNative> natives;
+    NativeBinding<DeadPixelNative> natives;
 
 private:
     FgWevWrapperCommon& applet_;

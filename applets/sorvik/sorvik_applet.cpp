@@ -11,9 +11,16 @@ namespace {
 // The bound on height + y offset: one line less than the colour applet's.
 constexpr uint32_t kHeightPlusYOffsetLimit = 65534;
 
+// Where the features' roles stand in Sorvik's native table; its one look-up
+// table takes the gray table's names.
+constexpr area::AreaScanRoles kAreaScanRoles = area::areaScanRolesIn(kNativeNames);
+constexpr NativeRoles<area::LutNative> kLutRoles = nativeRolesIn(kNativeNames, area::kGrayLutNativeNames);
+constexpr NativeRoles<area::GrayNative> kGrayRoles = nativeRolesIn(kNativeNames, area::kGrayNativeNames);
+constexpr NativeRoles<DeadPixelNative> kDeadPixelRoles = nativeRolesIn(kNativeNames, kDeadPixelNativeNames);
+
 } // namespace
 
-FgWevWrapperImpl::FgWevWrapperImpl() : AreaScanApplet(kDescription) {
+FgWevWrapperImpl::FgWevWrapperImpl() : AreaScanApplet(kDescription, kAreaScanRoles) {
     shadow.format = area::kFormatGray;
     image.rules = area::ImageFormatRules{kOutputFormatTable, kBitAlignmentTable, kYesNoTable,
                                          kCameraLinkTypeTable, kHeightPlusYOffsetLimit};
@@ -31,9 +38,9 @@ FgWevWrapperImpl::FgWevWrapperImpl() : AreaScanApplet(kDescription) {
 
 void FgWevWrapperImpl::bindFeatures() {
     AreaScanApplet::bindFeatures();
-    lut.bind(area::kGrayLutNativeNames);
-    gray.bind();
-    deadPixels.bind();
+    lut.bind(kLutRoles);
+    gray.bind(kGrayRoles);
+    deadPixels.bind(kDeadPixelRoles);
 }
 
 void FgWevWrapperImpl::applyDefaults() { applyDefaultValues(*this, kDispatchTable, kDescription.defaults); }

@@ -1,7 +1,7 @@
 #include "qoro/area/bayer_white_balance.h"
 
-#include "qoro/area/native_access.h"
 #include "qoro/area/setter_contract.h"
+#include "qoro/framework/native_access.h"
 
 namespace qoro::area {
 

@@ -1,7 +1,7 @@
 #include "qoro/area/gray_processing.h"
 
-#include "qoro/area/native_access.h"
 #include "qoro/area/setter_contract.h"
+#include "qoro/framework/native_access.h"
 
 namespace qoro::area {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "qoro/area/native_access.h"
 #include "qoro/area/node_limits.h"
 #include "qoro/area/setter_contract.h"
 #include "qoro/framework/error_codes.h"
+#include "qoro/framework/native_access.h"
 #include "qoro/framework/standard_ids.h"
 
 namespace qoro::area {

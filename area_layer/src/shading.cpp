@@ -8,10 +8,10 @@
 #include <type_traits>
 
 #include "imagert.h"
-#include "qoro/area/native_access.h"
 #include "qoro/area/node_limits.h"
 #include "qoro/area/setter_contract.h"
 #include "qoro/framework/error_codes.h"
+#include "qoro/framework/native_access.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/framework/temp_file.h"
 #include "qoro/platform/platform.h"

@@ -1,9 +1,9 @@
 #include "qoro/area/trigger_modes.h"
 
-#include "qoro/area/native_access.h"
 #include "qoro/area/node_limits.h"
 #include "qoro/area/setter_contract.h"
 #include "qoro/framework/error_codes.h"
+#include "qoro/framework/native_access.h"
 #include "qoro/framework/temp_file.h"
 
 namespace qoro::area {

@@ -2,10 +2,10 @@
 
 #include <initializer_list>
 
-#include "qoro/area/native_access.h"
 #include "qoro/area/node_limits.h"
 #include "qoro/area/setter_contract.h"
 #include "qoro/framework/error_codes.h"
+#include "qoro/framework/native_access.h"
 
 namespace qoro::area {
 

@@ -49,7 +49,7 @@ void FgWevWrapperCommon::initParameterRegistry() {
 void FgWevWrapperCommon::resolveNativeParameterIds() {
     for (std::size_t i = 0; i < description_.nativeNames.size(); ++i)
         nativeIds[i] = hostGetParameterIdByName(description_.nativeNames[i]);
-    bindIdentityNatives();
+    identityNatives.bind(*this, description_.identityNatives);
 }
 
 void FgWevWrapperCommon::buildParameterInfoTree() {

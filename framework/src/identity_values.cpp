@@ -9,31 +9,6 @@
 
 namespace qoro {
 
-// The natives come from the applet's resolved table, without asking the
-// runtime again; a name the applet does not list keeps id 0.
-void FgWevWrapperCommon::bindIdentityNatives() {
-    for (std::size_t n = 0; n < kIdentityNativeCount; ++n) {
-        identityNativeIds[n] = 0;
-        for (std::size_t i = 0; i < description_.nativeNames.size(); ++i) {
-            const char* name = description_.nativeNames[i];
-            if (name && std::strcmp(name, kIdentityNativeNames[n]) == 0) {
-                identityNativeIds[n] = nativeIds[i];
-                break;
-            }
-        }
-    }
-}
-
-const char* const FgWevWrapperCommon::kIdentityNativeNames[kIdentityNativeCount] = {
-    "Device1_Process0_AppletProperties_AppletUid",
-    "Device1_Process0_AppletProperties_BuildTime",
-    "Device1_Process0_BoardStatus_FpgaTemperature",
-    "Device1_Process0_BoardStatus_FpgaVccInt",
-    "Device1_Process0_BoardStatus_FpgaVccAux",
-    "Device1_Process0_BoardStatus_BoardPower",
-    "Device1_Process0_BoardStatus_FpgaDNA",
-};
-
 namespace {
 
 // The applet's version and revision, the same for every applet.
@@ -48,7 +23,7 @@ void requireOutput(const void* out) {
 
 void FgWevWrapperCommon::readIdentityNative(IdentityNative native, void* out, int32_t type) {
     requireOutput(out);
-    const int32_t result = hostGetParameterWithType(identityNativeIds[native], out, 0, type);
+    const int32_t result = hostGetParameterWithType(identityNatives.id(native), out, 0, type);
     if (result != 0) throw static_cast<int>(result);
 }
 
@@ -63,11 +38,11 @@ void FgWevWrapperCommon::getAppletRevision(void* out) {
 }
 
 void FgWevWrapperCommon::getAppletId(void* out) {
-    readIdentityNative(kAppletUid, out, FG_VALUE_TYPE_STRING);
+    readIdentityNative(IdentityNative::AppletUid, out, FG_VALUE_TYPE_STRING);
 }
 
 void FgWevWrapperCommon::getAppletBuildTime(void* out) {
-    readIdentityNative(kBuildTime, out, FG_VALUE_TYPE_STRING);
+    readIdentityNative(IdentityNative::BuildTime, out, FG_VALUE_TYPE_STRING);
 }
 
 void FgWevWrapperCommon::getHapFile(void* out) {
@@ -82,23 +57,23 @@ void FgWevWrapperCommon::getDmaStatus(void* out) {
 }
 
 void FgWevWrapperCommon::getSystemMonitorFpgaTemperature(void* out) {
-    readIdentityNative(kFpgaTemperature, out, FG_VALUE_TYPE_DOUBLE);
+    readIdentityNative(IdentityNative::FpgaTemperature, out, FG_VALUE_TYPE_DOUBLE);
 }
 
 void FgWevWrapperCommon::getSystemMonitorFpgaVccInt(void* out) {
-    readIdentityNative(kFpgaVccInt, out, FG_VALUE_TYPE_DOUBLE);
+    readIdentityNative(IdentityNative::FpgaVccInt, out, FG_VALUE_TYPE_DOUBLE);
 }
 
 void FgWevWrapperCommon::getSystemMonitorFpgaVccAux(void* out) {
-    readIdentityNative(kFpgaVccAux, out, FG_VALUE_TYPE_DOUBLE);
+    readIdentityNative(IdentityNative::FpgaVccAux, out, FG_VALUE_TYPE_DOUBLE);
 }
 
 void FgWevWrapperCommon::getSystemMonitorBoardPower(void* out) {
-    readIdentityNative(kBoardPower, out, FG_VALUE_TYPE_DOUBLE);
+    readIdentityNative(IdentityNative::BoardPower, out, FG_VALUE_TYPE_DOUBLE);
 }
 
 void FgWevWrapperCommon::getSystemMonitorFpgaDna(void* out) {
-    readIdentityNative(kFpgaDna, out, FG_VALUE_TYPE_UINT64);
+    readIdentityNative(IdentityNative::FpgaDna, out, FG_VALUE_TYPE_UINT64);
 }
 
 } // namespace qoro

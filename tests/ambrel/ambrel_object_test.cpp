@@ -1,6 +1,6 @@
 // Ambrel's applet object built directly (not through its library): the
-// values its constructor leaves, and the native accessors and cached-value
-// getters bound to its native ids.
+// values its constructor leaves, and the native helpers and cached-value
+// getters over its native ids.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,6 +13,7 @@
 #include "ambrel/registry_table.h"
 #include "qoro/area/camera_simulator.h"
 #include "qoro/area/native_access.h"
+#include "qoro/framework/native_access.h"
 #include "qoro/framework/startup.h"
 #include "sim/hostrt5_control.h"
 
@@ -82,6 +83,8 @@ TEST(AmbrelObject, ConstructorLeavesTheStartingValues) {
     EXPECT_EQ(applet.getLoadAppletId(), 0);
 }
 
+// The accessors by an applet's Native enumeration that Wendap still uses;
+// this test goes with them.
 TEST(AmbrelObject, NativeAccessorsFollowTheThrowOnErrorFlag) {
     qoro::sim::RuntimeControl runtime;
     runtime.reset();
@@ -117,6 +120,48 @@ TEST(AmbrelObject, NativeAccessorsFollowTheThrowOnErrorFlag) {
     EXPECT_GT(temperature, 0.0);
 }
 
+TEST(AmbrelObject, NativeHelpersWriteAndReadByIdAndRefuseANullBuffer) {
+    qoro::sim::RuntimeControl runtime;
+    runtime.reset();
+    Started started(AMBREL_DESIGN);
+    ASSERT_NE(started.applet, nullptr);
+    FgWevWrapperImpl& applet = *started.applet;
+    const int32_t fullMode = applet.nativeIdOf(Native::CameraFullMode);
+    ASSERT_EQ(fullMode, runtime.nativeId("Device1_Process0_Camera_FullMode"));
+
+    // A successful write reaches the design under the id.
+    qoro::writeUint32(applet, fullMode, 1);
+    uint32_t full = 0;
+    EXPECT_EQ(runtime.getNativeValue("Device1_Process0_Camera_FullMode", &full, FG_VALUE_TYPE_UINT32), 0);
+    EXPECT_EQ(full, 1u);
+    EXPECT_GT(qoro::readDouble(applet, applet.nativeIdOf(Native::BoardStatusFpgaTemperature)), 0.0);
+    runtime.clearJournal();
+
+    // A null buffer: refused before the runtime is asked.
+    EXPECT_EQ(thrownBy([](FgWevWrapperImpl& a) {
+                  qoro::writeNativeId(a, a.nativeIdOf(Native::CameraFullMode), nullptr, FG_VALUE_TYPE_UINT32);
+              }, applet),
+              -2070);
+    EXPECT_EQ(thrownBy([](FgWevWrapperImpl& a) {
+                  qoro::readNativeId(a, a.nativeIdOf(Native::CameraFullMode), nullptr, FG_VALUE_TYPE_UINT32);
+              }, applet),
+              -2070);
+    EXPECT_EQ(runtime.journalSize(), 0u);
+
+    // A runtime failure is thrown as its code, reads and writes alike.
+    runtime.failNativeWrite("Device1_Process0_Camera_FullMode", -99);
+    EXPECT_EQ(thrownBy([](FgWevWrapperImpl& a) {
+                  qoro::writeUint32(a, a.nativeIdOf(Native::CameraFullMode), 0);
+              }, applet),
+              -99);
+    runtime.failNativeRead("Device1_Process0_Camera_DvalMode", -98);
+    EXPECT_EQ(thrownBy([](FgWevWrapperImpl& a) {
+                  qoro::readUint32(a, a.nativeIdOf(Native::CameraDvalMode));
+              }, applet),
+              -98);
+    EXPECT_EQ(runtime.journalSize(), 2u);
+}
+
 TEST(AmbrelObject, NativesTheDesignLacksAreStillPassedOnWithIdZero) {
     qoro::sim::RuntimeControl runtime;
     runtime.reset();
@@ -124,7 +169,7 @@ TEST(AmbrelObject, NativesTheDesignLacksAreStillPassedOnWithIdZero) {
     ASSERT_NE(started.applet, nullptr);
     EXPECT_EQ(started.applet->nativeIdOf(Native::CameraFullMode), 0);
     runtime.clearJournal();
-    EXPECT_EQ(thrownBy([](FgWevWrapperImpl& a) { qoro::area::writeNative32(a, Native::CameraFullMode, 1); },
+    EXPECT_EQ(thrownBy([](FgWevWrapperImpl& a) { qoro::writeUint32(a, a.nativeIdOf(Native::CameraFullMode), 1); },
                        *started.applet),
               -2070);
     ASSERT_EQ(runtime.journalSize(), 1u);
@@ -135,17 +180,17 @@ TEST(AmbrelObject, CachedGettersCopyTheShadowWidth) {
     const int32_t width = 1024;
     const double rate = 10.0;
     uint64_t out = ~uint64_t{0};
-    qoro::area::getCached(width, &out);
+    qoro::getCached(width, &out);
     EXPECT_EQ(out, 0xFFFF'FFFF'0000'0400ull) << "an int parameter writes 32 bits";
-    qoro::area::getCached(rate, &out);
+    qoro::getCached(rate, &out);
     double back = 0;
     std::memcpy(&back, &out, sizeof back);
     EXPECT_EQ(back, 10.0);
     int32_t depth = 0;
-    qoro::area::getConstant<8>(&depth);
+    qoro::getConstant<8>(&depth);
     EXPECT_EQ(depth, 8);
     try {
-        qoro::area::getCached(width, nullptr);
+        qoro::getCached(width, nullptr);
         FAIL();
     } catch (int code) {
         EXPECT_EQ(code, -2070);
@@ -173,7 +218,8 @@ TEST(AmbrelObject, ARequestedGapPastTheLineIsRefusedWhenApplied) {
     qoro::area::SimulatorShadows shadows;
     qoro::area::SimulatorWorkingValues work;
     qoro::area::CameraSimulator simulator(*started.applet, shadows, work);
-    simulator.bind();
+    static constexpr auto kRoles = qoro::nativeRolesIn(qoro::ambrel::kNativeNames, qoro::area::kSimulatorNativeNames);
+    simulator.bind(kRoles);
     simulator.initWorkingGeometry();
     simulator.initPixelClockLimit();
     simulator.initCachedFrameRate();

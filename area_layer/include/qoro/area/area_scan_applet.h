@@ -21,10 +21,37 @@
 
 namespace qoro::area {
 
+// Where the roles of the features every area-scan applet takes stand in
+// its native table.
+struct AreaScanRoles {
+    NativeRoles<ImageNative> image;
+    NativeRoles<SimulatorNative> cameraSimulator;
+    NativeRoles<ImageSelectNative> imageSelect;
+    NativeRoles<TriggerTimingNative> triggerTiming;
+    NativeRoles<TriggerModesNative> triggerModes;
+    NativeRoles<ShadingNative> shading;
+};
+
+// The roles matched by the features' design names in an applet's table
+// (keep the result in a constexpr variable: a role the table lacks stops
+// the compilation).
+constexpr AreaScanRoles areaScanRolesIn(Table<const char*> nativeNames) {
+    return AreaScanRoles{
+        nativeRolesIn(nativeNames, kImageNativeNames),
+        nativeRolesIn(nativeNames, kSimulatorNativeNames),
+        nativeRolesIn(nativeNames, kImageSelectNativeNames),
+        nativeRolesIn(nativeNames, kTriggerTimingNativeNames),
+        nativeRolesIn(nativeNames, kTriggerModesNativeNames),
+        nativeRolesIn(nativeNames, kShadingNativeNames),
+    };
+}
+
 class AreaScanApplet : public FgWevWrapperCommon {
 public:
-    explicit AreaScanApplet(const AppletDescription& description)
+    // roles: a constant that lives as long as the program.
+    AreaScanApplet(const AppletDescription& description, const AreaScanRoles& roles)
         : FgWevWrapperCommon(description),
+          featureRoles(roles),
           image(*this, shadow),
           cameraSimulator(*this, shadow, simulator),
           imageSelect(*this, shadow, shadow),
@@ -78,17 +105,20 @@ protected:
     // design starts from; a gray applet has none.
     virtual void initAppliedPattern() {}
 
-    // Binds each feature's natives by design name from the resolved table
-    // (no further runtime look-up). An applet with other names or further
-    // features overrides it and calls the base.
+    // Binds each feature's roles to the ids resolved for the table (no
+    // further runtime look-up). An applet with further features overrides
+    // it and calls the base.
     virtual void bindFeatures() {
-        image.bind();
-        cameraSimulator.bind();
-        imageSelect.bind();
-        triggerTiming.bind();
-        triggerModes.bind();
-        shading.bind();
+        image.bind(featureRoles.image);
+        cameraSimulator.bind(featureRoles.cameraSimulator);
+        imageSelect.bind(featureRoles.imageSelect);
+        triggerTiming.bind(featureRoles.triggerTiming);
+        triggerModes.bind(featureRoles.triggerModes);
+        shading.bind(featureRoles.shading);
     }
+
+    // Where the features' roles stand in the applet's native table.
+    const AreaScanRoles& featureRoles;
 
     AreaScanShadows shadow;
     SimulatorWorkingValues simulator;

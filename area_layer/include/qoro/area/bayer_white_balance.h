@@ -9,9 +9,9 @@
 #include <cstdint>
 
 #include "qoro/area/image_format.h"
-#include "qoro/area/native_binding.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/applet_tables.h"
+#include "qoro/framework/native_access.h"
 
 namespace qoro::area {
 
@@ -24,13 +24,13 @@ enum class BayerNative {
     Count
 };
 
-inline constexpr NativeBinding<BayerNative>::Names kBayerNativeNames = {
+inline constexpr NativeRoleNames<BayerNative> kBayerNativeNames = {{
     "Device1_Process0_Bayer_White_BayerInit",
     "Device1_Process0_Bayer_Bayer_BayerInit",
     "Device1_Process0_Bayer_White_GreenCoefficient",
     "Device1_Process0_Bayer_White_RedCoefficient",
     "Device1_Process0_Bayer_White_BlueCoefficient",
-};
+}};
 
 struct BayerShadows {
     int32_t bayerInit = 2;  // RedFollowedByGreen
@@ -61,9 +61,8 @@ public:
                       const ShadingShadows& shading)
         : applet_(applet), shadow_(shadow), region_(region), shading_(shading) {}
 
-    void bind(const NativeBinding<BayerNative>::Names& names = kBayerNativeNames) {
-        natives.bind(applet_, names);
-    }
+    // Binds the roles to the ids the applet resolved for its table.
+    void bind(const NativeRoles<BayerNative>& roles) { natives.bind(applet_, roles); }
 
     void setBayerInit(int32_t pattern, bool throwOnError);
     void setScalingFactorRed(double factor, bool throwOnError);

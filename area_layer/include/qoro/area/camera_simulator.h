@@ -12,9 +12,9 @@
 #include <cstdint>
 
 #include "qoro/area/area_values.h"
-#include "qoro/area/native_binding.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/applet_tables.h"
+#include "qoro/framework/native_access.h"
 
 namespace qoro::area {
 
@@ -37,7 +37,7 @@ enum class SimulatorNative {
     Count
 };
 
-inline constexpr NativeBinding<SimulatorNative>::Names kSimulatorNativeNames = {
+inline constexpr NativeRoleNames<SimulatorNative> kSimulatorNativeNames = {{
     "Device1_Process0_CameraSimulator_Size_ImageWidth",
     "Device1_Process0_CameraSimulator_LineGap_Number",
     "Device1_Process0_CameraSimulator_Size_ImageHeight",
@@ -53,7 +53,7 @@ inline constexpr NativeBinding<SimulatorNative>::Names kSimulatorNativeNames = {
     "Device1_Process0_CameraSimulator_PixelFrequency_RepeatPat_Divisor",
     "Device1_Process0_CameraSimulator_TriggerValve_FreeRun_Select",
     "Device1_Process0_CameraSimulator_TriggerValve_TriggerValve_Mode",
-};
+}};
 
 // The accepted values of the enumerated simulator parameters, from the
 // applet's enumeration tables.
@@ -92,9 +92,11 @@ public:
     CameraSimulator(FgWevWrapperCommon& applet, SimulatorShadows& shadow, SimulatorWorkingValues& work)
         : applet_(applet), shadow_(shadow), work_(work) {}
 
-    void bind(const NativeBinding<SimulatorNative>::Names& names = kSimulatorNativeNames) {
-        natives.bind(applet_, names);
-    }
+    // Binds the roles to the ids the applet resolved for its table.
+    void bind(const NativeRoles<SimulatorNative>& roles) { natives.bind(applet_, roles); }
+    // To be removed once the line-scan applets bind by compile-time roles:
+    // matched by name at start-up, a name the applet lacks keeps id 0.
+    void bind(const NativeRoleNames<SimulatorNative>& names = kSimulatorNativeNames) { natives.bind(applet_, names); }
 
     // The post-initialisation: working geometry (gaps 0), pixel-clock limit
     // and cached frame rate, and the pixel frequency's description maximum.

@@ -10,16 +10,16 @@
 #include "qoro/applet_api.h"
 #include "qoro/area/enum_tables.h"
 #include "qoro/area/lut.h"
-#include "qoro/area/native_binding.h"
 #include "qoro/area/shadows.h"
+#include "qoro/framework/native_access.h"
 
 namespace qoro::area {
 
 enum class GrayNative { NoiseFilterSelect, Count };
 
-inline constexpr NativeBinding<GrayNative>::Names kGrayNativeNames = {
+inline constexpr NativeRoleNames<GrayNative> kGrayNativeNames = {{
     "Device1_Process0_NoiseFilter_Select_Value",
-};
+}};
 
 class GrayProcessing {
 public:
@@ -28,9 +28,11 @@ public:
     GrayProcessing(FgWevWrapperCommon& applet, int32_t& format, GrayShadows& shadow, Lut& lut)
         : applet_(applet), format_(format), shadow_(shadow), lut_(lut) {}
 
-    void bind(const NativeBinding<GrayNative>::Names& names = kGrayNativeNames) {
-        natives.bind(applet_, names);
-    }
+    // Binds the roles to the ids the applet resolved for its table.
+    void bind(const NativeRoles<GrayNative>& roles) { natives.bind(applet_, roles); }
+    // To be removed once the line-scan applets bind by compile-time roles:
+    // matched by name at start-up, a name the applet lacks keeps id 0.
+    void bind(const NativeRoleNames<GrayNative>& names = kGrayNativeNames) { natives.bind(applet_, names); }
 
     // FG_FORMAT: FG_GRAY only (-6000 otherwise); stored, nothing written.
     void setFormat(int32_t format, bool throwOnError);

@@ -13,9 +13,9 @@
 #include <optional>
 
 #include "qoro/area/area_values.h"
-#include "qoro/area/native_binding.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/applet_tables.h"
+#include "qoro/framework/native_access.h"
 
 namespace qoro::area {
 
@@ -34,7 +34,7 @@ enum class ImageNative {
     Count
 };
 
-inline constexpr NativeBinding<ImageNative>::Names kImageNativeNames = {
+inline constexpr NativeRoleNames<ImageNative> kImageNativeNames = {{
     "Device1_Process0_Buffer_0_DRAM_A_0_XLength",
     "Device1_Process0_Buffer_0_DRAM_A_0_YLength",
     "Device1_Process0_Buffer_0_DRAM_A_0_XOffset",
@@ -46,7 +46,7 @@ inline constexpr NativeBinding<ImageNative>::Names kImageNativeNames = {
     "Device1_Process0_Shading_ShadingBuffer_UpdateROI",
     "Device1_Process0_Camera_FullMode",
     "Device1_Process0_Camera_DvalMode",
-};
+}};
 
 // Told when an offset's new value has reached the design, so that a value
 // derived from the offsets' parity follows (the Bayer pattern).
@@ -86,9 +86,11 @@ public:
 
     ImageFormat(FgWevWrapperCommon& applet, ImageShadows& shadow) : applet_(applet), shadow_(shadow) {}
 
-    void bind(const NativeBinding<ImageNative>::Names& names = kImageNativeNames) {
-        natives.bind(applet_, names);
-    }
+    // Binds the roles to the ids the applet resolved for its table.
+    void bind(const NativeRoles<ImageNative>& roles) { natives.bind(applet_, roles); }
+    // To be removed once the line-scan applets bind by compile-time roles:
+    // matched by name at start-up, a name the applet lacks keeps id 0.
+    void bind(const NativeRoleNames<ImageNative>& names = kImageNativeNames) { natives.bind(applet_, names); }
 
     void setWidth(uint32_t width, bool throwOnError);
     void setHeight(uint32_t height, bool throwOnError);

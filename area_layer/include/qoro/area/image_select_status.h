@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "qoro/area/native_binding.h"
 #include "qoro/area/shadows.h"
+#include "qoro/framework/native_access.h"
 
 namespace qoro::area {
 
@@ -20,13 +20,13 @@ enum class ImageSelectNative {
     Count
 };
 
-inline constexpr NativeBinding<ImageSelectNative>::Names kImageSelectNativeNames = {
+inline constexpr NativeRoleNames<ImageSelectNative> kImageSelectNativeNames = {{
     "Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor",
     "Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number",
     "Device1_Process0_Overflow_OverflowOccurred",
     "Device1_Process0_Buffer_0_DRAM_A_0_FillLevel",
     "Device1_Process1_Trigger_TriggerInput_InputStatus_Status",
-};
+}};
 
 class ImageSelectStatus {
 public:
@@ -43,9 +43,11 @@ public:
                       const SimulatorShadows& simulator)
         : applet_(applet), shadow_(shadow), simulator_(simulator) {}
 
-    void bind(const NativeBinding<ImageSelectNative>::Names& names = kImageSelectNativeNames) {
-        natives.bind(applet_, names);
-    }
+    // Binds the roles to the ids the applet resolved for its table.
+    void bind(const NativeRoles<ImageSelectNative>& roles) { natives.bind(applet_, roles); }
+    // To be removed once the line-scan applets bind by compile-time roles:
+    // matched by name at start-up, a name the applet lacks keeps id 0.
+    void bind(const NativeRoleNames<ImageSelectNative>& names = kImageSelectNativeNames) { natives.bind(applet_, names); }
 
     void setImageSelectPeriod(int32_t period, bool throwOnError);
     void setImageSelect(int32_t phase, bool throwOnError);

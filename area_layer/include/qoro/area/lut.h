@@ -15,25 +15,25 @@
 #include "qoro/applet_api.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
-#include "qoro/area/native_binding.h"
+#include "qoro/framework/native_access.h"
 
 namespace qoro::area {
 
 // The tables' natives, by role. A gray applet binds only the first.
 enum class LutNative { Red, Green, Blue, Count, Gray = Red };
 
-inline constexpr NativeBinding<LutNative>::Names kLutNativeNames = {
+inline constexpr NativeRoleNames<LutNative> kLutNativeNames = {{
     "Device1_Process0_LookupTable_R_LUTcontent",
     "Device1_Process0_LookupTable_G_LUTcontent",
     "Device1_Process0_LookupTable_B_LUTcontent",
-};
+}};
 
 // A gray applet's one table, in the first role.
-inline constexpr NativeBinding<LutNative>::Names kGrayLutNativeNames = {
+inline constexpr NativeRoleNames<LutNative> kGrayLutNativeNames = {{
     "Device1_Process0_LookupTable_LookupTable_LUTcontent",
     nullptr,
     nullptr,
-};
+}};
 
 // The id of a LUT data file's one "[gray]" section.
 inline constexpr int32_t kGrayLutSectionId = 3;
@@ -57,9 +57,11 @@ public:
     // (role Red).
     Lut(FgWevWrapperCommon& applet, LutShadows& shadow, std::size_t channelCount = 3);
 
-    void bind(const NativeBinding<LutNative>::Names& names = kLutNativeNames) {
-        natives.bind(applet, names);
-    }
+    // Binds the roles to the ids the applet resolved for its table.
+    void bind(const NativeRoles<LutNative>& roles) { natives.bind(applet, roles); }
+    // To be removed once the line-scan applets bind by compile-time roles:
+    // matched by name at start-up, a name the applet lacks keeps id 0.
+    void bind(const NativeRoleNames<LutNative>& names = kLutNativeNames) { natives.bind(applet, names); }
 
     // ---- setters (value, throwOnError) ----
     void setLutType(int32_t type, bool throwOnError);

@@ -1,18 +1,24 @@
-// Native-parameter accessors and cached-value getters: the two families
-// every parameter handler reaches the design and its shadow values
-// through. They are written once and bound to an applet's own native ids
-// (its Native enumeration) and shadow members.
+// To be removed with Wendap's last use: the accessors of a native by an
+// applet's own Native enumeration, with a DMA index and a flag that drops
+// failures. Everything else reaches natives through the framework's one
+// family of helpers (qoro/framework/native_access.h: by id, with the
+// applet's nativeIdOf, or by role); the cached-value getters are named
+// here for the line-scan layer until it includes that header.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <type_traits>
 
+#include "qoro/area/native_binding.h"
 #include "qoro/framework/error_codes.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
+#include "qoro/framework/native_access.h"
 
 namespace qoro::area {
+
+using qoro::getCached;
+using qoro::getConstant;
 
 // Writes one value of a native parameter. A null value throws -2070 with
 // throwOnError and is ignored without; a runtime failure is thrown as its
@@ -49,21 +55,6 @@ void readNative(FgWevWrapperCommon& applet, Native native, void* value, int32_t 
 template <class Native>
 void writeNative32(FgWevWrapperCommon& applet, Native native, const int32_t& value) {
     writeNative(applet, native, &value, 0, FG_VALUE_TYPE_UINT32, true);
-}
-
-// Copies a shadow value out: 32 bits for int parameters, 64 for doubles.
-template <class T>
-void getCached(const T& shadow, void* out) {
-    static_assert(std::is_arithmetic_v<T> && (sizeof(T) == 4 || sizeof(T) == 8),
-                  "cached values are 32-bit integers or doubles");
-    if (!out) throw static_cast<int>(FG_INVALID_ARGUMENT);
-    std::memcpy(out, &shadow, sizeof(T));
-}
-
-// A getter of a constant answer.
-template <int32_t Value>
-void getConstant(void* out) {
-    getCached(Value, out);
 }
 
 } // namespace qoro::area

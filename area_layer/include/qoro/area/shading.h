@@ -12,10 +12,10 @@
 #include <memory>
 #include <string>
 
+#include "qoro/area/bayer_white_balance.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
-#include "qoro/area/bayer_white_balance.h"
-#include "qoro/area/native_binding.h"
+#include "qoro/framework/native_access.h"
 
 namespace qoro::area {
 
@@ -28,13 +28,13 @@ enum class ShadingNative {
     Count
 };
 
-inline constexpr NativeBinding<ShadingNative>::Names kShadingNativeNames = {
+inline constexpr NativeRoleNames<ShadingNative> kShadingNativeNames = {{
     "Device1_Process0_Shading_ShadingBuffer_CoefficientFile 0",
     "Device1_Process0_Shading_ShadingBuffer_CoefficientFile 1",
     "Device1_Process0_Shading_ShadingBuffer_LoadCoefficients",
     "Device1_Process0_Shading_EnableShading_SelectSource",
     "Device1_Process0_Shading_VirtualTrash_Enable_Value",
-};
+}};
 
 // The tables' geometry and neutral values.
 inline constexpr std::size_t kShadingSide = 8192;
@@ -137,9 +137,8 @@ public:
     Shading(const Shading&) = delete;
     Shading& operator=(const Shading&) = delete;
 
-    void bind(const NativeBinding<ShadingNative>::Names& names = kShadingNativeNames) {
-        natives.bind(applet, names);
-    }
+    // Binds the roles to the ids the applet resolved for its table.
+    void bind(const NativeRoles<ShadingNative>& roles) { natives.bind(applet, roles); }
 
     // The applet's FG_BAYERINIT value, which picks the sample of a
     // three-sample reference pixel; null: the first sample (blue).

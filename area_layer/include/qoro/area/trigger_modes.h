@@ -13,11 +13,11 @@
 #include <cstdint>
 #include <iterator>
 
-#include "qoro/area/native_binding.h"
 #include "qoro/area/shadows.h"
 #include "qoro/area/signal_sources.h"
 #include "qoro/area/trigger_timing.h"
 #include "qoro/framework/applet_tables.h"
+#include "qoro/framework/native_access.h"
 
 namespace qoro::area {
 
@@ -187,7 +187,7 @@ enum class TriggerModesNative {
 #define QORO_CAMERA_CONTROL(n, what) QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_CameraControl_Select" #n what
 #define QORO_TRIGGER_OUTPUT(n, what) QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_TriggerOutput_Select" #n what
 
-inline constexpr NativeBinding<TriggerModesNative>::Names kTriggerModesNativeNames = {
+inline constexpr NativeRoleNames<TriggerModesNative> kTriggerModesNativeNames = {{
     QORO_CAMERA_CONTROL(0, "_Select_Select"), QORO_CAMERA_CONTROL(1, "_Select_Select"),
     QORO_CAMERA_CONTROL(2, "_Select_Select"), QORO_CAMERA_CONTROL(3, "_Select_Select"),
     QORO_TRIGGER_OUTPUT(0, "_Select_Select"), QORO_TRIGGER_OUTPUT(1, "_Select_Select"),
@@ -218,7 +218,7 @@ inline constexpr NativeBinding<TriggerModesNative>::Names kTriggerModesNativeNam
     QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_OutputStatistics_ReadPulses_Status",
     QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_OutputStatistics_ClearPulses_Mode",
     QORO_TRIGGER_NATIVE_PREFIX "Monitoring_ClearMissingFrame_Cam0_Mode",
-};
+}};
 
 #undef QORO_CAMERA_CONTROL
 #undef QORO_TRIGGER_OUTPUT
@@ -241,9 +241,8 @@ public:
     TriggerModes(FgWevWrapperCommon& applet, TriggerShadows& shadow, TriggerTiming& timing)
         : applet(applet), shadow(shadow), timing(timing) {}
 
-    void bind(const NativeBinding<TriggerModesNative>::Names& names = kTriggerModesNativeNames) {
-        natives.bind(applet, names);
-    }
+    // Binds the roles to the ids the applet resolved for its table.
+    void bind(const NativeRoles<TriggerModesNative>& roles) { natives.bind(applet, roles); }
 
     // Allowed values of the enumerated parameters, the applet's own tables.
     struct Enumerations {

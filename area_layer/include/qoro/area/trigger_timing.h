@@ -12,10 +12,10 @@
 #include <cstdint>
 
 #include "qoro/area/area_values.h"
-#include "qoro/area/native_binding.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
+#include "qoro/framework/native_access.h"
 #include "qoro/framework/standard_ids.h"
 
 namespace qoro::area {
@@ -94,7 +94,7 @@ constexpr TriggerTimingNative pulseFormRole(int generator, PulseFormNative nativ
         QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_PulseFormGenerators_PulseFormGenerator" #n "_ClearDownscale_Mode"
 
 // Design names of the roles, in role order.
-inline constexpr NativeBinding<TriggerTimingNative>::Names kTriggerTimingNativeNames = {
+inline constexpr NativeRoleNames<TriggerTimingNative> kTriggerTimingNativeNames = {{
     QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_Generators_Generator_MinimumPeriod_Number",
     QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_Generators_Generator_MaximumReached_Status",
     QORO_TRIGGER_NATIVE_PREFIX "TriggerCam0_Generators_Sequence_Downscale",
@@ -117,7 +117,7 @@ inline constexpr NativeBinding<TriggerTimingNative>::Names kTriggerTimingNativeN
     QORO_PULSE_FORM_GENERATOR(1),
     QORO_PULSE_FORM_GENERATOR(2),
     QORO_PULSE_FORM_GENERATOR(3),
-};
+}};
 
 #undef QORO_PULSE_FORM_GENERATOR
 
@@ -154,9 +154,8 @@ public:
 
     TriggerTiming(FgWevWrapperCommon& applet, TriggerShadows& shadow) : applet(applet), shadow(shadow) {}
 
-    void bind(const NativeBinding<TriggerTimingNative>::Names& names = kTriggerTimingNativeNames) {
-        natives.bind(applet, names);
-    }
+    // Binds the roles to the ids the applet resolved for its table.
+    void bind(const NativeRoles<TriggerTimingNative>& roles) { natives.bind(applet, roles); }
 
     // Allowed values of the enumerated parameters, the applet's own tables.
     EnumTable onOffTable;  // FG_TRIGGERQUEUE_MODE

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "qoro/framework/native_names.h"
+#include "qoro/framework/table.h"
 #include "qoro/parameter_info_node.h"
 
 namespace qoro {
@@ -23,24 +25,6 @@ inline constexpr int32_t kAccessReadWriteFlag2 = kAccessReadWrite | PARAMETER_AC
 inline constexpr int32_t kAttribute1 = 1;
 inline constexpr int32_t kAttribute2 = 2;
 
-// A view of a constant array.
-template <class T>
-struct Table {
-    const T* rows = nullptr;
-    std::size_t count = 0;
-
-    constexpr Table() = default;
-    constexpr Table(const T* r, std::size_t n) : rows(r), count(n) {}
-    template <std::size_t N>
-    constexpr Table(const T (&array)[N]) : rows(array), count(N) {}
-
-    constexpr const T* begin() const { return rows; }
-    constexpr const T* end() const { return rows + count; }
-    constexpr const T& operator[](std::size_t i) const { return rows[i]; }
-    constexpr std::size_t size() const { return count; }
-    constexpr bool empty() const { return count == 0; }
-};
-
 // One allowed value of an enumerated parameter.
 struct EnumTableRow {
     const char* text;  // display text, "Green Followed By Red"
@@ -48,11 +32,6 @@ struct EnumTableRow {
     const char* name;  // symbolic name, "GreenFollowedByRed"
 };
 using EnumTable = Table<EnumTableRow>;
-
-constexpr bool sameText(const char* a, const char* b) {
-    while (*a && *a == *b) ++a, ++b;
-    return *a == *b;
-}
 
 // The value of an enumeration symbol, found in its table at compile time;
 // a symbol the table lacks stops the compilation.
@@ -339,6 +318,29 @@ struct ConfigKeyRow {
     KeyLoad load;
 };
 
+// The design natives behind the identity and monitor values every applet
+// answers (FgWevWrapperCommon, identity_values.cpp), by role.
+enum class IdentityNative {
+    AppletUid,
+    BuildTime,
+    FpgaTemperature,
+    FpgaVccInt,
+    FpgaVccAux,
+    BoardPower,
+    FpgaDna,
+    Count
+};
+
+inline constexpr NativeRoleNames<IdentityNative> kIdentityNativeNames = {{
+    "Device1_Process0_AppletProperties_AppletUid",
+    "Device1_Process0_AppletProperties_BuildTime",
+    "Device1_Process0_BoardStatus_FpgaTemperature",
+    "Device1_Process0_BoardStatus_FpgaVccInt",
+    "Device1_Process0_BoardStatus_FpgaVccAux",
+    "Device1_Process0_BoardStatus_BoardPower",
+    "Device1_Process0_BoardStatus_FpgaDNA",
+}};
+
 // Everything the framework needs to know of an applet besides its class.
 struct AppletDescription {
     const char* appletName;     // fixed name: HAP file stem, "Typ", XML model name
@@ -352,6 +354,11 @@ struct AppletDescription {
     Table<DefaultRow> defaults{};     // start-up values, in setting order
     Table<ConfigKeyRow> configKeys{}; // the port section, in file order
     Table<DefaultRow> afterLoad{};    // set once a configuration load has read every key
+    // The entries of nativeNames behind the identity values, matched at
+    // compile time (the description is constexpr); an applet that lacks
+    // one states it: nativeRolesIn(kNativeNames, kIdentityNativeNames,
+    // absentRoles(IdentityNative::...)).
+    NativeRoles<IdentityNative> identityNatives = nativeRolesIn(nativeNames, kIdentityNativeNames);
 };
 
 } // namespace qoro

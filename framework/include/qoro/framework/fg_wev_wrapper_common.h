@@ -123,22 +123,10 @@ protected:
     ParameterFrontEnds frontEnds;
 
 private:
-    // The design natives behind the identity and monitor values, taken
-    // from the resolved native table by name.
-    enum IdentityNative : std::size_t {
-        kAppletUid,
-        kBuildTime,
-        kFpgaTemperature,
-        kFpgaVccInt,
-        kFpgaVccAux,
-        kBoardPower,
-        kFpgaDna,
-        kIdentityNativeCount
-    };
-    static const char* const kIdentityNativeNames[kIdentityNativeCount];
-    void bindIdentityNatives();
+    // The design natives behind the identity and monitor values, bound
+    // from the resolved native table by the roles the description gives.
     void readIdentityNative(IdentityNative native, void* out, int32_t type);
-    int32_t identityNativeIds[kIdentityNativeCount] = {};
+    NativeBinding<IdentityNative> identityNatives;
 };
 
 } // namespace qoro
