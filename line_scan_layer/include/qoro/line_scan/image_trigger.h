@@ -19,13 +19,13 @@ namespace qoro::line_scan {
 
 enum class ImageTriggerNative { ImgTriggerMode, MaxGatedHeight, YOffset, YLength, ImageHeight, Count };
 
-inline constexpr area::NativeBinding<ImageTriggerNative>::Names kImageTriggerNativeNames = {
+inline constexpr NativeRoleNames<ImageTriggerNative> kImageTriggerNativeNames = {{
     "Device1_Process0_Trigger_Trigger_ImgTriggerMode",
     "Device1_Process0_Trigger_Trigger_MaxGatedHeight",
     "Device1_Process0_Trigger_Trigger_YOffset",
     "Device1_Process0_Trigger_Trigger_YLength",
     "Device1_Process0_ImageHeight_ImageHeight",
-};
+}};
 
 // Image trigger modes: native mode code, gated-height flag, the accesses
 // they give the input parameters and the multi-buffer height, and the Y
@@ -73,6 +73,10 @@ public:
                  const int32_t* samplingRate, ImageTriggerRules rules)
         : applet_(applet), region_(region), shadows_(shadows), samplingRate_(samplingRate), rules_(rules) {}
 
+    // Binds the roles to the ids the applet resolved for its table.
+    void bind(const NativeRoles<ImageTriggerNative>& roles) { natives.bind(applet_, roles); }
+    // To be removed once the line-scan applets bind by compile-time roles:
+    // matched by name at start-up, a name the applet lacks keeps id 0.
     void bind() { natives.bind(applet_, kImageTriggerNativeNames); }
 
     void setImgTriggerMode(int32_t mode, bool throwOnError);

@@ -61,7 +61,7 @@ enum class LineScanNative {
 };
 
 // The design names of the roles (those of the line-scan designs).
-inline constexpr area::NativeBinding<LineScanNative>::Names kLineScanNativeNames = {
+inline constexpr NativeRoleNames<LineScanNative> kLineScanNativeNames = {{
     "Device1_Process0_Trigger_Trigger_LineTriggerMode",
     "Device1_Process0_Trigger_Trigger_ExsyncEnable",
     "Device1_Process0_Trigger_Trigger_LineTrgInSourceA",
@@ -96,7 +96,7 @@ inline constexpr area::NativeBinding<LineScanNative>::Names kLineScanNativeNames
     "Device1_Process0_Trigger_Trigger_CC3output",
     "Device1_Process0_Trigger_Trigger_CC4output",
     "Device1_Process0_Trigger_Trigger_ImgTrgIsBusy",
-};
+}};
 
 // Time limits, whole multiples of the design's 0.008 us step.
 inline constexpr double kTimeStep = 0.008;
@@ -175,7 +175,11 @@ public:
     LineScan(FgWevWrapperCommon& applet, LineTriggerShadows& line, ShaftEncoderShadows& encoder)
         : applet_(applet), line_(line), encoder_(encoder) {}
 
-    void bind(const area::NativeBinding<LineScanNative>::Names& names = kLineScanNativeNames) {
+    // Binds the roles to the ids the applet resolved for its table.
+    void bind(const NativeRoles<LineScanNative>& roles) { natives.bind(applet_, roles); }
+    // To be removed once the line-scan applets bind by compile-time roles:
+    // matched by name at start-up, a name the applet lacks keeps id 0.
+    void bind(const NativeRoleNames<LineScanNative>& names = kLineScanNativeNames) {
         natives.bind(applet_, names);
     }
 
