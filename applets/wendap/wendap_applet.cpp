@@ -6,7 +6,7 @@
 #include "qoro/framework/parameter_walkers.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/default_rows.h"
-#include "qoro/line_scan/image_select_natives.h"
+#include "qoro/line_scan/line_scan_roles.h"
 #include "wendap/dispatch_table.h"
 #include "wendap/enum_tables.h"
 
@@ -21,6 +21,12 @@ constexpr line_scan::ImageTriggerRules kImageTriggerRules{FgWevWrapperImpl::kGat
                                                           FgWevWrapperImpl::kMaximumHeight};
 
 constexpr uint32_t asUnsigned(int32_t value) { return static_cast<uint32_t>(value); }
+
+// Where the features' roles stand in Wendap's native table; its one
+// look-up table takes the gray table's names.
+constexpr line_scan::LineScanRoles kLineScanRoles = line_scan::lineScanRolesIn(kNativeNames);
+constexpr NativeRoles<area::LutNative> kLutRoles = nativeRolesIn(kNativeNames, area::kGrayLutNativeNames);
+constexpr NativeRoles<area::GrayNative> kGrayRoles = nativeRolesIn(kNativeNames, area::kGrayNativeNames);
 
 } // namespace
 
@@ -46,13 +52,13 @@ FgWevWrapperImpl::FgWevWrapperImpl()
 
 void FgWevWrapperImpl::resolveNativeParameterIds() {
     FgWevWrapperCommon::resolveNativeParameterIds();
-    image.bind();
-    cameraSimulator.bind();
-    imageSelect.bind(line_scan::kImageSelectNativeNames);
-    lut.bind(area::kGrayLutNativeNames);
-    gray.bind();
-    lineScan.bind();
-    imgTrigger.bind();
+    image.bind(kLineScanRoles.image);
+    cameraSimulator.bind(kLineScanRoles.cameraSimulator);
+    imageSelect.bind(kLineScanRoles.imageSelect);
+    lut.bind(kLutRoles);
+    gray.bind(kGrayRoles);
+    lineScan.bind(kLineScanRoles.lineScan);
+    imgTrigger.bind(kLineScanRoles.imageTrigger);
 }
 
 void FgWevWrapperImpl::initRuntimeState() {
