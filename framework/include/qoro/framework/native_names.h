@@ -28,7 +28,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <type_traits>
 #include <utility>
@@ -163,26 +162,6 @@ public:
     }
 
     int32_t id(Role role) const { return ids_[static_cast<std::size_t>(role)]; }
-
-    // ---- to be removed once the line-scan applets take compile-time roles ----
-    // Teslin, Wendap and the line-scan features still bind by name at
-    // start-up: each role takes the id of the first entry of the applet's
-    // table with the same name, id 0 when there is none (or no name).
-    using Names = NativeRoleNames<Role>;
-    template <class Applet>
-    void bind(const Applet& applet, const Names& names) {
-        const Table<const char*> table = applet.description().nativeNames;
-        for (std::size_t role = 0; role < kCount; ++role) {
-            ids_[role] = 0;
-            if (!names.names[role]) continue;
-            for (std::size_t entry = 0; entry < table.size(); ++entry) {
-                if (table[entry] && std::strcmp(table[entry], names.names[role]) == 0) {
-                    ids_[role] = applet.nativeId(entry);
-                    break;
-                }
-            }
-        }
-    }
 
 private:
     std::array<int32_t, kCount> ids_{};

@@ -75,9 +75,6 @@ public:
 
     // Binds the roles to the ids the applet resolved for its table.
     void bind(const NativeRoles<ImageTriggerNative>& roles) { natives.bind(applet_, roles); }
-    // To be removed once the line-scan applets bind by compile-time roles:
-    // matched by name at start-up, a name the applet lacks keeps id 0.
-    void bind() { natives.bind(applet_, kImageTriggerNativeNames); }
 
     void setImgTriggerMode(int32_t mode, bool throwOnError);
     void setImgTriggerAsyncHeight(int32_t height, bool throwOnError);

@@ -177,11 +177,6 @@ public:
 
     // Binds the roles to the ids the applet resolved for its table.
     void bind(const NativeRoles<LineScanNative>& roles) { natives.bind(applet_, roles); }
-    // To be removed once the line-scan applets bind by compile-time roles:
-    // matched by name at start-up, a name the applet lacks keeps id 0.
-    void bind(const NativeRoleNames<LineScanNative>& names = kLineScanNativeNames) {
-        natives.bind(applet_, names);
-    }
 
     // One row of kMappedSettings over the shadow member it keeps.
     template <class T>
