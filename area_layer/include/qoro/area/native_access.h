@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "qoro/area/native_binding.h"
 #include "qoro/framework/error_codes.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
 #include "qoro/framework/native_access.h"

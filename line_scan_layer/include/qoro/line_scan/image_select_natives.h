@@ -6,7 +6,7 @@
 #pragma once
 
 #include "qoro/area/image_select_status.h"
-#include "qoro/area/native_binding.h"
+#include "qoro/framework/native_names.h"
 
 namespace qoro::line_scan {
 

@@ -9,9 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "qoro/area/native_binding.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
+#include "qoro/framework/native_access.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/shadows.h"
 
@@ -94,7 +94,7 @@ public:
     // The region height as the design sees it.
     int64_t designHeight(int64_t height) const;
 
-    area::NativeBinding<ImageTriggerNative> natives;
+    NativeBinding<ImageTriggerNative> natives;
 
 private:
     void write(ImageTriggerNative role, int64_t value);

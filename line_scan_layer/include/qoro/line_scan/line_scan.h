@@ -13,8 +13,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "qoro/area/native_binding.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
+#include "qoro/framework/native_access.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/enum_tables.h"
 #include "qoro/line_scan/mapped_setting.h"
@@ -196,7 +196,7 @@ public:
     void setShaftEncoderOn(int32_t on, bool throwOnError);
     void setShaftEncoderMode(int32_t mode, bool throwOnError);
 
-    area::NativeBinding<LineScanNative> natives;
+    NativeBinding<LineScanNative> natives;
 
 private:
     FgWevWrapperCommon& applet_;
