@@ -1,8 +1,8 @@
 #include "wendap/wendap_applet.h"
 
-#include "qoro/area/native_access.h"
 #include "qoro/area/node_limits.h"
 #include "qoro/area/setter_contract.h"
+#include "qoro/framework/native_access.h"
 #include "qoro/framework/parameter_walkers.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/default_rows.h"
@@ -91,7 +91,7 @@ bool FgWevWrapperImpl::saveParameters(Fg_ConfigFileParser& parser) {
 }
 
 void FgWevWrapperImpl::write(Native native, uint32_t value) {
-    area::writeNative(*this, native, &value, 0, FG_VALUE_TYPE_UINT32, true);
+    writeUint32(*this, nativeIdOf(native), value);
 }
 
 // ---- sensor correction ----
@@ -101,7 +101,7 @@ void FgWevWrapperImpl::setSc(int32_t on, bool throwOnError) {
                       [&] { write(Native::TapSortingEnableSelectSource, asUnsigned(on)); });
 }
 
-void FgWevWrapperImpl::getSc(void* out) const { area::getCached(grayLine.sensorCorrection, out); }
+void FgWevWrapperImpl::getSc(void* out) const { getCached(grayLine.sensorCorrection, out); }
 
 // ---- region and tap sorting ----
 
