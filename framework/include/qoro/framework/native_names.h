@@ -8,15 +8,16 @@
 //  - Every name of the table is a parameter of the design the applet ships:
 //    its build reads the design's parameter names (cmake/Applet.cmake) and
 //    checks each entry of the table with QORO_NATIVE_IN_DESIGN.
-//  - A part of a layer (an area-layer feature, the framework's identity
-//    values) names the natives it drives by role: an enum class ending in
-//    Count and a design name per role (NativeRoleNames). nativeRolesIn
-//    finds each role's entry in the applet's table by that name. A role
-//    the applet does not carry is declared absent (absentRoles) and keeps
-//    id 0, which the runtime answers; a role whose name is null has no
-//    native in that list of names. A role neither found nor declared
-//    absent, and one declared absent that the table lists, stop the
-//    compilation with an error that names the role:
+//  - A part of a layer (a feature of the area or line-scan layer, the
+//    framework's identity values) names the natives it drives by role: an
+//    enum class ending in Count and a design name per role
+//    (NativeRoleNames). nativeRolesIn finds each role's entry in the
+//    applet's table by that name. A role the applet does not carry is
+//    declared absent (absentRoles) and keeps id 0, which the runtime
+//    answers; a role whose name is null has no native in that list of
+//    names. A role neither found nor declared absent, and one declared
+//    absent that the table lists, stop the compilation with an error that
+//    names the role:
 //        call to non-'constexpr' function 'void qoro::
 //        roleIsNeitherInTheNativeTableNorDeclaredAbsent() [with auto Role =
 //        qoro::area::SimulatorNative::SizeImageWidth]'
