@@ -1,8 +1,8 @@
 #include "teslin/own_handlers.h"
 
-#include "qoro/area/native_binding.h"
 #include "qoro/area/node_limits.h"
 #include "qoro/area/setter_contract.h"
+#include "qoro/framework/native_access.h"
 #include "teslin/enum_tables.h"
 
 namespace qoro::teslin {
@@ -28,7 +28,7 @@ void refuse() { throw static_cast<int>(FG_OUT_OF_RANGE); }
 } // namespace
 
 void LineScanColour::write(Native native, uint32_t value) {
-    area::writeNativeId(applet_, applet_.nativeId(static_cast<std::size_t>(native)), &value, FG_VALUE_TYPE_UINT32);
+    writeUint32(applet_, applet_.nativeId(static_cast<std::size_t>(native)), value);
 }
 
 // ---- sensor readout correction and sampling rate ----
@@ -48,7 +48,7 @@ void LineScanColour::updateSensorCorrection(int32_t mode, int64_t width) {
     const int32_t orderId = applet_.nativeId(static_cast<std::size_t>(Native::SensorCorrectionBufferSubSensorOrderLUTcontent));
     for (uint32_t index = 0; index < 10; ++index) {
         ArrayElement32 entry{row->order[index], index};
-        area::writeNativeId(applet_, orderId, &entry, FG_VALUE_TYPE_ELEMENT);
+        writeNativeId(applet_, orderId, &entry, FG_VALUE_TYPE_ELEMENT);
     }
     write(Native::SensorCorrectionRemovePixelNormalizedSubSensorWidthDivisor, tapWidthDiv8 * 8);
     write(Native::SensorCorrectionRemovePixelDummyPixelFrom, tapWidth);

@@ -3,7 +3,7 @@
 #include "qoro/framework/parameter_walkers.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/default_rows.h"
-#include "qoro/line_scan/image_select_natives.h"
+#include "qoro/line_scan/line_scan_roles.h"
 #include "teslin/dispatch_table.h"
 #include "teslin/enum_tables.h"
 
@@ -14,6 +14,10 @@ namespace {
 // The image trigger at Teslin's sampling rate: design heights of 8 to
 // 65535 lines, 65535 in the gated multi-buffer mode.
 constexpr line_scan::ImageTriggerRules kImageTriggerRules{0xFFFF, kHeightMinimum, kHeightLimit};
+
+// Where the features' roles stand in Teslin's native table.
+constexpr line_scan::LineScanRoles kLineScanRoles = line_scan::lineScanRolesIn(kNativeNames);
+constexpr NativeRoles<area::LutNative> kLutRoles = nativeRolesIn(kNativeNames, area::kLutNativeNames);
 
 } // namespace
 
@@ -41,12 +45,12 @@ FgWevWrapperImpl::FgWevWrapperImpl()
 
 void FgWevWrapperImpl::resolveNativeParameterIds() {
     FgWevWrapperCommon::resolveNativeParameterIds();
-    image.bind();
-    cameraSimulator.bind();
-    imageSelect.bind(line_scan::kImageSelectNativeNames);
-    lut.bind();
-    lineScan.bind();
-    imgTrigger.bind();
+    image.bind(kLineScanRoles.image);
+    cameraSimulator.bind(kLineScanRoles.cameraSimulator);
+    imageSelect.bind(kLineScanRoles.imageSelect);
+    lut.bind(kLutRoles);
+    lineScan.bind(kLineScanRoles.lineScan);
+    imgTrigger.bind(kLineScanRoles.imageTrigger);
 }
 
 void FgWevWrapperImpl::initRuntimeState() {

@@ -45,7 +45,8 @@ public:
     bool loadParameters(Fg_ConfigFileParser& parser) override;
     bool saveParameters(Fg_ConfigFileParser& parser) override;
 
-    // Resolves the native ids, then binds the shared features to them.
+    // Resolves the native ids, then binds the shared features to them by
+    // the roles matched in the native table at compile time.
     void resolveNativeParameterIds() override;
     // The simulator's working geometry, pixel-clock limit and cached frame
     // rate, and the pixel frequency's description maximum.

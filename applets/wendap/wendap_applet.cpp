@@ -1,12 +1,12 @@
 #include "wendap/wendap_applet.h"
 
-#include "qoro/area/native_access.h"
 #include "qoro/area/node_limits.h"
 #include "qoro/area/setter_contract.h"
+#include "qoro/framework/native_access.h"
 #include "qoro/framework/parameter_walkers.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/default_rows.h"
-#include "qoro/line_scan/image_select_natives.h"
+#include "qoro/line_scan/line_scan_roles.h"
 #include "wendap/dispatch_table.h"
 #include "wendap/enum_tables.h"
 
@@ -21,6 +21,12 @@ constexpr line_scan::ImageTriggerRules kImageTriggerRules{FgWevWrapperImpl::kGat
                                                           FgWevWrapperImpl::kMaximumHeight};
 
 constexpr uint32_t asUnsigned(int32_t value) { return static_cast<uint32_t>(value); }
+
+// Where the features' roles stand in Wendap's native table; its one
+// look-up table takes the gray table's names.
+constexpr line_scan::LineScanRoles kLineScanRoles = line_scan::lineScanRolesIn(kNativeNames);
+constexpr NativeRoles<area::LutNative> kLutRoles = nativeRolesIn(kNativeNames, area::kGrayLutNativeNames);
+constexpr NativeRoles<area::GrayNative> kGrayRoles = nativeRolesIn(kNativeNames, area::kGrayNativeNames);
 
 } // namespace
 
@@ -46,13 +52,13 @@ FgWevWrapperImpl::FgWevWrapperImpl()
 
 void FgWevWrapperImpl::resolveNativeParameterIds() {
     FgWevWrapperCommon::resolveNativeParameterIds();
-    image.bind();
-    cameraSimulator.bind();
-    imageSelect.bind(line_scan::kImageSelectNativeNames);
-    lut.bind(area::kGrayLutNativeNames);
-    gray.bind();
-    lineScan.bind();
-    imgTrigger.bind();
+    image.bind(kLineScanRoles.image);
+    cameraSimulator.bind(kLineScanRoles.cameraSimulator);
+    imageSelect.bind(kLineScanRoles.imageSelect);
+    lut.bind(kLutRoles);
+    gray.bind(kGrayRoles);
+    lineScan.bind(kLineScanRoles.lineScan);
+    imgTrigger.bind(kLineScanRoles.imageTrigger);
 }
 
 void FgWevWrapperImpl::initRuntimeState() {
@@ -85,7 +91,7 @@ bool FgWevWrapperImpl::saveParameters(Fg_ConfigFileParser& parser) {
 }
 
 void FgWevWrapperImpl::write(Native native, uint32_t value) {
-    area::writeNative(*this, native, &value, 0, FG_VALUE_TYPE_UINT32, true);
+    writeUint32(*this, nativeIdOf(native), value);
 }
 
 // ---- sensor correction ----
@@ -95,7 +101,7 @@ void FgWevWrapperImpl::setSc(int32_t on, bool throwOnError) {
                       [&] { write(Native::TapSortingEnableSelectSource, asUnsigned(on)); });
 }
 
-void FgWevWrapperImpl::getSc(void* out) const { area::getCached(grayLine.sensorCorrection, out); }
+void FgWevWrapperImpl::getSc(void* out) const { getCached(grayLine.sensorCorrection, out); }
 
 // ---- region and tap sorting ----
 

@@ -16,7 +16,7 @@ const ImageTriggerModeRow* imageTriggerModeRow(int32_t mode) {
 } // namespace
 
 void ImageTrigger::write(ImageTriggerNative role, int64_t value) {
-    area::writeUint32(applet_, natives, role, static_cast<uint32_t>(value));
+    writeUint32(applet_, natives, role, static_cast<uint32_t>(value));
 }
 
 int64_t ImageTrigger::designHeight(int64_t height) const {

@@ -32,7 +32,7 @@ void LineScan::setLineTriggerMode(int32_t mode, bool throwOnError) {
             for (int32_t id : kLineInputNodes) area::setNodeAccess(applet_, id, row->access);
             if (encoder_.shaftEncoderOn == kEncoderOn)
                 for (int32_t id : kEncoderNodes) area::setNodeAccess(applet_, id, row->access);
-            area::writeUint32(applet_, natives, LineScanNative::LineTriggerMode, row->nativeCode);
+            writeUint32(applet_, natives, LineScanNative::LineTriggerMode, row->nativeCode);
         }))
         return;
     updateLineExposureMaximum();
@@ -41,7 +41,7 @@ void LineScan::setLineTriggerMode(int32_t mode, bool throwOnError) {
 void LineScan::setLinePeriode(double period, bool throwOnError) {
     if (!area::applySetter(throwOnError, area::checkRange(period, kPeriodMinimum, kPeriodMaximum),
                            line_.linePeriode, period,
-                           [&] { area::writeDouble(applet_, natives, LineScanNative::ExsyncPeriod, period); }))
+                           [&] { writeDouble(applet_, natives, LineScanNative::ExsyncPeriod, period); }))
         return;
     updateLineExposureMaximum();
 }
@@ -55,7 +55,7 @@ void LineScan::setLineExposure(double exposure, bool throwOnError) {
     // checkRange refuses NaN, and a NaN period gives a limit nothing passes.
     if (!area::applySetter(throwOnError, area::checkRange(exposure, kExposureMinimum, exposureLimit()),
                            line_.lineExposure, exposure,
-                           [&] { area::writeDouble(applet_, natives, LineScanNative::ExsyncExposure, exposure); }))
+                           [&] { writeDouble(applet_, natives, LineScanNative::ExsyncExposure, exposure); }))
         return;
     updateLineExposureMaximum();
 }
@@ -84,7 +84,7 @@ void LineScan::setShaftEncoderOn(int32_t on, bool throwOnError) {
             const ParameterInfoNode* self = applet_.findParameterInfoNode(FG_SHAFTENCODERON);
             access = self ? self->access : area::kAccessReadOnly;
         }
-        area::writeUint32(applet_, natives, LineScanNative::EncoderABMode, nativeMode);
+        writeUint32(applet_, natives, LineScanNative::EncoderABMode, nativeMode);
         for (int32_t id : kEncoderNodes) area::setNodeAccess(applet_, id, access);
     });
 }
@@ -93,7 +93,7 @@ void LineScan::setShaftEncoderMode(int32_t mode, bool throwOnError) {
     area::applySetter(throwOnError, area::checkMember(kShaftEncoderModeTable, mode), encoder_.shaftEncoderMode,
                       mode, [&] {
                           if (encoder_.shaftEncoderOn != 0)
-                              area::writeUint32(applet_, natives, LineScanNative::EncoderABMode,
+                              writeUint32(applet_, natives, LineScanNative::EncoderABMode,
                                                 static_cast<uint32_t>(mode));
                       });
 }

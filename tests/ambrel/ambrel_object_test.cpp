@@ -12,7 +12,6 @@
 #include "ambrel/dispatch_table.h"
 #include "ambrel/registry_table.h"
 #include "qoro/area/camera_simulator.h"
-#include "qoro/area/native_access.h"
 #include "qoro/framework/native_access.h"
 #include "qoro/framework/startup.h"
 #include "sim/hostrt5_control.h"
@@ -81,43 +80,6 @@ TEST(AmbrelObject, ConstructorLeavesTheStartingValues) {
     EXPECT_STREQ(applet.getAppletName(), "Ambrel");
     EXPECT_STREQ(applet.getVersionString(), "1.3");
     EXPECT_EQ(applet.getLoadAppletId(), 0);
-}
-
-// The accessors by an applet's Native enumeration that Wendap still uses;
-// this test goes with them.
-TEST(AmbrelObject, NativeAccessorsFollowTheThrowOnErrorFlag) {
-    qoro::sim::RuntimeControl runtime;
-    runtime.reset();
-    Started started(AMBREL_DESIGN);
-    ASSERT_NE(started.applet, nullptr);
-    FgWevWrapperImpl& applet = *started.applet;
-    EXPECT_EQ(applet.nativeIdOf(Native::CameraFullMode), runtime.nativeId("Device1_Process0_Camera_FullMode"));
-    runtime.clearJournal();
-
-    // A null value: nothing reaches the runtime; thrown only with the flag.
-    qoro::area::writeNative(applet, Native::CameraFullMode, nullptr, 0, 2, false);
-    EXPECT_EQ(thrownBy([](FgWevWrapperImpl& a) {
-                  qoro::area::writeNative(a, Native::CameraFullMode, nullptr, 0, 2, true);
-              }, applet),
-              -2070);
-    EXPECT_EQ(runtime.journalSize(), 0u);
-
-    // A runtime failure is thrown as its code, or dropped without the flag.
-    runtime.failNativeWrite("Device1_Process0_Camera_FullMode", -99);
-    EXPECT_EQ(thrownBy([](FgWevWrapperImpl& a) { qoro::area::writeNative32(a, Native::CameraFullMode, 1); }, applet),
-              -99);
-    const int32_t one = 1;
-    qoro::area::writeNative(applet, Native::CameraFullMode, &one, 0, 2, false);
-    EXPECT_EQ(runtime.journalSize(), 2u);
-
-    // A successful write reaches the design under the bound native id.
-    qoro::area::writeNative32(applet, Native::CameraDvalMode, 1);
-    int32_t dval = 0;
-    EXPECT_EQ(runtime.getNativeValue("Device1_Process0_Camera_DvalMode", &dval, 2), 0);
-    EXPECT_EQ(dval, 1);
-    double temperature = 0;
-    qoro::area::readNative(applet, Native::BoardStatusFpgaTemperature, &temperature, 0, 5, true);
-    EXPECT_GT(temperature, 0.0);
 }
 
 TEST(AmbrelObject, NativeHelpersWriteAndReadByIdAndRefuseANullBuffer) {

@@ -94,9 +94,6 @@ public:
 
     // Binds the roles to the ids the applet resolved for its table.
     void bind(const NativeRoles<SimulatorNative>& roles) { natives.bind(applet_, roles); }
-    // To be removed once the line-scan applets bind by compile-time roles:
-    // matched by name at start-up, a name the applet lacks keeps id 0.
-    void bind(const NativeRoleNames<SimulatorNative>& names = kSimulatorNativeNames) { natives.bind(applet_, names); }
 
     // The post-initialisation: working geometry (gaps 0), pixel-clock limit
     // and cached frame rate, and the pixel frequency's description maximum.

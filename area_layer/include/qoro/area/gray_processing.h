@@ -30,9 +30,6 @@ public:
 
     // Binds the roles to the ids the applet resolved for its table.
     void bind(const NativeRoles<GrayNative>& roles) { natives.bind(applet_, roles); }
-    // To be removed once the line-scan applets bind by compile-time roles:
-    // matched by name at start-up, a name the applet lacks keeps id 0.
-    void bind(const NativeRoleNames<GrayNative>& names = kGrayNativeNames) { natives.bind(applet_, names); }
 
     // FG_FORMAT: FG_GRAY only (-6000 otherwise); stored, nothing written.
     void setFormat(int32_t format, bool throwOnError);

@@ -88,9 +88,6 @@ public:
 
     // Binds the roles to the ids the applet resolved for its table.
     void bind(const NativeRoles<ImageNative>& roles) { natives.bind(applet_, roles); }
-    // To be removed once the line-scan applets bind by compile-time roles:
-    // matched by name at start-up, a name the applet lacks keeps id 0.
-    void bind(const NativeRoleNames<ImageNative>& names = kImageNativeNames) { natives.bind(applet_, names); }
 
     void setWidth(uint32_t width, bool throwOnError);
     void setHeight(uint32_t height, bool throwOnError);

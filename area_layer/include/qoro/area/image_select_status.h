@@ -45,9 +45,6 @@ public:
 
     // Binds the roles to the ids the applet resolved for its table.
     void bind(const NativeRoles<ImageSelectNative>& roles) { natives.bind(applet_, roles); }
-    // To be removed once the line-scan applets bind by compile-time roles:
-    // matched by name at start-up, a name the applet lacks keeps id 0.
-    void bind(const NativeRoleNames<ImageSelectNative>& names = kImageSelectNativeNames) { natives.bind(applet_, names); }
 
     void setImageSelectPeriod(int32_t period, bool throwOnError);
     void setImageSelect(int32_t phase, bool throwOnError);

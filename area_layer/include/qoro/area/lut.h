@@ -59,9 +59,6 @@ public:
 
     // Binds the roles to the ids the applet resolved for its table.
     void bind(const NativeRoles<LutNative>& roles) { natives.bind(applet, roles); }
-    // To be removed once the line-scan applets bind by compile-time roles:
-    // matched by name at start-up, a name the applet lacks keeps id 0.
-    void bind(const NativeRoleNames<LutNative>& names = kLutNativeNames) { natives.bind(applet, names); }
 
     // ---- setters (value, throwOnError) ----
     void setLutType(int32_t type, bool throwOnError);

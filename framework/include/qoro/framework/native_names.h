@@ -8,15 +8,16 @@
 //  - Every name of the table is a parameter of the design the applet ships:
 //    its build reads the design's parameter names (cmake/Applet.cmake) and
 //    checks each entry of the table with QORO_NATIVE_IN_DESIGN.
-//  - A part of a layer (an area-layer feature, the framework's identity
-//    values) names the natives it drives by role: an enum class ending in
-//    Count and a design name per role (NativeRoleNames). nativeRolesIn
-//    finds each role's entry in the applet's table by that name. A role
-//    the applet does not carry is declared absent (absentRoles) and keeps
-//    id 0, which the runtime answers; a role whose name is null has no
-//    native in that list of names. A role neither found nor declared
-//    absent, and one declared absent that the table lists, stop the
-//    compilation with an error that names the role:
+//  - A part of a layer (a feature of the area or line-scan layer, the
+//    framework's identity values) names the natives it drives by role: an
+//    enum class ending in Count and a design name per role
+//    (NativeRoleNames). nativeRolesIn finds each role's entry in the
+//    applet's table by that name. A role the applet does not carry is
+//    declared absent (absentRoles) and keeps id 0, which the runtime
+//    answers; a role whose name is null has no native in that list of
+//    names. A role neither found nor declared absent, and one declared
+//    absent that the table lists, stop the compilation with an error that
+//    names the role:
 //        call to non-'constexpr' function 'void qoro::
 //        roleIsNeitherInTheNativeTableNorDeclaredAbsent() [with auto Role =
 //        qoro::area::SimulatorNative::SizeImageWidth]'
@@ -28,7 +29,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <type_traits>
 #include <utility>
@@ -163,26 +163,6 @@ public:
     }
 
     int32_t id(Role role) const { return ids_[static_cast<std::size_t>(role)]; }
-
-    // ---- to be removed once the line-scan applets take compile-time roles ----
-    // Teslin, Wendap and the line-scan features still bind by name at
-    // start-up: each role takes the id of the first entry of the applet's
-    // table with the same name, id 0 when there is none (or no name).
-    using Names = NativeRoleNames<Role>;
-    template <class Applet>
-    void bind(const Applet& applet, const Names& names) {
-        const Table<const char*> table = applet.description().nativeNames;
-        for (std::size_t role = 0; role < kCount; ++role) {
-            ids_[role] = 0;
-            if (!names.names[role]) continue;
-            for (std::size_t entry = 0; entry < table.size(); ++entry) {
-                if (table[entry] && std::strcmp(table[entry], names.names[role]) == 0) {
-                    ids_[role] = applet.nativeId(entry);
-                    break;
-                }
-            }
-        }
-    }
 
 private:
     std::array<int32_t, kCount> ids_{};

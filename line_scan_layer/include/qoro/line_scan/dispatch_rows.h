@@ -18,8 +18,8 @@
 #include <iterator>
 #include <type_traits>
 
-#include "qoro/area/native_access.h"
 #include "qoro/framework/applet_tables.h"
+#include "qoro/framework/native_access.h"
 #include "qoro/framework/parameter_dispatch.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/image_trigger.h"
@@ -48,7 +48,7 @@ constexpr ValueKind kindOfMember() {
 // integer, 64 for a double.
 template <auto Group, auto Member>
 void getShadow(AppletOf<Group>& applet, void* out, int32_t) {
-    area::getCached((applet.*Group).*Member, out);
+    getCached((applet.*Group).*Member, out);
 }
 
 // A row of the line-scan layer's mapped settings, over the member it keeps.
@@ -65,7 +65,7 @@ void setMapped(AppletOf<Group>& applet, const DispatchValue& v, bool throwOnErro
 template <class A, LineScanNative Role>
 void readDesign(A& applet, void* out, int32_t) {
     if (!out) throw static_cast<int>(FG_INVALID_ARGUMENT);
-    area::readNativeId(applet, applet.lineScan.natives.id(Role), out, FG_VALUE_TYPE_UINT32);
+    readNativeId(applet, applet.lineScan.natives.id(Role), out, FG_VALUE_TYPE_UINT32);
 }
 
 // Each writable row names the shadow member its setter keeps (Group,

@@ -9,9 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "qoro/area/native_binding.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
+#include "qoro/framework/native_access.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/shadows.h"
 
@@ -19,13 +19,13 @@ namespace qoro::line_scan {
 
 enum class ImageTriggerNative { ImgTriggerMode, MaxGatedHeight, YOffset, YLength, ImageHeight, Count };
 
-inline constexpr area::NativeBinding<ImageTriggerNative>::Names kImageTriggerNativeNames = {
+inline constexpr NativeRoleNames<ImageTriggerNative> kImageTriggerNativeNames = {{
     "Device1_Process0_Trigger_Trigger_ImgTriggerMode",
     "Device1_Process0_Trigger_Trigger_MaxGatedHeight",
     "Device1_Process0_Trigger_Trigger_YOffset",
     "Device1_Process0_Trigger_Trigger_YLength",
     "Device1_Process0_ImageHeight_ImageHeight",
-};
+}};
 
 // Image trigger modes: native mode code, gated-height flag, the accesses
 // they give the input parameters and the multi-buffer height, and the Y
@@ -73,7 +73,8 @@ public:
                  const int32_t* samplingRate, ImageTriggerRules rules)
         : applet_(applet), region_(region), shadows_(shadows), samplingRate_(samplingRate), rules_(rules) {}
 
-    void bind() { natives.bind(applet_, kImageTriggerNativeNames); }
+    // Binds the roles to the ids the applet resolved for its table.
+    void bind(const NativeRoles<ImageTriggerNative>& roles) { natives.bind(applet_, roles); }
 
     void setImgTriggerMode(int32_t mode, bool throwOnError);
     void setImgTriggerAsyncHeight(int32_t height, bool throwOnError);
@@ -93,7 +94,7 @@ public:
     // The region height as the design sees it.
     int64_t designHeight(int64_t height) const;
 
-    area::NativeBinding<ImageTriggerNative> natives;
+    NativeBinding<ImageTriggerNative> natives;
 
 private:
     void write(ImageTriggerNative role, int64_t value);

@@ -13,8 +13,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "qoro/area/native_binding.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
+#include "qoro/framework/native_access.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/enum_tables.h"
 #include "qoro/line_scan/mapped_setting.h"
@@ -61,7 +61,7 @@ enum class LineScanNative {
 };
 
 // The design names of the roles (those of the line-scan designs).
-inline constexpr area::NativeBinding<LineScanNative>::Names kLineScanNativeNames = {
+inline constexpr NativeRoleNames<LineScanNative> kLineScanNativeNames = {{
     "Device1_Process0_Trigger_Trigger_LineTriggerMode",
     "Device1_Process0_Trigger_Trigger_ExsyncEnable",
     "Device1_Process0_Trigger_Trigger_LineTrgInSourceA",
@@ -96,7 +96,7 @@ inline constexpr area::NativeBinding<LineScanNative>::Names kLineScanNativeNames
     "Device1_Process0_Trigger_Trigger_CC3output",
     "Device1_Process0_Trigger_Trigger_CC4output",
     "Device1_Process0_Trigger_Trigger_ImgTrgIsBusy",
-};
+}};
 
 // Time limits, whole multiples of the design's 0.008 us step.
 inline constexpr double kTimeStep = 0.008;
@@ -175,9 +175,8 @@ public:
     LineScan(FgWevWrapperCommon& applet, LineTriggerShadows& line, ShaftEncoderShadows& encoder)
         : applet_(applet), line_(line), encoder_(encoder) {}
 
-    void bind(const area::NativeBinding<LineScanNative>::Names& names = kLineScanNativeNames) {
-        natives.bind(applet_, names);
-    }
+    // Binds the roles to the ids the applet resolved for its table.
+    void bind(const NativeRoles<LineScanNative>& roles) { natives.bind(applet_, roles); }
 
     // One row of kMappedSettings over the shadow member it keeps.
     template <class T>
@@ -197,7 +196,7 @@ public:
     void setShaftEncoderOn(int32_t on, bool throwOnError);
     void setShaftEncoderMode(int32_t mode, bool throwOnError);
 
-    area::NativeBinding<LineScanNative> natives;
+    NativeBinding<LineScanNative> natives;
 
 private:
     FgWevWrapperCommon& applet_;

@@ -10,10 +10,10 @@
 
 #include <type_traits>
 
-#include "qoro/area/native_binding.h"
 #include "qoro/area/setter_contract.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
+#include "qoro/framework/native_access.h"
 
 namespace qoro::line_scan {
 
@@ -93,13 +93,13 @@ void applySetting(FgWevWrapperCommon& applet, const MappedSetting<Role>& s, IdOf
                   bool throwOnError) {
     area::applySetter(throwOnError, checkSetting(s, value), shadow, value, [&] {
         if constexpr (std::is_same_v<T, double>) {
-            area::writeNativeId(applet, idOf(s.native), &value, FG_VALUE_TYPE_DOUBLE);
+            writeNativeId(applet, idOf(s.native), &value, FG_VALUE_TYPE_DOUBLE);
         } else {
             uint32_t native = mappedValue(s.mapping, value);
-            area::writeNativeId(applet, idOf(s.native), &native, FG_VALUE_TYPE_UINT32);
+            writeNativeId(applet, idOf(s.native), &native, FG_VALUE_TYPE_UINT32);
             if (s.mapping == Mapping::TwoBits) {
                 native = (static_cast<uint32_t>(value) >> 1) & 1u;
-                area::writeNativeId(applet, idOf(s.second), &native, FG_VALUE_TYPE_UINT32);
+                writeNativeId(applet, idOf(s.second), &native, FG_VALUE_TYPE_UINT32);
             }
         }
     });
