@@ -1,6 +1,6 @@
 // Teslin's description tree, node by node in creation order: its
-// categories, the area layer's and the line-scan layer's shared nodes and
-// its own. A row's parent is the path of display texts from its root
+// categories, the framework's, the area layer's and the line-scan layer's
+// shared nodes and its own. A row's parent is the path of display texts from its root
 // category, joined by " > "; a root has none. Its own nodes: the ROI
 // height, "Sensor Readout Correction", the asynchronous image trigger
 // height (both heights from 8 lines), "White Balance", "Color
@@ -10,6 +10,7 @@
 #pragma once
 
 #include "qoro/area/catalogue_rows.h"
+#include "qoro/common/catalogue_rows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/catalogue_rows.h"
@@ -96,8 +97,8 @@ inline constexpr CatalogueRow kCatalogue[] = {
     line_scan::catalogueRow(FG_DIGIO_INPUT),
 
     categoryRow(nullptr, "Overflow"),
-    area::catalogueRow(FG_FILLLEVEL),
-    area::catalogueRow(FG_OVERFLOW),
+    common::catalogueRow(FG_FILLLEVEL),
+    common::catalogueRow(FG_OVERFLOW),
 
     categoryRow(nullptr, "Image Selector"),
     area::catalogueRow(FG_IMG_SELECT_PERIOD),
@@ -164,20 +165,20 @@ inline constexpr CatalogueRow kCatalogue[] = {
               parameter("FG_CAMERASIMULATOR_PASSIVE"), kAccessRead, kAttribute1, "pixel", 8u, 2000u, 1u),
 
     categoryRow(nullptr, "Miscellaneous"),
-    area::catalogueRow(FG_TIMEOUT),
-    area::catalogueRow(FG_APPLET_VERSION),
-    area::catalogueRow(FG_APPLET_REVISION),
-    area::catalogueRow(FG_APPLET_ID),
-    area::catalogueRow(FG_APPLET_BUILD_TIME),
-    area::catalogueRow(FG_HAP_FILE),
-    area::catalogueRow(FG_DMASTATUS),
-    area::catalogueRow(FG_CAMSTATUS),
-    area::catalogueRow(FG_CAMSTATUS_EXTENDED),
-    area::catalogueRow(FG_SYSTEMMONITOR_FPGA_TEMPERATURE),
-    area::catalogueRow(FG_SYSTEMMONITOR_FPGA_VCC_INT),
-    area::catalogueRow(FG_SYSTEMMONITOR_FPGA_VCC_AUX),
-    area::catalogueRow(FG_SYSTEMMONITOR_BOARD_POWER),
-    area::catalogueRow(FG_SYSTEMMONITOR_FPGA_DNA),
+    common::catalogueRow(FG_TIMEOUT),
+    common::catalogueRow(FG_APPLET_VERSION),
+    common::catalogueRow(FG_APPLET_REVISION),
+    common::catalogueRow(FG_APPLET_ID),
+    common::catalogueRow(FG_APPLET_BUILD_TIME),
+    common::catalogueRow(FG_HAP_FILE),
+    common::catalogueRow(FG_DMASTATUS),
+    common::catalogueRow(FG_CAMSTATUS),
+    common::catalogueRow(FG_CAMSTATUS_EXTENDED),
+    common::catalogueRow(FG_SYSTEMMONITOR_FPGA_TEMPERATURE),
+    common::catalogueRow(FG_SYSTEMMONITOR_FPGA_VCC_INT),
+    common::catalogueRow(FG_SYSTEMMONITOR_FPGA_VCC_AUX),
+    common::catalogueRow(FG_SYSTEMMONITOR_BOARD_POWER),
+    common::catalogueRow(FG_SYSTEMMONITOR_FPGA_DNA),
 };
 // clang-format on
 

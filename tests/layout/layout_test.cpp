@@ -256,7 +256,7 @@ TEST(Layout, TheRealTreeWithOneBreachFails) {
          "qoro_line_scan_tables teslin_tables qoro_area_layer)", "no foreign targets"},
         {"area_layer/include/qoro/area/dispatch_rows.h", "#include \"qoro/area/lut.h\"",
          "#include \"qoro/area/lut.h\"\n#include \"qoro/line_scan/shadows.h\"", "includes only downwards"},
-        {"applets/wendap/registry_table.h", "area::registryRow(FG_TIMEOUT)", "area::registryRow(600)", "no bare ids"},
+        {"applets/wendap/registry_table.h", "area::registryRow(FG_WIDTH)", "area::registryRow(100)", "no bare ids"},
         {"applets/teslin/dispatch_table.h", "line_scan::dispatchRow<A>(FG_EXSYNCON)", "line_scan::dispatchRow<A>(8300)",
          "no bare ids"},
         {"line_scan_layer/include/qoro/line_scan/dispatch_rows.h", "mappedRow<FG_EXSYNCON,", "mappedRow<8300,",

@@ -9,9 +9,10 @@
 //
 // A row's parent is the path of display texts from its root category,
 // joined by " > ". Some display texts end in a blank, the unit "\xB5s" is
-// the micro sign of code page 1252 followed by 's', and "FGPA" stands as
-// published. A row's parameter is a shared registry row
-// (registry_rows.h); an id without a shared node stops the compilation.
+// the micro sign of code page 1252 followed by 's'. The nodes every applet
+// has are the framework's (qoro/common/catalogue_rows.h). A row's
+// parameter is a shared registry row (registry_rows.h); an id without a
+// shared node stops the compilation.
 #pragma once
 
 #include "qoro/area/area_values.h"
@@ -154,10 +155,6 @@ inline constexpr CatalogueRow kShared[] = {
     // The slowest rate: one period of 2^32 ticks of 8 ns.
     doubleRow("Trigger", "Frames/Sec",
         parameter("FG_TRIGGER_FRAMESPERSECOND"), kAccessReadWriteFlag2, kAttribute2, "Hz", kMinFramesPerSecond, kMaxFramesPerSecond, 0x1p-52),
-    uint32Row("Overflow", "Buffer fill level",
-        parameter("FG_FILLLEVEL"), kAccessRead, kAttribute1, "%", 0u, 100u, 1u),
-    uint32Row("Overflow", "Buffer overflow",
-        parameter("FG_OVERFLOW"), kAccessRead, kAttribute1, "", 0u, 1u, 1u),
     uint32Row("Image Selector", "Image select period",
         parameter("FG_IMG_SELECT_PERIOD"), kAccessReadWriteFlag2, kAttribute1, "image", 1u, 256u, 1u),
     uint32Row("Image Selector", "Image select",
@@ -228,34 +225,6 @@ inline constexpr CatalogueRow kShared[] = {
         parameter("FG_CAMERASIMULATOR_ACTIVE"), kAccessRead, kAttribute1, "pixel", 2u, 2000u, 1u),
     uint32Row("Camera Simulator", "Passive Parts",
         parameter("FG_CAMERASIMULATOR_PASSIVE"), kAccessRead, kAttribute1, "pixel", 2u, 2000u, 1u),
-    uint32Row("Miscellaneous", "Timeout",
-        parameter("FG_TIMEOUT"), kAccessReadWriteFlag2, kAttribute1, "seconds", 2u, 2147483646u, 1u),
-    uint32Row("Miscellaneous", "Applet version",
-        parameter("FG_APPLET_VERSION"), kAccessRead, kAttribute1, "", 0u, 0u, 0u),
-    uint32Row("Miscellaneous", "Applet revision",
-        parameter("FG_APPLET_REVISION"), kAccessRead, kAttribute1, "", 0u, 0u, 0u),
-    stringRow("Miscellaneous", "Applet Id",
-        parameter("FG_APPLET_ID"), kAccessRead, kAttribute1, "", ""),
-    stringRow("Miscellaneous", "Build Time",
-        parameter("FG_APPLET_BUILD_TIME"), kAccessRead, kAttribute1, "", ""),
-    stringRow("Miscellaneous", "HAP file",
-        parameter("FG_HAP_FILE"), kAccessRead, kAttribute1, "", "*.hap"),
-    uint32Row("Miscellaneous", "DMA Status",
-        parameter("FG_DMASTATUS"), kAccessRead, kAttribute1, "", 0u, 0u, 0u),
-    uint32Row("Miscellaneous", "Camera Status",
-        parameter("FG_CAMSTATUS"), kAccessRead, kAttribute1, "", 0u, 1u, 1u),
-    uint32Row("Miscellaneous", "Camera Status Extended",
-        parameter("FG_CAMSTATUS_EXTENDED"), kAccessRead, kAttribute1, "", 0u, 255u, 1u),
-    doubleRow("Miscellaneous", "FGPA Temperature",
-        parameter("FG_SYSTEMMONITOR_FPGA_TEMPERATURE"), kAccessRead, kAttribute1, "Celsius", 0.0, 1000.0, 0.0),
-    doubleRow("Miscellaneous", "FGPA Vcc Int",
-        parameter("FG_SYSTEMMONITOR_FPGA_VCC_INT"), kAccessRead, kAttribute1, "V", -1000.0, 1000.0, 0.0),
-    doubleRow("Miscellaneous", "FGPA Vcc Aux",
-        parameter("FG_SYSTEMMONITOR_FPGA_VCC_AUX"), kAccessRead, kAttribute1, "V", -1000.0, 1000.0, 0.0),
-    doubleRow("Miscellaneous", "Board Power",
-        parameter("FG_SYSTEMMONITOR_BOARD_POWER"), kAccessRead, kAttribute1, "W", -1000.0, 1000.0, 0.0),
-    uint64Row("Miscellaneous", "FPGA DNA",
-        parameter("FG_SYSTEMMONITOR_FPGA_DNA"), kAccessRead, kAttribute1, "", 0ull, 144115188075855871ull, 0ull),
 };
 // clang-format on
 
