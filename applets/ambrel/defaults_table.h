@@ -6,13 +6,14 @@
 // is the constructor's shadow value, so the defaults carry the object's
 // starting state to the board. The writable parameters not listed keep the
 // constructor's values without their setters running. The defaults it
-// shares with the other area-scan applets come from the area layer
-// (area::defaultValue); its own are the colour format, the Bayer pattern
-// and the white balance.
+// shares come from the framework (common::defaultValue, the timeout) and
+// the area layer (area::defaultValue); its own are the colour format, the
+// Bayer pattern and the white balance.
 #pragma once
 
 #include "ambrel/enum_tables.h"
 #include "qoro/area/default_rows.h"
+#include "qoro/common/default_rows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 
@@ -20,7 +21,7 @@ namespace qoro::ambrel {
 
 // clang-format off
 inline constexpr DefaultRow kDefaults[] = {
-    area::defaultValue(FG_TIMEOUT),
+    common::defaultValue(FG_TIMEOUT),
     area::defaultValue(FG_CAMERA_LINK_CAMTYPE),
     area::defaultValue(FG_USEDVAL),
     area::defaultValue(FG_WIDTH),

@@ -1,7 +1,8 @@
 // Teslin's start-up defaults: the values set through the parameters' own
 // setters (throwOnError clear) after the post-initialisation, in this
-// order; those it shares with the area-scan applets are the area layer's,
-// those of the line-scan parameters the line-scan layer's, and it states
+// order; the timeout's is the framework's, those it shares with the
+// area-scan applets are the area layer's, those of the line-scan
+// parameters the line-scan layer's, and it states
 // its own width (8192), format, sensor readout, Bayer line order, sampling
 // rate and gains. Every value is the constructor's shadow value, so the
 // defaults carry the object's starting state to the board. The simulator's
@@ -12,6 +13,7 @@
 #pragma once
 
 #include "qoro/area/default_rows.h"
+#include "qoro/common/default_rows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/default_rows.h"
@@ -21,7 +23,7 @@ namespace qoro::teslin {
 
 // clang-format off
 inline constexpr DefaultRow kDefaults[] = {
-    /*  1 */ area::defaultValue(FG_TIMEOUT),
+    /*  1 */ common::defaultValue(FG_TIMEOUT),
     /*  2 */ area::defaultValue(FG_CAMERA_LINK_CAMTYPE),
     /*  3 */ area::defaultValue(FG_USEDVAL),
     /*  4 */ area::defaultValue(FG_IMG_SELECT_PERIOD),

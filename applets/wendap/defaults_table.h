@@ -1,8 +1,9 @@
 // Wendap's start-up defaults: the values set through the parameters' own
 // setters (throwOnError clear) after the post-initialisation, in this
-// order; those it shares with the area-scan applets are the area layer's,
-// those of the line-scan parameters the line-scan layer's, and it states
-// its own sensor correction switch, gray format and noise filter. Every
+// order; the timeout's and the gray format's are the framework's, those it
+// shares with the area-scan applets the area layer's, those of the
+// line-scan parameters the line-scan layer's, and it states its own sensor
+// correction switch and noise filter. Every
 // value is the constructor's shadow value, so the defaults carry the
 // object's starting state to the board. The simulator's geometry and rates
 // are not listed: the select mode (row 18) applies them from the shadow
@@ -12,6 +13,7 @@
 #pragma once
 
 #include "qoro/area/default_rows.h"
+#include "qoro/common/default_rows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/default_rows.h"
@@ -21,7 +23,7 @@ namespace qoro::wendap {
 
 // clang-format off
 inline constexpr DefaultRow kDefaults[] = {
-    /*  1 */ area::defaultValue(FG_TIMEOUT),
+    /*  1 */ common::defaultValue(FG_TIMEOUT),
     /*  2 */ area::defaultValue(FG_CAMERA_LINK_CAMTYPE),
     /*  3 */ area::defaultValue(FG_USEDVAL),
     /*  4 */ defaultInt(FG_SC, enumValue(kOnOffTable, "FG_OFF")),
@@ -32,7 +34,7 @@ inline constexpr DefaultRow kDefaults[] = {
     /*  9 */ area::defaultValue(FG_XOFFSET),
     /* 10 */ area::defaultValue(FG_YOFFSET),
     /* 11 */ line_scan::defaultValue(FG_REVERSE_X),
-    /* 12 */ defaultInt(FG_FORMAT, enumValue(kOutputFormatTable, "FG_GRAY")),
+    /* 12 */ common::defaultValue(FG_FORMAT),
     /* 13 */ area::defaultValue(FG_BITALIGNMENT),
     /* 14 */ area::defaultValue(FG_CAMERASIMULATOR_ENABLE),
     /* 15 */ area::defaultValue(FG_CAMERASIMULATOR_PATTERN),

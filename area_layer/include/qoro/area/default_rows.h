@@ -3,8 +3,9 @@
 // post-initialisation. Every value is the constructor's shadow value, so
 // the defaults carry the object's starting state to the board. An
 // applet's list names the shared defaults it has, in its setting order,
-// next to its own: area::defaultValue(FG_TIMEOUT). An id without a shared
-// default stops the compilation.
+// next to the framework's (qoro/common/default_rows.h) and its own:
+// area::defaultValue(FG_WIDTH). An id without a shared default stops the
+// compilation.
 #pragma once
 
 #include "qoro/area/enum_tables.h"
@@ -17,7 +18,6 @@ namespace default_rows {
 
 // clang-format off
 inline constexpr DefaultRow kShared[] = {
-    defaultInt(FG_TIMEOUT, 1000000),
     defaultInt(FG_CAMERA_LINK_CAMTYPE, enumValue(kCameraLinkTypeTable, "FG_CL_FULL_8_TAP_8_BIT")),
     defaultInt(FG_USEDVAL, enumValue(kYesNoTable, "FG_YES")),
     defaultInt(FG_WIDTH, 1024),
