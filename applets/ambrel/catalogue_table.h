@@ -1,10 +1,10 @@
 // Ambrel's description tree, node by node in creation order: its
 // categories, the framework's and the area layer's shared nodes and its
-// own. A row's parent is
-// the path of display texts from its root category, joined by " > "; a
-// root has none. Its own nodes: the ROI height (the design's maximum), the
-// output format, "White Balance", "Bayer Filter" and the three colour
-// "LUT Values".
+// own. A row's parent is the path of display texts from its root category,
+// joined by " > "; a root has none. Its own nodes: the ROI height (the
+// design's maximum) and "Bayer Filter"; the colour format, "White Balance"
+// and the three colour "LUT Values" are the area layer's, which the
+// line-scan colour applet lists too.
 #pragma once
 
 #include "ambrel/enum_tables.h"
@@ -121,12 +121,9 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_SHADING_ENABLE),
 
     categoryRow(nullptr, "White Balance"),
-    doubleRow("White Balance", "Green Gain",
-              parameter("FG_SCALINGFACTOR_GREEN"), kAccessReadWriteFlag2, kAttribute1, "", 0.0, 3.9990234375, 0x1p-10),
-    doubleRow("White Balance", "Red Gain",
-              parameter("FG_SCALINGFACTOR_RED"), kAccessReadWriteFlag2, kAttribute1, "", 0.0, 3.9990234375, 0x1p-10),
-    doubleRow("White Balance", "Blue Gain",
-              parameter("FG_SCALINGFACTOR_BLUE"), kAccessReadWriteFlag2, kAttribute1, "", 0.0, 3.9990234375, 0x1p-10),
+    area::catalogueRow(FG_SCALINGFACTOR_GREEN),
+    area::catalogueRow(FG_SCALINGFACTOR_RED),
+    area::catalogueRow(FG_SCALINGFACTOR_BLUE),
 
     categoryRow(nullptr, "Bayer Filter"),
     enumRow("Bayer Filter", "Bayer Init Value",
@@ -138,12 +135,9 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_LUT_IN_BITS),
     area::catalogueRow(FG_LUT_OUT_BITS),
     area::catalogueRow(FG_LUT_TYPE),
-    intArrayRow("Lookup Table", "Red LUT Values",
-                parameter("FG_LUT_VALUE_RED"), kAccessReadWriteFlag2, kAttribute1, "", 256),
-    intArrayRow("Lookup Table", "Green LUT Values",
-                parameter("FG_LUT_VALUE_GREEN"), kAccessReadWriteFlag2, kAttribute1, "", 256),
-    intArrayRow("Lookup Table", "Blue LUT Values",
-                parameter("FG_LUT_VALUE_BLUE"), kAccessReadWriteFlag2, kAttribute1, "", 256),
+    area::catalogueRow(FG_LUT_VALUE_RED),
+    area::catalogueRow(FG_LUT_VALUE_GREEN),
+    area::catalogueRow(FG_LUT_VALUE_BLUE),
     area::catalogueRow(FG_LUT_CUSTOM_FILE),
     area::catalogueRow(FG_LUT_SAVE_FILE),
 
@@ -154,8 +148,7 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_PROCESSING_INVERT),
 
     categoryRow(nullptr, "Output Format"),
-    enumRow("Output Format", "Output Format",
-            parameter("FG_FORMAT"), kAccessReadWrite, kAttribute1, "", kOutputFormatTable),
+    area::catalogueRow(FG_FORMAT),
     area::catalogueRow(FG_BITALIGNMENT),
     area::catalogueRow(FG_PIXELDEPTH),
 

@@ -1,8 +1,8 @@
 // Ambrel's configuration keys: the port section of its ".mcf" files, in
 // file order. The keys it shares come from the framework
 // (common::configKey, the timeout) and the area layer (area::configKey,
-// where the load modes are explained); its own are the Bayer pattern and
-// the white balance.
+// where the load modes are explained, the white balance among them); its
+// own is the Bayer pattern.
 #pragma once
 
 #include "qoro/area/config_key_rows.h"
@@ -47,9 +47,9 @@ inline constexpr ConfigKeyRow kConfigKeys[] = {
     area::configKey(FG_PROCESSING_GAMMA),
     area::configKey(FG_PROCESSING_INVERT),
     QORO_CONFIG_KEY(FG_BAYERINIT, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_SCALINGFACTOR_GREEN, Double, StoredThenSet),
-    QORO_CONFIG_KEY(FG_SCALINGFACTOR_RED, Double, StoredThenSet),
-    QORO_CONFIG_KEY(FG_SCALINGFACTOR_BLUE, Double, StoredThenSet),
+    area::configKey(FG_SCALINGFACTOR_GREEN),
+    area::configKey(FG_SCALINGFACTOR_RED),
+    area::configKey(FG_SCALINGFACTOR_BLUE),
     area::configKey(FG_SHADING_ENABLE),
     area::configKey(FG_SHADING_BLACK_FILENAME),
     area::configKey(FG_SHADING_GRAY_FILENAME),

@@ -7,8 +7,8 @@
 // starting state to the board. The writable parameters not listed keep the
 // constructor's values without their setters running. The defaults it
 // shares come from the framework (common::defaultValue, the timeout) and
-// the area layer (area::defaultValue); its own are the colour format, the
-// Bayer pattern and the white balance.
+// the area layer (area::defaultValue, the colour format and the white
+// balance among them); its own is the Bayer pattern.
 #pragma once
 
 #include "ambrel/enum_tables.h"
@@ -28,7 +28,7 @@ inline constexpr DefaultRow kDefaults[] = {
     area::defaultValue(FG_HEIGHT),
     area::defaultValue(FG_XOFFSET),
     area::defaultValue(FG_YOFFSET),
-    defaultInt(FG_FORMAT, enumValue(kOutputFormatTable, "FG_COL24")),
+    area::defaultValue(FG_FORMAT),
     area::defaultValue(FG_BITALIGNMENT),
     area::defaultValue(FG_CAMERASIMULATOR_ENABLE),
     area::defaultValue(FG_CAMERASIMULATOR_PATTERN),
@@ -40,9 +40,9 @@ inline constexpr DefaultRow kDefaults[] = {
     area::defaultValue(FG_IMG_SELECT),
     area::defaultValue(FG_LUT_TYPE),
     defaultInt(FG_BAYERINIT, enumValue(kBayerPatternTable, "RedFollowedByGreen")),
-    defaultDouble(FG_SCALINGFACTOR_GREEN, 1.0),
-    defaultDouble(FG_SCALINGFACTOR_RED, 1.0),
-    defaultDouble(FG_SCALINGFACTOR_BLUE, 1.0),
+    area::defaultValue(FG_SCALINGFACTOR_GREEN),
+    area::defaultValue(FG_SCALINGFACTOR_RED),
+    area::defaultValue(FG_SCALINGFACTOR_BLUE),
     area::defaultValue(FG_SHADING_ENABLE),
     area::defaultValue(FG_SHADING_APPLY_SETTINGS),
     area::defaultValue(FG_AREATRIGGERMODE),

@@ -2,9 +2,9 @@
 // and the design events it also publishes under a name of its own.
 //
 // Most rows are shared: the framework's, which every applet lists, and the
-// area layer's, which the gray area-scan applet lists too. Ambrel's own
-// stand here as written: the three colour look-up tables, the Bayer pattern
-// and the white balance.
+// area layer's, which the other area-scan applets list too (the three
+// colour look-up tables with the line-scan colour applet). Ambrel's own
+// stand here as written: the Bayer pattern and the white balance's texts.
 #pragma once
 
 #include "qoro/area/registry_rows.h"
@@ -68,12 +68,9 @@ inline constexpr StandardParameter kStandardParameters[] = {
     /*  50 */ area::registryRow(FG_LUT_IMPLEMENTATION_TYPE),
     /*  51 */ area::registryRow(FG_LUT_IN_BITS),
     /*  52 */ area::registryRow(FG_LUT_OUT_BITS),
-    /*  53 */ QORO_REGISTRY_ROW(FG_LUT_VALUE_RED,
-               "Field with red LUT Values."),
-    /*  54 */ QORO_REGISTRY_ROW(FG_LUT_VALUE_GREEN,
-               "Field with green LUT Values."),
-    /*  55 */ QORO_REGISTRY_ROW(FG_LUT_VALUE_BLUE,
-               "Field with blue LUT Values."),
+    /*  53 */ area::registryRow(FG_LUT_VALUE_RED),
+    /*  54 */ area::registryRow(FG_LUT_VALUE_GREEN),
+    /*  55 */ area::registryRow(FG_LUT_VALUE_BLUE),
     /*  56 */ area::registryRow(FG_LUT_CUSTOM_FILE),
     /*  57 */ area::registryRow(FG_LUT_SAVE_FILE),
     /*  58 */ area::registryRow(FG_PROCESSING_OFFSET),

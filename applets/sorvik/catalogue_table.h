@@ -1,9 +1,10 @@
 // Sorvik's description tree, node by node in creation order: its
 // categories, the framework's and the area layer's shared nodes and its
 // own. A row's parent is the path of display texts from its root category,
-// joined by " > "; a root has none. Its own nodes: the ROI height (the
-// design's maximum), the dead-pixel interpolation, "Noise Filter" and the
-// one "LUT Values". Some display texts end in a blank.
+// joined by " > "; a root has none. Its own nodes: the dead-pixel
+// interpolation; the gray format is the framework's, the ROI height, "Noise
+// Filter" and the one "LUT Values" the area layer's, which the line-scan
+// gray applet lists too. Some display texts end in a blank.
 #pragma once
 
 #include "qoro/area/catalogue_rows.h"
@@ -25,8 +26,7 @@ inline constexpr CatalogueRow kCatalogue[] = {
 
     categoryRow(nullptr, "ROI"),
     area::catalogueRow(FG_WIDTH),
-    uint32Row("ROI", "Height",
-              parameter("FG_HEIGHT"), kAccessReadWrite, kAttribute2, "pixel", 2u, 65534u, 1u),
+    area::catalogueRow(FG_HEIGHT),
     area::catalogueRow(FG_XOFFSET),
     area::catalogueRow(FG_YOFFSET),
 
@@ -124,8 +124,7 @@ inline constexpr CatalogueRow kCatalogue[] = {
             parameter("FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE"), kAccessReadWriteFlag2, kAttribute1, "", kOnOffTable),
 
     categoryRow(nullptr, "Noise Filter"),
-    enumRow("Noise Filter", "Noise Filter",
-            parameter("FG_NOISEFILTER"), kAccessReadWriteFlag2, kAttribute1, "", kOnOffTable),
+    area::catalogueRow(FG_NOISEFILTER),
 
     categoryRow(nullptr, "Lookup Table"),
     categoryRow("Lookup Table", "Applet Properties"),
@@ -133,8 +132,7 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_LUT_IN_BITS),
     area::catalogueRow(FG_LUT_OUT_BITS),
     area::catalogueRow(FG_LUT_TYPE),
-    intArrayRow("Lookup Table", "LUT Values",
-            parameter("FG_LUT_VALUE"), kAccessReadWriteFlag2, kAttribute1, "", 256),
+    area::catalogueRow(FG_LUT_VALUE),
     area::catalogueRow(FG_LUT_CUSTOM_FILE),
     area::catalogueRow(FG_LUT_SAVE_FILE),
 

@@ -1,10 +1,10 @@
 // Sorvik's start-up defaults: the values set through the parameters' own
 // setters (throwOnError clear) after the post-initialisation, in this
-// order, 62 in all. Every value is the constructor's shadow value. The
-// defaults it shares come from the framework (common::defaultValue: the
-// timeout and the gray format) and the area layer (area::defaultValue); its
-// own is the noise filter. The dead-pixel interpolation is not among them: its switch in
-// the design keeps the design's own value until it is set.
+// order, 62 in all. Every value is the constructor's shadow value. All are
+// shared: the framework's (common::defaultValue: the timeout and the gray
+// format) and the area layer's (area::defaultValue, the noise filter among
+// them). The dead-pixel interpolation is not among them: its switch in the
+// design keeps the design's own value until it is set.
 #pragma once
 
 #include "qoro/area/default_rows.h"
@@ -34,7 +34,7 @@ inline constexpr DefaultRow kDefaults[] = {
     area::defaultValue(FG_CAMERASIMULATOR_TRIGGER_MODE),
     area::defaultValue(FG_IMG_SELECT_PERIOD),
     area::defaultValue(FG_IMG_SELECT),
-    defaultInt(FG_NOISEFILTER, enumValue(kOnOffTable, "FG_OFF")),
+    area::defaultValue(FG_NOISEFILTER),
     area::defaultValue(FG_LUT_TYPE),
     area::defaultValue(FG_SHADING_ENABLE),
     area::defaultValue(FG_SHADING_APPLY_SETTINGS),

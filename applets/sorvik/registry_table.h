@@ -2,9 +2,9 @@
 // and the design events it also publishes under a name of its own.
 //
 // Most rows are shared: the framework's, which every applet lists, and the
-// area layer's, which the colour area-scan applet lists too. Sorvik's own
-// stand here as written: the noise filter, the one gray look-up table and
-// the dead-pixel interpolation.
+// area layer's, which the other area-scan applets list too (the noise
+// filter and the one gray look-up table with the line-scan gray applet).
+// Sorvik's own stand here as written: the dead-pixel interpolation.
 #pragma once
 
 #include "qoro/area/registry_rows.h"
@@ -64,14 +64,12 @@ inline constexpr StandardParameter kStandardParameters[] = {
     /*  46 */ area::registryRow(FG_CAMERASIMULATOR_PASSIVE),
     /*  47 */ area::registryRow(FG_IMG_SELECT_PERIOD),
     /*  48 */ area::registryRow(FG_IMG_SELECT),
-    /*  49 */ QORO_REGISTRY_ROW(FG_NOISEFILTER,
-               "Enable or disable the noise filter."),
+    /*  49 */ area::registryRow(FG_NOISEFILTER),
     /*  50 */ area::registryRow(FG_LUT_TYPE),
     /*  51 */ area::registryRow(FG_LUT_IMPLEMENTATION_TYPE),
     /*  52 */ area::registryRow(FG_LUT_IN_BITS),
     /*  53 */ area::registryRow(FG_LUT_OUT_BITS),
-    /*  54 */ QORO_REGISTRY_ROW(FG_LUT_VALUE,
-               "Field with LUT Values."),
+    /*  54 */ area::registryRow(FG_LUT_VALUE),
     /*  55 */ area::registryRow(FG_LUT_CUSTOM_FILE),
     /*  56 */ area::registryRow(FG_LUT_SAVE_FILE),
     /*  57 */ area::registryRow(FG_PROCESSING_OFFSET),

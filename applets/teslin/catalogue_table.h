@@ -1,12 +1,13 @@
 // Teslin's description tree, node by node in creation order: its
 // categories, the framework's, the area layer's and the line-scan layer's
-// shared nodes and its own. A row's parent is the path of display texts from its root
-// category, joined by " > "; a root has none. Its own nodes: the ROI
-// height, "Sensor Readout Correction", the asynchronous image trigger
-// height (both heights from 8 lines), "White Balance", "Color
-// Interpolation", the three colour "LUT Values", the output format, and the
-// simulator's active and passive parts, which start at 8 where the area
-// layer's shared nodes start at 2.
+// shared nodes and its own. A row's parent is the path of display texts
+// from its root category, joined by " > "; a root has none. Its own nodes:
+// the ROI height, "Sensor Readout Correction", the asynchronous image
+// trigger height (both heights from 8 lines), "Color Interpolation", and
+// the simulator's active and passive parts, which start at 8 where the area
+// layer's shared nodes start at 2. The colour format, "White Balance" and
+// the three colour "LUT Values" are the area layer's, which the area-scan
+// colour applet lists too.
 #pragma once
 
 #include "qoro/area/catalogue_rows.h"
@@ -105,12 +106,9 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_IMG_SELECT),
 
     categoryRow(nullptr, "White Balance"),
-    doubleRow("White Balance", "Red Gain",
-              parameter("FG_SCALINGFACTOR_RED"), kAccessReadWriteFlag2, kAttribute1, "", 0.0, 3.9990234375, 0.0009765625),
-    doubleRow("White Balance", "Blue Gain",
-              parameter("FG_SCALINGFACTOR_BLUE"), kAccessReadWriteFlag2, kAttribute1, "", 0.0, 3.9990234375, 0.0009765625),
-    doubleRow("White Balance", "Green Gain",
-              parameter("FG_SCALINGFACTOR_GREEN"), kAccessReadWriteFlag2, kAttribute1, "", 0.0, 3.9990234375, 0.0009765625),
+    area::catalogueRow(FG_SCALINGFACTOR_RED),
+    area::catalogueRow(FG_SCALINGFACTOR_BLUE),
+    area::catalogueRow(FG_SCALINGFACTOR_GREEN),
 
     categoryRow(nullptr, "Color Interpolation"),
     enumRow("Color Interpolation", "Bayer Init Value",
@@ -124,12 +122,9 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_LUT_IN_BITS),
     area::catalogueRow(FG_LUT_OUT_BITS),
     area::catalogueRow(FG_LUT_TYPE),
-    intArrayRow("Lookup Table", "Red LUT Values",
-                parameter("FG_LUT_VALUE_RED"), kAccessReadWriteFlag2, kAttribute1, "", 256),
-    intArrayRow("Lookup Table", "Green LUT Values",
-                parameter("FG_LUT_VALUE_GREEN"), kAccessReadWriteFlag2, kAttribute1, "", 256),
-    intArrayRow("Lookup Table", "Blue LUT Values",
-                parameter("FG_LUT_VALUE_BLUE"), kAccessReadWriteFlag2, kAttribute1, "", 256),
+    area::catalogueRow(FG_LUT_VALUE_RED),
+    area::catalogueRow(FG_LUT_VALUE_GREEN),
+    area::catalogueRow(FG_LUT_VALUE_BLUE),
     area::catalogueRow(FG_LUT_CUSTOM_FILE),
     area::catalogueRow(FG_LUT_SAVE_FILE),
 
@@ -140,8 +135,7 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_PROCESSING_INVERT),
 
     categoryRow(nullptr, "Output Format"),
-    enumRow("Output Format", "Output Format",
-            parameter("FG_FORMAT"), kAccessReadWrite, kAttribute1, "", kOutputFormatTable),
+    area::catalogueRow(FG_FORMAT),
     area::catalogueRow(FG_BITALIGNMENT),
     area::catalogueRow(FG_PIXELDEPTH),
 

@@ -2,10 +2,11 @@
 // and the design event it also publishes under a name of its own.
 //
 // Most rows are shared: the framework's, which every applet lists, the
-// area layer's, which the area-scan applets list too, and the line-scan
-// layer's, which the line-scan gray applet lists too. Teslin's own stand here as written: the sensor readout correction,
-// the Bayer line order and sampling rate, the three colour look-up tables
-// and the white balance.
+// area layer's, which the area-scan applets list too (the three colour
+// look-up tables with the area-scan colour applet), and the line-scan
+// layer's, which the line-scan gray applet lists too. Teslin's own stand
+// here as written: the sensor readout correction, the Bayer line order and
+// sampling rate, and the white balance's texts.
 #pragma once
 
 #include "qoro/area/registry_rows.h"
@@ -80,12 +81,9 @@ inline constexpr StandardParameter kStandardParameters[] = {
     /*  55 */ area::registryRow(FG_LUT_IMPLEMENTATION_TYPE),
     /*  56 */ area::registryRow(FG_LUT_IN_BITS),
     /*  57 */ area::registryRow(FG_LUT_OUT_BITS),
-    /*  58 */ QORO_REGISTRY_ROW(FG_LUT_VALUE_RED,
-        "Field with red LUT Values."),
-    /*  59 */ QORO_REGISTRY_ROW(FG_LUT_VALUE_GREEN,
-        "Field with green LUT Values."),
-    /*  60 */ QORO_REGISTRY_ROW(FG_LUT_VALUE_BLUE,
-        "Field with blue LUT Values."),
+    /*  58 */ area::registryRow(FG_LUT_VALUE_RED),
+    /*  59 */ area::registryRow(FG_LUT_VALUE_GREEN),
+    /*  60 */ area::registryRow(FG_LUT_VALUE_BLUE),
     /*  61 */ area::registryRow(FG_LUT_CUSTOM_FILE),
     /*  62 */ area::registryRow(FG_LUT_SAVE_FILE),
     /*  63 */ area::registryRow(FG_PROCESSING_OFFSET),

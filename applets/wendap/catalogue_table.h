@@ -2,9 +2,10 @@
 // categories, the framework's, the area layer's and the line-scan layer's
 // shared nodes and its own. A row's parent is the path of display texts
 // from its root category, joined by " > "; a root has none. Its own nodes:
-// "Enable Sensor Correction" (FG_SC), the ROI height (2 to 65534 lines),
-// the asynchronous image trigger height (from 2 lines), "Noise Filter" and
-// the one gray "LUT Values".
+// "Enable Sensor Correction" (FG_SC) and the asynchronous image trigger
+// height (from 2 lines). The gray format is the framework's, the ROI height
+// (2 to 65534 lines), "Noise Filter" and the one gray "LUT Values" the area
+// layer's, which the area-scan gray applet lists too.
 #pragma once
 
 #include "qoro/area/catalogue_rows.h"
@@ -30,8 +31,7 @@ inline constexpr CatalogueRow kCatalogue[] = {
 
     categoryRow(nullptr, "ROI"),
     area::catalogueRow(FG_WIDTH),
-    uint32Row("ROI", "Height",
-              parameter("FG_HEIGHT"), kAccessReadWrite, kAttribute2, "pixel", 2u, 65534u, 1u),
+    area::catalogueRow(FG_HEIGHT),
     area::catalogueRow(FG_XOFFSET),
     area::catalogueRow(FG_YOFFSET),
 
@@ -99,8 +99,7 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_IMG_SELECT),
 
     categoryRow(nullptr, "Noise Filter"),
-    enumRow("Noise Filter", "Noise Filter",
-            parameter("FG_NOISEFILTER"), kAccessReadWriteFlag2, kAttribute1, "", kOnOffTable),
+    area::catalogueRow(FG_NOISEFILTER),
 
     categoryRow(nullptr, "Lookup Table"),
     categoryRow("Lookup Table", "Applet Properties"),
@@ -108,8 +107,7 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_LUT_IN_BITS),
     area::catalogueRow(FG_LUT_OUT_BITS),
     area::catalogueRow(FG_LUT_TYPE),
-    intArrayRow("Lookup Table", "LUT Values",
-                parameter("FG_LUT_VALUE"), kAccessReadWriteFlag2, kAttribute1, "", 256),
+    area::catalogueRow(FG_LUT_VALUE),
     area::catalogueRow(FG_LUT_CUSTOM_FILE),
     area::catalogueRow(FG_LUT_SAVE_FILE),
 

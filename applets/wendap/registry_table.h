@@ -2,9 +2,10 @@
 // and the design event it also publishes under a name of its own.
 //
 // Most rows are shared: the framework's, which every applet lists, the
-// area layer's, which the area-scan applets list too, and the line-scan
-// layer's, which the line-scan colour applet lists too. Wendap's own stand here as written: the sensor correction switch,
-// the noise filter and the one gray look-up table.
+// area layer's, which the area-scan applets list too (the noise filter and
+// the one gray look-up table with the area-scan gray applet), and the
+// line-scan layer's, which the line-scan colour applet lists too. Wendap's
+// own stands here as written: the sensor correction switch.
 #pragma once
 
 #include "qoro/area/registry_rows.h"
@@ -70,14 +71,12 @@ inline constexpr StandardParameter kStandardParameters[] = {
     /* 48 */ area::registryRow(FG_CAMERASIMULATOR_TRIGGER_MODE),
     /* 49 */ area::registryRow(FG_CAMERASIMULATOR_ACTIVE),
     /* 50 */ area::registryRow(FG_CAMERASIMULATOR_PASSIVE),
-    /* 51 */ QORO_REGISTRY_ROW(FG_NOISEFILTER,
-        "Enable or disable the noise filter."),
+    /* 51 */ area::registryRow(FG_NOISEFILTER),
     /* 52 */ area::registryRow(FG_LUT_TYPE),
     /* 53 */ area::registryRow(FG_LUT_IMPLEMENTATION_TYPE),
     /* 54 */ area::registryRow(FG_LUT_IN_BITS),
     /* 55 */ area::registryRow(FG_LUT_OUT_BITS),
-    /* 56 */ QORO_REGISTRY_ROW(FG_LUT_VALUE,
-        "Field with LUT Values."),
+    /* 56 */ area::registryRow(FG_LUT_VALUE),
     /* 57 */ area::registryRow(FG_LUT_CUSTOM_FILE),
     /* 58 */ area::registryRow(FG_LUT_SAVE_FILE),
     /* 59 */ area::registryRow(FG_PROCESSING_OFFSET),

@@ -43,15 +43,13 @@ const std::set<std::string> kColourOnly = {"FG_LUT_VALUE_RED",       "FG_LUT_VAL
                                            "FG_BAYERINIT",           "FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_RED",
                                            "FG_SCALINGFACTOR_BLUE"};
 // The registry rows and nodes each writes for itself rather than lists
-// from a layer.
-const std::set<std::string> kSorvikOwnTexts = kGrayOnly;
-const std::set<std::string> kAmbrelOwnTexts = kColourOnly;
-std::set<std::string> joined(std::set<std::string> a, const std::set<std::string>& b) {
-    a.insert(b.begin(), b.end());
-    return a;
-}
-const std::set<std::string> kSorvikOwnNodes = joined(kGrayOnly, {"FG_HEIGHT"});
-const std::set<std::string> kAmbrelOwnNodes = joined(kColourOnly, {"FG_HEIGHT", "FG_FORMAT"});
+// from a layer: the dead-pixel interpolation; the Bayer pattern, the white
+// balance's texts and the colour design's height.
+const std::set<std::string> kSorvikOwn = {"FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE",
+                                          "FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD"};
+const std::set<std::string> kAmbrelOwnTexts = {"FG_BAYERINIT", "FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_RED",
+                                               "FG_SCALINGFACTOR_BLUE"};
+const std::set<std::string> kAmbrelOwnNodes = {"FG_BAYERINIT", "FG_HEIGHT"};
 
 template <class Rows, class Name>
 std::vector<std::string> namesWithout(const Rows& rows, const std::set<std::string>& left, Name name) {
@@ -94,7 +92,7 @@ TEST(SorvikTables, RegistryIsTheColourAppletsWithItsOwnFour) {
             EXPECT_STREQ(it->second->description, p.description) << p.name;
         }
     };
-    sharedOrOwn(sorvik::kStandardParameters, kSorvikOwnTexts);
+    sharedOrOwn(sorvik::kStandardParameters, kSorvikOwn);
     sharedOrOwn(ambrel::kStandardParameters, kAmbrelOwnTexts);
     const auto name = [](const StandardParameter& p) { return p.name; };
     EXPECT_EQ(namesWithout(sorvik::kStandardParameters, kGrayOnly, name),
@@ -124,7 +122,7 @@ TEST(SorvikTables, TreeIsTheColourAppletsWithItsOwnNodes) {
         }
         return parameters;
     };
-    EXPECT_EQ(sharedOrOwn(sorvik::kCatalogue, kSorvikOwnNodes), 119u);
+    EXPECT_EQ(sharedOrOwn(sorvik::kCatalogue, kSorvikOwn), 119u);
     EXPECT_EQ(sharedOrOwn(ambrel::kCatalogue, kAmbrelOwnNodes), 122u);
     const auto name = [](const CatalogueRow& r) { return r.name; };
     EXPECT_EQ(namesWithout(sorvik::kCatalogue, kGrayOnly, name), namesWithout(ambrel::kCatalogue, kColourOnly, name));

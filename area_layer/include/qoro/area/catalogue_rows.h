@@ -7,17 +7,23 @@
 //   categoryRow(nullptr, "ROI"),
 //   area::catalogueRow(FG_WIDTH),
 //
-// A row's parent is the path of display texts from its root category,
-// joined by " > ". Some display texts end in a blank, the unit "\xB5s" is
-// the micro sign of code page 1252 followed by 's'. The nodes every applet
-// has are the framework's (qoro/common/catalogue_rows.h). A row's
-// parameter is a shared registry row (registry_rows.h); an id without a
-// shared node stops the compilation.
+// Some nodes only the two colour applets (area- and line-scan) share: the
+// colour format, the three colour look-up tables and the white balance's
+// gains, whose registry rows are each applet's own (QORO_PARAMETER); others
+// only the two gray ones: the height, the noise filter and the one gray
+// look-up table. The nodes every applet has are the framework's
+// (qoro/common/catalogue_rows.h). A row's parent is the path of display
+// texts from its root category, joined by " > ". Some display texts end in
+// a blank, the unit "\xB5s" is the micro sign of code page 1252 followed
+// by 's'. A row's parameter is a shared registry row (registry_rows.h) or
+// the standard id's own name; an id without a shared node stops the
+// compilation.
 #pragma once
 
 #include "qoro/area/area_values.h"
 #include "qoro/area/enum_tables.h"
 #include "qoro/area/registry_rows.h"
+#include "qoro/common/catalogue_rows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 
@@ -36,6 +42,9 @@ inline constexpr CatalogueRow kShared[] = {
         parameter("FG_USEDVAL"), kAccessReadWriteFlag2, kAttribute1, "", kYesNoTable),
     uint32Row("ROI", "Width",
         parameter("FG_WIDTH"), kAccessReadWrite, kAttribute2, "pixel", kMinimumWidth, kRegionLimit, kRegionStep),
+    // The gray applets' height; the colour applets' designs reach another maximum.
+    uint32Row("ROI", "Height",
+        parameter("FG_HEIGHT"), kAccessReadWrite, kAttribute2, "pixel", 2u, 65534u, 1u),
     uint32Row("ROI", "XOffset",
         parameter("FG_XOFFSET"), kAccessReadWrite, kAttribute2, "pixel", 0u, kRegionLimit - kMinimumWidth, kRegionStep),
     uint32Row("ROI", "YOffset",
@@ -179,6 +188,14 @@ inline constexpr CatalogueRow kShared[] = {
         parameter("FG_LUT_OUT_BITS"), kAccessRead, kAttribute1, "bit", 0u, 0u, 0u),
     enumRow("Lookup Table", "Type",
         parameter("FG_LUT_TYPE"), kAccessReadWriteFlag2, kAttribute1, "", kLutTypeTable),
+    intArrayRow("Lookup Table", "LUT Values",
+        parameter("FG_LUT_VALUE"), kAccessReadWriteFlag2, kAttribute1, "", 256),
+    intArrayRow("Lookup Table", "Red LUT Values",
+        parameter("FG_LUT_VALUE_RED"), kAccessReadWriteFlag2, kAttribute1, "", 256),
+    intArrayRow("Lookup Table", "Green LUT Values",
+        parameter("FG_LUT_VALUE_GREEN"), kAccessReadWriteFlag2, kAttribute1, "", 256),
+    intArrayRow("Lookup Table", "Blue LUT Values",
+        parameter("FG_LUT_VALUE_BLUE"), kAccessReadWriteFlag2, kAttribute1, "", 256),
     stringRow("Lookup Table", "Load File",
         parameter("FG_LUT_CUSTOM_FILE"), kAccessReadWriteFlag2, kAttribute1, "", "*.lut"),
     stringRow("Lookup Table", "Save File",
@@ -191,6 +208,8 @@ inline constexpr CatalogueRow kShared[] = {
         parameter("FG_PROCESSING_GAMMA"), kAccessReadWriteFlag2, kAttribute1, "", -1000.0, 1000.0, 0x1p-52),
     enumRow("Processing", "Invert",
         parameter("FG_PROCESSING_INVERT"), kAccessReadWriteFlag2, kAttribute1, "", kOnOffTable),
+    // The colour applets' format: the framework's node with the colour entries.
+    withEntries(common::catalogueRow(FG_FORMAT), kColourFormatTable),
     enumRow("Output Format", "Alignment",
         parameter("FG_BITALIGNMENT"), kAccessReadWriteFlag2, kAttribute1, "", kBitAlignmentTable),
     uint32Row("Output Format", "Pixel Depth",
@@ -225,6 +244,16 @@ inline constexpr CatalogueRow kShared[] = {
         parameter("FG_CAMERASIMULATOR_ACTIVE"), kAccessRead, kAttribute1, "pixel", 2u, 2000u, 1u),
     uint32Row("Camera Simulator", "Passive Parts",
         parameter("FG_CAMERASIMULATOR_PASSIVE"), kAccessRead, kAttribute1, "pixel", 2u, 2000u, 1u),
+    enumRow("Noise Filter", "Noise Filter",
+        parameter("FG_NOISEFILTER"), kAccessReadWriteFlag2, kAttribute1, "", kOnOffTable),
+    // The white balance's gains: each colour applet describes them in a text
+    // of its own.
+    doubleRow("White Balance", "Green Gain",
+        QORO_PARAMETER(FG_SCALINGFACTOR_GREEN), kAccessReadWriteFlag2, kAttribute1, "", 0.0, 3.9990234375, 0x1p-10),
+    doubleRow("White Balance", "Red Gain",
+        QORO_PARAMETER(FG_SCALINGFACTOR_RED), kAccessReadWriteFlag2, kAttribute1, "", 0.0, 3.9990234375, 0x1p-10),
+    doubleRow("White Balance", "Blue Gain",
+        QORO_PARAMETER(FG_SCALINGFACTOR_BLUE), kAccessReadWriteFlag2, kAttribute1, "", 0.0, 3.9990234375, 0x1p-10),
 };
 // clang-format on
 

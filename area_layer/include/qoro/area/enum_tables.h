@@ -6,15 +6,19 @@
 // format) are the framework's, named here as well.
 #pragma once
 
+#include "qoro/area/area_values.h"
 #include "qoro/area/signal_sources.h"
 #include "qoro/common/enum_tables.h"
 #include "qoro/framework/applet_tables.h"
 
 namespace qoro::area {
 
-// Output format table of a gray applet: FG_FORMAT
+// Output format tables of a gray and of a colour applet: FG_FORMAT
 using common::kFormatGray;
 using common::kGrayFormatTable;
+inline constexpr EnumTableRow kColourFormatTable[] = {
+    {"Color 24bit", kFormatCol24, "FG_COL24"},
+};
 
 // Camera Link type table: FG_CAMERA_LINK_CAMTYPE
 inline constexpr EnumTableRow kCameraLinkTypeTable[] = {

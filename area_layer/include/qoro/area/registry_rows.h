@@ -6,10 +6,12 @@
 //
 //   /*  23 */ area::registryRow(FG_WIDTH),
 //
-// The name and the id come from one standard id, so they cannot part. The
-// texts stand exactly as published, spelling slips included ("Filllevel"),
-// and some end in a blank. An id without a shared row stops the
-// compilation.
+// Some rows only the two colour applets (area- and line-scan) share, the
+// three colour look-up tables, or the two gray ones, the noise filter and
+// the one gray look-up table. The name and the id come from one standard
+// id, so they cannot part. The texts stand exactly as published, spelling
+// slips included ("Filllevel"), and some end in a blank. An id without a
+// shared row stops the compilation.
 #pragma once
 
 #include "qoro/common/registry_rows.h"
@@ -72,6 +74,8 @@ inline constexpr StandardParameter kShared[] = {
         "Select the length of an image sequence. Only a single image of the sequence is grabbed."),
     QORO_REGISTRY_ROW(FG_IMG_SELECT,
         "Defines which image in a sequence is grabbed."),
+    QORO_REGISTRY_ROW(FG_NOISEFILTER,
+        "Enable or disable the noise filter."),
     QORO_REGISTRY_ROW(FG_LUT_TYPE,
         "Enables the LUT to be load with custom values or use the applet's processor."),
     QORO_REGISTRY_ROW(FG_LUT_IMPLEMENTATION_TYPE,
@@ -80,6 +84,14 @@ inline constexpr StandardParameter kShared[] = {
         "Pixel bit depth at LUT input."),
     QORO_REGISTRY_ROW(FG_LUT_OUT_BITS,
         "Pixel bit depth at LUT output."),
+    QORO_REGISTRY_ROW(FG_LUT_VALUE,
+        "Field with LUT Values."),
+    QORO_REGISTRY_ROW(FG_LUT_VALUE_RED,
+        "Field with red LUT Values."),
+    QORO_REGISTRY_ROW(FG_LUT_VALUE_GREEN,
+        "Field with green LUT Values."),
+    QORO_REGISTRY_ROW(FG_LUT_VALUE_BLUE,
+        "Field with blue LUT Values."),
     QORO_REGISTRY_ROW(FG_LUT_CUSTOM_FILE,
         "Filename with custom lookup table values."),
     QORO_REGISTRY_ROW(FG_LUT_SAVE_FILE,

@@ -23,6 +23,11 @@
 #define QORO_REGISTRY_ROW(name, description) \
     ::qoro::StandardParameter { #name, ::qoro::name, description }
 
+// A parameter as a shared node names it where its registry row is each
+// applet's own: the name and the id from one standard id.
+#define QORO_PARAMETER(name) \
+    ::qoro::ParameterRef { #name, ::qoro::name }
+
 namespace qoro::common {
 
 namespace registry_rows {
