@@ -475,7 +475,9 @@ Breaches bareIds(const SourceTree& tree) {
     }
     Breaches breaches;
     for (const auto& [path, t] : tokens) {
-        if (unitOf(path)->rank < 2) continue;  // the tables are the layers' and the applets'
+        // The tables: the layers', the applets' and the framework's rows
+        // every applet shares.
+        if (unitOf(path)->rank < 2 && path.rfind("framework/include/qoro/common/", 0) != 0) continue;
         const std::string& text = tree.at(path);
         for (std::size_t i = 0; i < t.size(); ++i) {
             std::string what;

@@ -41,7 +41,8 @@ Breaches foreignTargets(const SourceTree& tree);
 // nowhere else.
 Breaches simulationIncludes(const SourceTree& tree);
 
-// Ids given as bare numbers in the tables of the layers and the applets: a
+// Ids given as bare numbers in the tables of the layers and the applets
+// (and the framework's rows every applet shares, qoro/common/): a
 // parameter's name followed by a number ({"FG_WIDTH", 100, ...}), or a
 // number as the id argument of a function that takes an id, as its first
 // parameter (int32_t id) or its first template parameter (int32_t Id),

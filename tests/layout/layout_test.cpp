@@ -264,6 +264,9 @@ TEST(Layout, TheRealTreeWithOneBreachFails) {
         {"applets/teslin/config_keys_table.h", "line_scan::configKey(FG_LINETRIGGERMODE)",
          "line_scan::configKey(8102)", "no bare ids"},
         {"applets/wendap/defaults_table.h", "defaultInt(FG_SC,", "defaultInt(110138,", "no bare ids"},
+        {"framework/include/qoro/common/default_rows.h", "defaultInt(FG_TIMEOUT,", "defaultInt(200,", "no bare ids"},
+        {"framework/include/qoro/common/dispatch_rows.h", "hostAnsweredRow<A>(FG_DMA_PORT)",
+         "hostAnsweredRow<A>(5)", "no bare ids"},
     };
     for (const Case& c : cases) {
         SourceTree tree = real;
