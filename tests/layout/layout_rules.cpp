@@ -531,27 +531,19 @@ Breaches sharedTextsWrittenTwice(const SourceTree& tree, const std::set<std::str
     }
     Breaches breaches;
     for (const SharedText& s : shared) {
-        std::string applets, texts;
+        std::string applets;
         for (const std::string& a : s.applets) applets += (applets.empty() ? "" : ", ") + a;
-        for (const std::string& t : s.texts) texts += (texts.empty() ? "\"" : "\", \"") + t;
-        const std::string what = texts + "\" of " + s.parameter + ", which " + applets + " share";
+        const std::string what = "\"" + s.text + "\" of " + s.parameter + ", which " + applets + " share";
         // The files of the layers and of the sharing applets with a row of
-        // the parameter that holds every text, and the line of the row.
+        // the parameter that holds the text, and the line of the text.
         std::vector<std::pair<std::string, int>> written;
         for (const auto& [path, rows] : rowsOf) {
             const Unit unit = *unitOf(path);
             if (unit.rank == kAppletRank && !s.applets.count(unit.applet)) continue;
             for (const NamedRow& row : rows) {
-                if (row.parameter != s.parameter) continue;
-                bool holdsAll = true;
-                std::size_t offset = std::string::npos;
-                for (const std::string& t : s.texts) {
-                    const auto found = row.literals.find(t);
-                    holdsAll = holdsAll && found != row.literals.end();
-                    if (found != row.literals.end()) offset = std::min(offset, found->second);
-                }
-                if (!holdsAll) continue;
-                written.push_back({path, lineAt(tree.at(path), offset)});
+                const auto found = row.literals.find(s.text);
+                if (row.parameter != s.parameter || found == row.literals.end()) continue;
+                written.push_back({path, lineAt(tree.at(path), found->second)});
                 break;
             }
         }

@@ -55,24 +55,25 @@ Breaches bareIds(const SourceTree& tree);
 // comments and CMake files included.
 Breaches appletsNamingOthers(const SourceTree& tree);
 
-// What several applets show alike for one parameter they share: its
-// description, or its description-tree node's parent path and display text
-// (a node alike in every field); the parameter's name, those texts and the
-// folders of the applets below applets/.
+// A text several applets show alike for one parameter they share: its
+// description, or the parent path or display text of its description-tree
+// node (a node alike in every field); the parameter's name, the text and
+// the folders of those applets below applets/.
 struct SharedText {
     std::string parameter;
-    std::vector<std::string> texts;
+    std::string text;
     std::set<std::string> applets;
 };
 
-// Shared texts not written out exactly once. A row is written out in a file
-// of the layers (framework/, area_layer/, line_scan_layer/) or of an applet
-// that shares it where a row of its parameter holds a string literal equal
-// to each of its texts (adjacent literals joined, escapes read). A literal
+// Shared texts not written out exactly once. A text is written out in a
+// file of the layers (framework/, area_layer/, line_scan_layer/) or of an
+// applet that shares it where a row of its parameter holds a string literal
+// equal to the text (adjacent literals joined, escapes read). A literal
 // belongs to the innermost bracket group around it that names any of the
 // `parameters` (as an identifier or a string), when that group names only
-// one: that group is the literal's row. One breach for texts written out in
-// two files or more, naming each, and one for texts found in none: their
+// one: that group is the literal's row. So an override of one field of a
+// shared row writes out that field alone. One breach for a text written out
+// in two files or more, naming each, and one for a text found in none: its
 // rows are then written in a form this reading does not see, and the rule
 // must learn it. Comments are not read.
 Breaches sharedTextsWrittenTwice(const SourceTree& tree, const std::set<std::string>& parameters,

@@ -92,7 +92,7 @@ std::vector<SharedText> sharedTexts() {
         std::map<std::string, std::set<std::string>> byText;
         for (const auto& [folder, p] : rows) byText[p->description].insert(folder);
         for (const auto& [text, folders] : byText)
-            if (folders.size() > 1 && !text.empty()) shared.push_back({name, {text}, folders});
+            if (folders.size() > 1 && !text.empty()) shared.push_back({name, text, folders});
     }
     for (const auto& [name, rows] : nodes) {
         std::vector<std::pair<const CatalogueRow*, std::set<std::string>>> alike;
@@ -106,7 +106,9 @@ std::vector<SharedText> sharedTexts() {
             }
         }
         for (const auto& [row, folders] : alike) {
-            if (folders.size() > 1) shared.push_back({name, {row->parent, row->text}, folders});
+            if (folders.size() < 2) continue;
+            shared.push_back({name, row->parent, folders});
+            shared.push_back({name, row->text, folders});
         }
     }
     return shared;
@@ -138,26 +140,27 @@ TEST(SharedTexts, EachStandsInOneFile) {
 }
 
 // The real tree with one shared row written out again in an applet that
-// lists it: the one breach names both files.
+// lists it: a breach for each of its texts, naming both files.
 TEST(SharedTexts, ASharedRowWrittenAgainIsFound) {
     struct Case {
         const char* path;
         const char* from;
         const char* to;
         const char* layerFile;  // where the row is written out once
+        std::size_t texts;      // the row's texts: a description, or a node's parent path and display text
     };
     const Case cases[] = {
         {"applets/nortak/catalogue_table.h", "common::catalogueRow(qoro::FG_TIMEOUT)",
          "uint32Row(\"Miscellaneous\", \"Timeout\", parameter(\"FG_TIMEOUT\"), kAccessReadWriteFlag2, kAttribute1,\n"
          "              \"seconds\", 2u, 2147483646u, 1u)",
-         "framework/include/qoro/common/catalogue_rows.h"},
+         "framework/include/qoro/common/catalogue_rows.h", 2},
         {"applets/sorvik/registry_table.h", "area::registryRow(FG_NOISEFILTER)",
          "QORO_REGISTRY_ROW(FG_NOISEFILTER,\n        \"Enable or disable the noise filter.\")",
-         "area_layer/include/qoro/area/registry_rows.h"},
+         "area_layer/include/qoro/area/registry_rows.h", 1},
         {"applets/wendap/catalogue_table.h", "area::catalogueRow(FG_LUT_VALUE)",
          "intArrayRow(\"Lookup Table\", \"LUT Values\",\n"
          "                parameter(\"FG_LUT_VALUE\"), kAccessReadWriteFlag2, kAttribute1, \"\", 256)",
-         "area_layer/include/qoro/area/catalogue_rows.h"},
+         "area_layer/include/qoro/area/catalogue_rows.h", 2},
     };
     const SourceTree real = realTree();
     const std::vector<SharedText> shared = sharedTexts();
@@ -170,23 +173,29 @@ TEST(SharedTexts, ASharedRowWrittenAgainIsFound) {
         ASSERT_NE(at, std::string::npos) << c.path << ": " << c.from;
         text.replace(at, std::strlen(c.from), c.to);
         const Breaches breaches = sharedTextsWrittenTwice(tree, names, shared);
-        ASSERT_EQ(breaches.size(), 1u) << c.to << joined(breaches);
-        EXPECT_NE(breaches[0].find(c.path), std::string::npos) << breaches[0];
-        EXPECT_NE(breaches[0].find(c.layerFile), std::string::npos) << breaches[0];
+        EXPECT_EQ(breaches.size(), c.texts) << c.to << joined(breaches);
+        for (const std::string& b : breaches) {
+            EXPECT_NE(b.find(c.path), std::string::npos) << b;
+            EXPECT_NE(b.find(c.layerFile), std::string::npos) << b;
+        }
     }
 }
 
-// The rule on small trees: a row once in a layer is kept; written again by
-// an applet that shares it, or found nowhere, it is not. The same text for
-// another parameter, in a category row, or in an applet that does not share
-// the parameter is no repeat, nor is a node that differs in its parent.
+// The rule on small trees: a text once in a layer is kept, and so is an
+// override of one field of a shared row; written again by an applet that
+// shares it, or found nowhere, it is not. The same text for another
+// parameter, in a category row, or in an applet that does not share the
+// parameter is no repeat.
 TEST(SharedTexts, TheRuleOnSmallTrees) {
     const std::set<std::string> names = {"FG_TIMEOUT", "FG_WIDTH", "FG_HEIGHT", "FG_OVERFLOW"};
     const std::vector<SharedText> shared = {
-        {"FG_TIMEOUT", {"Miscellaneous", "Time\xB5s \"out\""}, {"ambrel", "nortak"}},
-        {"FG_OVERFLOW", {"Overflow", "Buffer overflow"}, {"ambrel", "sorvik"}},
-        {"FG_OVERFLOW", {"Buffer", "Buffer overflow"}, {"nortak", "wendap"}},
-        {"FG_WIDTH", {"Image width."}, {"ambrel", "sorvik"}},
+        {"FG_TIMEOUT", "Miscellaneous", {"ambrel", "nortak"}},
+        {"FG_TIMEOUT", "Time\xB5s \"out\"", {"ambrel", "nortak"}},
+        {"FG_OVERFLOW", "Overflow", {"ambrel", "sorvik"}},
+        {"FG_OVERFLOW", "Buffer overflow", {"ambrel", "sorvik"}},
+        {"FG_OVERFLOW", "Buffer", {"nortak", "wendap"}},
+        {"FG_OVERFLOW", "Buffer overflow", {"nortak", "wendap"}},
+        {"FG_WIDTH", "Image width.", {"ambrel", "sorvik"}},
     };
     const SourceTree clean = {
         {"framework/include/qoro/common/catalogue_rows.h",
@@ -201,7 +210,7 @@ TEST(SharedTexts, TheRuleOnSmallTrees) {
          "};\n"},
         {"area_layer/include/qoro/area/catalogue_rows.h",
          "inline constexpr CatalogueRow kOther[] = {\n"
-         "    uint32Row(\"Buffer\", \"Buffer overflow\", parameter(\"FG_OVERFLOW\"), 1, 1, \"\", 0u, 1u, 1u),\n"
+         "    withParent(common::catalogueRow(FG_OVERFLOW), \"Buffer\"),\n"
          "};\n"},
         {"applets/ambrel/catalogue_table.h",
          "inline constexpr CatalogueRow kCatalogue[] = {\n    categoryRow(nullptr, \"Miscellaneous\"),\n"
@@ -215,13 +224,14 @@ TEST(SharedTexts, TheRuleOnSmallTrees) {
     SourceTree copied = clean;
     copied["applets/nortak/catalogue_table.h"] =
         "inline constexpr CatalogueRow kCatalogue[] = {\n    categoryRow(nullptr, \"Miscellaneous\"),\n"
-        "    uint32Row(\"Miscellaneous\", \"Time\\xb5s \\\"out\\\"\",\n"
+        "    uint32Row(\"Miscellaneous\",\n              \"Time\\xb5s \\\"out\\\"\",\n"
         "              parameter(\"FG_TIMEOUT\"), 3, 1, \"\", 2u, 9u, 1u),\n"
         "    common::catalogueRow(FG_OVERFLOW),\n};\n";
     EXPECT_EQ(sharedTextsWrittenTwice(copied, names, shared),
-              (Breaches{"applets/nortak/catalogue_table.h:3: \"Miscellaneous\", \"Time\xB5s \"out\"\" of FG_TIMEOUT, "
-                        "which ambrel, nortak share, is written out again in "
-                        "framework/include/qoro/common/catalogue_rows.h:2"}));
+              (Breaches{"applets/nortak/catalogue_table.h:3: \"Miscellaneous\" of FG_TIMEOUT, which ambrel, nortak "
+                        "share, is written out again in framework/include/qoro/common/catalogue_rows.h:2",
+                        "applets/nortak/catalogue_table.h:4: \"Time\xB5s \"out\"\" of FG_TIMEOUT, which ambrel, "
+                        "nortak share, is written out again in framework/include/qoro/common/catalogue_rows.h:2"}));
 
     SourceTree lost = clean;
     lost.erase("area_layer/include/qoro/area/registry_rows.h");
