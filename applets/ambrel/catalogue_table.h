@@ -1,10 +1,10 @@
 // Ambrel's description tree, node by node in creation order: its
 // categories, the framework's and the area layer's shared nodes and its
 // own. A row's parent is the path of display texts from its root category,
-// joined by " > "; a root has none. Its own nodes: the ROI height (the
-// design's maximum) and "Bayer Filter"; the colour format, "White Balance"
-// and the three colour "LUT Values" are the area layer's, which the
-// line-scan colour applet lists too.
+// joined by " > "; a root has none. Its own node is "Bayer Filter"; the ROI
+// height is the area layer's with the design's maximum (an override). The
+// colour format, "White Balance" and the three colour "LUT Values" are the
+// area layer's, which the line-scan colour applet lists too.
 #pragma once
 
 #include "ambrel/enum_tables.h"
@@ -26,8 +26,7 @@ inline constexpr CatalogueRow kCatalogue[] = {
 
     categoryRow(nullptr, "ROI"),
     area::catalogueRow(FG_WIDTH),
-    uint32Row("ROI", "Height",
-              parameter("FG_HEIGHT"), kAccessReadWrite, kAttribute2, "pixel", 2u, 65535u, 1u),
+    withMaximum(area::catalogueRow(FG_HEIGHT), 65535u),
     area::catalogueRow(FG_XOFFSET),
     area::catalogueRow(FG_YOFFSET),
 

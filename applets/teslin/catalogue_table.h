@@ -2,12 +2,13 @@
 // categories, the framework's, the area layer's and the line-scan layer's
 // shared nodes and its own. A row's parent is the path of display texts
 // from its root category, joined by " > "; a root has none. Its own nodes:
-// the ROI height, "Sensor Readout Correction", the asynchronous image
-// trigger height (both heights from 8 lines), "Color Interpolation", and
-// the simulator's active and passive parts, which start at 8 where the area
-// layer's shared nodes start at 2. The colour format, "White Balance" and
-// the three colour "LUT Values" are the area layer's, which the area-scan
-// colour applet lists too.
+// "Sensor Readout Correction", the asynchronous image trigger height (from
+// 8 lines) and "Color Interpolation". The ROI height (8 to 65535 lines)
+// and the simulator's active and passive parts (from 8, where the area
+// layer's start at 2) are the area layer's nodes with limits of Teslin's
+// own (overrides). The colour format, "White Balance" and the three colour
+// "LUT Values" are the area layer's, which the area-scan colour applet
+// lists too.
 #pragma once
 
 #include "qoro/area/catalogue_rows.h"
@@ -31,8 +32,7 @@ inline constexpr CatalogueRow kCatalogue[] = {
 
     categoryRow(nullptr, "ROI"),
     area::catalogueRow(FG_WIDTH),
-    uint32Row("ROI", "Height",
-              parameter("FG_HEIGHT"), kAccessReadWrite, kAttribute2, "pixel", 8u, 65535u, 1u),
+    withMaximum(withMinimum(area::catalogueRow(FG_HEIGHT), 8u), 65535u),
     area::catalogueRow(FG_XOFFSET),
     area::catalogueRow(FG_YOFFSET),
 
@@ -153,10 +153,8 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_CAMERASIMULATOR_LINERATE),
     area::catalogueRow(FG_CAMERASIMULATOR_FRAMERATE),
     area::catalogueRow(FG_CAMERASIMULATOR_TRIGGER_MODE),
-    uint32Row("Camera Simulator", "Active Parts",
-              parameter("FG_CAMERASIMULATOR_ACTIVE"), kAccessRead, kAttribute1, "pixel", 8u, 2000u, 1u),
-    uint32Row("Camera Simulator", "Passive Parts",
-              parameter("FG_CAMERASIMULATOR_PASSIVE"), kAccessRead, kAttribute1, "pixel", 8u, 2000u, 1u),
+    withMinimum(area::catalogueRow(FG_CAMERASIMULATOR_ACTIVE), 8u),
+    withMinimum(area::catalogueRow(FG_CAMERASIMULATOR_PASSIVE), 8u),
 
     categoryRow(nullptr, "Miscellaneous"),
     common::catalogueRow(FG_TIMEOUT),

@@ -42,9 +42,9 @@ const std::set<std::string> kGrayOnly = {"FG_NOISEFILTER", "FG_LUT_VALUE",
 const std::set<std::string> kColourOnly = {"FG_LUT_VALUE_RED",       "FG_LUT_VALUE_GREEN",   "FG_LUT_VALUE_BLUE",
                                            "FG_BAYERINIT",           "FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_RED",
                                            "FG_SCALINGFACTOR_BLUE"};
-// The registry rows and nodes each writes for itself rather than lists
-// from a layer: the dead-pixel interpolation; the Bayer pattern, the white
-// balance's texts and the colour design's height.
+// The registry rows and nodes each writes for itself, or states as an
+// override of a layer's row: the dead-pixel interpolation; the Bayer
+// pattern, the white balance's texts and the colour design's height.
 const std::set<std::string> kSorvikOwn = {"FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE",
                                           "FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD"};
 const std::set<std::string> kAmbrelOwnTexts = {"FG_BAYERINIT", "FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_RED",

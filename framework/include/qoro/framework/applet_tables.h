@@ -224,6 +224,17 @@ constexpr CatalogueRow withEntries(CatalogueRow row, EnumTable entries) {
     return row;
 }
 
+// The limits of an integer node.
+constexpr CatalogueRow withMinimum(CatalogueRow row, uint64_t minimum) {
+    row.minimum = minimum;
+    return row;
+}
+
+constexpr CatalogueRow withMaximum(CatalogueRow row, uint64_t maximum) {
+    row.maximum = maximum;
+    return row;
+}
+
 // The symbols of Info's query 0x1100 where they are the union of the
 // catalogue's enumerations: every named entry of every enumeration row,
 // each symbol once (tables shared by several rows count once), in
