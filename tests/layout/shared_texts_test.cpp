@@ -108,7 +108,7 @@ std::vector<SharedText> sharedTexts() {
         for (const auto& [row, folders] : alike) {
             if (folders.size() < 2) continue;
             shared.push_back({name, row->parent, folders});
-            shared.push_back({name, row->text, folders});
+            if (std::strcmp(row->parent, row->text) != 0) shared.push_back({name, row->text, folders});
         }
     }
     return shared;
