@@ -1,14 +1,16 @@
 // Ambrel's description tree, node by node in creation order: its
-// categories, the area layer's shared nodes and its own. A row's parent is
-// the path of display texts from its root category, joined by " > "; a
-// root has none. Its own nodes: the ROI height (the design's maximum), the
-// output format, "White Balance", "Bayer Filter" and the three colour
-// "LUT Values".
+// categories, the framework's and the area layer's shared nodes and its
+// own. A row's parent is the path of display texts from its root category,
+// joined by " > "; a root has none. Its own node is "Bayer Filter"; the ROI
+// height is the area layer's with the design's maximum (an override). The
+// colour format, "White Balance" and the three colour "LUT Values" are the
+// area layer's, which the line-scan colour applet lists too.
 #pragma once
 
 #include "ambrel/enum_tables.h"
 #include "ambrel/registry_table.h"
 #include "qoro/area/catalogue_rows.h"
+#include "qoro/common/catalogue_rows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 
@@ -24,8 +26,7 @@ inline constexpr CatalogueRow kCatalogue[] = {
 
     categoryRow(nullptr, "ROI"),
     area::catalogueRow(FG_WIDTH),
-    uint32Row("ROI", "Height",
-              parameter("FG_HEIGHT"), kAccessReadWrite, kAttribute2, "pixel", 2u, 65535u, 1u),
+    withMaximum(area::catalogueRow(FG_HEIGHT), 65535u),
     area::catalogueRow(FG_XOFFSET),
     area::catalogueRow(FG_YOFFSET),
 
@@ -102,8 +103,8 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_TRIGGER_FRAMESPERSECOND),
 
     categoryRow(nullptr, "Overflow"),
-    area::catalogueRow(FG_FILLLEVEL),
-    area::catalogueRow(FG_OVERFLOW),
+    common::catalogueRow(FG_FILLLEVEL),
+    common::catalogueRow(FG_OVERFLOW),
 
     categoryRow(nullptr, "Image Selector"),
     area::catalogueRow(FG_IMG_SELECT_PERIOD),
@@ -119,12 +120,9 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_SHADING_ENABLE),
 
     categoryRow(nullptr, "White Balance"),
-    doubleRow("White Balance", "Green Gain",
-              parameter("FG_SCALINGFACTOR_GREEN"), kAccessReadWriteFlag2, kAttribute1, "", 0.0, 3.9990234375, 0x1p-10),
-    doubleRow("White Balance", "Red Gain",
-              parameter("FG_SCALINGFACTOR_RED"), kAccessReadWriteFlag2, kAttribute1, "", 0.0, 3.9990234375, 0x1p-10),
-    doubleRow("White Balance", "Blue Gain",
-              parameter("FG_SCALINGFACTOR_BLUE"), kAccessReadWriteFlag2, kAttribute1, "", 0.0, 3.9990234375, 0x1p-10),
+    area::catalogueRow(FG_SCALINGFACTOR_GREEN),
+    area::catalogueRow(FG_SCALINGFACTOR_RED),
+    area::catalogueRow(FG_SCALINGFACTOR_BLUE),
 
     categoryRow(nullptr, "Bayer Filter"),
     enumRow("Bayer Filter", "Bayer Init Value",
@@ -136,12 +134,9 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_LUT_IN_BITS),
     area::catalogueRow(FG_LUT_OUT_BITS),
     area::catalogueRow(FG_LUT_TYPE),
-    intArrayRow("Lookup Table", "Red LUT Values",
-                parameter("FG_LUT_VALUE_RED"), kAccessReadWriteFlag2, kAttribute1, "", 256),
-    intArrayRow("Lookup Table", "Green LUT Values",
-                parameter("FG_LUT_VALUE_GREEN"), kAccessReadWriteFlag2, kAttribute1, "", 256),
-    intArrayRow("Lookup Table", "Blue LUT Values",
-                parameter("FG_LUT_VALUE_BLUE"), kAccessReadWriteFlag2, kAttribute1, "", 256),
+    area::catalogueRow(FG_LUT_VALUE_RED),
+    area::catalogueRow(FG_LUT_VALUE_GREEN),
+    area::catalogueRow(FG_LUT_VALUE_BLUE),
     area::catalogueRow(FG_LUT_CUSTOM_FILE),
     area::catalogueRow(FG_LUT_SAVE_FILE),
 
@@ -152,8 +147,7 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_PROCESSING_INVERT),
 
     categoryRow(nullptr, "Output Format"),
-    enumRow("Output Format", "Output Format",
-            parameter("FG_FORMAT"), kAccessReadWrite, kAttribute1, "", kOutputFormatTable),
+    area::catalogueRow(FG_FORMAT),
     area::catalogueRow(FG_BITALIGNMENT),
     area::catalogueRow(FG_PIXELDEPTH),
 
@@ -175,20 +169,20 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_CAMERASIMULATOR_PASSIVE),
 
     categoryRow(nullptr, "Miscellaneous"),
-    area::catalogueRow(FG_TIMEOUT),
-    area::catalogueRow(FG_APPLET_VERSION),
-    area::catalogueRow(FG_APPLET_REVISION),
-    area::catalogueRow(FG_APPLET_ID),
-    area::catalogueRow(FG_APPLET_BUILD_TIME),
-    area::catalogueRow(FG_HAP_FILE),
-    area::catalogueRow(FG_DMASTATUS),
-    area::catalogueRow(FG_CAMSTATUS),
-    area::catalogueRow(FG_CAMSTATUS_EXTENDED),
-    area::catalogueRow(FG_SYSTEMMONITOR_FPGA_TEMPERATURE),
-    area::catalogueRow(FG_SYSTEMMONITOR_FPGA_VCC_INT),
-    area::catalogueRow(FG_SYSTEMMONITOR_FPGA_VCC_AUX),
-    area::catalogueRow(FG_SYSTEMMONITOR_BOARD_POWER),
-    area::catalogueRow(FG_SYSTEMMONITOR_FPGA_DNA),
+    common::catalogueRow(FG_TIMEOUT),
+    common::catalogueRow(FG_APPLET_VERSION),
+    common::catalogueRow(FG_APPLET_REVISION),
+    common::catalogueRow(FG_APPLET_ID),
+    common::catalogueRow(FG_APPLET_BUILD_TIME),
+    common::catalogueRow(FG_HAP_FILE),
+    common::catalogueRow(FG_DMASTATUS),
+    common::catalogueRow(FG_CAMSTATUS),
+    common::catalogueRow(FG_CAMSTATUS_EXTENDED),
+    common::catalogueRow(FG_SYSTEMMONITOR_FPGA_TEMPERATURE),
+    common::catalogueRow(FG_SYSTEMMONITOR_FPGA_VCC_INT),
+    common::catalogueRow(FG_SYSTEMMONITOR_FPGA_VCC_AUX),
+    common::catalogueRow(FG_SYSTEMMONITOR_BOARD_POWER),
+    common::catalogueRow(FG_SYSTEMMONITOR_FPGA_DNA),
 };
 
 } // namespace qoro::ambrel

@@ -1,10 +1,12 @@
 // Ambrel's configuration keys: the port section of its ".mcf" files, in
-// file order. The keys it shares with the other area-scan applets come
-// from the area layer (area::configKey, where the load modes are
-// explained); its own are the Bayer pattern and the white balance.
+// file order. The keys it shares come from the framework
+// (common::configKey, the timeout) and the area layer (area::configKey,
+// where the load modes are explained, the white balance among them); its
+// own is the Bayer pattern.
 #pragma once
 
 #include "qoro/area/config_key_rows.h"
+#include "qoro/common/config_key_rows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 
@@ -12,7 +14,7 @@ namespace qoro::ambrel {
 
 // clang-format off
 inline constexpr ConfigKeyRow kConfigKeys[] = {
-    area::configKey(FG_TIMEOUT),
+    common::configKey(FG_TIMEOUT),
     area::configKey(FG_CAMERA_LINK_CAMTYPE),
     area::configKey(FG_USEDVAL),
     area::configKey(FG_WIDTH),
@@ -45,9 +47,9 @@ inline constexpr ConfigKeyRow kConfigKeys[] = {
     area::configKey(FG_PROCESSING_GAMMA),
     area::configKey(FG_PROCESSING_INVERT),
     QORO_CONFIG_KEY(FG_BAYERINIT, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_SCALINGFACTOR_GREEN, Double, StoredThenSet),
-    QORO_CONFIG_KEY(FG_SCALINGFACTOR_RED, Double, StoredThenSet),
-    QORO_CONFIG_KEY(FG_SCALINGFACTOR_BLUE, Double, StoredThenSet),
+    area::configKey(FG_SCALINGFACTOR_GREEN),
+    area::configKey(FG_SCALINGFACTOR_RED),
+    area::configKey(FG_SCALINGFACTOR_BLUE),
     area::configKey(FG_SHADING_ENABLE),
     area::configKey(FG_SHADING_BLACK_FILENAME),
     area::configKey(FG_SHADING_GRAY_FILENAME),

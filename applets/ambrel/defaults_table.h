@@ -6,13 +6,14 @@
 // is the constructor's shadow value, so the defaults carry the object's
 // starting state to the board. The writable parameters not listed keep the
 // constructor's values without their setters running. The defaults it
-// shares with the other area-scan applets come from the area layer
-// (area::defaultValue); its own are the colour format, the Bayer pattern
-// and the white balance.
+// shares come from the framework (common::defaultValue, the timeout) and
+// the area layer (area::defaultValue, the colour format and the white
+// balance among them); its own is the Bayer pattern.
 #pragma once
 
 #include "ambrel/enum_tables.h"
 #include "qoro/area/default_rows.h"
+#include "qoro/common/default_rows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 
@@ -20,14 +21,14 @@ namespace qoro::ambrel {
 
 // clang-format off
 inline constexpr DefaultRow kDefaults[] = {
-    area::defaultValue(FG_TIMEOUT),
+    common::defaultValue(FG_TIMEOUT),
     area::defaultValue(FG_CAMERA_LINK_CAMTYPE),
     area::defaultValue(FG_USEDVAL),
     area::defaultValue(FG_WIDTH),
     area::defaultValue(FG_HEIGHT),
     area::defaultValue(FG_XOFFSET),
     area::defaultValue(FG_YOFFSET),
-    defaultInt(FG_FORMAT, enumValue(kOutputFormatTable, "FG_COL24")),
+    area::defaultValue(FG_FORMAT),
     area::defaultValue(FG_BITALIGNMENT),
     area::defaultValue(FG_CAMERASIMULATOR_ENABLE),
     area::defaultValue(FG_CAMERASIMULATOR_PATTERN),
@@ -39,9 +40,9 @@ inline constexpr DefaultRow kDefaults[] = {
     area::defaultValue(FG_IMG_SELECT),
     area::defaultValue(FG_LUT_TYPE),
     defaultInt(FG_BAYERINIT, enumValue(kBayerPatternTable, "RedFollowedByGreen")),
-    defaultDouble(FG_SCALINGFACTOR_GREEN, 1.0),
-    defaultDouble(FG_SCALINGFACTOR_RED, 1.0),
-    defaultDouble(FG_SCALINGFACTOR_BLUE, 1.0),
+    area::defaultValue(FG_SCALINGFACTOR_GREEN),
+    area::defaultValue(FG_SCALINGFACTOR_RED),
+    area::defaultValue(FG_SCALINGFACTOR_BLUE),
     area::defaultValue(FG_SHADING_ENABLE),
     area::defaultValue(FG_SHADING_APPLY_SETTINGS),
     area::defaultValue(FG_AREATRIGGERMODE),

@@ -1,12 +1,14 @@
 // Ambrel's get and set dispatch: one row per standard id it answers,
 // sorted by id. The rows it shares with the other applets come from the
-// area layer (area::dispatchRow, the colour format and the three colour
-// tables among them); its own bind the Bayer pattern and the white
-// balance. An id without a row answers -2070.
+// framework (common::dispatchRow: identity, monitor, host-answered ids and
+// the description query) and the area layer (area::dispatchRow, the colour
+// format and the three colour tables among them); its own bind the Bayer
+// pattern and the white balance. An id without a row answers -2070.
 #pragma once
 
 #include "ambrel/ambrel_applet.h"
 #include "qoro/area/dispatch_rows.h"
+#include "qoro/common/dispatch_rows.h"
 #include "qoro/framework/parameter_dispatch.h"
 #include "qoro/framework/standard_ids.h"
 
@@ -26,19 +28,19 @@ inline constexpr DispatchRow<A> kRows[] = {
     area::dispatchRow<A>(FG_XOFFSET),
     area::dispatchRow<A>(FG_YOFFSET),
     area::dispatchRow<A>(FG_TIMEOUT),
-    area::dispatchRow<A>(FG_APC_STOP_TIMEOUT),
+    common::dispatchRow<A>(FG_APC_STOP_TIMEOUT),
     area::dispatchRow<A>(FG_FORMAT),
     area::dispatchRow<A>(FG_CAMSTATUS),
     area::dispatchRow<A>(FG_CAMSTATUS_EXTENDED),
-    area::dispatchRow<A>(FG_NR_OF_DMAS),
-    area::dispatchRow<A>(FG_NR_OF_CAMS),
-    area::dispatchRow<A>(FG_NR_OF_PROCESSES),
-    area::dispatchRow<A>(FG_DMA_PORT),
-    area::dispatchRow<A>(FG_CAM_PORT),
+    common::dispatchRow<A>(FG_NR_OF_DMAS),
+    common::dispatchRow<A>(FG_NR_OF_CAMS),
+    common::dispatchRow<A>(FG_NR_OF_PROCESSES),
+    common::dispatchRow<A>(FG_DMA_PORT),
+    common::dispatchRow<A>(FG_CAM_PORT),
     area::dispatchRow<A>(FG_PIXELDEPTH),
     area::dispatchRow<A>(FG_BITALIGNMENT),
     area::dispatchRow<A>(FG_USEDVAL),
-    area::dispatchRow<A>(FG_TRANSFER_LEN),
+    common::dispatchRow<A>(FG_TRANSFER_LEN),
     area::dispatchRow<A>(FG_TRIGGERIN_SRC),
     area::dispatchRow<A>(FG_TRIGGERIN_POLARITY),
     area::dispatchRow<A>(FG_SENDSOFTWARETRIGGER),
@@ -49,13 +51,13 @@ inline constexpr DispatchRow<A> kRows[] = {
     storedIn<&A::storedBayerValues, &Bsh::bayerInit>(handlerRow<A, &A::bayer, &Bay::setBayerInit, &Bay::getBayerInit>(FG_BAYERINIT)),
     storedIn<&A::storedBayerValues, &Bsh::scalingFactorGreen>(handlerRow<A, &A::bayer, &Bay::setScalingFactorGreen, &Bay::getScalingFactorGreen>(FG_SCALINGFACTOR_GREEN)),
     area::dispatchRow<A>(FG_DIGIO_INPUT),
-    area::dispatchRow<A>(FG_APPLET_ID),
-    area::dispatchRow<A>(FG_APPLET_BUILD_TIME),
-    area::dispatchRow<A>(FG_APPLET_VERSION),
-    area::dispatchRow<A>(FG_APPLET_REVISION),
-    area::dispatchRow<A>(FG_DMASTATUS),
-    area::dispatchRow<A>(FG_HAP_FILE),
-    area::dispatchRow<A>(kDescriptionQueryId),
+    common::dispatchRow<A>(FG_APPLET_ID),
+    common::dispatchRow<A>(FG_APPLET_BUILD_TIME),
+    common::dispatchRow<A>(FG_APPLET_VERSION),
+    common::dispatchRow<A>(FG_APPLET_REVISION),
+    common::dispatchRow<A>(FG_DMASTATUS),
+    common::dispatchRow<A>(FG_HAP_FILE),
+    common::dispatchRow<A>(kDescriptionQueryId),
     area::dispatchRow<A>(FG_IMG_SELECT_PERIOD),
     area::dispatchRow<A>(FG_IMG_SELECT),
     area::dispatchRow<A>(FG_CAMERASIMULATOR_ENABLE),
@@ -75,11 +77,11 @@ inline constexpr DispatchRow<A> kRows[] = {
     area::dispatchRow<A>(FG_CAMERASIMULATOR_ROLL),
     area::dispatchRow<A>(FG_CAMERASIMULATOR_SELECT_MODE),
     area::dispatchRow<A>(FG_CAMERASIMULATOR_LINERATE),
-    area::dispatchRow<A>(FG_SYSTEMMONITOR_FPGA_TEMPERATURE),
-    area::dispatchRow<A>(FG_SYSTEMMONITOR_FPGA_VCC_INT),
-    area::dispatchRow<A>(FG_SYSTEMMONITOR_FPGA_VCC_AUX),
-    area::dispatchRow<A>(FG_SYSTEMMONITOR_BOARD_POWER),
-    area::dispatchRow<A>(FG_SYSTEMMONITOR_FPGA_DNA),
+    common::dispatchRow<A>(FG_SYSTEMMONITOR_FPGA_TEMPERATURE),
+    common::dispatchRow<A>(FG_SYSTEMMONITOR_FPGA_VCC_INT),
+    common::dispatchRow<A>(FG_SYSTEMMONITOR_FPGA_VCC_AUX),
+    common::dispatchRow<A>(FG_SYSTEMMONITOR_BOARD_POWER),
+    common::dispatchRow<A>(FG_SYSTEMMONITOR_FPGA_DNA),
     area::dispatchRow<A>(FG_CAMERASIMULATOR_FRAMERATE),
     area::dispatchRow<A>(FG_CAMERASIMULATOR_TRIGGER_MODE),
     area::dispatchRow<A>(FG_CAMERASIMULATOR_PATTERN_OFFSET),

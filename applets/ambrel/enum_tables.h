@@ -10,9 +10,7 @@
 namespace qoro::ambrel {
 
 // Output format table: FG_FORMAT
-inline constexpr EnumTableRow kOutputFormatTable[] = {
-    {"Color 24bit", 2, "FG_COL24"},
-};
+inline constexpr EnumTable kOutputFormatTable{area::kColourFormatTable};
 
 // Bayer pattern table: FG_BAYERINIT
 inline constexpr EnumTableRow kBayerPatternTable[] = {

@@ -1,48 +1,50 @@
 // Ambrel's standard parameters in index order (name, id, description)
 // and the design events it also publishes under a name of its own.
 //
-// Most rows are the area layer's shared rows, which the gray area-scan
-// applet lists too; Ambrel's own stand here as written: the three colour
-// look-up tables, the Bayer pattern and the white balance.
+// Most rows are shared: the framework's, which every applet lists, and the
+// area layer's, which the other area-scan applets list too (the three
+// colour look-up tables with the line-scan colour applet). Ambrel's own
+// stand here as written: the Bayer pattern and the white balance's texts.
 #pragma once
 
 #include "qoro/area/registry_rows.h"
+#include "qoro/common/registry_rows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 
 namespace qoro::ambrel {
 
 inline constexpr StandardParameter kStandardParameters[] = {
-    /*   0 */ area::registryRow(FG_TIMEOUT),
-    /*   1 */ area::registryRow(FG_APPLET_VERSION),
-    /*   2 */ area::registryRow(FG_APPLET_REVISION),
-    /*   3 */ area::registryRow(FG_APPLET_ID),
-    /*   4 */ area::registryRow(FG_APPLET_BUILD_TIME),
-    /*   5 */ area::registryRow(FG_HAP_FILE),
-    /*   6 */ area::registryRow(FG_DMASTATUS),
-    /*   7 */ area::registryRow(FG_CAMSTATUS),
-    /*   8 */ area::registryRow(FG_CAMSTATUS_EXTENDED),
-    /*   9 */ area::registryRow(FG_SYSTEMMONITOR_FPGA_TEMPERATURE),
-    /*  10 */ area::registryRow(FG_SYSTEMMONITOR_FPGA_VCC_INT),
-    /*  11 */ area::registryRow(FG_SYSTEMMONITOR_FPGA_VCC_AUX),
-    /*  12 */ area::registryRow(FG_SYSTEMMONITOR_BOARD_POWER),
-    /*  13 */ area::registryRow(FG_SYSTEMMONITOR_FPGA_DNA),
-    /*  14 */ area::registryRow(FG_TRANSFER_LEN),
-    /*  15 */ area::registryRow(FG_NR_OF_PROCESSES),
-    /*  16 */ area::registryRow(FG_NR_OF_DMAS),
-    /*  17 */ area::registryRow(FG_NR_OF_CAMS),
-    /*  18 */ area::registryRow(FG_DMA_PORT),
-    /*  19 */ area::registryRow(FG_CAM_PORT),
-    /*  20 */ area::registryRow(FG_APC_STOP_TIMEOUT),
+    /*   0 */ common::registryRow(FG_TIMEOUT),
+    /*   1 */ common::registryRow(FG_APPLET_VERSION),
+    /*   2 */ common::registryRow(FG_APPLET_REVISION),
+    /*   3 */ common::registryRow(FG_APPLET_ID),
+    /*   4 */ common::registryRow(FG_APPLET_BUILD_TIME),
+    /*   5 */ common::registryRow(FG_HAP_FILE),
+    /*   6 */ common::registryRow(FG_DMASTATUS),
+    /*   7 */ common::registryRow(FG_CAMSTATUS),
+    /*   8 */ common::registryRow(FG_CAMSTATUS_EXTENDED),
+    /*   9 */ common::registryRow(FG_SYSTEMMONITOR_FPGA_TEMPERATURE),
+    /*  10 */ common::registryRow(FG_SYSTEMMONITOR_FPGA_VCC_INT),
+    /*  11 */ common::registryRow(FG_SYSTEMMONITOR_FPGA_VCC_AUX),
+    /*  12 */ common::registryRow(FG_SYSTEMMONITOR_BOARD_POWER),
+    /*  13 */ common::registryRow(FG_SYSTEMMONITOR_FPGA_DNA),
+    /*  14 */ common::registryRow(FG_TRANSFER_LEN),
+    /*  15 */ common::registryRow(FG_NR_OF_PROCESSES),
+    /*  16 */ common::registryRow(FG_NR_OF_DMAS),
+    /*  17 */ common::registryRow(FG_NR_OF_CAMS),
+    /*  18 */ common::registryRow(FG_DMA_PORT),
+    /*  19 */ common::registryRow(FG_CAM_PORT),
+    /*  20 */ common::registryRow(FG_APC_STOP_TIMEOUT),
     /*  21 */ area::registryRow(FG_CAMERA_LINK_CAMTYPE),
     /*  22 */ area::registryRow(FG_USEDVAL),
     /*  23 */ area::registryRow(FG_WIDTH),
     /*  24 */ area::registryRow(FG_HEIGHT),
     /*  25 */ area::registryRow(FG_XOFFSET),
     /*  26 */ area::registryRow(FG_YOFFSET),
-    /*  27 */ area::registryRow(FG_FILLLEVEL),
-    /*  28 */ area::registryRow(FG_OVERFLOW),
-    /*  29 */ area::registryRow(FG_FORMAT),
+    /*  27 */ common::registryRow(FG_FILLLEVEL),
+    /*  28 */ common::registryRow(FG_OVERFLOW),
+    /*  29 */ common::registryRow(FG_FORMAT),
     /*  30 */ area::registryRow(FG_BITALIGNMENT),
     /*  31 */ area::registryRow(FG_PIXELDEPTH),
     /*  32 */ area::registryRow(FG_CAMERASIMULATOR_ENABLE),
@@ -66,12 +68,9 @@ inline constexpr StandardParameter kStandardParameters[] = {
     /*  50 */ area::registryRow(FG_LUT_IMPLEMENTATION_TYPE),
     /*  51 */ area::registryRow(FG_LUT_IN_BITS),
     /*  52 */ area::registryRow(FG_LUT_OUT_BITS),
-    /*  53 */ QORO_REGISTRY_ROW(FG_LUT_VALUE_RED,
-               "Field with red LUT Values."),
-    /*  54 */ QORO_REGISTRY_ROW(FG_LUT_VALUE_GREEN,
-               "Field with green LUT Values."),
-    /*  55 */ QORO_REGISTRY_ROW(FG_LUT_VALUE_BLUE,
-               "Field with blue LUT Values."),
+    /*  53 */ area::registryRow(FG_LUT_VALUE_RED),
+    /*  54 */ area::registryRow(FG_LUT_VALUE_GREEN),
+    /*  55 */ area::registryRow(FG_LUT_VALUE_BLUE),
     /*  56 */ area::registryRow(FG_LUT_CUSTOM_FILE),
     /*  57 */ area::registryRow(FG_LUT_SAVE_FILE),
     /*  58 */ area::registryRow(FG_PROCESSING_OFFSET),

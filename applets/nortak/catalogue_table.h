@@ -1,11 +1,15 @@
 // Nortak's description tree, node by node in creation order: eleven root
-// categories, each parameter at level 1. Display texts stand as the tree
-// has always shown them, slips included ("Erorr Occured", "FGPA ...").
-// The tree stays as built: no handler changes a node afterwards.
+// categories, each parameter at level 1. The nodes every applet has are
+// the framework's (qoro/common/catalogue_rows.h): the "Miscellaneous"
+// ones as they stand, the buffer's under "Buffer" and the output format
+// writable with the stored flag, as overrides. Nortak's own display texts
+// stand as the tree has always shown them, slips included ("Erorr
+// Occured"). The tree stays as built: no handler changes a node afterwards.
 #pragma once
 
 #include "nortak/enum_tables.h"
 #include "nortak/registry_table.h"
+#include "qoro/common/catalogue_rows.h"
 #include "qoro/framework/applet_tables.h"
 
 namespace qoro::nortak {
@@ -14,7 +18,6 @@ namespace qoro::nortak {
 constexpr ParameterRef parameter(const char* name) { return parameterIn(kStandardParameters, name); }
 
 inline constexpr uint32_t kUint32Maximum = 4294967295u;
-inline constexpr uint64_t kDnaMaximum = (uint64_t{1} << 57) - 1;
 
 // clang-format off
 inline constexpr CatalogueRow kCatalogue[] = {
@@ -45,14 +48,11 @@ inline constexpr CatalogueRow kCatalogue[] = {
     enumRow("Camera", "FG_CCSEL3", parameter("FG_CCSEL3"), kAccessReadWriteFlag2, kAttribute1, "", kOnOffTable),
 
     categoryRow(nullptr, "Buffer"),
-    uint32Row("Buffer", "Buffer fill level",
-              parameter("FG_FILLLEVEL"), kAccessRead, kAttribute1, "%", 0u, 100u, 1u),
-    uint32Row("Buffer", "Buffer overflow",
-              parameter("FG_OVERFLOW"), kAccessRead, kAttribute1, "", 0u, 1u, 1u),
+    withParent(common::catalogueRow(qoro::FG_FILLLEVEL), "Buffer"),
+    withParent(common::catalogueRow(qoro::FG_OVERFLOW), "Buffer"),
 
     categoryRow(nullptr, "Output Format"),
-    enumRow("Output Format", "Output Format",
-            parameter("FG_FORMAT"), kAccessReadWriteFlag2, kAttribute1, "", kFormatTable),
+    withAccess(common::catalogueRow(qoro::FG_FORMAT), kAccessReadWriteFlag2),
     uint32Row("Output Format", "FPS",
               parameter("FG_FPS"), kAccessRead, kAttribute1, "", 0u, 125000000u, 1u),
 
@@ -107,34 +107,20 @@ inline constexpr CatalogueRow kCatalogue[] = {
             parameter("FG_GENERATE_TEST_EVENT"), kAccessReadWriteFlag2, kAttribute1, "", kApplyTable),
 
     categoryRow(nullptr, "Miscellaneous"),
-    uint32Row("Miscellaneous", "Timeout",
-              parameter("FG_TIMEOUT"), kAccessReadWriteFlag2, kAttribute1, "seconds", 2u, 2147483646u, 1u),
-    uint32Row("Miscellaneous", "Applet version",
-              parameter("FG_APPLET_VERSION"), kAccessRead, kAttribute1, "", 0u, 0u, 0u),
-    uint32Row("Miscellaneous", "Applet revision",
-              parameter("FG_APPLET_REVISION"), kAccessRead, kAttribute1, "", 0u, 0u, 0u),
-    stringRow("Miscellaneous", "Applet Id",
-              parameter("FG_APPLET_ID"), kAccessRead, kAttribute1, "", ""),
-    stringRow("Miscellaneous", "Build Time",
-              parameter("FG_APPLET_BUILD_TIME"), kAccessRead, kAttribute1, "", ""),
-    stringRow("Miscellaneous", "HAP file",
-              parameter("FG_HAP_FILE"), kAccessRead, kAttribute1, "", "*.hap"),
-    uint32Row("Miscellaneous", "DMA Status",
-              parameter("FG_DMASTATUS"), kAccessRead, kAttribute1, "", 0u, 0u, 0u),
-    uint32Row("Miscellaneous", "Camera Status",
-              parameter("FG_CAMSTATUS"), kAccessRead, kAttribute1, "", 0u, 1u, 1u),
-    uint32Row("Miscellaneous", "Camera Status Extended",
-              parameter("FG_CAMSTATUS_EXTENDED"), kAccessRead, kAttribute1, "", 0u, 255u, 1u),
-    doubleRow("Miscellaneous", "FGPA Temperature",
-              parameter("FG_SYSTEMMONITOR_FPGA_TEMPERATURE"), kAccessRead, kAttribute1, "Celsius", 0.0, 1000.0, 0.0),
-    doubleRow("Miscellaneous", "FGPA Vcc Int",
-              parameter("FG_SYSTEMMONITOR_FPGA_VCC_INT"), kAccessRead, kAttribute1, "V", -1000.0, 1000.0, 0.0),
-    doubleRow("Miscellaneous", "FGPA Vcc Aux",
-              parameter("FG_SYSTEMMONITOR_FPGA_VCC_AUX"), kAccessRead, kAttribute1, "V", -1000.0, 1000.0, 0.0),
-    doubleRow("Miscellaneous", "Board Power",
-              parameter("FG_SYSTEMMONITOR_BOARD_POWER"), kAccessRead, kAttribute1, "W", -1000.0, 1000.0, 0.0),
-    uint64Row("Miscellaneous", "FPGA DNA",
-              parameter("FG_SYSTEMMONITOR_FPGA_DNA"), kAccessRead, kAttribute1, "", 0u, kDnaMaximum, 0u),
+    common::catalogueRow(qoro::FG_TIMEOUT),
+    common::catalogueRow(qoro::FG_APPLET_VERSION),
+    common::catalogueRow(qoro::FG_APPLET_REVISION),
+    common::catalogueRow(qoro::FG_APPLET_ID),
+    common::catalogueRow(qoro::FG_APPLET_BUILD_TIME),
+    common::catalogueRow(qoro::FG_HAP_FILE),
+    common::catalogueRow(qoro::FG_DMASTATUS),
+    common::catalogueRow(qoro::FG_CAMSTATUS),
+    common::catalogueRow(qoro::FG_CAMSTATUS_EXTENDED),
+    common::catalogueRow(qoro::FG_SYSTEMMONITOR_FPGA_TEMPERATURE),
+    common::catalogueRow(qoro::FG_SYSTEMMONITOR_FPGA_VCC_INT),
+    common::catalogueRow(qoro::FG_SYSTEMMONITOR_FPGA_VCC_AUX),
+    common::catalogueRow(qoro::FG_SYSTEMMONITOR_BOARD_POWER),
+    common::catalogueRow(qoro::FG_SYSTEMMONITOR_FPGA_DNA),
 };
 // clang-format on
 

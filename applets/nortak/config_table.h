@@ -3,10 +3,12 @@
 // reads it, from the design; the outputs and front outputs are saved but
 // never read back; width, camera port, format and the test event are not
 // saved. Every key read is stored as read first and then given to its
-// setter, so a value the setter rejects stays stored.
+// setter, so a value the setter rejects stays stored. The timeout's key is
+// the framework's (common::configKey).
 #pragma once
 
 #include "nortak/registry_table.h"
+#include "qoro/common/config_key_rows.h"
 #include "qoro/framework/applet_tables.h"
 
 namespace qoro::nortak {
@@ -38,7 +40,7 @@ inline constexpr ConfigKeyRow kConfigKeys[] = {
     NORTAK_CONFIG_KEY(FG_FRONT_GPO, Int, NotRead),
     NORTAK_CONFIG_KEY(FG_LED_MODE, Int, StoredThenSet),
     NORTAK_CONFIG_KEY(FG_LED_PATTERN, Int, StoredThenSet),
-    NORTAK_CONFIG_KEY(FG_TIMEOUT, Int, StoredThenSet),
+    common::configKey(qoro::FG_TIMEOUT),
 };
 // clang-format on
 

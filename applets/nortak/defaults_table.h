@@ -1,6 +1,8 @@
 // The settings start-up brings the design to: the setters of these
 // parameters run in this order, each with the value the object starts with
 // (its setter row's initial value) and without reporting failures. The
+// timeout's and the output format's rows are the framework's
+// (common::defaultValue), which start where those setter rows do. The
 // camera port, the outputs and the front outputs are not among them:
 // nothing reaches their natives at start-up. The test event's setter asks
 // the design for one event at every start-up.
@@ -10,6 +12,7 @@
 
 #include "nortak/registry_table.h"
 #include "nortak/setter_table.h"
+#include "qoro/common/default_rows.h"
 #include "qoro/framework/applet_tables.h"
 
 namespace qoro::nortak {
@@ -33,7 +36,7 @@ inline constexpr DefaultRow kDefaults[] = {
     startingValueOf(FG_CCSEL1),
     startingValueOf(FG_CCSEL2),
     startingValueOf(FG_CCSEL3),
-    startingValueOf(qoro::FG_FORMAT),
+    common::defaultValue(qoro::FG_FORMAT),
     startingValueOf(FG_ENABLE_RAM0),
     startingValueOf(FG_ENABLE_RAM1),
     startingValueOf(FG_ENABLE_RAM2),
@@ -45,7 +48,7 @@ inline constexpr DefaultRow kDefaults[] = {
     startingValueOf(FG_LED_MODE),
     startingValueOf(FG_LED_PATTERN),
     startingValueOf(FG_GENERATE_TEST_EVENT),
-    startingValueOf(qoro::FG_TIMEOUT),
+    common::defaultValue(qoro::FG_TIMEOUT),
 };
 // clang-format on
 

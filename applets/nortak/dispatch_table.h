@@ -2,13 +2,15 @@
 // A writable row names the parameter's setter (one setter over the setter
 // table), its getter (the shadow value, except the framerate, whose get
 // reads what the design holds) and the shadow value a configuration load
-// stores into. Read-only rows read one native with its own
-// type code, compute a value, or use the common identity and monitor
-// getters; seven ids the host runtime answers itself, and 24114 is the
-// description query. An id without a row answers -2070.
+// stores into. Read-only rows read one native with its own type code or
+// compute a value. The identity and monitor getters of the common applet
+// part, the seven ids the host runtime answers itself and the description
+// query (24114) are the framework's rows (common::dispatchRow). An id
+// without a row answers -2070.
 #pragma once
 
 #include "nortak/nortak_applet.h"
+#include "qoro/common/dispatch_rows.h"
 #include "qoro/framework/parameter_dispatch.h"
 #include "qoro/framework/standard_ids.h"
 
@@ -40,37 +42,37 @@ inline constexpr DispatchRow<A> kRows[] = {
     writable<qoro::FG_WIDTH>(),
     writable<qoro::FG_HEIGHT>(),
     writable<qoro::FG_TIMEOUT>(),
-    hostAnsweredRow<A>(qoro::FG_APC_STOP_TIMEOUT),
+    common::dispatchRow<A>(qoro::FG_APC_STOP_TIMEOUT),
     writable<qoro::FG_FORMAT>(),
     readOnlyRow<A, kAppletItself, &A::getCamStatus>(qoro::FG_CAMSTATUS, ValueKind::Int),
     readOnlyRow<A, kAppletItself, &A::getCamStatusExtended>(qoro::FG_CAMSTATUS_EXTENDED, ValueKind::Int),
-    hostAnsweredRow<A>(qoro::FG_NR_OF_DMAS),
-    hostAnsweredRow<A>(qoro::FG_NR_OF_CAMS),
-    hostAnsweredRow<A>(qoro::FG_NR_OF_PROCESSES),
-    hostAnsweredRow<A>(qoro::FG_DMA_PORT),
-    hostAnsweredRow<A>(qoro::FG_CAM_PORT),
-    hostAnsweredRow<A>(qoro::FG_TRANSFER_LEN),
+    common::dispatchRow<A>(qoro::FG_NR_OF_DMAS),
+    common::dispatchRow<A>(qoro::FG_NR_OF_CAMS),
+    common::dispatchRow<A>(qoro::FG_NR_OF_PROCESSES),
+    common::dispatchRow<A>(qoro::FG_DMA_PORT),
+    common::dispatchRow<A>(qoro::FG_CAM_PORT),
+    common::dispatchRow<A>(qoro::FG_TRANSFER_LEN),
     writable<qoro::FG_CAMERA_LINK_CAMTYPE>(),
     writable<FG_CCSEL0>(),
     writable<FG_CCSEL1>(),
     writable<FG_CCSEL2>(),
     writable<FG_CCSEL3>(),
-    readOnlyRow<A, kAppletItself, &A::getAppletId>(qoro::FG_APPLET_ID, ValueKind::Text),
-    readOnlyRow<A, kAppletItself, &A::getAppletBuildTime>(qoro::FG_APPLET_BUILD_TIME, ValueKind::Text),
-    readOnlyRow<A, kAppletItself, &A::getAppletVersion>(qoro::FG_APPLET_VERSION, ValueKind::Int),
-    readOnlyRow<A, kAppletItself, &A::getAppletRevision>(qoro::FG_APPLET_REVISION, ValueKind::Int),
-    readOnlyRow<A, kAppletItself, &A::getDmaStatus>(qoro::FG_DMASTATUS, ValueKind::Int),
-    readOnlyRow<A, kAppletItself, &A::getHapFile>(qoro::FG_HAP_FILE, ValueKind::Text),
-    descriptionQueryRow<A>(kDescriptionQueryId),
+    common::dispatchRow<A>(qoro::FG_APPLET_ID),
+    common::dispatchRow<A>(qoro::FG_APPLET_BUILD_TIME),
+    common::dispatchRow<A>(qoro::FG_APPLET_VERSION),
+    common::dispatchRow<A>(qoro::FG_APPLET_REVISION),
+    common::dispatchRow<A>(qoro::FG_DMASTATUS),
+    common::dispatchRow<A>(qoro::FG_HAP_FILE),
+    common::dispatchRow<A>(kDescriptionQueryId),
     writable<FG_OUTPUT_SELECT>(),
     readOnlyRow<A, kAppletItself, &A::getFillLevel>(qoro::FG_FILLLEVEL, ValueKind::Int),
     nativeRow<N::OverflowOccurred, kInt>(qoro::FG_OVERFLOW, ValueKind::Int),
     nativeRow<N::Gpi, kInt>(FG_GPI, ValueKind::Int),
-    readOnlyRow<A, kAppletItself, &A::getSystemMonitorFpgaTemperature>(qoro::FG_SYSTEMMONITOR_FPGA_TEMPERATURE, ValueKind::Double),
-    readOnlyRow<A, kAppletItself, &A::getSystemMonitorFpgaVccInt>(qoro::FG_SYSTEMMONITOR_FPGA_VCC_INT, ValueKind::Double),
-    readOnlyRow<A, kAppletItself, &A::getSystemMonitorFpgaVccAux>(qoro::FG_SYSTEMMONITOR_FPGA_VCC_AUX, ValueKind::Double),
-    readOnlyRow<A, kAppletItself, &A::getSystemMonitorBoardPower>(qoro::FG_SYSTEMMONITOR_BOARD_POWER, ValueKind::Double),
-    readOnlyRow<A, kAppletItself, &A::getSystemMonitorFpgaDna>(qoro::FG_SYSTEMMONITOR_FPGA_DNA, ValueKind::Uint64),
+    common::dispatchRow<A>(qoro::FG_SYSTEMMONITOR_FPGA_TEMPERATURE),
+    common::dispatchRow<A>(qoro::FG_SYSTEMMONITOR_FPGA_VCC_INT),
+    common::dispatchRow<A>(qoro::FG_SYSTEMMONITOR_FPGA_VCC_AUX),
+    common::dispatchRow<A>(qoro::FG_SYSTEMMONITOR_BOARD_POWER),
+    common::dispatchRow<A>(qoro::FG_SYSTEMMONITOR_FPGA_DNA),
     writable<FG_ENABLE_RAM0>(),
     writable<FG_ENABLE_RAM1>(),
     writable<FG_ENABLE_RAM2>(),

@@ -3,6 +3,7 @@
 // lists them. The setters accept exactly these values.
 #pragma once
 
+#include "qoro/common/enum_tables.h"
 #include "qoro/framework/applet_tables.h"
 
 namespace qoro::nortak {
@@ -45,27 +46,15 @@ inline constexpr EnumTableRow kCameraLinkTypeTable[] = {
     {"Triple Tap 8bit", 120, "FG_CL_TRIPLETAP_8_BIT"},
 };
 
-inline constexpr EnumTableRow kOnOffTable[] = {
-    {"On", 1, "FG_ON"},
-    {"Off", 0, "FG_OFF"},
-};
-
-inline constexpr EnumTableRow kFormatTable[] = {
-    {"Gray 8bit", 3, "FG_GRAY"},
-};
-
-inline constexpr EnumTableRow kYesNoTable[] = {
-    {"Yes", 1, "FG_YES"},
-    {"No", 0, "FG_NO"},
-};
+// The switches and the gray output format every applet may take.
+using common::kApplyTable;
+using common::kOnOffTable;
+using common::kYesNoTable;
+inline constexpr EnumTable kFormatTable{common::kGrayFormatTable};
 
 inline constexpr EnumTableRow kLedModeTable[] = {
     {"Manual", 0, "FG_MANUAL"},
     {"Counter", 1, "FG_COUNTER"},
-};
-
-inline constexpr EnumTableRow kApplyTable[] = {
-    {"Apply", 1, "FG_APPLY"},
 };
 
 } // namespace qoro::nortak

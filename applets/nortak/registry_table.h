@@ -1,11 +1,14 @@
 // Nortak's standard parameters in index order (name, id, description) and
 // the design events it also publishes under a name of its own. The test
-// parameters come first, the common ones last; seven parameters have an
-// empty description. Texts are handed out exactly as they stand.
+// parameters come first, the common ones last: those every applet has are
+// the framework's rows (qoro/common/registry_rows.h), the HAP file's with
+// Nortak's own text, and seven of them have an empty description. Nortak's
+// own texts are handed out exactly as they stand.
 #pragma once
 
 #include <cstdint>
 
+#include "qoro/common/registry_rows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 
@@ -61,9 +64,9 @@ inline constexpr StandardParameter kStandardParameters[] = {
     /*  8 */ {"FG_CCSEL1", qoro::FG_CCSEL1, "FG_CCSEL1"},
     /*  9 */ {"FG_CCSEL2", qoro::FG_CCSEL2, "FG_CCSEL2"},
     /* 10 */ {"FG_CCSEL3", qoro::FG_CCSEL3, "FG_CCSEL3"},
-    /* 11 */ {"FG_FILLLEVEL", qoro::FG_FILLLEVEL, "Fill level of the buffers."},
-    /* 12 */ {"FG_OVERFLOW", qoro::FG_OVERFLOW, "Signals if the image buffer is in overflow state."},
-    /* 13 */ {"FG_FORMAT", qoro::FG_FORMAT, "Pixel format of the output image."},
+    /* 11 */ common::registryRow(qoro::FG_FILLLEVEL),
+    /* 12 */ common::registryRow(qoro::FG_OVERFLOW),
+    /* 13 */ common::registryRow(qoro::FG_FORMAT),
     /* 14 */ {"FG_FPS", FG_FPS, "Frames per Second"},
     /* 15 */ {"FG_NUMBER_OF_RAMS", FG_NUMBER_OF_RAMS, "Number of RAM modules used in the applet."},
     /* 16 */ {"FG_RAM_SIZE", FG_RAM_SIZE, "Memory size of one RAM module in Mebibyte"},
@@ -90,36 +93,28 @@ inline constexpr StandardParameter kStandardParameters[] = {
     /* 37 */ {"FG_LED_MODE", FG_LED_MODE, "Set the LED Mode"},
     /* 38 */ {"FG_LED_PATTERN", FG_LED_PATTERN, "Set the user LED to on or off using a bitmask."},
     /* 39 */ {"FG_GENERATE_TEST_EVENT", FG_GENERATE_TEST_EVENT, "Generate a Test Event"},
-    /* 40 */ {"FG_TIMEOUT", qoro::FG_TIMEOUT,
-              "Internal framegrabber image timeout. This is independend of the runtime timeout value."},
-    /* 41 */ {"FG_APPLET_VERSION", qoro::FG_APPLET_VERSION, "Returns the applet version."},
-    /* 42 */ {"FG_APPLET_REVISION", qoro::FG_APPLET_REVISION, "Returns the applet revision."},
-    /* 43 */ {"FG_APPLET_ID", qoro::FG_APPLET_ID, "Returns the applet id."},
-    /* 44 */ {"FG_APPLET_BUILD_TIME", qoro::FG_APPLET_BUILD_TIME,
-              "Returns the timestamp, the hardware applet file has been generated."},
-    /* 45 */ {"FG_HAP_FILE", qoro::FG_HAP_FILE,
-              "The name of the Hardware-Applet (HAP) file on which this Test Applet is based."},
-    /* 46 */ {"FG_DMASTATUS", qoro::FG_DMASTATUS, "Returns the status of the DMA transmission."},
-    /* 47 */ {"FG_CAMSTATUS", qoro::FG_CAMSTATUS,
-              "Returns the status of a connected CameraLink camera. For CoaXPress this is not of interest."},
-    /* 48 */ {"FG_CAMSTATUS_EXTENDED", qoro::FG_CAMSTATUS_EXTENDED,
-              "Returns the extended status of the camera. Bit = meaning: 0 = CameraPixelClk, 1 = CameraLval, 2 = CameraFval, 3 = Camera CC1 Signal, 4 = ExTrg / external trigger, 5 = BufferOverflow, 6 = BufferStatus-LSB, 7 = BufferStatus-MSB"},
-    /* 49 */ {"FG_SYSTEMMONITOR_FPGA_TEMPERATURE", qoro::FG_SYSTEMMONITOR_FPGA_TEMPERATURE,
-              "Returns the current FPGA die temperature."},
-    /* 50 */ {"FG_SYSTEMMONITOR_FPGA_VCC_INT", qoro::FG_SYSTEMMONITOR_FPGA_VCC_INT,
-              "Returns the current FPGA internal Vcc."},
-    /* 51 */ {"FG_SYSTEMMONITOR_FPGA_VCC_AUX", qoro::FG_SYSTEMMONITOR_FPGA_VCC_AUX,
-              "Returns the current FPGA auxiliary Vcc."},
-    /* 52 */ {"FG_SYSTEMMONITOR_BOARD_POWER", qoro::FG_SYSTEMMONITOR_BOARD_POWER,
-              "Returns the current board power consumption."},
-    /* 53 */ {"FG_SYSTEMMONITOR_FPGA_DNA", qoro::FG_SYSTEMMONITOR_FPGA_DNA, "Returns the FPGA DNA."},
-    /* 54 */ {"FG_TRANSFER_LEN", qoro::FG_TRANSFER_LEN, ""},
-    /* 55 */ {"FG_NR_OF_PROCESSES", qoro::FG_NR_OF_PROCESSES, ""},
-    /* 56 */ {"FG_NR_OF_DMAS", qoro::FG_NR_OF_DMAS, ""},
-    /* 57 */ {"FG_NR_OF_CAMS", qoro::FG_NR_OF_CAMS, ""},
-    /* 58 */ {"FG_DMA_PORT", qoro::FG_DMA_PORT, ""},
-    /* 59 */ {"FG_CAM_PORT", qoro::FG_CAM_PORT, ""},
-    /* 60 */ {"FG_APC_STOP_TIMEOUT", qoro::FG_APC_STOP_TIMEOUT, ""},
+    /* 40 */ common::registryRow(qoro::FG_TIMEOUT),
+    /* 41 */ common::registryRow(qoro::FG_APPLET_VERSION),
+    /* 42 */ common::registryRow(qoro::FG_APPLET_REVISION),
+    /* 43 */ common::registryRow(qoro::FG_APPLET_ID),
+    /* 44 */ common::registryRow(qoro::FG_APPLET_BUILD_TIME),
+    /* 45 */ withDescription(common::registryRow(qoro::FG_HAP_FILE),
+                             "The name of the Hardware-Applet (HAP) file on which this Test Applet is based."),
+    /* 46 */ common::registryRow(qoro::FG_DMASTATUS),
+    /* 47 */ common::registryRow(qoro::FG_CAMSTATUS),
+    /* 48 */ common::registryRow(qoro::FG_CAMSTATUS_EXTENDED),
+    /* 49 */ common::registryRow(qoro::FG_SYSTEMMONITOR_FPGA_TEMPERATURE),
+    /* 50 */ common::registryRow(qoro::FG_SYSTEMMONITOR_FPGA_VCC_INT),
+    /* 51 */ common::registryRow(qoro::FG_SYSTEMMONITOR_FPGA_VCC_AUX),
+    /* 52 */ common::registryRow(qoro::FG_SYSTEMMONITOR_BOARD_POWER),
+    /* 53 */ common::registryRow(qoro::FG_SYSTEMMONITOR_FPGA_DNA),
+    /* 54 */ common::registryRow(qoro::FG_TRANSFER_LEN),
+    /* 55 */ common::registryRow(qoro::FG_NR_OF_PROCESSES),
+    /* 56 */ common::registryRow(qoro::FG_NR_OF_DMAS),
+    /* 57 */ common::registryRow(qoro::FG_NR_OF_CAMS),
+    /* 58 */ common::registryRow(qoro::FG_DMA_PORT),
+    /* 59 */ common::registryRow(qoro::FG_CAM_PORT),
+    /* 60 */ common::registryRow(qoro::FG_APC_STOP_TIMEOUT),
 };
 
 static_assert(sizeof(kStandardParameters) / sizeof(kStandardParameters[0]) == 61,

@@ -1,12 +1,14 @@
 // Sorvik's description tree, node by node in creation order: its
-// categories, the area layer's shared nodes and its own. A row's parent is
-// the path of display texts from its root category, joined by " > "; a
-// root has none. Its own nodes: the ROI height (the design's maximum), the
-// dead-pixel interpolation, "Noise Filter", the one "LUT Values" and the
-// output format. Some display texts end in a blank.
+// categories, the framework's and the area layer's shared nodes and its
+// own. A row's parent is the path of display texts from its root category,
+// joined by " > "; a root has none. Its own nodes: the dead-pixel
+// interpolation; the gray format is the framework's, the ROI height, "Noise
+// Filter" and the one "LUT Values" the area layer's, which the line-scan
+// gray applet lists too. Some display texts end in a blank.
 #pragma once
 
 #include "qoro/area/catalogue_rows.h"
+#include "qoro/common/catalogue_rows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 #include "sorvik/enum_tables.h"
@@ -24,8 +26,7 @@ inline constexpr CatalogueRow kCatalogue[] = {
 
     categoryRow(nullptr, "ROI"),
     area::catalogueRow(FG_WIDTH),
-    uint32Row("ROI", "Height",
-              parameter("FG_HEIGHT"), kAccessReadWrite, kAttribute2, "pixel", 2u, 65534u, 1u),
+    area::catalogueRow(FG_HEIGHT),
     area::catalogueRow(FG_XOFFSET),
     area::catalogueRow(FG_YOFFSET),
 
@@ -102,8 +103,8 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_TRIGGER_FRAMESPERSECOND),
 
     categoryRow(nullptr, "Overflow"),
-    area::catalogueRow(FG_FILLLEVEL),
-    area::catalogueRow(FG_OVERFLOW),
+    common::catalogueRow(FG_FILLLEVEL),
+    common::catalogueRow(FG_OVERFLOW),
 
     categoryRow(nullptr, "Image Selector"),
     area::catalogueRow(FG_IMG_SELECT_PERIOD),
@@ -123,8 +124,7 @@ inline constexpr CatalogueRow kCatalogue[] = {
             parameter("FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE"), kAccessReadWriteFlag2, kAttribute1, "", kOnOffTable),
 
     categoryRow(nullptr, "Noise Filter"),
-    enumRow("Noise Filter", "Noise Filter",
-            parameter("FG_NOISEFILTER"), kAccessReadWriteFlag2, kAttribute1, "", kOnOffTable),
+    area::catalogueRow(FG_NOISEFILTER),
 
     categoryRow(nullptr, "Lookup Table"),
     categoryRow("Lookup Table", "Applet Properties"),
@@ -132,8 +132,7 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_LUT_IN_BITS),
     area::catalogueRow(FG_LUT_OUT_BITS),
     area::catalogueRow(FG_LUT_TYPE),
-    intArrayRow("Lookup Table", "LUT Values",
-            parameter("FG_LUT_VALUE"), kAccessReadWriteFlag2, kAttribute1, "", 256),
+    area::catalogueRow(FG_LUT_VALUE),
     area::catalogueRow(FG_LUT_CUSTOM_FILE),
     area::catalogueRow(FG_LUT_SAVE_FILE),
 
@@ -144,8 +143,7 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_PROCESSING_INVERT),
 
     categoryRow(nullptr, "Output Format"),
-    enumRow("Output Format", "Output Format",
-            parameter("FG_FORMAT"), kAccessReadWrite, kAttribute1, "", kOutputFormatTable),
+    common::catalogueRow(FG_FORMAT),
     area::catalogueRow(FG_BITALIGNMENT),
     area::catalogueRow(FG_PIXELDEPTH),
 
@@ -167,20 +165,20 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_CAMERASIMULATOR_PASSIVE),
 
     categoryRow(nullptr, "Miscellaneous"),
-    area::catalogueRow(FG_TIMEOUT),
-    area::catalogueRow(FG_APPLET_VERSION),
-    area::catalogueRow(FG_APPLET_REVISION),
-    area::catalogueRow(FG_APPLET_ID),
-    area::catalogueRow(FG_APPLET_BUILD_TIME),
-    area::catalogueRow(FG_HAP_FILE),
-    area::catalogueRow(FG_DMASTATUS),
-    area::catalogueRow(FG_CAMSTATUS),
-    area::catalogueRow(FG_CAMSTATUS_EXTENDED),
-    area::catalogueRow(FG_SYSTEMMONITOR_FPGA_TEMPERATURE),
-    area::catalogueRow(FG_SYSTEMMONITOR_FPGA_VCC_INT),
-    area::catalogueRow(FG_SYSTEMMONITOR_FPGA_VCC_AUX),
-    area::catalogueRow(FG_SYSTEMMONITOR_BOARD_POWER),
-    area::catalogueRow(FG_SYSTEMMONITOR_FPGA_DNA),
+    common::catalogueRow(FG_TIMEOUT),
+    common::catalogueRow(FG_APPLET_VERSION),
+    common::catalogueRow(FG_APPLET_REVISION),
+    common::catalogueRow(FG_APPLET_ID),
+    common::catalogueRow(FG_APPLET_BUILD_TIME),
+    common::catalogueRow(FG_HAP_FILE),
+    common::catalogueRow(FG_DMASTATUS),
+    common::catalogueRow(FG_CAMSTATUS),
+    common::catalogueRow(FG_CAMSTATUS_EXTENDED),
+    common::catalogueRow(FG_SYSTEMMONITOR_FPGA_TEMPERATURE),
+    common::catalogueRow(FG_SYSTEMMONITOR_FPGA_VCC_INT),
+    common::catalogueRow(FG_SYSTEMMONITOR_FPGA_VCC_AUX),
+    common::catalogueRow(FG_SYSTEMMONITOR_BOARD_POWER),
+    common::catalogueRow(FG_SYSTEMMONITOR_FPGA_DNA),
 };
 
 } // namespace qoro::sorvik

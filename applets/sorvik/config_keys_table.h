@@ -1,14 +1,15 @@
 // Sorvik's configuration keys: the port section of its ".mcf" files, in
-// file order, 80 in all. The keys it shares with the other area-scan
-// applets come from the area layer (area::configKey, where the load modes
-// are explained); its own are the noise filter and the dead-pixel
-// interpolation. The interpolation switch is set in pass 2 like the other
-// switches (its setter is the only writer of the design's replacement
-// switch); its threshold acts through the shading computation at the end
-// of the load, as stored.
+// file order, 80 in all. The keys it shares come from the framework
+// (common::configKey, the timeout) and the area layer (area::configKey,
+// where the load modes are explained, the noise filter among them); its
+// own are the dead-pixel interpolation's. The interpolation switch is set
+// in pass 2 like the other switches (its setter is the only writer of the
+// design's replacement switch); its threshold acts through the shading
+// computation at the end of the load, as stored.
 #pragma once
 
 #include "qoro/area/config_key_rows.h"
+#include "qoro/common/config_key_rows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 
@@ -16,7 +17,7 @@ namespace qoro::sorvik {
 
 // clang-format off
 inline constexpr ConfigKeyRow kConfigKeys[] = {
-    area::configKey(FG_TIMEOUT),
+    common::configKey(FG_TIMEOUT),
     area::configKey(FG_CAMERA_LINK_CAMTYPE),
     area::configKey(FG_USEDVAL),
     area::configKey(FG_WIDTH),
@@ -42,7 +43,7 @@ inline constexpr ConfigKeyRow kConfigKeys[] = {
     area::configKey(FG_CAMERASIMULATOR_PASSIVE),
     area::configKey(FG_IMG_SELECT_PERIOD),
     area::configKey(FG_IMG_SELECT),
-    QORO_CONFIG_KEY(FG_NOISEFILTER, Int, StoredThenSet),
+    area::configKey(FG_NOISEFILTER),
     area::configKey(FG_LUT_TYPE),
     area::configKey(FG_LUT_CUSTOM_FILE),
     area::configKey(FG_PROCESSING_OFFSET),

@@ -1,13 +1,14 @@
 // Sorvik's start-up defaults: the values set through the parameters' own
 // setters (throwOnError clear) after the post-initialisation, in this
-// order, 62 in all. Every value is the constructor's shadow value. The
-// defaults it shares with the other area-scan applets come from the area
-// layer (area::defaultValue); its own are the gray format and the noise
-// filter. The dead-pixel interpolation is not among them: its switch in
-// the design keeps the design's own value until it is set.
+// order, 62 in all. Every value is the constructor's shadow value. All are
+// shared: the framework's (common::defaultValue: the timeout and the gray
+// format) and the area layer's (area::defaultValue, the noise filter among
+// them). The dead-pixel interpolation is not among them: its switch in the
+// design keeps the design's own value until it is set.
 #pragma once
 
 #include "qoro/area/default_rows.h"
+#include "qoro/common/default_rows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 #include "sorvik/enum_tables.h"
@@ -16,14 +17,14 @@ namespace qoro::sorvik {
 
 // clang-format off
 inline constexpr DefaultRow kDefaults[] = {
-    area::defaultValue(FG_TIMEOUT),
+    common::defaultValue(FG_TIMEOUT),
     area::defaultValue(FG_CAMERA_LINK_CAMTYPE),
     area::defaultValue(FG_USEDVAL),
     area::defaultValue(FG_WIDTH),
     area::defaultValue(FG_HEIGHT),
     area::defaultValue(FG_XOFFSET),
     area::defaultValue(FG_YOFFSET),
-    defaultInt(FG_FORMAT, enumValue(kOutputFormatTable, "FG_GRAY")),
+    common::defaultValue(FG_FORMAT),
     area::defaultValue(FG_BITALIGNMENT),
     area::defaultValue(FG_CAMERASIMULATOR_ENABLE),
     area::defaultValue(FG_CAMERASIMULATOR_PATTERN),
@@ -33,7 +34,7 @@ inline constexpr DefaultRow kDefaults[] = {
     area::defaultValue(FG_CAMERASIMULATOR_TRIGGER_MODE),
     area::defaultValue(FG_IMG_SELECT_PERIOD),
     area::defaultValue(FG_IMG_SELECT),
-    defaultInt(FG_NOISEFILTER, enumValue(kOnOffTable, "FG_OFF")),
+    area::defaultValue(FG_NOISEFILTER),
     area::defaultValue(FG_LUT_TYPE),
     area::defaultValue(FG_SHADING_ENABLE),
     area::defaultValue(FG_SHADING_APPLY_SETTINGS),

@@ -1,15 +1,18 @@
 // Teslin's description tree, node by node in creation order: its
-// categories, the area layer's and the line-scan layer's shared nodes and
-// its own. A row's parent is the path of display texts from its root
-// category, joined by " > "; a root has none. Its own nodes: the ROI
-// height, "Sensor Readout Correction", the asynchronous image trigger
-// height (both heights from 8 lines), "White Balance", "Color
-// Interpolation", the three colour "LUT Values", the output format, and the
-// simulator's active and passive parts, which start at 8 where the area
-// layer's shared nodes start at 2.
+// categories, the framework's, the area layer's and the line-scan layer's
+// shared nodes and its own. A row's parent is the path of display texts
+// from its root category, joined by " > "; a root has none. Its own nodes:
+// "Sensor Readout Correction", the asynchronous image trigger height (from
+// 8 lines) and "Color Interpolation". The ROI height (8 to 65535 lines)
+// and the simulator's active and passive parts (from 8, where the area
+// layer's start at 2) are the area layer's nodes with limits of Teslin's
+// own (overrides). The colour format, "White Balance" and the three colour
+// "LUT Values" are the area layer's, which the area-scan colour applet
+// lists too.
 #pragma once
 
 #include "qoro/area/catalogue_rows.h"
+#include "qoro/common/catalogue_rows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/catalogue_rows.h"
@@ -29,8 +32,7 @@ inline constexpr CatalogueRow kCatalogue[] = {
 
     categoryRow(nullptr, "ROI"),
     area::catalogueRow(FG_WIDTH),
-    uint32Row("ROI", "Height",
-              parameter("FG_HEIGHT"), kAccessReadWrite, kAttribute2, "pixel", 8u, 65535u, 1u),
+    withMaximum(withMinimum(area::catalogueRow(FG_HEIGHT), 8u), 65535u),
     area::catalogueRow(FG_XOFFSET),
     area::catalogueRow(FG_YOFFSET),
 
@@ -96,20 +98,17 @@ inline constexpr CatalogueRow kCatalogue[] = {
     line_scan::catalogueRow(FG_DIGIO_INPUT),
 
     categoryRow(nullptr, "Overflow"),
-    area::catalogueRow(FG_FILLLEVEL),
-    area::catalogueRow(FG_OVERFLOW),
+    common::catalogueRow(FG_FILLLEVEL),
+    common::catalogueRow(FG_OVERFLOW),
 
     categoryRow(nullptr, "Image Selector"),
     area::catalogueRow(FG_IMG_SELECT_PERIOD),
     area::catalogueRow(FG_IMG_SELECT),
 
     categoryRow(nullptr, "White Balance"),
-    doubleRow("White Balance", "Red Gain",
-              parameter("FG_SCALINGFACTOR_RED"), kAccessReadWriteFlag2, kAttribute1, "", 0.0, 3.9990234375, 0.0009765625),
-    doubleRow("White Balance", "Blue Gain",
-              parameter("FG_SCALINGFACTOR_BLUE"), kAccessReadWriteFlag2, kAttribute1, "", 0.0, 3.9990234375, 0.0009765625),
-    doubleRow("White Balance", "Green Gain",
-              parameter("FG_SCALINGFACTOR_GREEN"), kAccessReadWriteFlag2, kAttribute1, "", 0.0, 3.9990234375, 0.0009765625),
+    area::catalogueRow(FG_SCALINGFACTOR_RED),
+    area::catalogueRow(FG_SCALINGFACTOR_BLUE),
+    area::catalogueRow(FG_SCALINGFACTOR_GREEN),
 
     categoryRow(nullptr, "Color Interpolation"),
     enumRow("Color Interpolation", "Bayer Init Value",
@@ -123,12 +122,9 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_LUT_IN_BITS),
     area::catalogueRow(FG_LUT_OUT_BITS),
     area::catalogueRow(FG_LUT_TYPE),
-    intArrayRow("Lookup Table", "Red LUT Values",
-                parameter("FG_LUT_VALUE_RED"), kAccessReadWriteFlag2, kAttribute1, "", 256),
-    intArrayRow("Lookup Table", "Green LUT Values",
-                parameter("FG_LUT_VALUE_GREEN"), kAccessReadWriteFlag2, kAttribute1, "", 256),
-    intArrayRow("Lookup Table", "Blue LUT Values",
-                parameter("FG_LUT_VALUE_BLUE"), kAccessReadWriteFlag2, kAttribute1, "", 256),
+    area::catalogueRow(FG_LUT_VALUE_RED),
+    area::catalogueRow(FG_LUT_VALUE_GREEN),
+    area::catalogueRow(FG_LUT_VALUE_BLUE),
     area::catalogueRow(FG_LUT_CUSTOM_FILE),
     area::catalogueRow(FG_LUT_SAVE_FILE),
 
@@ -139,8 +135,7 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_PROCESSING_INVERT),
 
     categoryRow(nullptr, "Output Format"),
-    enumRow("Output Format", "Output Format",
-            parameter("FG_FORMAT"), kAccessReadWrite, kAttribute1, "", kOutputFormatTable),
+    area::catalogueRow(FG_FORMAT),
     area::catalogueRow(FG_BITALIGNMENT),
     area::catalogueRow(FG_PIXELDEPTH),
 
@@ -158,26 +153,24 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_CAMERASIMULATOR_LINERATE),
     area::catalogueRow(FG_CAMERASIMULATOR_FRAMERATE),
     area::catalogueRow(FG_CAMERASIMULATOR_TRIGGER_MODE),
-    uint32Row("Camera Simulator", "Active Parts",
-              parameter("FG_CAMERASIMULATOR_ACTIVE"), kAccessRead, kAttribute1, "pixel", 8u, 2000u, 1u),
-    uint32Row("Camera Simulator", "Passive Parts",
-              parameter("FG_CAMERASIMULATOR_PASSIVE"), kAccessRead, kAttribute1, "pixel", 8u, 2000u, 1u),
+    withMinimum(area::catalogueRow(FG_CAMERASIMULATOR_ACTIVE), 8u),
+    withMinimum(area::catalogueRow(FG_CAMERASIMULATOR_PASSIVE), 8u),
 
     categoryRow(nullptr, "Miscellaneous"),
-    area::catalogueRow(FG_TIMEOUT),
-    area::catalogueRow(FG_APPLET_VERSION),
-    area::catalogueRow(FG_APPLET_REVISION),
-    area::catalogueRow(FG_APPLET_ID),
-    area::catalogueRow(FG_APPLET_BUILD_TIME),
-    area::catalogueRow(FG_HAP_FILE),
-    area::catalogueRow(FG_DMASTATUS),
-    area::catalogueRow(FG_CAMSTATUS),
-    area::catalogueRow(FG_CAMSTATUS_EXTENDED),
-    area::catalogueRow(FG_SYSTEMMONITOR_FPGA_TEMPERATURE),
-    area::catalogueRow(FG_SYSTEMMONITOR_FPGA_VCC_INT),
-    area::catalogueRow(FG_SYSTEMMONITOR_FPGA_VCC_AUX),
-    area::catalogueRow(FG_SYSTEMMONITOR_BOARD_POWER),
-    area::catalogueRow(FG_SYSTEMMONITOR_FPGA_DNA),
+    common::catalogueRow(FG_TIMEOUT),
+    common::catalogueRow(FG_APPLET_VERSION),
+    common::catalogueRow(FG_APPLET_REVISION),
+    common::catalogueRow(FG_APPLET_ID),
+    common::catalogueRow(FG_APPLET_BUILD_TIME),
+    common::catalogueRow(FG_HAP_FILE),
+    common::catalogueRow(FG_DMASTATUS),
+    common::catalogueRow(FG_CAMSTATUS),
+    common::catalogueRow(FG_CAMSTATUS_EXTENDED),
+    common::catalogueRow(FG_SYSTEMMONITOR_FPGA_TEMPERATURE),
+    common::catalogueRow(FG_SYSTEMMONITOR_FPGA_VCC_INT),
+    common::catalogueRow(FG_SYSTEMMONITOR_FPGA_VCC_AUX),
+    common::catalogueRow(FG_SYSTEMMONITOR_BOARD_POWER),
+    common::catalogueRow(FG_SYSTEMMONITOR_FPGA_DNA),
 };
 // clang-format on
 

@@ -1,13 +1,15 @@
 // Teslin's configuration keys: the port section of its ".mcf" files, in
 // file order (74 keys; a load stores 71 and sets 59, in this order). The
-// keys it shares with the area-scan applets come from the area layer
-// (area::configKey, where the load modes are explained), those of the
-// line-scan parameters from the line-scan layer (line_scan::configKey);
-// its own are the sensor readout, the Bayer line order, the sampling rate
-// and the white balance.
+// timeout's key is the framework's (common::configKey); the keys it shares
+// with the area-scan applets come from the area layer (area::configKey,
+// where the load modes are explained; the white balance's among them),
+// those of the line-scan parameters from the line-scan layer
+// (line_scan::configKey); its own are the sensor readout, the Bayer line
+// order and the sampling rate.
 #pragma once
 
 #include "qoro/area/config_key_rows.h"
+#include "qoro/common/config_key_rows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/config_key_rows.h"
@@ -16,7 +18,7 @@ namespace qoro::teslin {
 
 // clang-format off
 inline constexpr ConfigKeyRow kConfigKeys[] = {
-    area::configKey(FG_TIMEOUT),
+    common::configKey(FG_TIMEOUT),
     area::configKey(FG_CAMERA_LINK_CAMTYPE),
     area::configKey(FG_USEDVAL),
     area::configKey(FG_IMG_SELECT_PERIOD),
@@ -53,9 +55,9 @@ inline constexpr ConfigKeyRow kConfigKeys[] = {
     area::configKey(FG_PROCESSING_GAIN),
     area::configKey(FG_PROCESSING_GAMMA),
     area::configKey(FG_PROCESSING_INVERT),
-    QORO_CONFIG_KEY(FG_SCALINGFACTOR_RED, Double, StoredThenSet),
-    QORO_CONFIG_KEY(FG_SCALINGFACTOR_BLUE, Double, StoredThenSet),
-    QORO_CONFIG_KEY(FG_SCALINGFACTOR_GREEN, Double, StoredThenSet),
+    area::configKey(FG_SCALINGFACTOR_RED),
+    area::configKey(FG_SCALINGFACTOR_BLUE),
+    area::configKey(FG_SCALINGFACTOR_GREEN),
     line_scan::configKey(FG_LINETRIGGERMODE),
     line_scan::configKey(FG_EXSYNCON),
     line_scan::configKey(FG_LINETRIGGERINSRC),

@@ -1,9 +1,10 @@
 // Teslin's start-up defaults: the values set through the parameters' own
 // setters (throwOnError clear) after the post-initialisation, in this
-// order; those it shares with the area-scan applets are the area layer's,
-// those of the line-scan parameters the line-scan layer's, and it states
-// its own width (8192), format, sensor readout, Bayer line order, sampling
-// rate and gains. Every value is the constructor's shadow value, so the
+// order; the timeout's is the framework's, those it shares with the
+// area-scan applets are the area layer's (the colour format and the gains
+// among them), those of the line-scan parameters the line-scan layer's,
+// and it states its own width (8192), sensor readout, Bayer line order and
+// sampling rate. Every value is the constructor's shadow value, so the
 // defaults carry the object's starting state to the board. The simulator's
 // geometry and rates are not listed: the select mode (row 19) applies them
 // from the shadow values; nor are the look-up-table values, files and
@@ -12,6 +13,7 @@
 #pragma once
 
 #include "qoro/area/default_rows.h"
+#include "qoro/common/default_rows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/default_rows.h"
@@ -21,7 +23,7 @@ namespace qoro::teslin {
 
 // clang-format off
 inline constexpr DefaultRow kDefaults[] = {
-    /*  1 */ area::defaultValue(FG_TIMEOUT),
+    /*  1 */ common::defaultValue(FG_TIMEOUT),
     /*  2 */ area::defaultValue(FG_CAMERA_LINK_CAMTYPE),
     /*  3 */ area::defaultValue(FG_USEDVAL),
     /*  4 */ area::defaultValue(FG_IMG_SELECT_PERIOD),
@@ -33,7 +35,7 @@ inline constexpr DefaultRow kDefaults[] = {
     /* 10 */ defaultInt(FG_SENSORREADOUT, enumValue(kSensorReadoutTable, "SMODE_UNCHANGED")),
     /* 11 */ defaultInt(FG_SENSORWIDTH, 8192),
     /* 12 */ line_scan::defaultValue(FG_REVERSE_X),
-    /* 13 */ defaultInt(FG_FORMAT, enumValue(kOutputFormatTable, "FG_COL24")),
+    /* 13 */ area::defaultValue(FG_FORMAT),
     /* 14 */ area::defaultValue(FG_BITALIGNMENT),
     /* 15 */ area::defaultValue(FG_CAMERASIMULATOR_ENABLE),
     /* 16 */ area::defaultValue(FG_CAMERASIMULATOR_PATTERN),
@@ -44,9 +46,9 @@ inline constexpr DefaultRow kDefaults[] = {
     /* 21 */ defaultInt(FG_BAYERINIT, enumValue(kBayerLineOrderTable, "BlueRedLineFollowedByGreenLine")),
     /* 22 */ defaultInt(FG_SAMPLING_RATE, enumValue(kSamplingRateTable, "FG_DOUBLE")),
     /* 23 */ area::defaultValue(FG_LUT_TYPE),
-    /* 24 */ defaultDouble(FG_SCALINGFACTOR_RED, 1.0),
-    /* 25 */ defaultDouble(FG_SCALINGFACTOR_BLUE, 1.0),
-    /* 26 */ defaultDouble(FG_SCALINGFACTOR_GREEN, 1.0),
+    /* 24 */ area::defaultValue(FG_SCALINGFACTOR_RED),
+    /* 25 */ area::defaultValue(FG_SCALINGFACTOR_BLUE),
+    /* 26 */ area::defaultValue(FG_SCALINGFACTOR_GREEN),
     /* 27 */ line_scan::defaultValue(FG_LINETRIGGERMODE),
     /* 28 */ line_scan::defaultValue(FG_EXSYNCON),
     /* 29 */ line_scan::defaultValue(FG_LINETRIGGERINSRC),

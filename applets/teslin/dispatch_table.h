@@ -1,7 +1,8 @@
 // Teslin's get and set dispatch: one row per standard id, in the
 // registry's index order, then the description query. A row is one the
-// area layer shares for the features Teslin composes (area::dispatchRow),
-// a cached shadow value of Teslin's own groups, a design reader, or a
+// framework shares with every applet (common::dispatchRow), one the area
+// layer shares for the features Teslin composes (area::dispatchRow), a
+// cached shadow value of Teslin's own groups, a design reader, or a
 // shared getter whose setter is Teslin's own. An id without a row answers
 // -2070.
 //
@@ -15,6 +16,7 @@
 #include <iterator>
 
 #include "qoro/area/dispatch_rows.h"
+#include "qoro/common/dispatch_rows.h"
 #include "qoro/framework/parameter_dispatch.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/dispatch_rows.h"
@@ -54,26 +56,26 @@ constexpr auto kColour = &A::colour;
 // clang-format off
 inline constexpr DispatchRow<A> kRows[] = {
     area::dispatchRow<A>(FG_TIMEOUT),
-    area::dispatchRow<A>(FG_APPLET_VERSION),
-    area::dispatchRow<A>(FG_APPLET_REVISION),
-    area::dispatchRow<A>(FG_APPLET_ID),
-    area::dispatchRow<A>(FG_APPLET_BUILD_TIME),
-    area::dispatchRow<A>(FG_HAP_FILE),
-    area::dispatchRow<A>(FG_DMASTATUS),
+    common::dispatchRow<A>(FG_APPLET_VERSION),
+    common::dispatchRow<A>(FG_APPLET_REVISION),
+    common::dispatchRow<A>(FG_APPLET_ID),
+    common::dispatchRow<A>(FG_APPLET_BUILD_TIME),
+    common::dispatchRow<A>(FG_HAP_FILE),
+    common::dispatchRow<A>(FG_DMASTATUS),
     area::dispatchRow<A>(FG_CAMSTATUS),
     area::dispatchRow<A>(FG_CAMSTATUS_EXTENDED),
-    area::dispatchRow<A>(FG_SYSTEMMONITOR_FPGA_TEMPERATURE),
-    area::dispatchRow<A>(FG_SYSTEMMONITOR_FPGA_VCC_INT),
-    area::dispatchRow<A>(FG_SYSTEMMONITOR_FPGA_VCC_AUX),
-    area::dispatchRow<A>(FG_SYSTEMMONITOR_BOARD_POWER),
-    area::dispatchRow<A>(FG_SYSTEMMONITOR_FPGA_DNA),
-    area::dispatchRow<A>(FG_TRANSFER_LEN),
-    area::dispatchRow<A>(FG_NR_OF_PROCESSES),
-    area::dispatchRow<A>(FG_NR_OF_DMAS),
-    area::dispatchRow<A>(FG_NR_OF_CAMS),
-    area::dispatchRow<A>(FG_DMA_PORT),
-    area::dispatchRow<A>(FG_CAM_PORT),
-    area::dispatchRow<A>(FG_APC_STOP_TIMEOUT),
+    common::dispatchRow<A>(FG_SYSTEMMONITOR_FPGA_TEMPERATURE),
+    common::dispatchRow<A>(FG_SYSTEMMONITOR_FPGA_VCC_INT),
+    common::dispatchRow<A>(FG_SYSTEMMONITOR_FPGA_VCC_AUX),
+    common::dispatchRow<A>(FG_SYSTEMMONITOR_BOARD_POWER),
+    common::dispatchRow<A>(FG_SYSTEMMONITOR_FPGA_DNA),
+    common::dispatchRow<A>(FG_TRANSFER_LEN),
+    common::dispatchRow<A>(FG_NR_OF_PROCESSES),
+    common::dispatchRow<A>(FG_NR_OF_DMAS),
+    common::dispatchRow<A>(FG_NR_OF_CAMS),
+    common::dispatchRow<A>(FG_DMA_PORT),
+    common::dispatchRow<A>(FG_CAM_PORT),
+    common::dispatchRow<A>(FG_APC_STOP_TIMEOUT),
     area::dispatchRow<A>(FG_CAMERA_LINK_CAMTYPE),
     area::dispatchRow<A>(FG_USEDVAL),
     area::dispatchRow<A>(FG_IMG_SELECT_PERIOD),
@@ -159,7 +161,7 @@ inline constexpr DispatchRow<A> kRows[] = {
     line_scan::dispatchRow<A>(FG_CCSEL1),
     line_scan::dispatchRow<A>(FG_CCSEL2),
     line_scan::dispatchRow<A>(FG_CCSEL3),
-    area::dispatchRow<A>(kDescriptionQueryId),
+    common::dispatchRow<A>(kDescriptionQueryId),
 };
 // clang-format on
 

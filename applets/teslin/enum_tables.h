@@ -40,9 +40,7 @@ inline constexpr EnumTableRow kSamplingRateTable[] = {
 };
 
 // Output format: FG_FORMAT
-inline constexpr EnumTableRow kOutputFormatTable[] = {
-    {"Color 24bit", 2, "FG_COL24"},
-};
+inline constexpr EnumTable kOutputFormatTable{area::kColourFormatTable};
 
 // The area layer's tables of the features Teslin composes (Camera Link,
 // output format, camera simulator).

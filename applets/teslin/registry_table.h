@@ -1,14 +1,16 @@
 // Teslin's standard parameters in index order (name, id, description)
 // and the design event it also publishes under a name of its own.
 //
-// Most rows are shared: the area layer's, which the area-scan applets list
-// too, and the line-scan layer's, which the line-scan gray applet lists
-// too. Teslin's own stand here as written: the sensor readout correction,
-// the Bayer line order and sampling rate, the three colour look-up tables
-// and the white balance.
+// Most rows are shared: the framework's, which every applet lists, the
+// area layer's, which the area-scan applets list too (the three colour
+// look-up tables with the area-scan colour applet), and the line-scan
+// layer's, which the line-scan gray applet lists too. Teslin's own stand
+// here as written: the sensor readout correction, the Bayer line order and
+// sampling rate, and the white balance's texts.
 #pragma once
 
 #include "qoro/area/registry_rows.h"
+#include "qoro/common/registry_rows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/registry_rows.h"
@@ -17,27 +19,27 @@ namespace qoro::teslin {
 
 // clang-format off
 inline constexpr StandardParameter kStandardParameters[] = {
-    /*   0 */ area::registryRow(FG_TIMEOUT),
-    /*   1 */ area::registryRow(FG_APPLET_VERSION),
-    /*   2 */ area::registryRow(FG_APPLET_REVISION),
-    /*   3 */ area::registryRow(FG_APPLET_ID),
-    /*   4 */ area::registryRow(FG_APPLET_BUILD_TIME),
-    /*   5 */ area::registryRow(FG_HAP_FILE),
-    /*   6 */ area::registryRow(FG_DMASTATUS),
-    /*   7 */ area::registryRow(FG_CAMSTATUS),
-    /*   8 */ area::registryRow(FG_CAMSTATUS_EXTENDED),
-    /*   9 */ area::registryRow(FG_SYSTEMMONITOR_FPGA_TEMPERATURE),
-    /*  10 */ area::registryRow(FG_SYSTEMMONITOR_FPGA_VCC_INT),
-    /*  11 */ area::registryRow(FG_SYSTEMMONITOR_FPGA_VCC_AUX),
-    /*  12 */ area::registryRow(FG_SYSTEMMONITOR_BOARD_POWER),
-    /*  13 */ area::registryRow(FG_SYSTEMMONITOR_FPGA_DNA),
-    /*  14 */ area::registryRow(FG_TRANSFER_LEN),
-    /*  15 */ area::registryRow(FG_NR_OF_PROCESSES),
-    /*  16 */ area::registryRow(FG_NR_OF_DMAS),
-    /*  17 */ area::registryRow(FG_NR_OF_CAMS),
-    /*  18 */ area::registryRow(FG_DMA_PORT),
-    /*  19 */ area::registryRow(FG_CAM_PORT),
-    /*  20 */ area::registryRow(FG_APC_STOP_TIMEOUT),
+    /*   0 */ common::registryRow(FG_TIMEOUT),
+    /*   1 */ common::registryRow(FG_APPLET_VERSION),
+    /*   2 */ common::registryRow(FG_APPLET_REVISION),
+    /*   3 */ common::registryRow(FG_APPLET_ID),
+    /*   4 */ common::registryRow(FG_APPLET_BUILD_TIME),
+    /*   5 */ common::registryRow(FG_HAP_FILE),
+    /*   6 */ common::registryRow(FG_DMASTATUS),
+    /*   7 */ common::registryRow(FG_CAMSTATUS),
+    /*   8 */ common::registryRow(FG_CAMSTATUS_EXTENDED),
+    /*   9 */ common::registryRow(FG_SYSTEMMONITOR_FPGA_TEMPERATURE),
+    /*  10 */ common::registryRow(FG_SYSTEMMONITOR_FPGA_VCC_INT),
+    /*  11 */ common::registryRow(FG_SYSTEMMONITOR_FPGA_VCC_AUX),
+    /*  12 */ common::registryRow(FG_SYSTEMMONITOR_BOARD_POWER),
+    /*  13 */ common::registryRow(FG_SYSTEMMONITOR_FPGA_DNA),
+    /*  14 */ common::registryRow(FG_TRANSFER_LEN),
+    /*  15 */ common::registryRow(FG_NR_OF_PROCESSES),
+    /*  16 */ common::registryRow(FG_NR_OF_DMAS),
+    /*  17 */ common::registryRow(FG_NR_OF_CAMS),
+    /*  18 */ common::registryRow(FG_DMA_PORT),
+    /*  19 */ common::registryRow(FG_CAM_PORT),
+    /*  20 */ common::registryRow(FG_APC_STOP_TIMEOUT),
     /*  21 */ area::registryRow(FG_CAMERA_LINK_CAMTYPE),
     /*  22 */ area::registryRow(FG_USEDVAL),
     /*  23 */ area::registryRow(FG_IMG_SELECT_PERIOD),
@@ -46,14 +48,14 @@ inline constexpr StandardParameter kStandardParameters[] = {
     /*  26 */ area::registryRow(FG_HEIGHT),
     /*  27 */ area::registryRow(FG_XOFFSET),
     /*  28 */ area::registryRow(FG_YOFFSET),
-    /*  29 */ area::registryRow(FG_FILLLEVEL),
-    /*  30 */ area::registryRow(FG_OVERFLOW),
+    /*  29 */ common::registryRow(FG_FILLLEVEL),
+    /*  30 */ common::registryRow(FG_OVERFLOW),
     /*  31 */ QORO_REGISTRY_ROW(FG_SENSORREADOUT,
         "Select the sensor readout strategy matching your camera."),
     /*  32 */ QORO_REGISTRY_ROW(FG_SENSORWIDTH,
         "Sensor width. Set the actual transferred value here."),
     /*  33 */ line_scan::registryRow(FG_REVERSE_X),
-    /*  34 */ area::registryRow(FG_FORMAT),
+    /*  34 */ common::registryRow(FG_FORMAT),
     /*  35 */ area::registryRow(FG_BITALIGNMENT),
     /*  36 */ area::registryRow(FG_PIXELDEPTH),
     /*  37 */ area::registryRow(FG_CAMERASIMULATOR_ENABLE),
@@ -79,12 +81,9 @@ inline constexpr StandardParameter kStandardParameters[] = {
     /*  55 */ area::registryRow(FG_LUT_IMPLEMENTATION_TYPE),
     /*  56 */ area::registryRow(FG_LUT_IN_BITS),
     /*  57 */ area::registryRow(FG_LUT_OUT_BITS),
-    /*  58 */ QORO_REGISTRY_ROW(FG_LUT_VALUE_RED,
-        "Field with red LUT Values."),
-    /*  59 */ QORO_REGISTRY_ROW(FG_LUT_VALUE_GREEN,
-        "Field with green LUT Values."),
-    /*  60 */ QORO_REGISTRY_ROW(FG_LUT_VALUE_BLUE,
-        "Field with blue LUT Values."),
+    /*  58 */ area::registryRow(FG_LUT_VALUE_RED),
+    /*  59 */ area::registryRow(FG_LUT_VALUE_GREEN),
+    /*  60 */ area::registryRow(FG_LUT_VALUE_BLUE),
     /*  61 */ area::registryRow(FG_LUT_CUSTOM_FILE),
     /*  62 */ area::registryRow(FG_LUT_SAVE_FILE),
     /*  63 */ area::registryRow(FG_PROCESSING_OFFSET),

@@ -1,13 +1,15 @@
 // Wendap's description tree, node by node in creation order: its
-// categories, the area layer's and the line-scan layer's shared nodes and
-// its own. A row's parent is the path of display texts from its root
-// category, joined by " > "; a root has none. Its own nodes: "Enable
-// Sensor Correction" (FG_SC), the ROI height (2 to 65534 lines), the
-// asynchronous image trigger height (from 2 lines), "Noise Filter", the one
-// gray "LUT Values" and the gray output format.
+// categories, the framework's, the area layer's and the line-scan layer's
+// shared nodes and its own. A row's parent is the path of display texts
+// from its root category, joined by " > "; a root has none. Its own nodes:
+// "Enable Sensor Correction" (FG_SC) and the asynchronous image trigger
+// height (from 2 lines). The gray format is the framework's, the ROI height
+// (2 to 65534 lines), "Noise Filter" and the one gray "LUT Values" the area
+// layer's, which the area-scan gray applet lists too.
 #pragma once
 
 #include "qoro/area/catalogue_rows.h"
+#include "qoro/common/catalogue_rows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/catalogue_rows.h"
@@ -29,8 +31,7 @@ inline constexpr CatalogueRow kCatalogue[] = {
 
     categoryRow(nullptr, "ROI"),
     area::catalogueRow(FG_WIDTH),
-    uint32Row("ROI", "Height",
-              parameter("FG_HEIGHT"), kAccessReadWrite, kAttribute2, "pixel", 2u, 65534u, 1u),
+    area::catalogueRow(FG_HEIGHT),
     area::catalogueRow(FG_XOFFSET),
     area::catalogueRow(FG_YOFFSET),
 
@@ -90,16 +91,15 @@ inline constexpr CatalogueRow kCatalogue[] = {
     line_scan::catalogueRow(FG_DIGIO_INPUT),
 
     categoryRow(nullptr, "Overflow"),
-    area::catalogueRow(FG_FILLLEVEL),
-    area::catalogueRow(FG_OVERFLOW),
+    common::catalogueRow(FG_FILLLEVEL),
+    common::catalogueRow(FG_OVERFLOW),
 
     categoryRow(nullptr, "Image Selector"),
     area::catalogueRow(FG_IMG_SELECT_PERIOD),
     area::catalogueRow(FG_IMG_SELECT),
 
     categoryRow(nullptr, "Noise Filter"),
-    enumRow("Noise Filter", "Noise Filter",
-            parameter("FG_NOISEFILTER"), kAccessReadWriteFlag2, kAttribute1, "", kOnOffTable),
+    area::catalogueRow(FG_NOISEFILTER),
 
     categoryRow(nullptr, "Lookup Table"),
     categoryRow("Lookup Table", "Applet Properties"),
@@ -107,8 +107,7 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_LUT_IN_BITS),
     area::catalogueRow(FG_LUT_OUT_BITS),
     area::catalogueRow(FG_LUT_TYPE),
-    intArrayRow("Lookup Table", "LUT Values",
-                parameter("FG_LUT_VALUE"), kAccessReadWriteFlag2, kAttribute1, "", 256),
+    area::catalogueRow(FG_LUT_VALUE),
     area::catalogueRow(FG_LUT_CUSTOM_FILE),
     area::catalogueRow(FG_LUT_SAVE_FILE),
 
@@ -119,8 +118,7 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_PROCESSING_INVERT),
 
     categoryRow(nullptr, "Output Format"),
-    enumRow("Output Format", "Output Format",
-            parameter("FG_FORMAT"), kAccessReadWrite, kAttribute1, "", kOutputFormatTable),
+    common::catalogueRow(FG_FORMAT),
     area::catalogueRow(FG_BITALIGNMENT),
     area::catalogueRow(FG_PIXELDEPTH),
 
@@ -142,20 +140,20 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_CAMERASIMULATOR_PASSIVE),
 
     categoryRow(nullptr, "Miscellaneous"),
-    area::catalogueRow(FG_TIMEOUT),
-    area::catalogueRow(FG_APPLET_VERSION),
-    area::catalogueRow(FG_APPLET_REVISION),
-    area::catalogueRow(FG_APPLET_ID),
-    area::catalogueRow(FG_APPLET_BUILD_TIME),
-    area::catalogueRow(FG_HAP_FILE),
-    area::catalogueRow(FG_DMASTATUS),
-    area::catalogueRow(FG_CAMSTATUS),
-    area::catalogueRow(FG_CAMSTATUS_EXTENDED),
-    area::catalogueRow(FG_SYSTEMMONITOR_FPGA_TEMPERATURE),
-    area::catalogueRow(FG_SYSTEMMONITOR_FPGA_VCC_INT),
-    area::catalogueRow(FG_SYSTEMMONITOR_FPGA_VCC_AUX),
-    area::catalogueRow(FG_SYSTEMMONITOR_BOARD_POWER),
-    area::catalogueRow(FG_SYSTEMMONITOR_FPGA_DNA),
+    common::catalogueRow(FG_TIMEOUT),
+    common::catalogueRow(FG_APPLET_VERSION),
+    common::catalogueRow(FG_APPLET_REVISION),
+    common::catalogueRow(FG_APPLET_ID),
+    common::catalogueRow(FG_APPLET_BUILD_TIME),
+    common::catalogueRow(FG_HAP_FILE),
+    common::catalogueRow(FG_DMASTATUS),
+    common::catalogueRow(FG_CAMSTATUS),
+    common::catalogueRow(FG_CAMSTATUS_EXTENDED),
+    common::catalogueRow(FG_SYSTEMMONITOR_FPGA_TEMPERATURE),
+    common::catalogueRow(FG_SYSTEMMONITOR_FPGA_VCC_INT),
+    common::catalogueRow(FG_SYSTEMMONITOR_FPGA_VCC_AUX),
+    common::catalogueRow(FG_SYSTEMMONITOR_BOARD_POWER),
+    common::catalogueRow(FG_SYSTEMMONITOR_FPGA_DNA),
 };
 // clang-format on
 

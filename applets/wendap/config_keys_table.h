@@ -1,15 +1,18 @@
 // Wendap's configuration keys: the port section of its ".mcf" files, in
 // file order, 68 in all: 65 read back, 53 of them given to their setters
-// in the second pass. The keys it shares with the area-scan applets come
-// from the area layer (area::configKey, where the load modes are
-// explained), those of the line-scan parameters from the line-scan layer
-// (line_scan::configKey); its own is the noise filter. Not in the file: the sensor correction switch, the gray
-// table's values, its save file and the software trigger pulse.
+// in the second pass. All are shared: the timeout's is the framework's
+// (common::configKey), those it shares with the area-scan applets come from
+// the area layer (area::configKey, where the load modes are explained; the
+// noise filter's among them), those of the line-scan parameters from the
+// line-scan layer (line_scan::configKey). Not in the file: the sensor
+// correction switch, the gray table's values, its save file and the
+// software trigger pulse.
 #pragma once
 
 #include <iterator>
 
 #include "qoro/area/config_key_rows.h"
+#include "qoro/common/config_key_rows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/config_key_rows.h"
@@ -18,7 +21,7 @@ namespace qoro::wendap {
 
 // clang-format off
 inline constexpr ConfigKeyRow kConfigKeys[] = {
-    area::configKey(FG_TIMEOUT),
+    common::configKey(FG_TIMEOUT),
     area::configKey(FG_CAMERA_LINK_CAMTYPE),
     area::configKey(FG_USEDVAL),
     area::configKey(FG_IMG_SELECT_PERIOD),
@@ -45,7 +48,7 @@ inline constexpr ConfigKeyRow kConfigKeys[] = {
     area::configKey(FG_CAMERASIMULATOR_TRIGGER_MODE),
     area::configKey(FG_CAMERASIMULATOR_ACTIVE),
     area::configKey(FG_CAMERASIMULATOR_PASSIVE),
-    QORO_CONFIG_KEY(FG_NOISEFILTER, Int, StoredThenSet),
+    area::configKey(FG_NOISEFILTER),
     area::configKey(FG_LUT_TYPE),
     area::configKey(FG_LUT_CUSTOM_FILE),
     area::configKey(FG_PROCESSING_OFFSET),

@@ -1,17 +1,18 @@
 // Wendap's start-up defaults: the values set through the parameters' own
 // setters (throwOnError clear) after the post-initialisation, in this
-// order; those it shares with the area-scan applets are the area layer's,
-// those of the line-scan parameters the line-scan layer's, and it states
-// its own sensor correction switch, gray format and noise filter. Every
-// value is the constructor's shadow value, so the defaults carry the
-// object's starting state to the board. The simulator's geometry and rates
-// are not listed: the select mode (row 18) applies them from the shadow
-// values; nor are the gray table, its files and the processing values (the
-// LUT type, row 21, computes the table from them), nor the software
-// trigger pulse.
+// order; the timeout's and the gray format's are the framework's, those it
+// shares with the area-scan applets the area layer's (the noise filter
+// among them), those of the line-scan parameters the line-scan layer's,
+// and it states its own sensor correction switch. Every value is the
+// constructor's shadow value, so the defaults carry the object's starting
+// state to the board. The simulator's geometry and rates are not listed:
+// the select mode (row 18) applies them from the shadow values; nor are the
+// gray table, its files and the processing values (the LUT type, row 21,
+// computes the table from them), nor the software trigger pulse.
 #pragma once
 
 #include "qoro/area/default_rows.h"
+#include "qoro/common/default_rows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/default_rows.h"
@@ -21,7 +22,7 @@ namespace qoro::wendap {
 
 // clang-format off
 inline constexpr DefaultRow kDefaults[] = {
-    /*  1 */ area::defaultValue(FG_TIMEOUT),
+    /*  1 */ common::defaultValue(FG_TIMEOUT),
     /*  2 */ area::defaultValue(FG_CAMERA_LINK_CAMTYPE),
     /*  3 */ area::defaultValue(FG_USEDVAL),
     /*  4 */ defaultInt(FG_SC, enumValue(kOnOffTable, "FG_OFF")),
@@ -32,7 +33,7 @@ inline constexpr DefaultRow kDefaults[] = {
     /*  9 */ area::defaultValue(FG_XOFFSET),
     /* 10 */ area::defaultValue(FG_YOFFSET),
     /* 11 */ line_scan::defaultValue(FG_REVERSE_X),
-    /* 12 */ defaultInt(FG_FORMAT, enumValue(kOutputFormatTable, "FG_GRAY")),
+    /* 12 */ common::defaultValue(FG_FORMAT),
     /* 13 */ area::defaultValue(FG_BITALIGNMENT),
     /* 14 */ area::defaultValue(FG_CAMERASIMULATOR_ENABLE),
     /* 15 */ area::defaultValue(FG_CAMERASIMULATOR_PATTERN),
@@ -40,7 +41,7 @@ inline constexpr DefaultRow kDefaults[] = {
     /* 17 */ area::defaultValue(FG_CAMERASIMULATOR_ROLL),
     /* 18 */ line_scan::defaultValue(FG_CAMERASIMULATOR_SELECT_MODE),
     /* 19 */ area::defaultValue(FG_CAMERASIMULATOR_TRIGGER_MODE),
-    /* 20 */ defaultInt(FG_NOISEFILTER, enumValue(kOnOffTable, "FG_OFF")),
+    /* 20 */ area::defaultValue(FG_NOISEFILTER),
     /* 21 */ area::defaultValue(FG_LUT_TYPE),
     /* 22 */ line_scan::defaultValue(FG_LINETRIGGERMODE),
     /* 23 */ line_scan::defaultValue(FG_EXSYNCON),

@@ -1,13 +1,15 @@
 // Wendap's standard parameters in index order (name, id, description)
 // and the design event it also publishes under a name of its own.
 //
-// Most rows are shared: the area layer's, which the area-scan applets list
-// too, and the line-scan layer's, which the line-scan colour applet lists
-// too. Wendap's own stand here as written: the sensor correction switch,
-// the noise filter and the one gray look-up table.
+// Most rows are shared: the framework's, which every applet lists, the
+// area layer's, which the area-scan applets list too (the noise filter and
+// the one gray look-up table with the area-scan gray applet), and the
+// line-scan layer's, which the line-scan colour applet lists too. Wendap's
+// own stands here as written: the sensor correction switch.
 #pragma once
 
 #include "qoro/area/registry_rows.h"
+#include "qoro/common/registry_rows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/registry_rows.h"
@@ -16,27 +18,27 @@ namespace qoro::wendap {
 
 // clang-format off
 inline constexpr StandardParameter kStandardParameters[] = {
-    /*  0 */ area::registryRow(FG_TIMEOUT),
-    /*  1 */ area::registryRow(FG_APPLET_VERSION),
-    /*  2 */ area::registryRow(FG_APPLET_REVISION),
-    /*  3 */ area::registryRow(FG_APPLET_ID),
-    /*  4 */ area::registryRow(FG_APPLET_BUILD_TIME),
-    /*  5 */ area::registryRow(FG_HAP_FILE),
-    /*  6 */ area::registryRow(FG_DMASTATUS),
-    /*  7 */ area::registryRow(FG_CAMSTATUS),
-    /*  8 */ area::registryRow(FG_CAMSTATUS_EXTENDED),
-    /*  9 */ area::registryRow(FG_SYSTEMMONITOR_FPGA_TEMPERATURE),
-    /* 10 */ area::registryRow(FG_SYSTEMMONITOR_FPGA_VCC_INT),
-    /* 11 */ area::registryRow(FG_SYSTEMMONITOR_FPGA_VCC_AUX),
-    /* 12 */ area::registryRow(FG_SYSTEMMONITOR_BOARD_POWER),
-    /* 13 */ area::registryRow(FG_SYSTEMMONITOR_FPGA_DNA),
-    /* 14 */ area::registryRow(FG_TRANSFER_LEN),
-    /* 15 */ area::registryRow(FG_NR_OF_PROCESSES),
-    /* 16 */ area::registryRow(FG_NR_OF_DMAS),
-    /* 17 */ area::registryRow(FG_NR_OF_CAMS),
-    /* 18 */ area::registryRow(FG_DMA_PORT),
-    /* 19 */ area::registryRow(FG_CAM_PORT),
-    /* 20 */ area::registryRow(FG_APC_STOP_TIMEOUT),
+    /*  0 */ common::registryRow(FG_TIMEOUT),
+    /*  1 */ common::registryRow(FG_APPLET_VERSION),
+    /*  2 */ common::registryRow(FG_APPLET_REVISION),
+    /*  3 */ common::registryRow(FG_APPLET_ID),
+    /*  4 */ common::registryRow(FG_APPLET_BUILD_TIME),
+    /*  5 */ common::registryRow(FG_HAP_FILE),
+    /*  6 */ common::registryRow(FG_DMASTATUS),
+    /*  7 */ common::registryRow(FG_CAMSTATUS),
+    /*  8 */ common::registryRow(FG_CAMSTATUS_EXTENDED),
+    /*  9 */ common::registryRow(FG_SYSTEMMONITOR_FPGA_TEMPERATURE),
+    /* 10 */ common::registryRow(FG_SYSTEMMONITOR_FPGA_VCC_INT),
+    /* 11 */ common::registryRow(FG_SYSTEMMONITOR_FPGA_VCC_AUX),
+    /* 12 */ common::registryRow(FG_SYSTEMMONITOR_BOARD_POWER),
+    /* 13 */ common::registryRow(FG_SYSTEMMONITOR_FPGA_DNA),
+    /* 14 */ common::registryRow(FG_TRANSFER_LEN),
+    /* 15 */ common::registryRow(FG_NR_OF_PROCESSES),
+    /* 16 */ common::registryRow(FG_NR_OF_DMAS),
+    /* 17 */ common::registryRow(FG_NR_OF_CAMS),
+    /* 18 */ common::registryRow(FG_DMA_PORT),
+    /* 19 */ common::registryRow(FG_CAM_PORT),
+    /* 20 */ common::registryRow(FG_APC_STOP_TIMEOUT),
     /* 21 */ area::registryRow(FG_CAMERA_LINK_CAMTYPE),
     /* 22 */ area::registryRow(FG_USEDVAL),
     /* 23 */ QORO_REGISTRY_ROW(FG_SC,
@@ -48,10 +50,10 @@ inline constexpr StandardParameter kStandardParameters[] = {
     /* 27 */ area::registryRow(FG_HEIGHT),
     /* 28 */ area::registryRow(FG_XOFFSET),
     /* 29 */ area::registryRow(FG_YOFFSET),
-    /* 30 */ area::registryRow(FG_FILLLEVEL),
-    /* 31 */ area::registryRow(FG_OVERFLOW),
+    /* 30 */ common::registryRow(FG_FILLLEVEL),
+    /* 31 */ common::registryRow(FG_OVERFLOW),
     /* 32 */ line_scan::registryRow(FG_REVERSE_X),
-    /* 33 */ area::registryRow(FG_FORMAT),
+    /* 33 */ common::registryRow(FG_FORMAT),
     /* 34 */ area::registryRow(FG_BITALIGNMENT),
     /* 35 */ area::registryRow(FG_PIXELDEPTH),
     /* 36 */ area::registryRow(FG_CAMERASIMULATOR_ENABLE),
@@ -69,14 +71,12 @@ inline constexpr StandardParameter kStandardParameters[] = {
     /* 48 */ area::registryRow(FG_CAMERASIMULATOR_TRIGGER_MODE),
     /* 49 */ area::registryRow(FG_CAMERASIMULATOR_ACTIVE),
     /* 50 */ area::registryRow(FG_CAMERASIMULATOR_PASSIVE),
-    /* 51 */ QORO_REGISTRY_ROW(FG_NOISEFILTER,
-        "Enable or disable the noise filter."),
+    /* 51 */ area::registryRow(FG_NOISEFILTER),
     /* 52 */ area::registryRow(FG_LUT_TYPE),
     /* 53 */ area::registryRow(FG_LUT_IMPLEMENTATION_TYPE),
     /* 54 */ area::registryRow(FG_LUT_IN_BITS),
     /* 55 */ area::registryRow(FG_LUT_OUT_BITS),
-    /* 56 */ QORO_REGISTRY_ROW(FG_LUT_VALUE,
-        "Field with LUT Values."),
+    /* 56 */ area::registryRow(FG_LUT_VALUE),
     /* 57 */ area::registryRow(FG_LUT_CUSTOM_FILE),
     /* 58 */ area::registryRow(FG_LUT_SAVE_FILE),
     /* 59 */ area::registryRow(FG_PROCESSING_OFFSET),

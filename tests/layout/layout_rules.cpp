@@ -267,6 +267,107 @@ std::vector<Word> cmakeWords(const std::string& s) {
     return words;
 }
 
+
+// ---- string literals ----
+
+int hexValue(char c) {
+    if (isDigit(c)) return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The characters a string literal's content (as tokensOf keeps it, escapes
+// unread) stands for.
+std::string literalValue(const std::string& content) {
+    std::string value;
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        if (content[i] != '\\' || i + 1 == content.size()) {
+            value += content[i];
+            continue;
+        }
+        const char e = content[++i];
+        if (e == 'x') {
+            int code = 0;
+            while (i + 1 < content.size() && hexValue(content[i + 1]) >= 0) code = code * 16 + hexValue(content[++i]);
+            value += static_cast<char>(code);
+        } else if (e >= '0' && e <= '7') {
+            int code = e - '0';
+            for (int n = 1; n < 3 && i + 1 < content.size() && content[i + 1] >= '0' && content[i + 1] <= '7'; ++n)
+                code = code * 8 + (content[++i] - '0');
+            value += static_cast<char>(code);
+        } else {
+            static const std::map<char, char> kSimple = {{'n', '\n'}, {'t', '\t'}, {'r', '\r'}, {'a', '\a'},
+                                                         {'b', '\b'}, {'f', '\f'}, {'v', '\v'}};
+            const auto simple = kSimple.find(e);
+            value += simple == kSimple.end() ? e : simple->second;
+        }
+    }
+    return value;
+}
+
+// The rows of a file's text that name one parameter, with their string
+// literals (adjacent ones joined): a literal belongs to the innermost
+// bracket group around it that names any of the parameters, when that group
+// names exactly one.
+struct NamedRow {
+    std::string parameter;
+    std::map<std::string, std::size_t> literals;  // value, offset of its first use
+};
+
+std::vector<NamedRow> namedRows(const std::string& text, const std::set<std::string>& parameters) {
+    const std::vector<Token> t = tokensOf(text);
+    // The group each token stands in (the index of its opening bracket, or
+    // npos at the top), and where each group closes.
+    constexpr std::size_t kTop = std::string::npos;
+    std::vector<std::size_t> groupOf(t.size(), kTop);
+    std::map<std::size_t, std::size_t> closeOf;
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        groupOf[i] = open.empty() ? kTop : open.back();
+        if (t[i].kind != TokenKind::Punctuation) continue;
+        const char c = t[i].text[0];
+        if (c == '(' || c == '{' || c == '[') {
+            open.push_back(i);
+        } else if ((c == ')' || c == '}' || c == ']') && !open.empty()) {
+            closeOf[open.back()] = i;
+            open.pop_back();
+        }
+    }
+    std::map<std::size_t, std::set<std::string>> namesOf;
+    const auto namesIn = [&](std::size_t group) -> const std::set<std::string>& {
+        const auto known = namesOf.find(group);
+        if (known != namesOf.end()) return known->second;
+        std::set<std::string>& names = namesOf[group];
+        const auto close = closeOf.find(group);
+        const std::size_t end = close == closeOf.end() ? t.size() : close->second;
+        for (std::size_t i = group + 1; i < end; ++i)
+            if ((t[i].kind == TokenKind::Identifier || t[i].kind == TokenKind::String) && parameters.count(t[i].text))
+                names.insert(t[i].text);
+        return names;
+    };
+    std::map<std::size_t, NamedRow> rows;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i].kind != TokenKind::String) continue;
+        const std::size_t first = i;
+        std::string value = literalValue(t[i].text);
+        while (i + 1 < t.size() && t[i + 1].kind == TokenKind::String) value += literalValue(t[++i].text);
+        for (std::size_t group = groupOf[first]; group != kTop; group = groupOf[group]) {
+            const std::set<std::string>& names = namesIn(group);
+            if (names.empty()) continue;
+            if (names.size() == 1) {
+                NamedRow& row = rows[group];
+                row.parameter = *names.begin();
+                row.literals.emplace(value, t[first].offset);
+            }
+            break;
+        }
+    }
+    std::vector<NamedRow> found;
+    for (auto& [group, row] : rows) found.push_back(std::move(row));
+    return found;
+}
+
 } // namespace
 
 SourceTree readTree(const fs::path& root, const std::vector<std::string>& folders) {
@@ -374,7 +475,9 @@ Breaches bareIds(const SourceTree& tree) {
     }
     Breaches breaches;
     for (const auto& [path, t] : tokens) {
-        if (unitOf(path)->rank < 2) continue;  // the tables are the layers' and the applets'
+        // The tables: the layers', the applets' and the framework's rows
+        // every applet shares.
+        if (unitOf(path)->rank < 2 && path.rfind("framework/include/qoro/common/", 0) != 0) continue;
         const std::string& text = tree.at(path);
         for (std::size_t i = 0; i < t.size(); ++i) {
             std::string what;
@@ -414,6 +517,44 @@ Breaches appletsNamingOthers(const SourceTree& tree) {
             const std::size_t at = lower.find(other);
             if (at != std::string::npos)
                 breaches.push_back(where(path, lineAt(text, at)) + "names applet " + other);
+        }
+    }
+    return breaches;
+}
+
+Breaches sharedTextsWrittenTwice(const SourceTree& tree, const std::set<std::string>& parameters,
+                                 const std::vector<SharedText>& shared) {
+    std::map<std::string, std::vector<NamedRow>> rowsOf;  // by file
+    for (const auto& [path, text] : tree) {
+        const std::optional<Unit> unit = unitOf(path);
+        if (unit && unit->rank > 0 && isSource(path)) rowsOf[path] = namedRows(text, parameters);
+    }
+    Breaches breaches;
+    for (const SharedText& s : shared) {
+        std::string applets;
+        for (const std::string& a : s.applets) applets += (applets.empty() ? "" : ", ") + a;
+        const std::string what = "\"" + s.text + "\" of " + s.parameter + ", which " + applets + " share";
+        // The files of the layers and of the sharing applets with a row of
+        // the parameter that holds the text, and the line of the text.
+        std::vector<std::pair<std::string, int>> written;
+        for (const auto& [path, rows] : rowsOf) {
+            const Unit unit = *unitOf(path);
+            if (unit.rank == kAppletRank && !s.applets.count(unit.applet)) continue;
+            for (const NamedRow& row : rows) {
+                const auto found = row.literals.find(s.text);
+                if (row.parameter != s.parameter || found == row.literals.end()) continue;
+                written.push_back({path, lineAt(tree.at(path), found->second)});
+                break;
+            }
+        }
+        if (written.empty()) {
+            breaches.push_back(what + ", is written out in no file that this reading finds");
+        } else if (written.size() > 1) {
+            std::string others;
+            for (std::size_t i = 1; i < written.size(); ++i)
+                others += (i > 1 ? ", " : "") + written[i].first + ":" + std::to_string(written[i].second);
+            breaches.push_back(where(written[0].first, written[0].second) + what + ", is written out again in " +
+                               others);
         }
     }
     return breaches;

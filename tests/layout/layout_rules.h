@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,8 @@ Breaches foreignTargets(const SourceTree& tree);
 // nowhere else.
 Breaches simulationIncludes(const SourceTree& tree);
 
-// Ids given as bare numbers in the tables of the layers and the applets: a
+// Ids given as bare numbers in the tables of the layers and the applets
+// (and the framework's rows every applet shares, qoro/common/): a
 // parameter's name followed by a number ({"FG_WIDTH", 100, ...}), or a
 // number as the id argument of a function that takes an id, as its first
 // parameter (int32_t id) or its first template parameter (int32_t Id),
@@ -52,5 +54,29 @@ Breaches bareIds(const SourceTree& tree);
 // Files of an applet's folder that name another applet, in any case,
 // comments and CMake files included.
 Breaches appletsNamingOthers(const SourceTree& tree);
+
+// A text several applets show alike for one parameter they share: its
+// description, or the parent path or display text of its description-tree
+// node (a node alike in every field); the parameter's name, the text and
+// the folders of those applets below applets/.
+struct SharedText {
+    std::string parameter;
+    std::string text;
+    std::set<std::string> applets;
+};
+
+// Shared texts not written out exactly once. A text is written out in a
+// file of the layers (framework/, area_layer/, line_scan_layer/) or of an
+// applet that shares it where a row of its parameter holds a string literal
+// equal to the text (adjacent literals joined, escapes read). A literal
+// belongs to the innermost bracket group around it that names any of the
+// `parameters` (as an identifier or a string), when that group names only
+// one: that group is the literal's row. So an override of one field of a
+// shared row writes out that field alone. One breach for a text written out
+// in two files or more, naming each, and one for a text found in none: its
+// rows are then written in a form this reading does not see, and the rule
+// must learn it. Comments are not read.
+Breaches sharedTextsWrittenTwice(const SourceTree& tree, const std::set<std::string>& parameters,
+                                 const std::vector<SharedText>& shared);
 
 } // namespace qoro::layout

@@ -256,7 +256,7 @@ TEST(Layout, TheRealTreeWithOneBreachFails) {
          "qoro_line_scan_tables teslin_tables qoro_area_layer)", "no foreign targets"},
         {"area_layer/include/qoro/area/dispatch_rows.h", "#include \"qoro/area/lut.h\"",
          "#include \"qoro/area/lut.h\"\n#include \"qoro/line_scan/shadows.h\"", "includes only downwards"},
-        {"applets/wendap/registry_table.h", "area::registryRow(FG_TIMEOUT)", "area::registryRow(600)", "no bare ids"},
+        {"applets/wendap/registry_table.h", "area::registryRow(FG_WIDTH)", "area::registryRow(100)", "no bare ids"},
         {"applets/teslin/dispatch_table.h", "line_scan::dispatchRow<A>(FG_EXSYNCON)", "line_scan::dispatchRow<A>(8300)",
          "no bare ids"},
         {"line_scan_layer/include/qoro/line_scan/dispatch_rows.h", "mappedRow<FG_EXSYNCON,", "mappedRow<8300,",
@@ -264,6 +264,9 @@ TEST(Layout, TheRealTreeWithOneBreachFails) {
         {"applets/teslin/config_keys_table.h", "line_scan::configKey(FG_LINETRIGGERMODE)",
          "line_scan::configKey(8102)", "no bare ids"},
         {"applets/wendap/defaults_table.h", "defaultInt(FG_SC,", "defaultInt(110138,", "no bare ids"},
+        {"framework/include/qoro/common/default_rows.h", "defaultInt(FG_TIMEOUT,", "defaultInt(200,", "no bare ids"},
+        {"framework/include/qoro/common/dispatch_rows.h", "hostAnsweredRow<A>(FG_DMA_PORT)",
+         "hostAnsweredRow<A>(5)", "no bare ids"},
     };
     for (const Case& c : cases) {
         SourceTree tree = real;

@@ -1,8 +1,9 @@
 // Sorvik's constant tables beside the colour applet's: each registry row
-// and description node of either applet is the area layer's shared row or
-// one of the applet's own, and the shared ones stand in the same order in
-// both; what is Sorvik's own stands where it should; every native name is
-// a parameter of its design file.
+// and description node of either applet is a shared row of its layers (the
+// framework's or the area layer's) or one of the applet's own, and the
+// names both have stand in the same order in both; what is Sorvik's own
+// stands where it should; every native name is a parameter of its design
+// file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,8 @@
 #include "applet_tables_suite.h"
 #include "qoro/area/catalogue_rows.h"
 #include "qoro/area/registry_rows.h"
+#include "qoro/common/catalogue_rows.h"
+#include "qoro/common/registry_rows.h"
 #include "sorvik/applet_description.h"
 #include "sorvik/catalogue_table.h"
 #include "sorvik/info_constants.h"
@@ -32,15 +35,21 @@ using qoro::test::AppletTables;
 INSTANTIATE_TEST_SUITE_P(Sorvik, AppletTables,
                          ::testing::Values(qoro::test::AppletTablesCase{&sorvik::kDescription, &sorvik::kInfo}));
 
+// The names one of the two applets has and the other lacks.
 const std::set<std::string> kGrayOnly = {"FG_NOISEFILTER", "FG_LUT_VALUE",
                                          "FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE",
                                          "FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD"};
 const std::set<std::string> kColourOnly = {"FG_LUT_VALUE_RED",       "FG_LUT_VALUE_GREEN",   "FG_LUT_VALUE_BLUE",
                                            "FG_BAYERINIT",           "FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_RED",
                                            "FG_SCALINGFACTOR_BLUE"};
-// Nodes both applets have, each its own: the height's maximum and the
-// format's entries differ.
-const std::set<std::string> kOwnInBoth = {"FG_HEIGHT", "FG_FORMAT"};
+// The registry rows and nodes each writes for itself, or states as an
+// override of a layer's row: the dead-pixel interpolation; the Bayer
+// pattern, the white balance's texts and the colour design's height.
+const std::set<std::string> kSorvikOwn = {"FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE",
+                                          "FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD"};
+const std::set<std::string> kAmbrelOwnTexts = {"FG_BAYERINIT", "FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_RED",
+                                               "FG_SCALINGFACTOR_BLUE"};
+const std::set<std::string> kAmbrelOwnNodes = {"FG_BAYERINIT", "FG_HEIGHT"};
 
 template <class Rows, class Name>
 std::vector<std::string> namesWithout(const Rows& rows, const std::set<std::string>& left, Name name) {
@@ -48,11 +57,6 @@ std::vector<std::string> namesWithout(const Rows& rows, const std::set<std::stri
     for (const auto& row : rows)
         if (name(row) && !left.count(name(row))) names.emplace_back(name(row));
     return names;
-}
-
-std::set<std::string> joined(std::set<std::string> a, const std::set<std::string>& b) {
-    a.insert(b.begin(), b.end());
-    return a;
 }
 
 bool sameText(const char* a, const char* b) { return (!a && !b) || (a && b && std::strcmp(a, b) == 0); }
@@ -76,7 +80,9 @@ const CatalogueRow* nodeOf(Table<CatalogueRow> catalogue, const char* name) {
 TEST(SorvikTables, RegistryIsTheColourAppletsWithItsOwnFour) {
     ASSERT_EQ(std::size(sorvik::kStandardParameters), 126u);
     std::map<std::string, const StandardParameter*> shared;
-    for (const StandardParameter& p : area::registry_rows::kShared) shared[p.name] = &p;
+    for (Table<StandardParameter> layer : {Table<StandardParameter>(common::registry_rows::kShared),
+                                           Table<StandardParameter>(area::registry_rows::kShared)})
+        for (const StandardParameter& p : layer) EXPECT_TRUE(shared.emplace(p.name, &p).second) << p.name;
     const auto sharedOrOwn = [&](Table<StandardParameter> registry, const std::set<std::string>& own) {
         for (const StandardParameter& p : registry) {
             const auto it = shared.find(p.name);
@@ -86,8 +92,8 @@ TEST(SorvikTables, RegistryIsTheColourAppletsWithItsOwnFour) {
             EXPECT_STREQ(it->second->description, p.description) << p.name;
         }
     };
-    sharedOrOwn(sorvik::kStandardParameters, kGrayOnly);
-    sharedOrOwn(ambrel::kStandardParameters, kColourOnly);
+    sharedOrOwn(sorvik::kStandardParameters, kSorvikOwn);
+    sharedOrOwn(ambrel::kStandardParameters, kAmbrelOwnTexts);
     const auto name = [](const StandardParameter& p) { return p.name; };
     EXPECT_EQ(namesWithout(sorvik::kStandardParameters, kGrayOnly, name),
               namesWithout(ambrel::kStandardParameters, kColourOnly, name));
@@ -98,27 +104,30 @@ TEST(SorvikTables, RegistryIsTheColourAppletsWithItsOwnFour) {
 }
 
 TEST(SorvikTables, TreeIsTheColourAppletsWithItsOwnNodes) {
-    std::map<std::string, const CatalogueRow*> shared;
-    for (const CatalogueRow& row : area::catalogue_rows::kShared) shared[row.name] = &row;
+    // The layers' nodes by name; the output format has one in each (gray
+    // and colour).
+    std::multimap<std::string, const CatalogueRow*> shared;
+    for (Table<CatalogueRow> layer :
+         {Table<CatalogueRow>(common::catalogue_rows::kShared), Table<CatalogueRow>(area::catalogue_rows::kShared)})
+        for (const CatalogueRow& row : layer) shared.emplace(row.name, &row);
     const auto sharedOrOwn = [&](Table<CatalogueRow> catalogue, const std::set<std::string>& own) {
         std::size_t parameters = 0;
         for (const CatalogueRow& row : catalogue) {
             if (!row.name) continue;
             ++parameters;
-            const auto it = shared.find(row.name);
-            EXPECT_NE(it != shared.end(), own.count(row.name) != 0) << row.name;
-            if (it != shared.end()) {
-                EXPECT_TRUE(sameRow(*it->second, row)) << row.name;
-            }
+            bool listed = false;
+            const auto [from, to] = shared.equal_range(row.name);
+            for (auto it = from; it != to; ++it) listed = listed || sameRow(*it->second, row);
+            EXPECT_NE(listed, own.count(row.name) != 0) << row.name;
         }
         return parameters;
     };
-    EXPECT_EQ(sharedOrOwn(sorvik::kCatalogue, joined(kGrayOnly, kOwnInBoth)), 119u);
-    EXPECT_EQ(sharedOrOwn(ambrel::kCatalogue, joined(kColourOnly, kOwnInBoth)), 122u);
+    EXPECT_EQ(sharedOrOwn(sorvik::kCatalogue, kSorvikOwn), 119u);
+    EXPECT_EQ(sharedOrOwn(ambrel::kCatalogue, kAmbrelOwnNodes), 122u);
     const auto name = [](const CatalogueRow& r) { return r.name; };
     EXPECT_EQ(namesWithout(sorvik::kCatalogue, kGrayOnly, name), namesWithout(ambrel::kCatalogue, kColourOnly, name));
 
-    // The nodes both write for themselves differ in the one field alone.
+    // The nodes of a name both have differ in the one field alone.
     CatalogueRow height = *nodeOf(ambrel::kCatalogue, "FG_HEIGHT");
     height.maximum = 65534u;
     EXPECT_TRUE(sameRow(*nodeOf(sorvik::kCatalogue, "FG_HEIGHT"), height));

@@ -7,16 +7,23 @@
 //   categoryRow(nullptr, "ROI"),
 //   area::catalogueRow(FG_WIDTH),
 //
-// A row's parent is the path of display texts from its root category,
-// joined by " > ". Some display texts end in a blank, the unit "\xB5s" is
-// the micro sign of code page 1252 followed by 's', and "FGPA" stands as
-// published. A row's parameter is a shared registry row
-// (registry_rows.h); an id without a shared node stops the compilation.
+// Some nodes only the two colour applets (area- and line-scan) share: the
+// colour format, the three colour look-up tables and the white balance's
+// gains, whose registry rows are each applet's own (QORO_PARAMETER); others
+// only the two gray ones: the height, the noise filter and the one gray
+// look-up table. The nodes every applet has are the framework's
+// (qoro/common/catalogue_rows.h). A row's parent is the path of display
+// texts from its root category, joined by " > ". Some display texts end in
+// a blank, the unit "\xB5s" is the micro sign of code page 1252 followed
+// by 's'. A row's parameter is a shared registry row (registry_rows.h) or
+// the standard id's own name; an id without a shared node stops the
+// compilation.
 #pragma once
 
 #include "qoro/area/area_values.h"
 #include "qoro/area/enum_tables.h"
 #include "qoro/area/registry_rows.h"
+#include "qoro/common/catalogue_rows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 
@@ -35,6 +42,9 @@ inline constexpr CatalogueRow kShared[] = {
         parameter("FG_USEDVAL"), kAccessReadWriteFlag2, kAttribute1, "", kYesNoTable),
     uint32Row("ROI", "Width",
         parameter("FG_WIDTH"), kAccessReadWrite, kAttribute2, "pixel", kMinimumWidth, kRegionLimit, kRegionStep),
+    // The gray applets' height; the colour applets' designs reach another maximum.
+    uint32Row("ROI", "Height",
+        parameter("FG_HEIGHT"), kAccessReadWrite, kAttribute2, "pixel", 2u, 65534u, 1u),
     uint32Row("ROI", "XOffset",
         parameter("FG_XOFFSET"), kAccessReadWrite, kAttribute2, "pixel", 0u, kRegionLimit - kMinimumWidth, kRegionStep),
     uint32Row("ROI", "YOffset",
@@ -154,10 +164,6 @@ inline constexpr CatalogueRow kShared[] = {
     // The slowest rate: one period of 2^32 ticks of 8 ns.
     doubleRow("Trigger", "Frames/Sec",
         parameter("FG_TRIGGER_FRAMESPERSECOND"), kAccessReadWriteFlag2, kAttribute2, "Hz", kMinFramesPerSecond, kMaxFramesPerSecond, 0x1p-52),
-    uint32Row("Overflow", "Buffer fill level",
-        parameter("FG_FILLLEVEL"), kAccessRead, kAttribute1, "%", 0u, 100u, 1u),
-    uint32Row("Overflow", "Buffer overflow",
-        parameter("FG_OVERFLOW"), kAccessRead, kAttribute1, "", 0u, 1u, 1u),
     uint32Row("Image Selector", "Image select period",
         parameter("FG_IMG_SELECT_PERIOD"), kAccessReadWriteFlag2, kAttribute1, "image", 1u, 256u, 1u),
     uint32Row("Image Selector", "Image select",
@@ -182,6 +188,14 @@ inline constexpr CatalogueRow kShared[] = {
         parameter("FG_LUT_OUT_BITS"), kAccessRead, kAttribute1, "bit", 0u, 0u, 0u),
     enumRow("Lookup Table", "Type",
         parameter("FG_LUT_TYPE"), kAccessReadWriteFlag2, kAttribute1, "", kLutTypeTable),
+    intArrayRow("Lookup Table", "LUT Values",
+        parameter("FG_LUT_VALUE"), kAccessReadWriteFlag2, kAttribute1, "", 256),
+    intArrayRow("Lookup Table", "Red LUT Values",
+        parameter("FG_LUT_VALUE_RED"), kAccessReadWriteFlag2, kAttribute1, "", 256),
+    intArrayRow("Lookup Table", "Green LUT Values",
+        parameter("FG_LUT_VALUE_GREEN"), kAccessReadWriteFlag2, kAttribute1, "", 256),
+    intArrayRow("Lookup Table", "Blue LUT Values",
+        parameter("FG_LUT_VALUE_BLUE"), kAccessReadWriteFlag2, kAttribute1, "", 256),
     stringRow("Lookup Table", "Load File",
         parameter("FG_LUT_CUSTOM_FILE"), kAccessReadWriteFlag2, kAttribute1, "", "*.lut"),
     stringRow("Lookup Table", "Save File",
@@ -194,6 +208,8 @@ inline constexpr CatalogueRow kShared[] = {
         parameter("FG_PROCESSING_GAMMA"), kAccessReadWriteFlag2, kAttribute1, "", -1000.0, 1000.0, 0x1p-52),
     enumRow("Processing", "Invert",
         parameter("FG_PROCESSING_INVERT"), kAccessReadWriteFlag2, kAttribute1, "", kOnOffTable),
+    // The colour applets' format: the framework's node with the colour entries.
+    withEntries(common::catalogueRow(FG_FORMAT), kColourFormatTable),
     enumRow("Output Format", "Alignment",
         parameter("FG_BITALIGNMENT"), kAccessReadWriteFlag2, kAttribute1, "", kBitAlignmentTable),
     uint32Row("Output Format", "Pixel Depth",
@@ -228,34 +244,16 @@ inline constexpr CatalogueRow kShared[] = {
         parameter("FG_CAMERASIMULATOR_ACTIVE"), kAccessRead, kAttribute1, "pixel", 2u, 2000u, 1u),
     uint32Row("Camera Simulator", "Passive Parts",
         parameter("FG_CAMERASIMULATOR_PASSIVE"), kAccessRead, kAttribute1, "pixel", 2u, 2000u, 1u),
-    uint32Row("Miscellaneous", "Timeout",
-        parameter("FG_TIMEOUT"), kAccessReadWriteFlag2, kAttribute1, "seconds", 2u, 2147483646u, 1u),
-    uint32Row("Miscellaneous", "Applet version",
-        parameter("FG_APPLET_VERSION"), kAccessRead, kAttribute1, "", 0u, 0u, 0u),
-    uint32Row("Miscellaneous", "Applet revision",
-        parameter("FG_APPLET_REVISION"), kAccessRead, kAttribute1, "", 0u, 0u, 0u),
-    stringRow("Miscellaneous", "Applet Id",
-        parameter("FG_APPLET_ID"), kAccessRead, kAttribute1, "", ""),
-    stringRow("Miscellaneous", "Build Time",
-        parameter("FG_APPLET_BUILD_TIME"), kAccessRead, kAttribute1, "", ""),
-    stringRow("Miscellaneous", "HAP file",
-        parameter("FG_HAP_FILE"), kAccessRead, kAttribute1, "", "*.hap"),
-    uint32Row("Miscellaneous", "DMA Status",
-        parameter("FG_DMASTATUS"), kAccessRead, kAttribute1, "", 0u, 0u, 0u),
-    uint32Row("Miscellaneous", "Camera Status",
-        parameter("FG_CAMSTATUS"), kAccessRead, kAttribute1, "", 0u, 1u, 1u),
-    uint32Row("Miscellaneous", "Camera Status Extended",
-        parameter("FG_CAMSTATUS_EXTENDED"), kAccessRead, kAttribute1, "", 0u, 255u, 1u),
-    doubleRow("Miscellaneous", "FGPA Temperature",
-        parameter("FG_SYSTEMMONITOR_FPGA_TEMPERATURE"), kAccessRead, kAttribute1, "Celsius", 0.0, 1000.0, 0.0),
-    doubleRow("Miscellaneous", "FGPA Vcc Int",
-        parameter("FG_SYSTEMMONITOR_FPGA_VCC_INT"), kAccessRead, kAttribute1, "V", -1000.0, 1000.0, 0.0),
-    doubleRow("Miscellaneous", "FGPA Vcc Aux",
-        parameter("FG_SYSTEMMONITOR_FPGA_VCC_AUX"), kAccessRead, kAttribute1, "V", -1000.0, 1000.0, 0.0),
-    doubleRow("Miscellaneous", "Board Power",
-        parameter("FG_SYSTEMMONITOR_BOARD_POWER"), kAccessRead, kAttribute1, "W", -1000.0, 1000.0, 0.0),
-    uint64Row("Miscellaneous", "FPGA DNA",
-        parameter("FG_SYSTEMMONITOR_FPGA_DNA"), kAccessRead, kAttribute1, "", 0ull, 144115188075855871ull, 0ull),
+    enumRow("Noise Filter", "Noise Filter",
+        parameter("FG_NOISEFILTER"), kAccessReadWriteFlag2, kAttribute1, "", kOnOffTable),
+    // The white balance's gains: each colour applet describes them in a text
+    // of its own.
+    doubleRow("White Balance", "Green Gain",
+        QORO_PARAMETER(FG_SCALINGFACTOR_GREEN), kAccessReadWriteFlag2, kAttribute1, "", 0.0, 3.9990234375, 0x1p-10),
+    doubleRow("White Balance", "Red Gain",
+        QORO_PARAMETER(FG_SCALINGFACTOR_RED), kAccessReadWriteFlag2, kAttribute1, "", 0.0, 3.9990234375, 0x1p-10),
+    doubleRow("White Balance", "Blue Gain",
+        QORO_PARAMETER(FG_SCALINGFACTOR_BLUE), kAccessReadWriteFlag2, kAttribute1, "", 0.0, 3.9990234375, 0x1p-10),
 };
 // clang-format on
 

@@ -13,16 +13,14 @@
 //                  through their setters;
 //   NotRead        saved, never loaded.
 // An applet's key list names the shared keys it has, in its file order,
-// next to its own: area::configKey(FG_TIMEOUT). An id without a shared key
-// stops the compilation.
+// next to the framework's keys (qoro/common/config_key_rows.h) and its own:
+// area::configKey(FG_WIDTH). An id without a shared key stops the
+// compilation.
 #pragma once
 
+#include "qoro/common/config_key_rows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
-
-// A key row whose key is the id's own name.
-#define QORO_CONFIG_KEY(name, form, load) \
-    ::qoro::ConfigKeyRow { #name, ::qoro::name, ::qoro::ValueForm::form, ::qoro::KeyLoad::load }
 
 namespace qoro::area {
 
@@ -30,7 +28,6 @@ namespace config_keys {
 
 // clang-format off
 inline constexpr ConfigKeyRow kShared[] = {
-    QORO_CONFIG_KEY(FG_TIMEOUT, Int, StoredThenSet),
     QORO_CONFIG_KEY(FG_CAMERA_LINK_CAMTYPE, Int, StoredThenSet),
     QORO_CONFIG_KEY(FG_USEDVAL, Int, StoredThenSet),
     QORO_CONFIG_KEY(FG_WIDTH, Int, StoredThenSet),
@@ -56,12 +53,16 @@ inline constexpr ConfigKeyRow kShared[] = {
     QORO_CONFIG_KEY(FG_CAMERASIMULATOR_PASSIVE, Int, NotRead),
     QORO_CONFIG_KEY(FG_IMG_SELECT_PERIOD, Int, StoredThenSet),
     QORO_CONFIG_KEY(FG_IMG_SELECT, Int, StoredThenSet),
+    QORO_CONFIG_KEY(FG_NOISEFILTER, Int, StoredThenSet),
     QORO_CONFIG_KEY(FG_LUT_TYPE, Int, StoredThenSet),
     QORO_CONFIG_KEY(FG_LUT_CUSTOM_FILE, Text, Stored),
     QORO_CONFIG_KEY(FG_PROCESSING_OFFSET, Double, Stored),
     QORO_CONFIG_KEY(FG_PROCESSING_GAIN, Double, Stored),
     QORO_CONFIG_KEY(FG_PROCESSING_GAMMA, Double, Stored),
     QORO_CONFIG_KEY(FG_PROCESSING_INVERT, Int, Stored),
+    QORO_CONFIG_KEY(FG_SCALINGFACTOR_GREEN, Double, StoredThenSet),
+    QORO_CONFIG_KEY(FG_SCALINGFACTOR_RED, Double, StoredThenSet),
+    QORO_CONFIG_KEY(FG_SCALINGFACTOR_BLUE, Double, StoredThenSet),
     QORO_CONFIG_KEY(FG_SHADING_ENABLE, Int, StoredThenSet),
     QORO_CONFIG_KEY(FG_SHADING_BLACK_FILENAME, Text, Stored),
     QORO_CONFIG_KEY(FG_SHADING_GRAY_FILENAME, Text, Stored),

@@ -3,8 +3,9 @@
 // post-initialisation. Every value is the constructor's shadow value, so
 // the defaults carry the object's starting state to the board. An
 // applet's list names the shared defaults it has, in its setting order,
-// next to its own: area::defaultValue(FG_TIMEOUT). An id without a shared
-// default stops the compilation.
+// next to the framework's (qoro/common/default_rows.h) and its own:
+// area::defaultValue(FG_WIDTH). An id without a shared default stops the
+// compilation.
 #pragma once
 
 #include "qoro/area/enum_tables.h"
@@ -17,13 +18,14 @@ namespace default_rows {
 
 // clang-format off
 inline constexpr DefaultRow kShared[] = {
-    defaultInt(FG_TIMEOUT, 1000000),
     defaultInt(FG_CAMERA_LINK_CAMTYPE, enumValue(kCameraLinkTypeTable, "FG_CL_FULL_8_TAP_8_BIT")),
     defaultInt(FG_USEDVAL, enumValue(kYesNoTable, "FG_YES")),
     defaultInt(FG_WIDTH, 1024),
     defaultInt(FG_HEIGHT, 1024),
     defaultInt(FG_XOFFSET, 0),
     defaultInt(FG_YOFFSET, 0),
+    // The colour applets' format; the gray one is the framework's.
+    defaultInt(FG_FORMAT, enumValue(kColourFormatTable, "FG_COL24")),
     defaultInt(FG_BITALIGNMENT, enumValue(kBitAlignmentTable, "FG_LEFT_ALIGNED")),
     defaultInt(FG_CAMERASIMULATOR_ENABLE, enumValue(kImageSourceTable, "FG_CAMPORT")),
     defaultInt(FG_CAMERASIMULATOR_PATTERN, enumValue(kSimulatorPatternTable, "FG_DIAGONAL")),
@@ -33,7 +35,11 @@ inline constexpr DefaultRow kShared[] = {
     defaultInt(FG_CAMERASIMULATOR_TRIGGER_MODE, enumValue(kSimulatorTriggerModeTable, "SIMULATION_FREE_RUN")),
     defaultInt(FG_IMG_SELECT_PERIOD, 1),
     defaultInt(FG_IMG_SELECT, 0),
+    defaultInt(FG_NOISEFILTER, enumValue(kOnOffTable, "FG_OFF")),
     defaultInt(FG_LUT_TYPE, enumValue(kLutTypeTable, "LUT_TYPE_PROCESSING")),
+    defaultDouble(FG_SCALINGFACTOR_GREEN, 1.0),
+    defaultDouble(FG_SCALINGFACTOR_RED, 1.0),
+    defaultDouble(FG_SCALINGFACTOR_BLUE, 1.0),
     defaultInt(FG_SHADING_ENABLE, enumValue(kOnOffTable, "FG_OFF")),
     defaultInt(FG_SHADING_APPLY_SETTINGS, enumValue(kApplyTable, "FG_APPLY")),
     defaultInt(FG_AREATRIGGERMODE, enumValue(kAreaTriggerModeTable, "ATM_GENERATOR")),

@@ -1,8 +1,8 @@
 // The dispatch rows the applets share, each defined once: a standard id
-// bound to a handler of a feature of the area layer (or of the common
-// applet part), with the member a configuration load stores its value in.
-// An applet's own table lists the shared rows it has, in its order, next to
-// its own rows:
+// bound to a handler of a feature of the area layer, with the member a
+// configuration load stores its value in. An applet's own table lists the
+// shared rows it has, in its order, next to the framework's rows (those of
+// the common applet part, qoro/common/dispatch_rows.h) and its own rows:
 //
 //   area::dispatchRow<A>(FG_WIDTH),
 //
@@ -35,31 +35,6 @@ using Sim = CameraSimulator;
 using Tim = TriggerTiming;
 
 // clang-format off
-// Ids the host runtime answers, the description query and the identity and monitor values of the
-// common applet part: any applet.
-template <class A>
-inline constexpr DispatchRow<A> kCommonRows[] = {
-    hostAnsweredRow<A>(FG_APC_STOP_TIMEOUT),
-    hostAnsweredRow<A>(FG_NR_OF_DMAS),
-    hostAnsweredRow<A>(FG_NR_OF_CAMS),
-    hostAnsweredRow<A>(FG_NR_OF_PROCESSES),
-    hostAnsweredRow<A>(FG_DMA_PORT),
-    hostAnsweredRow<A>(FG_CAM_PORT),
-    hostAnsweredRow<A>(FG_TRANSFER_LEN),
-    readOnlyRow<A, kAppletItself, &A::getAppletId>(FG_APPLET_ID, ValueKind::Text),
-    readOnlyRow<A, kAppletItself, &A::getAppletBuildTime>(FG_APPLET_BUILD_TIME, ValueKind::Text),
-    readOnlyRow<A, kAppletItself, &A::getAppletVersion>(FG_APPLET_VERSION, ValueKind::Int),
-    readOnlyRow<A, kAppletItself, &A::getAppletRevision>(FG_APPLET_REVISION, ValueKind::Int),
-    readOnlyRow<A, kAppletItself, &A::getDmaStatus>(FG_DMASTATUS, ValueKind::Int),
-    readOnlyRow<A, kAppletItself, &A::getHapFile>(FG_HAP_FILE, ValueKind::Text),
-    descriptionQueryRow<A>(kDescriptionQueryId),
-    readOnlyRow<A, kAppletItself, &A::getSystemMonitorFpgaTemperature>(FG_SYSTEMMONITOR_FPGA_TEMPERATURE, ValueKind::Double),
-    readOnlyRow<A, kAppletItself, &A::getSystemMonitorFpgaVccInt>(FG_SYSTEMMONITOR_FPGA_VCC_INT, ValueKind::Double),
-    readOnlyRow<A, kAppletItself, &A::getSystemMonitorFpgaVccAux>(FG_SYSTEMMONITOR_FPGA_VCC_AUX, ValueKind::Double),
-    readOnlyRow<A, kAppletItself, &A::getSystemMonitorBoardPower>(FG_SYSTEMMONITOR_BOARD_POWER, ValueKind::Double),
-    readOnlyRow<A, kAppletItself, &A::getSystemMonitorFpgaDna>(FG_SYSTEMMONITOR_FPGA_DNA, ValueKind::Uint64),
-};
-
 // Region, format (colour), Camera Link and timeout: A::image.
 template <class A>
 inline constexpr DispatchRow<A> kImageRows[] = {
@@ -226,7 +201,6 @@ constexpr int indexIn(const DispatchRow<A> (&rows)[N], int32_t id) {
 template <class A>
 constexpr DispatchRow<A> dispatchRow(int32_t id) {
     using namespace dispatch_rows;
-    if (const int i = indexIn(kCommonRows<A>, id); i >= 0) return kCommonRows<A>[i];
     if constexpr (HasImage<A>::value)
         if (const int i = indexIn(kImageRows<A>, id); i >= 0) return kImageRows<A>[i];
     if constexpr (HasImageSelect<A>::value)

@@ -2,18 +2,22 @@
 // of their common enumerated parameters (display text, value, symbolic
 // name). Each applet's description tree names them next to its own tables,
 // and the setters that accept a value by membership check against the same
-// rows.
+// rows. The tables every applet may take (on/off, yes/no, apply, the gray
+// format) are the framework's, named here as well.
 #pragma once
 
+#include "qoro/area/area_values.h"
 #include "qoro/area/signal_sources.h"
+#include "qoro/common/enum_tables.h"
 #include "qoro/framework/applet_tables.h"
 
 namespace qoro::area {
 
-// Output format table of a gray applet: FG_FORMAT
-inline constexpr int32_t kFormatGray = 3;
-inline constexpr EnumTableRow kGrayFormatTable[] = {
-    {"Gray 8bit", kFormatGray, "FG_GRAY"},
+// Output format tables of a gray and of a colour applet: FG_FORMAT
+using common::kFormatGray;
+using common::kGrayFormatTable;
+inline constexpr EnumTableRow kColourFormatTable[] = {
+    {"Color 24bit", kFormatCol24, "FG_COL24"},
 };
 
 // Camera Link type table: FG_CAMERA_LINK_CAMTYPE
@@ -23,10 +27,7 @@ inline constexpr EnumTableRow kCameraLinkTypeTable[] = {
 };
 
 // Yes/No table: FG_USEDVAL, FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, FG_MISSING_CAMERA_FRAME_RESPONSE
-inline constexpr EnumTableRow kYesNoTable[] = {
-    {"Yes", 1, "FG_YES"},
-    {"No", 0, "FG_NO"},
-};
+using common::kYesNoTable;
 
 // Bit alignment table: FG_BITALIGNMENT
 inline constexpr EnumTableRow kBitAlignmentTable[] = {
@@ -49,15 +50,10 @@ inline constexpr EnumTableRow kSimulatorPatternTable[] = {
 
 // On/Off table: FG_TRIGGERQUEUE_MODE, FG_SHADING_ENABLE, FG_PROCESSING_INVERT, FG_CAMERASIMULATOR_ROLL,
 // FG_NOISEFILTER, FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE
-inline constexpr EnumTableRow kOnOffTable[] = {
-    {"On", 1, "FG_ON"},
-    {"Off", 0, "FG_OFF"},
-};
+using common::kOnOffTable;
 
 // Apply table: FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, FG_SHADING_APPLY_SETTINGS
-inline constexpr EnumTableRow kApplyTable[] = {
-    {"Apply", 1, "FG_APPLY"},
-};
+using common::kApplyTable;
 
 // Simulator speed mode table: FG_CAMERASIMULATOR_SELECT_MODE
 inline constexpr EnumTableRow kSimulatorSpeedModeTable[] = {

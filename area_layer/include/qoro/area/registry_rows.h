@@ -1,23 +1,22 @@
 // The registry rows the area-scan applets share, each defined once: a
 // standard parameter's name, its id and the description the description
 // query hands out. An applet's registry table lists the shared rows it
-// has, in its index order, next to its own:
+// has, in its index order, next to the framework's rows (those every
+// applet has, qoro/common/registry_rows.h) and its own:
 //
-//   /*   0 */ area::registryRow(FG_TIMEOUT),
+//   /*  23 */ area::registryRow(FG_WIDTH),
 //
-// The name and the id come from one standard id, so they cannot part. The
-// texts stand exactly as published, spelling slips included
-// ("independend", "Filllevel"), and some end in a blank; the seven
-// parameters the host runtime answers carry the empty text. An id without
-// a shared row stops the compilation.
+// Some rows only the two colour applets (area- and line-scan) share, the
+// three colour look-up tables, or the two gray ones, the noise filter and
+// the one gray look-up table. The name and the id come from one standard
+// id, so they cannot part. The texts stand exactly as published, spelling
+// slips included ("Filllevel"), and some end in a blank. An id without a
+// shared row stops the compilation.
 #pragma once
 
+#include "qoro/common/registry_rows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
-
-// A registry row whose name is the id's own name.
-#define QORO_REGISTRY_ROW(name, description) \
-    ::qoro::StandardParameter { #name, ::qoro::name, description }
 
 namespace qoro::area {
 
@@ -25,48 +24,6 @@ namespace registry_rows {
 
 // clang-format off
 inline constexpr StandardParameter kShared[] = {
-    QORO_REGISTRY_ROW(FG_TIMEOUT,
-        "Internal framegrabber image timeout. This is independend of the runtime timeout value."),
-    QORO_REGISTRY_ROW(FG_APPLET_VERSION,
-        "Returns the applet version."),
-    QORO_REGISTRY_ROW(FG_APPLET_REVISION,
-        "Returns the applet revision."),
-    QORO_REGISTRY_ROW(FG_APPLET_ID,
-        "Returns the applet id."),
-    QORO_REGISTRY_ROW(FG_APPLET_BUILD_TIME,
-        "Returns the timestamp, the hardware applet file has been generated."),
-    QORO_REGISTRY_ROW(FG_HAP_FILE,
-        "The name of the Hardware-Applet (HAP) file on which this Corvanes is based."),
-    QORO_REGISTRY_ROW(FG_DMASTATUS,
-        "Returns the status of the DMA transmission."),
-    QORO_REGISTRY_ROW(FG_CAMSTATUS,
-        "Returns the status of a connected CameraLink camera. For CoaXPress this is not of interest."),
-    QORO_REGISTRY_ROW(FG_CAMSTATUS_EXTENDED,
-        "Returns the extended status of the camera. Bit = meaning: 0 = CameraPixelClk, 1 = CameraLval, 2 = CameraFval, 3 = Camera CC1 Signal, 4 = ExTrg / external trigger, 5 = BufferOverflow, 6 = BufferStatus-LSB, 7 = BufferStatus-MSB"),
-    QORO_REGISTRY_ROW(FG_SYSTEMMONITOR_FPGA_TEMPERATURE,
-        "Returns the current FPGA die temperature."),
-    QORO_REGISTRY_ROW(FG_SYSTEMMONITOR_FPGA_VCC_INT,
-        "Returns the current FPGA internal Vcc."),
-    QORO_REGISTRY_ROW(FG_SYSTEMMONITOR_FPGA_VCC_AUX,
-        "Returns the current FPGA auxiliary Vcc."),
-    QORO_REGISTRY_ROW(FG_SYSTEMMONITOR_BOARD_POWER,
-        "Returns the current board power consumption."),
-    QORO_REGISTRY_ROW(FG_SYSTEMMONITOR_FPGA_DNA,
-        "Returns the FPGA DNA."),
-    QORO_REGISTRY_ROW(FG_TRANSFER_LEN,
-        ""),
-    QORO_REGISTRY_ROW(FG_NR_OF_PROCESSES,
-        ""),
-    QORO_REGISTRY_ROW(FG_NR_OF_DMAS,
-        ""),
-    QORO_REGISTRY_ROW(FG_NR_OF_CAMS,
-        ""),
-    QORO_REGISTRY_ROW(FG_DMA_PORT,
-        ""),
-    QORO_REGISTRY_ROW(FG_CAM_PORT,
-        ""),
-    QORO_REGISTRY_ROW(FG_APC_STOP_TIMEOUT,
-        ""),
     QORO_REGISTRY_ROW(FG_CAMERA_LINK_CAMTYPE,
         "Select the Camera Link Mode."),
     QORO_REGISTRY_ROW(FG_USEDVAL,
@@ -79,12 +36,6 @@ inline constexpr StandardParameter kShared[] = {
         "X-offset of the acquisition ROI."),
     QORO_REGISTRY_ROW(FG_YOFFSET,
         "Y-offset of the acquisition ROI."),
-    QORO_REGISTRY_ROW(FG_FILLLEVEL,
-        "Fill level of the buffers."),
-    QORO_REGISTRY_ROW(FG_OVERFLOW,
-        "Signals if the image buffer is in overflow state."),
-    QORO_REGISTRY_ROW(FG_FORMAT,
-        "Pixel format of the output image."),
     QORO_REGISTRY_ROW(FG_BITALIGNMENT,
         "Defines if the output data are right aligned or left aligned."),
     QORO_REGISTRY_ROW(FG_PIXELDEPTH,
@@ -123,6 +74,8 @@ inline constexpr StandardParameter kShared[] = {
         "Select the length of an image sequence. Only a single image of the sequence is grabbed."),
     QORO_REGISTRY_ROW(FG_IMG_SELECT,
         "Defines which image in a sequence is grabbed."),
+    QORO_REGISTRY_ROW(FG_NOISEFILTER,
+        "Enable or disable the noise filter."),
     QORO_REGISTRY_ROW(FG_LUT_TYPE,
         "Enables the LUT to be load with custom values or use the applet's processor."),
     QORO_REGISTRY_ROW(FG_LUT_IMPLEMENTATION_TYPE,
@@ -131,6 +84,14 @@ inline constexpr StandardParameter kShared[] = {
         "Pixel bit depth at LUT input."),
     QORO_REGISTRY_ROW(FG_LUT_OUT_BITS,
         "Pixel bit depth at LUT output."),
+    QORO_REGISTRY_ROW(FG_LUT_VALUE,
+        "Field with LUT Values."),
+    QORO_REGISTRY_ROW(FG_LUT_VALUE_RED,
+        "Field with red LUT Values."),
+    QORO_REGISTRY_ROW(FG_LUT_VALUE_GREEN,
+        "Field with green LUT Values."),
+    QORO_REGISTRY_ROW(FG_LUT_VALUE_BLUE,
+        "Field with blue LUT Values."),
     QORO_REGISTRY_ROW(FG_LUT_CUSTOM_FILE,
         "Filename with custom lookup table values."),
     QORO_REGISTRY_ROW(FG_LUT_SAVE_FILE,

@@ -200,7 +200,40 @@ constexpr CatalogueRow intArrayRow(const char* parent, const char* text, Paramet
     return intArrayRow(parent, text, parameter.name, parameter.id, access, attribute, unit, elements);
 }
 
-// One symbol of Info's symbol query.
+// Overrides of a shared row: the row a lower layer defines with one field
+// of the applet's (or the layer's) own, so that the rest stands once:
+//   withDescription(common::registryRow(FG_HAP_FILE), "The name of ...")
+//   withParent(common::catalogueRow(FG_FILLLEVEL), "Buffer")
+constexpr StandardParameter withDescription(StandardParameter row, const char* description) {
+    row.description = description;
+    return row;
+}
+
+constexpr CatalogueRow withParent(CatalogueRow row, const char* parent) {
+    row.parent = parent;
+    return row;
+}
+
+constexpr CatalogueRow withAccess(CatalogueRow row, int32_t access) {
+    row.access = access;
+    return row;
+}
+
+constexpr CatalogueRow withEntries(CatalogueRow row, EnumTable entries) {
+    row.entries = entries;
+    return row;
+}
+
+// The limits of an integer node.
+constexpr CatalogueRow withMinimum(CatalogueRow row, uint64_t minimum) {
+    row.minimum = minimum;
+    return row;
+}
+
+constexpr CatalogueRow withMaximum(CatalogueRow row, uint64_t maximum) {
+    row.maximum = maximum;
+    return row;
+}
 
 // The symbols of Info's query 0x1100 where they are the union of the
 // catalogue's enumerations: every named entry of every enumeration row,

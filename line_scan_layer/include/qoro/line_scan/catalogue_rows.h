@@ -10,13 +10,15 @@
 // The nodes of the area layer that the line-scan applets take as they are
 // stand there; these are the line-scan parameters' nodes, and those whose
 // line-scan node differs from the area layer's (FG_SENDSOFTWARETRIGGER and
-// FG_DIGIO_INPUT, under other categories here). A row's parent is the path
+// FG_DIGIO_INPUT, under other categories here; the digital input's is the
+// area layer's node under another parent). A row's parent is the path
 // of display texts from its root category, joined by " > "; the unit
 // "\xB5s" is the micro sign of code page 1252 followed by 's'. A row's
 // parameter is a shared registry row (registry_rows.h); an id without a
 // shared node stops the compilation.
 #pragma once
 
+#include "qoro/area/catalogue_rows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/enum_tables.h"
@@ -101,8 +103,8 @@ inline constexpr CatalogueRow kShared[] = {
         parameter("FG_IMGTRIGGER_IS_BUSY"), kAccessRead, kAttribute1, "", kBusyFlagTable),
     uint32Row("Digital I/O", "Digital Output",
         parameter("FG_DIGIO_OUTPUT"), kAccessReadWriteFlag2, kAttribute1, "", 0u, 3u, 1u),
-    uint32Row("Digital I/O", "Digital Input",
-        parameter("FG_DIGIO_INPUT"), kAccessRead, kAttribute1, "", 0u, 255u, 1u),
+    // The area layer's node of the same getter, in a category of its own here.
+    withParent(area::catalogueRow(FG_DIGIO_INPUT), "Digital I/O"),
 };
 // clang-format on
 

@@ -8,6 +8,9 @@
 // exactly their symbols.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "qoro/area/enum_tables.h"
 #include "qoro/framework/applet_tables.h"
 
@@ -83,18 +86,20 @@ inline constexpr EnumTableRow kImageTriggerModeTable[] = {
 // Busy flag: FG_IMGTRIGGER_IS_BUSY
 using area::kBusyFlagTable;
 
-// Image trigger source: the trigger inputs and the software trigger: FG_IMGTRIGGERINSRC
-inline constexpr EnumTableRow kImageTriggerSourceTable[] = {
-    {"Trigger Source 0", 0, "TRGINSRC_0"},
-    {"Trigger Source 1", 1, "TRGINSRC_1"},
-    {"Trigger Source 2", 2, "TRGINSRC_2"},
-    {"Trigger Source 3", 3, "TRGINSRC_3"},
-    {"Trigger Source 4", 4, "TRGINSRC_4"},
-    {"Trigger Source 5", 5, "TRGINSRC_5"},
-    {"Trigger Source 6", 6, "TRGINSRC_6"},
-    {"Trigger Source 7", 7, "TRGINSRC_7"},
-    {"Software Trigger", -1, "TRGINSOFTWARE"},
-};
+// Image trigger source: the trigger inputs (the area layer's rows) and the
+// software trigger: FG_IMGTRIGGERINSRC
+inline constexpr EnumTableRow kSoftwareTriggerSource = {"Software Trigger", -1, "TRGINSOFTWARE"};
+
+template <std::size_t N>
+constexpr std::array<EnumTableRow, N + 1> withSoftwareTrigger(const EnumTableRow (&inputs)[N]) {
+    std::array<EnumTableRow, N + 1> rows{};
+    for (std::size_t i = 0; i < N; ++i) rows[i] = inputs[i];
+    rows[N] = kSoftwareTriggerSource;
+    return rows;
+}
+
+inline constexpr auto kImageTriggerSourceRows = withSoftwareTrigger(area::kTriggerInputSourceTable);
+inline constexpr EnumTable kImageTriggerSourceTable{kImageTriggerSourceRows.data(), kImageTriggerSourceRows.size()};
 
 // Apply: FG_SENDSOFTWARETRIGGER
 using area::kApplyTable;
