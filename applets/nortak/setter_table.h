@@ -65,12 +65,12 @@ struct WritableParameter {
 };
 
 constexpr WritableParameter withShadow(area::SetterRow<Native> setter, int32_t NortakShadows::*shadow,
-                                     int32_t initial) {
+                                       int32_t initial) {
     return WritableParameter{setter, shadow, nullptr, static_cast<double>(initial)};
 }
 
 constexpr WritableParameter withShadow(area::SetterRow<Native> setter, double NortakShadows::*shadow,
-                                     double initial) {
+                                       double initial) {
     return WritableParameter{setter, nullptr, shadow, initial};
 }
 
@@ -139,7 +139,7 @@ constexpr bool writableParametersWellFormed() {
         for (std::size_t j = 0; j < i; ++j)
             if (kWritableParameters[j].setter.id == p.setter.id) return false;
         if ((p.intShadow == nullptr) == (p.doubleShadow == nullptr)) return false;
-        if (p.doubleShadow && (!p.setter.members.empty() || p.setter.write != area::DesignWrite::Value))
+        if (p.doubleShadow && !area::setterRowTakesDouble(p.setter))
             return false;
     }
     return true;

@@ -37,6 +37,7 @@ using line_scan::dispatch_rows::shadowRow;
 template <int32_t Id, auto Group, auto Member>
 void setGain(A& applet, const DispatchValue& v, bool throwOnError) {
     constexpr const area::SetterRow<Native>& row = area::setterRowIn(kColourSettings, Id);
+    static_assert(area::setterRowTakesDouble(row), "a gain is a range written as it is");
     applet.own.setScalingFactor(row, (applet.*Group).*Member, dispatch_detail::readAs<double>(v.buffer),
                                 throwOnError);
 }

@@ -89,6 +89,13 @@ TEST(SetterRows, ARowOutOfItsFormStopsItsTable) {
     };
     for (const auto& c : cases) EXPECT_EQ(setterRowWellFormed(c.row), c.wellFormed) << c.what;
 
+    // A double is set only through a range written as it is.
+    static_assert(setterRowTakesDouble(rangeSetter(1, 0.0, 4.0, Role::First)));
+    static_assert(setterRowTakesDouble(rangeSetter(1, 0.0, 4.0, Role::First).toNatives(2)));
+    static_assert(!setterRowTakesDouble(good));
+    static_assert(!setterRowTakesDouble(rangeSetter(1, 0, 3, Role::First).asBits(2)));
+    static_assert(!setterRowTakesDouble(runtimeSetter<Role>(1, 2, 2147483646)));
+
     constexpr SetterRow<Role> twice[] = {memberSetter(7, kLevels, Role::First), rangeSetter(7, 0, 1, Role::Second)};
     static_assert(!setterRowsWellFormed(twice), "an id twice");
     constexpr SetterRow<Role> once[] = {memberSetter(7, kLevels, Role::First), rangeSetter(8, 0, 1, Role::Second)};

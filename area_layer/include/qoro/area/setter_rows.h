@@ -181,6 +181,13 @@ constexpr bool setterRowWellFormed(const SetterRow<Role>& row) {
            row.maximum <= std::numeric_limits<int32_t>::max() && row.step >= 0;
 }
 
+// A row a double is set through: a range, the value written as it is
+// (to its natives, or kept only).
+template <class Role>
+constexpr bool setterRowTakesDouble(const SetterRow<Role>& row) {
+    return row.members.empty() && (row.write == DesignWrite::Value || row.write == DesignWrite::Nothing);
+}
+
 // Every row of a table in its form, each id once.
 template <class Role, std::size_t N>
 constexpr bool setterRowsWellFormed(const SetterRow<Role> (&rows)[N]) {

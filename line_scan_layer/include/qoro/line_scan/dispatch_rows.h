@@ -56,6 +56,8 @@ template <int32_t Id, auto Group, auto Member>
 void setByRow(AppletOf<Group>& applet, const DispatchValue& v, bool throwOnError) {
     constexpr const area::SetterRow<LineScanNative>& row = area::setterRowIn(kSetterRows, Id);
     using T = ShadowOf<Group, Member>;
+    static_assert(!std::is_same_v<T, double> || area::setterRowTakesDouble(row),
+                  "a double is set through a range written as it is");
     applet.lineScan.template setByRow<T>(row, (applet.*Group).*Member, dispatch_detail::readAs<T>(v.buffer),
                                          throwOnError);
 }
