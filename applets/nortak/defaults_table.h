@@ -19,9 +19,9 @@ namespace qoro::nortak {
 
 // The default of a writable parameter: its starting value.
 constexpr DefaultRow startingValueOf(int32_t id) {
-    const SetterRow& row = setterRowOf(id);
-    return row.doubleShadow ? defaultDouble(id, row.initial)
-                            : defaultInt(id, static_cast<int32_t>(row.initial));
+    const WritableParameter& p = writableOf(id);
+    return p.doubleShadow ? defaultDouble(id, p.initial)
+                          : defaultInt(id, static_cast<int32_t>(p.initial));
 }
 
 // clang-format off

@@ -25,7 +25,7 @@ using N = Native;
 // and the stored value as the member a configuration load fills first.
 template <int32_t Id>
 constexpr DispatchRow<A> writable() {
-    return storedIn<&A::storedValues, setterRowOf(Id).intShadow>(
+    return storedIn<&A::storedValues, writableOf(Id).intShadow>(
         handlerRow<A, kAppletItself, &A::set<Id>, &A::getShadow<Id>>(Id));
 }
 

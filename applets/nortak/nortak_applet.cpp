@@ -1,12 +1,10 @@
 #include "nortak/nortak_applet.h"
 
-#include <cmath>
 #include <cstring>
 
 #include "nortak/applet_description.h"
 #include "nortak/dispatch_table.h"
 #include "qoro/area/image_select_status.h"
-#include "qoro/area/setter_contract.h"
 #include "qoro/framework/error_codes.h"
 #include "qoro/framework/parameter_walkers.h"
 #include "qoro/framework/standard_ids.h"
@@ -27,77 +25,27 @@ void requireOutput(const void* out) {
 
 void put(void* out, uint32_t value) { std::memcpy(out, &value, sizeof value); }
 
-// The row index of a value in an enumeration table (the value was checked
-// to be a member).
-int32_t rowIndexOf(EnumTable table, int32_t value) {
-    for (std::size_t i = 0; i < table.size(); ++i)
-        if (table[i].value == value) return static_cast<int32_t>(i);
-    throw static_cast<int>(FG_OUT_OF_RANGE);
-}
-
-area::CheckResult checkInteger(const SetterRow& row, int32_t value) {
-    if (!row.members.empty()) return area::checkMember(row.members, value);
-    const area::CheckResult range = area::checkRangeSigned(value, static_cast<int64_t>(row.minimum),
-                                                           static_cast<int64_t>(row.maximum));
-    if (range != area::kAccepted || row.step == 0) return range;
-    return area::checkStep(value, row.step);
-}
-
 } // namespace
 
 FgWevWrapperImpl::FgWevWrapperImpl() : FgWevWrapperCommon(kDescription) {
-    for (const SetterRow& row : kSetterRows) {
-        if (row.intShadow)
-            shadow.*row.intShadow = static_cast<int32_t>(row.initial);
+    for (const WritableParameter& p : kWritableParameters) {
+        if (p.intShadow)
+            shadow.*p.intShadow = static_cast<int32_t>(p.initial);
         else
-            shadow.*row.doubleShadow = row.initial;
+            shadow.*p.doubleShadow = p.initial;
     }
 }
 
 // ---- the one setter ----
 
-void FgWevWrapperImpl::writeDesign(const SetterRow& row, int32_t value) {
-    switch (row.write) {
-    case DesignWrite::Value:
-        for (std::size_t i = 0; i < row.nativeCount; ++i)
-            writeUint32(*this, nativeIdOf(nativeAfter(row.native, i)), static_cast<uint32_t>(value));
-        return;
-    case DesignWrite::RowIndex:
-        writeUint32(*this, nativeIdOf(row.native), static_cast<uint32_t>(rowIndexOf(row.members, value)));
-        return;
-    case DesignWrite::Flag:
-        writeUint32(*this, nativeIdOf(row.native), value == 1 ? 1 : 0);
-        return;
-    case DesignWrite::EventRequest:
-        writeUint32(*this, nativeIdOf(row.native), kEventRequest);
-        return;
-    case DesignWrite::Nothing:
-        return;
-    case DesignWrite::RuntimeValue: {
-        const int32_t result = hostSetParameterWithType(row.id, &value, 0, FG_VALUE_TYPE_UINT32);
-        if (result != 0) throw static_cast<int>(result);
-        return;
-    }
-    case DesignWrite::Double:
-        break;
-    }
-    throw static_cast<int>(FG_INVALID_ARGUMENT);
+void FgWevWrapperImpl::setInteger(const WritableParameter& parameter, int32_t value, bool throwOnError) {
+    area::applySetterRow(*this, parameter.setter, [this](Native n) { return nativeIdOf(n); },
+                         shadow.*parameter.intShadow, value, throwOnError);
 }
 
-void FgWevWrapperImpl::setInteger(const SetterRow& row, int32_t value, bool throwOnError) {
-    area::applySetter(throwOnError, checkInteger(row, value), shadow.*row.intShadow, value,
-                      [&] { writeDesign(row, value); });
-}
-
-void FgWevWrapperImpl::setRate(const SetterRow& row, double value, bool throwOnError) {
-    // Not a number and the infinities never reach the shadow value or the
-    // design.
-    const area::CheckResult check = std::isfinite(value)
-                                        ? area::checkRange(value, row.minimum, row.maximum)
-                                        : area::CheckResult{FG_OUT_OF_RANGE};
-    area::applySetter(throwOnError, check, shadow.*row.doubleShadow, value, [&] {
-        writeDouble(*this, nativeIdOf(row.native), value);
-    });
+void FgWevWrapperImpl::setRate(const WritableParameter& parameter, double value, bool throwOnError) {
+    area::applySetterRow(*this, parameter.setter, [this](Native n) { return nativeIdOf(n); },
+                         shadow.*parameter.doubleShadow, value, throwOnError);
 }
 
 // ---- start-up defaults and configuration keys, walked by the framework ----

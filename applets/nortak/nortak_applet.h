@@ -25,26 +25,26 @@ public:
     void applyDefaults() override;
 
     // ---- the one setter, over a row of the setter table ----
-    void setInteger(const SetterRow& row, int32_t value, bool throwOnError);
-    void setRate(const SetterRow& row, double value, bool throwOnError);
+    void setInteger(const WritableParameter& parameter, int32_t value, bool throwOnError);
+    void setRate(const WritableParameter& parameter, double value, bool throwOnError);
 
     // The setter and the shadow getter of one writable parameter, as the
     // dispatch table names them.
     template <int32_t Id>
     void set(int32_t value, bool throwOnError) {
-        constexpr const SetterRow& row = setterRowOf(Id);
-        setInteger(row, value, throwOnError);
+        constexpr const WritableParameter& parameter = writableOf(Id);
+        setInteger(parameter, value, throwOnError);
     }
     template <int32_t Id>
     void setDouble(double value, bool throwOnError) {
-        constexpr const SetterRow& row = setterRowOf(Id);
-        setRate(row, value, throwOnError);
+        constexpr const WritableParameter& parameter = writableOf(Id);
+        setRate(parameter, value, throwOnError);
     }
     template <int32_t Id>
     void getShadow(void* out) const {
-        constexpr const SetterRow& row = setterRowOf(Id);
-        static_assert(row.intShadow != nullptr, "a shadow getter reads an int32 shadow value");
-        getCached(shadow.*row.intShadow, out);
+        constexpr const WritableParameter& parameter = writableOf(Id);
+        static_assert(parameter.intShadow != nullptr, "a shadow getter reads an int32 shadow value");
+        getCached(shadow.*parameter.intShadow, out);
     }
 
     // A native read into the caller's buffer with the native's own type
@@ -69,7 +69,6 @@ public:
 private:
     uint32_t fillLevel();
     uint32_t camStatusExtended();
-    void writeDesign(const SetterRow& row, int32_t value);
 
     NortakShadows shadow;
 };

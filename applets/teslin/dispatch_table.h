@@ -36,10 +36,10 @@ using line_scan::dispatch_rows::shadowRow;
 
 template <int32_t Id, auto Group, auto Member>
 void setGain(A& applet, const DispatchValue& v, bool throwOnError) {
-    constexpr std::size_t index = line_scan::indexOfSetting(kColourSettings, Id);
-    static_assert(index < std::size(kColourSettings), "the id has a gain setting");
-    applet.own.setScalingFactor(kColourSettings[index], (applet.*Group).*Member,
-                                dispatch_detail::readAs<double>(v.buffer), throwOnError);
+    constexpr const area::SetterRow<Native>& row = area::setterRowIn(kColourSettings, Id);
+    static_assert(area::setterRowTakesDouble(row), "a gain is a range written as it is");
+    applet.own.setScalingFactor(row, (applet.*Group).*Member, dispatch_detail::readAs<double>(v.buffer),
+                                throwOnError);
 }
 
 // A white-balance gain, read from its shadow value.

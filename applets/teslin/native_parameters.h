@@ -114,6 +114,7 @@ enum class Native : std::size_t {
 #define TESLIN_NATIVE_ENUMERATOR(enumerator, designName, form) enumerator,
     TESLIN_NATIVE_PARAMETERS(TESLIN_NATIVE_ENUMERATOR)
 #undef TESLIN_NATIVE_ENUMERATOR
+    Count
 };
 
 inline constexpr const char* kNativeNames[] = {
@@ -123,6 +124,7 @@ inline constexpr const char* kNativeNames[] = {
 };
 
 inline constexpr std::size_t kNativeCount = sizeof(kNativeNames) / sizeof(kNativeNames[0]);
+static_assert(kNativeCount == static_cast<std::size_t>(Native::Count));
 static_assert(kNativeCount == 97, "Teslin binds 97 native parameters");
 
 // The value form of each native, as the accessors write and read it.

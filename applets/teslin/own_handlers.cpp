@@ -90,10 +90,10 @@ void LineScanColour::setBayerInit(int32_t order, bool throwOnError) {
     });
 }
 
-void LineScanColour::setScalingFactor(const line_scan::MappedSetting<Native>& row, double& shadow, double value,
+void LineScanColour::setScalingFactor(const area::SetterRow<Native>& row, double& shadow, double value,
                                       bool throwOnError) {
-    line_scan::applySetting(applet_, row, [this](Native n) { return applet_.nativeId(static_cast<std::size_t>(n)); }, shadow,
-                 value, throwOnError);
+    area::applySetterRow(applet_, row, [this](Native n) { return applet_.nativeId(static_cast<std::size_t>(n)); },
+                         shadow, value, throwOnError);
 }
 
 // ---- region of interest ----

@@ -7,11 +7,11 @@
 #include <cstdint>
 
 #include "qoro/area/area_values.h"
+#include "qoro/area/setter_rows.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/image_trigger.h"
-#include "qoro/line_scan/mapped_setting.h"
 #include "teslin/native_parameters.h"
 
 namespace qoro::teslin {
@@ -41,12 +41,13 @@ inline constexpr double kGainMaximum = 3.9990234375;  // 4 - 1/1024
 
 // The white-balance gains: check, store, write the double unchanged.
 // clang-format off
-inline constexpr line_scan::MappedSetting<Native> kColourSettings[] = {
-    {FG_SCALINGFACTOR_RED,   {}, 0.0, kGainMaximum, line_scan::Mapping::Identity, Native::WhiteBalanceWhiteRedCoefficient, Native::WhiteBalanceWhiteRedCoefficient},
-    {FG_SCALINGFACTOR_BLUE,  {}, 0.0, kGainMaximum, line_scan::Mapping::Identity, Native::WhiteBalanceWhiteBlueCoefficient, Native::WhiteBalanceWhiteBlueCoefficient},
-    {FG_SCALINGFACTOR_GREEN, {}, 0.0, kGainMaximum, line_scan::Mapping::Identity, Native::WhiteBalanceWhiteGreenCoefficient, Native::WhiteBalanceWhiteGreenCoefficient},
+inline constexpr area::SetterRow<Native> kColourSettings[] = {
+    area::rangeSetter(FG_SCALINGFACTOR_RED, 0.0, kGainMaximum, Native::WhiteBalanceWhiteRedCoefficient),
+    area::rangeSetter(FG_SCALINGFACTOR_BLUE, 0.0, kGainMaximum, Native::WhiteBalanceWhiteBlueCoefficient),
+    area::rangeSetter(FG_SCALINGFACTOR_GREEN, 0.0, kGainMaximum, Native::WhiteBalanceWhiteGreenCoefficient),
 };
 // clang-format on
+static_assert(area::setterRowsWellFormed(kColourSettings));
 
 // Bayer line orders: red before blue (a), colour line first (b), green
 // line first (c).
@@ -109,7 +110,7 @@ public:
     void updateSensorCorrection(int32_t mode, int64_t width);
 
     void setBayerInit(int32_t order, bool throwOnError);
-    void setScalingFactor(const line_scan::MappedSetting<Native>& row, double& shadow, double value, bool throwOnError);
+    void setScalingFactor(const area::SetterRow<Native>& row, double& shadow, double value, bool throwOnError);
 
     void setWidth(int32_t width, bool throwOnError);
     void setXOffset(int32_t offset, bool throwOnError);

@@ -47,7 +47,7 @@ Breaches simulationIncludes(const SourceTree& tree);
 // number as the id argument of a function that takes an id, as its first
 // parameter (int32_t id) or its first template parameter (int32_t Id),
 // wherever the framework, a layer or an applet declares one
-// (registryRow(100), defaultInt(100, 5), mappedRow<8300, ...>()).
+// (registryRow(100), defaultInt(100, 5), setterRow<8300, ...>()).
 // Comments are not read.
 Breaches bareIds(const SourceTree& tree);
 

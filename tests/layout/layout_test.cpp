@@ -127,7 +127,7 @@ SourceTree cleanTree() {
          "add_library(qoro_area_layer STATIC)\ntarget_link_libraries(qoro_area_layer PUBLIC qoro_framework)\n"},
         {"line_scan_layer/include/qoro/line_scan/dispatch_rows.h",
          "#include \"qoro/area/registry_rows.h\"\n"
-         "template <int32_t Id, auto Group, auto Member>\nconstexpr DispatchRow<AppletOf<Group>> mappedRow() {}\n"
+         "template <int32_t Id, auto Group, auto Member>\nconstexpr DispatchRow<AppletOf<Group>> setterRow() {}\n"
          "template <class A>\nconstexpr DispatchRow<A> dispatchRow(int32_t id);\n"},
         {"line_scan_layer/CMakeLists.txt",
          "add_library(qoro_line_scan_layer STATIC)\n"
@@ -140,7 +140,7 @@ SourceTree cleanTree() {
          "    area::registryRow(FG_TIMEOUT),\n    QORO_REGISTRY_ROW(FG_WIDTH, \"Width, 100 pixels.\"),\n"
          "    uint32Row(\"ROI\", \"Width\", parameter(\"FG_WIDTH\"), 3, 2, \"pixel\", 32u, 16384u, 16u),\n"
          "    defaultInt(FG_WIDTH, 8192), line_scan::dispatchRow<A>(FG_EXSYNCON),\n"
-         "    mappedRow<FG_EXSYNCON, &A::lineTrigger, &Line::exSyncOn>(),\n"
+         "    setterRow<FG_EXSYNCON, &A::lineTrigger, &Line::exSyncOn>(),\n"
          "};\n"
          "void f() { setShadingGainNormalizationValue(0.0, true); }\n"},
         {"applets/teslin/own_handlers.h", "#include \"teslin/registry_table.h\"\n#include \"registry_table.h\"\n"},
@@ -218,8 +218,8 @@ TEST(Layout, EachBrokenRuleIsFound) {
          "    line_scan::dispatchRow<A>(8300),\n",
          {{"no bare ids", "applets/wendap/dispatch_table.h:1: an id as a bare number: dispatchRow() with a number"}}},
         {"a template id by number", "applets/wendap/dispatch_table.h",
-         "    mappedRow<8300, &A::lineTrigger, &Line::exSyncOn>(),\n",
-         {{"no bare ids", "applets/wendap/dispatch_table.h:1: an id as a bare number: mappedRow<> with a number"}}},
+         "    setterRow<8300, &A::lineTrigger, &Line::exSyncOn>(),\n",
+         {{"no bare ids", "applets/wendap/dispatch_table.h:1: an id as a bare number: setterRow<> with a number"}}},
         {"an applet names another in a comment", "applets/wendap/wendap_applet.h",
          "// Like Teslin, not an area-scan applet.\n",
          {{"no applet names another", "applets/wendap/wendap_applet.h:1: names applet teslin"}}},
@@ -259,7 +259,7 @@ TEST(Layout, TheRealTreeWithOneBreachFails) {
         {"applets/wendap/registry_table.h", "area::registryRow(FG_WIDTH)", "area::registryRow(100)", "no bare ids"},
         {"applets/teslin/dispatch_table.h", "line_scan::dispatchRow<A>(FG_EXSYNCON)", "line_scan::dispatchRow<A>(8300)",
          "no bare ids"},
-        {"line_scan_layer/include/qoro/line_scan/dispatch_rows.h", "mappedRow<FG_EXSYNCON,", "mappedRow<8300,",
+        {"line_scan_layer/include/qoro/line_scan/dispatch_rows.h", "setterRow<FG_EXSYNCON,", "setterRow<8300,",
          "no bare ids"},
         {"applets/teslin/config_keys_table.h", "line_scan::configKey(FG_LINETRIGGERMODE)",
          "line_scan::configKey(8102)", "no bare ids"},

@@ -84,20 +84,21 @@ TEST(NortakTables, DesignEventsAndRegisters) {
 
 TEST(NortakTables, SetterRowsCoverEveryWritableNode) {
     std::set<int32_t> rows;
-    for (const SetterRow& row : kSetterRows) EXPECT_TRUE(rows.insert(row.id).second) << row.id;
+    for (const WritableParameter& p : kWritableParameters) EXPECT_TRUE(rows.insert(p.setter.id).second) << p.setter.id;
     std::set<int32_t> writableNodes;
     for (const CatalogueRow& row : kCatalogue)
         if (row.type != PARAMETER_INFO_CATEGORY && (row.access & 2)) writableNodes.insert(row.id);
     EXPECT_EQ(rows, writableNodes);
     // The values the object starts with are accepted by their own rows.
-    for (const SetterRow& row : kSetterRows) {
+    for (const WritableParameter& p : kWritableParameters) {
+        const area::SetterRow<Native>& row = p.setter;
         if (row.members.empty()) {
-            EXPECT_GE(row.initial, row.minimum) << row.id;
-            EXPECT_LE(row.initial, row.maximum) << row.id;
+            EXPECT_GE(p.initial, row.minimum) << row.id;
+            EXPECT_LE(p.initial, row.maximum) << row.id;
             continue;
         }
         bool member = false;
-        for (const EnumTableRow& e : row.members) member |= e.value == row.initial;
+        for (const EnumTableRow& e : row.members) member |= e.value == p.initial;
         EXPECT_TRUE(member) << row.id;
     }
 }

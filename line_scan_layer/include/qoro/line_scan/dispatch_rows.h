@@ -1,6 +1,6 @@
 // The dispatch rows the line-scan applets share, each defined once: a
-// standard id bound to a setter of the line-scan layer (its mapped
-// settings, its line trigger and encoder handlers) or of the shared image
+// standard id bound to a setter of the line-scan layer (its setter rows,
+// its line trigger and encoder handlers) or of the shared image
 // trigger, read from the shadow value it keeps or from the design. An
 // applet's own table lists them, in its order, next to its own rows:
 //
@@ -51,14 +51,15 @@ void getShadow(AppletOf<Group>& applet, void* out, int32_t) {
     getCached((applet.*Group).*Member, out);
 }
 
-// A row of the line-scan layer's mapped settings, over the member it keeps.
+// A row of the line-scan layer's setter rows, over the member it keeps.
 template <int32_t Id, auto Group, auto Member>
-void setMapped(AppletOf<Group>& applet, const DispatchValue& v, bool throwOnError) {
-    constexpr std::size_t index = indexOfSetting(kMappedSettings, Id);
-    static_assert(index < std::size(kMappedSettings), "the id has a mapped setting");
+void setByRow(AppletOf<Group>& applet, const DispatchValue& v, bool throwOnError) {
+    constexpr const area::SetterRow<LineScanNative>& row = area::setterRowIn(kSetterRows, Id);
     using T = ShadowOf<Group, Member>;
-    applet.lineScan.template setMapped<T>(kMappedSettings[index], (applet.*Group).*Member,
-                                          dispatch_detail::readAs<T>(v.buffer), throwOnError);
+    static_assert(!std::is_same_v<T, double> || area::setterRowTakesDouble(row),
+                  "a double is set through a range written as it is");
+    applet.lineScan.template setByRow<T>(row, (applet.*Group).*Member, dispatch_detail::readAs<T>(v.buffer),
+                                         throwOnError);
 }
 
 // Reads a line-scan native's current 32-bit value from the design.
@@ -71,12 +72,12 @@ void readDesign(A& applet, void* out, int32_t) {
 // Each writable row names the shadow member its setter keeps (Group,
 // Member), for the defaults' and the configuration load's use.
 
-// A mapped setting of the line-scan layer, read from its shadow value.
+// A setter row of the line-scan layer, read from its shadow value.
 template <int32_t Id, auto Group, auto Member>
-constexpr DispatchRow<AppletOf<Group>> mappedRow() {
+constexpr DispatchRow<AppletOf<Group>> setterRow() {
     using A = AppletOf<Group>;
     return storedIn<Group, Member>(DispatchRow<A>{Id, kindOfMember<Group, Member>(), DispatchRoute::Handler,
-                                                  &setMapped<Id, Group, Member>, &getShadow<Group, Member>});
+                                                  &setByRow<Id, Group, Member>, &getShadow<Group, Member>});
 }
 
 // A handler of a feature (Set), read from its shadow value.
@@ -109,42 +110,42 @@ using Out = OutputShadows;
 template <class A>
 inline constexpr DispatchRow<A> kRows[] = {
     shadowRow<&A::lineTrigger, &Line::lineTriggerMode, &A::lineScan, &LS::setLineTriggerMode>(FG_LINETRIGGERMODE),
-    mappedRow<FG_EXSYNCON, &A::lineTrigger, &Line::exSyncOn>(),
-    mappedRow<FG_LINETRIGGERINSRC, &A::lineTrigger, &Line::lineTriggerInSrc>(),
-    mappedRow<FG_LINETRIGGERINPOLARITY, &A::lineTrigger, &Line::lineTriggerInPolarity>(),
-    mappedRow<FG_LINETRIGGERDEBOUNCING, &A::lineTrigger, &Line::lineTriggerDebouncing>(),
-    mappedRow<FG_LINE_DOWNSCALE, &A::lineTrigger, &Line::lineDownscale>(),
-    mappedRow<FG_LINE_DOWNSCALEINIT, &A::lineTrigger, &Line::lineDownscaleInit>(),
+    setterRow<FG_EXSYNCON, &A::lineTrigger, &Line::exSyncOn>(),
+    setterRow<FG_LINETRIGGERINSRC, &A::lineTrigger, &Line::lineTriggerInSrc>(),
+    setterRow<FG_LINETRIGGERINPOLARITY, &A::lineTrigger, &Line::lineTriggerInPolarity>(),
+    setterRow<FG_LINETRIGGERDEBOUNCING, &A::lineTrigger, &Line::lineTriggerDebouncing>(),
+    setterRow<FG_LINE_DOWNSCALE, &A::lineTrigger, &Line::lineDownscale>(),
+    setterRow<FG_LINE_DOWNSCALEINIT, &A::lineTrigger, &Line::lineDownscaleInit>(),
     shadowRow<&A::lineTrigger, &Line::linePeriode, &A::lineScan, &LS::setLinePeriode>(FG_LINEPERIODE),
     shadowRow<&A::lineTrigger, &Line::lineExposure, &A::lineScan, &LS::setLineExposure>(FG_LINEEXPOSURE),
-    mappedRow<FG_EXSYNCPOLARITY, &A::lineTrigger, &Line::exSyncPolarity>(),
-    mappedRow<FG_LINETRIGGERDELAY, &A::lineTrigger, &Line::lineTriggerDelay>(),
+    setterRow<FG_EXSYNCPOLARITY, &A::lineTrigger, &Line::exSyncPolarity>(),
+    setterRow<FG_LINETRIGGERDELAY, &A::lineTrigger, &Line::lineTriggerDelay>(),
     shadowRow<&A::shaftEncoder, &Shaft::shaftEncoderOn, &A::lineScan, &LS::setShaftEncoderOn>(FG_SHAFTENCODERON),
     shadowRow<&A::shaftEncoder, &Shaft::shaftEncoderMode, &A::lineScan, &LS::setShaftEncoderMode>(FG_SHAFTENCODERMODE),
-    mappedRow<FG_SHAFTENCODERINSRC, &A::shaftEncoder, &Shaft::shaftEncoderInSrc>(),
-    mappedRow<FG_SHAFTENCODERLEADING, &A::shaftEncoder, &Shaft::shaftEncoderLeading>(),
-    mappedRow<FG_SHAFTENCODER_COMPENSATION_ENABLE, &A::shaftEncoder, &Shaft::compensationEnable>(),
-    // Set through its mapped setting, read from the design's counter.
-    storedIn<&A::shaftEncoder, &Shaft::compensationCount>(DispatchRow<A>{FG_SHAFTENCODER_COMPENSATION_COUNT, ValueKind::Int, DispatchRoute::Handler, &setMapped<FG_SHAFTENCODER_COMPENSATION_COUNT, &A::shaftEncoder, &Shaft::compensationCount>, &readDesign<A, LineScanNative::EncoderCompensationCount>}),
+    setterRow<FG_SHAFTENCODERINSRC, &A::shaftEncoder, &Shaft::shaftEncoderInSrc>(),
+    setterRow<FG_SHAFTENCODERLEADING, &A::shaftEncoder, &Shaft::shaftEncoderLeading>(),
+    setterRow<FG_SHAFTENCODER_COMPENSATION_ENABLE, &A::shaftEncoder, &Shaft::compensationEnable>(),
+    // Set through its setter row, read from the design's counter.
+    storedIn<&A::shaftEncoder, &Shaft::compensationCount>(DispatchRow<A>{FG_SHAFTENCODER_COMPENSATION_COUNT, ValueKind::Int, DispatchRoute::Handler, &setByRow<FG_SHAFTENCODER_COMPENSATION_COUNT, &A::shaftEncoder, &Shaft::compensationCount>, &readDesign<A, LineScanNative::EncoderCompensationCount>}),
     shadowRow<&A::imageTrigger, &Img::imgTriggerMode, &A::imgTrigger, &IT::setImgTriggerMode>(FG_IMGTRIGGERMODE),
-    mappedRow<FG_IMGTRIGGERON, &A::imageTrigger, &Img::imgTriggerOn>(),
-    mappedRow<FG_FLASHON, &A::imageTrigger, &Img::flashOn>(),
+    setterRow<FG_IMGTRIGGERON, &A::imageTrigger, &Img::imgTriggerOn>(),
+    setterRow<FG_FLASHON, &A::imageTrigger, &Img::flashOn>(),
     shadowRow<&A::imageTrigger, &Img::imgTriggerAsyncHeight, &A::imgTrigger, &IT::setImgTriggerAsyncHeight>(FG_IMGTRIGGER_ASYNC_HEIGHT),
     DispatchRow<A>{FG_IMGTRIGGER_IS_BUSY, ValueKind::Int, DispatchRoute::ReadOnly, nullptr, &readDesign<A, LineScanNative::ImgTrgIsBusy>},
-    mappedRow<FG_IMGTRIGGERINSRC, &A::imageTrigger, &Img::imgTriggerInSrc>(),
-    mappedRow<FG_IMGTRIGGERINPOLARITY, &A::imageTrigger, &Img::imgTriggerInPolarity>(),
-    mappedRow<FG_IMGTRIGGERGATEDELAY, &A::imageTrigger, &Img::imgTriggerGateDelay>(),
-    mappedRow<FG_IMGTRIGGERDEBOUNCING, &A::imageTrigger, &Img::imgTriggerDebouncing>(),
-    mappedRow<FG_FLASH_POLARITY, &A::imageTrigger, &Img::flashPolarity>(),
-    mappedRow<FG_STROBEPULSEDELAY, &A::imageTrigger, &Img::strobePulseDelay>(),
-    mappedRow<FG_SENDSOFTWARETRIGGER, &A::imageTrigger, &Img::sendSoftwareTrigger>(),
-    mappedRow<FG_SETSOFTWARETRIGGER, &A::imageTrigger, &Img::setSoftwareTrigger>(),
-    mappedRow<FG_REVERSE_X, &A::mirror, &Mirror::reverseX>(),
-    mappedRow<FG_DIGIO_OUTPUT, &A::output, &Out::digIoOutput>(),
-    mappedRow<FG_CCSEL0, &A::output, &Out::ccSel0>(),
-    mappedRow<FG_CCSEL1, &A::output, &Out::ccSel1>(),
-    mappedRow<FG_CCSEL2, &A::output, &Out::ccSel2>(),
-    mappedRow<FG_CCSEL3, &A::output, &Out::ccSel3>(),
+    setterRow<FG_IMGTRIGGERINSRC, &A::imageTrigger, &Img::imgTriggerInSrc>(),
+    setterRow<FG_IMGTRIGGERINPOLARITY, &A::imageTrigger, &Img::imgTriggerInPolarity>(),
+    setterRow<FG_IMGTRIGGERGATEDELAY, &A::imageTrigger, &Img::imgTriggerGateDelay>(),
+    setterRow<FG_IMGTRIGGERDEBOUNCING, &A::imageTrigger, &Img::imgTriggerDebouncing>(),
+    setterRow<FG_FLASH_POLARITY, &A::imageTrigger, &Img::flashPolarity>(),
+    setterRow<FG_STROBEPULSEDELAY, &A::imageTrigger, &Img::strobePulseDelay>(),
+    setterRow<FG_SENDSOFTWARETRIGGER, &A::imageTrigger, &Img::sendSoftwareTrigger>(),
+    setterRow<FG_SETSOFTWARETRIGGER, &A::imageTrigger, &Img::setSoftwareTrigger>(),
+    setterRow<FG_REVERSE_X, &A::mirror, &Mirror::reverseX>(),
+    setterRow<FG_DIGIO_OUTPUT, &A::output, &Out::digIoOutput>(),
+    setterRow<FG_CCSEL0, &A::output, &Out::ccSel0>(),
+    setterRow<FG_CCSEL1, &A::output, &Out::ccSel1>(),
+    setterRow<FG_CCSEL2, &A::output, &Out::ccSel2>(),
+    setterRow<FG_CCSEL3, &A::output, &Out::ccSel3>(),
 };
 // clang-format on
 

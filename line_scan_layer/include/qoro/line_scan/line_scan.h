@@ -5,19 +5,19 @@
 // shared by the line-scan applets; each applet keeps its own class and
 // tables, and its dispatch rows name the setters below.
 //
-// Most setters only check, store and write through a mapping: they are the
-// rows of kMappedSettings. The line trigger mode and the encoder switch
-// change description nodes as well and are written out here.
+// Most setters only check, store and write by a fixed rule: they are the
+// rows of kSetterRows. The line trigger mode and the encoder switch change
+// description nodes as well and are written out here.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "qoro/area/setter_rows.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
 #include "qoro/framework/native_access.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/enum_tables.h"
-#include "qoro/line_scan/mapped_setting.h"
 #include "qoro/line_scan/shadows.h"
 
 namespace qoro::line_scan {
@@ -108,43 +108,75 @@ inline constexpr double kExposureMaximum = 1048.568;        // 2^17 - 1 steps
 inline constexpr double kDelayMaximum = 1048.568;
 inline constexpr double kCompensationCountMaximum = 0xFFFFF;
 
-using LineScanSetting = MappedSetting<LineScanNative>;
+// The design's codes of the values that it does not take as they are.
+// Polarities of ExSync and flash: inverted.
+inline constexpr area::NativeCode kInvertedCodes[] = {{0, 1}, {1, 0}};
+// Trigger inputs 0-3 and 4-7: code 4 is the software trigger's, so the
+// inputs from 4 on take the codes from 5 on.
+inline constexpr area::NativeCode kLineSourceCodes[] = {
+    {0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 5}, {5, 6}, {6, 7}, {7, 8},
+};
+// The image trigger's inputs as the line trigger's, and the software
+// trigger (-1) with its own code 4.
+inline constexpr area::NativeCode kImageSourceCodes[] = {
+    {0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {-1, 4},
+};
+// CC signal -> output code; code 6 is never written.
+inline constexpr area::NativeCode kCcSignalCodes[] = {
+    {0, 0}, {6, 1}, {1, 2}, {7, 3}, {2, 4}, {8, 5}, {4, 7}, {5, 8},
+};
 
+// The settings that only check, keep and write through a fixed rule: rows
+// of the area layer's simple setters (qoro/area/setter_rows.h).
+namespace setter_rows {
+
+using N = LineScanNative;
+using area::memberSetter;
+using area::rangeSetter;
 
 // clang-format off
-inline constexpr LineScanSetting kMappedSettings[] = {
-    {FG_EXSYNCON,              kOnOffTable,              0, 0, Mapping::Identity,   LineScanNative::ExsyncEnable, LineScanNative::Count},
-    {FG_LINETRIGGERINSRC,      kTriggerInputSourceTable, 0, 0, Mapping::LineSource, LineScanNative::LineTrgInSourceA, LineScanNative::Count},
-    {FG_LINETRIGGERINPOLARITY, kInputPolarityTable,      0, 0, Mapping::Identity,   LineScanNative::LineTrgInPolarity, LineScanNative::Count},
-    {FG_LINETRIGGERDEBOUNCING, {}, kTimeStep, kDebouncingMaximum, Mapping::Identity, LineScanNative::LineTrgDebouncingTime, LineScanNative::Count},
-    {FG_LINE_DOWNSCALE,        {}, 1, 255,               Mapping::Identity,         LineScanNative::LineTrgDownscaler, LineScanNative::Count},
-    {FG_LINE_DOWNSCALEINIT,    {}, 1, 255,               Mapping::Identity,         LineScanNative::LineTrgPhase, LineScanNative::Count},
-    {FG_EXSYNCPOLARITY,        kLowHighTable,            0, 0, Mapping::Inverted,   LineScanNative::ExsyncPolarity, LineScanNative::Count},
-    {FG_LINETRIGGERDELAY,      {}, 0, kDelayMaximum,     Mapping::Identity,         LineScanNative::Exsync2Delay, LineScanNative::Count},
-    {FG_SHAFTENCODERINSRC,     kTriggerInputSourceTable, 0, 0, Mapping::LineSource, LineScanNative::LineTrgInSourceB, LineScanNative::Count},
-    {FG_SHAFTENCODERLEADING,   kShaftEncoderLeadingTable, 0, 0, Mapping::Identity,  LineScanNative::EncoderABLead, LineScanNative::Count},
-    {FG_SHAFTENCODER_COMPENSATION_ENABLE, kOnOffTable,   0, 0, Mapping::Identity,   LineScanNative::EncoderCompensation, LineScanNative::Count},
-    {FG_SHAFTENCODER_COMPENSATION_COUNT, {}, 0, kCompensationCountMaximum, Mapping::Identity, LineScanNative::EncoderCompensationCount, LineScanNative::Count},
-    {FG_IMGTRIGGERON,          kOnOffTable,              0, 0, Mapping::Identity,   LineScanNative::ImgTriggerEnable, LineScanNative::Count},
-    {FG_FLASHON,               kOnOffTable,              0, 0, Mapping::Identity,   LineScanNative::FlashEnable, LineScanNative::Count},
-    {FG_IMGTRIGGERINSRC,       kImageTriggerSourceTable, 0, 0, Mapping::ImageSource, LineScanNative::ImgTrgInSource, LineScanNative::Count},
-    {FG_IMGTRIGGERINPOLARITY,  kInputPolarityTable,      0, 0, Mapping::Identity,   LineScanNative::ImgTrgInPolarity, LineScanNative::Count},
-    {FG_IMGTRIGGERGATEDELAY,   {}, 0, 65535,             Mapping::Identity,         LineScanNative::ImgTrgDelay, LineScanNative::Count},
-    {FG_IMGTRIGGERDEBOUNCING,  {}, kTimeStep, kDebouncingMaximum, Mapping::Identity, LineScanNative::ImgTrgDebouncingTime, LineScanNative::Count},
-    {FG_FLASH_POLARITY,        kLowHighTable,            0, 0, Mapping::Inverted,   LineScanNative::FlashPolarity, LineScanNative::Count},
-    {FG_STROBEPULSEDELAY,      {}, 0, 65535,             Mapping::Identity,         LineScanNative::FlashDelay, LineScanNative::Count},
+inline constexpr area::SetterRow<LineScanNative> kSetterRows[] = {
+    memberSetter(FG_EXSYNCON, kOnOffTable, N::ExsyncEnable),
+    memberSetter(FG_LINETRIGGERINSRC, kTriggerInputSourceTable, N::LineTrgInSourceA).through(kLineSourceCodes),
+    memberSetter(FG_LINETRIGGERINPOLARITY, kInputPolarityTable, N::LineTrgInPolarity),
+    rangeSetter(FG_LINETRIGGERDEBOUNCING, kTimeStep, kDebouncingMaximum, N::LineTrgDebouncingTime),
+    rangeSetter(FG_LINE_DOWNSCALE, 1, 255, N::LineTrgDownscaler),
+    rangeSetter(FG_LINE_DOWNSCALEINIT, 1, 255, N::LineTrgPhase),
+    memberSetter(FG_EXSYNCPOLARITY, kLowHighTable, N::ExsyncPolarity).through(kInvertedCodes),
+    rangeSetter(FG_LINETRIGGERDELAY, 0, kDelayMaximum, N::Exsync2Delay),
+    memberSetter(FG_SHAFTENCODERINSRC, kTriggerInputSourceTable, N::LineTrgInSourceB).through(kLineSourceCodes),
+    memberSetter(FG_SHAFTENCODERLEADING, kShaftEncoderLeadingTable, N::EncoderABLead),
+    memberSetter(FG_SHAFTENCODER_COMPENSATION_ENABLE, kOnOffTable, N::EncoderCompensation),
+    rangeSetter(FG_SHAFTENCODER_COMPENSATION_COUNT, 0, kCompensationCountMaximum, N::EncoderCompensationCount),
+    memberSetter(FG_IMGTRIGGERON, kOnOffTable, N::ImgTriggerEnable),
+    memberSetter(FG_FLASHON, kOnOffTable, N::FlashEnable),
+    memberSetter(FG_IMGTRIGGERINSRC, kImageTriggerSourceTable, N::ImgTrgInSource).through(kImageSourceCodes),
+    memberSetter(FG_IMGTRIGGERINPOLARITY, kInputPolarityTable, N::ImgTrgInPolarity),
+    rangeSetter(FG_IMGTRIGGERGATEDELAY, 0, 65535, N::ImgTrgDelay),
+    rangeSetter(FG_IMGTRIGGERDEBOUNCING, kTimeStep, kDebouncingMaximum, N::ImgTrgDebouncingTime),
+    memberSetter(FG_FLASH_POLARITY, kLowHighTable, N::FlashPolarity).through(kInvertedCodes),
+    rangeSetter(FG_STROBEPULSEDELAY, 0, 65535, N::FlashDelay),
     // An action: every accepted set writes the pulse again.
-    {FG_SENDSOFTWARETRIGGER,   area::kApplyTable,        0, 0, Mapping::Identity,   LineScanNative::SoftwareTrgPulse, LineScanNative::Count},
+    memberSetter(FG_SENDSOFTWARETRIGGER, area::kApplyTable, N::SoftwareTrgPulse),
     // The level is not inverted.
-    {FG_SETSOFTWARETRIGGER,    kLowHighTable,            0, 0, Mapping::Identity,   LineScanNative::SoftwareTrgInput, LineScanNative::Count},
-    {FG_REVERSE_X,             kFalseTrueTable,          0, 0, Mapping::Identity,   LineScanNative::MirrorEnable, LineScanNative::Count},
-    {FG_DIGIO_OUTPUT,          {}, 0, 3,                 Mapping::TwoBits,          LineScanNative::SetOut3, LineScanNative::SetOut7},
-    {FG_CCSEL0,                kCcSignalTable,           0, 0, Mapping::CcSignal,   LineScanNative::Cc1Output, LineScanNative::Count},
-    {FG_CCSEL1,                kCcSignalTable,           0, 0, Mapping::CcSignal,   LineScanNative::Cc2Output, LineScanNative::Count},
-    {FG_CCSEL2,                kCcSignalTable,           0, 0, Mapping::CcSignal,   LineScanNative::Cc3Output, LineScanNative::Count},
-    {FG_CCSEL3,                kCcSignalTable,           0, 0, Mapping::CcSignal,   LineScanNative::Cc4Output, LineScanNative::Count},
+    memberSetter(FG_SETSOFTWARETRIGGER, kLowHighTable, N::SoftwareTrgInput),
+    memberSetter(FG_REVERSE_X, kFalseTrueTable, N::MirrorEnable),
+    // Bit 0 to output 3, bit 1 to output 7.
+    rangeSetter(FG_DIGIO_OUTPUT, 0, 3, N::SetOut3).asBits(2),
+    memberSetter(FG_CCSEL0, kCcSignalTable, N::Cc1Output).through(kCcSignalCodes),
+    memberSetter(FG_CCSEL1, kCcSignalTable, N::Cc2Output).through(kCcSignalCodes),
+    memberSetter(FG_CCSEL2, kCcSignalTable, N::Cc3Output).through(kCcSignalCodes),
+    memberSetter(FG_CCSEL3, kCcSignalTable, N::Cc4Output).through(kCcSignalCodes),
 };
 // clang-format on
+
+static_assert(area::setterRowsWellFormed(kSetterRows));
+static_assert(static_cast<int>(N::SetOut7) == static_cast<int>(N::SetOut3) + 1,
+              "the digital output's bits go to outputs 3 and 7 in role order");
+
+} // namespace setter_rows
+
+using setter_rows::kSetterRows;
 
 // Line trigger modes: the native code and the access they give the line
 // input (and, with the encoder on, the encoder) parameters.
@@ -178,11 +210,11 @@ public:
     // Binds the roles to the ids the applet resolved for its table.
     void bind(const NativeRoles<LineScanNative>& roles) { natives.bind(applet_, roles); }
 
-    // One row of kMappedSettings over the shadow member it keeps.
+    // One row of kSetterRows over the shadow member it keeps.
     template <class T>
-    void setMapped(const LineScanSetting& row, T& shadow, T value, bool throwOnError) {
-        applySetting(applet_, row, [this](LineScanNative role) { return natives.id(role); }, shadow, value,
-                     throwOnError);
+    void setByRow(const area::SetterRow<LineScanNative>& row, T& shadow, T value, bool throwOnError) {
+        area::applySetterRow(applet_, row, [this](LineScanNative role) { return natives.id(role); }, shadow, value,
+                             throwOnError);
     }
 
     void setLineTriggerMode(int32_t mode, bool throwOnError);
