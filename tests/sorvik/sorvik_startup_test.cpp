@@ -138,7 +138,10 @@ TEST_F(Sorvik, ColourOnlyIdsAnswer2070AndHaveNoNode) {
     for (int32_t id : {300001, 300104, 300105, 110016}) EXPECT_NE(findParameterNode(root, id), nullptr) << id;
 }
 
-TEST_F(Sorvik, StartUpResolvesThe123NativesInOrder) {
+// The look-ups' count and order are the start-up suite's
+// (tests/support/startup_suite.cpp); here the gray natives Sorvik has in
+// place of the colour ones.
+TEST_F(Sorvik, StartUpLooksUpTheGrayNativesAndNoColourOnes) {
     AppletSession session(sorvik());
     ASSERT_TRUE(session.started());
     std::vector<std::string> looked;
@@ -147,7 +150,6 @@ TEST_F(Sorvik, StartUpResolvesThe123NativesInOrder) {
         if (std::strcmp(e->function, "Fg_getParameterIdByName") == 0) looked.emplace_back(e->text);
     }
     ASSERT_EQ(looked.size(), 123u);
-    for (std::size_t i = 0; i < 123; ++i) EXPECT_EQ(looked[i], qoro::sorvik::kNativeNames[i]) << i;
     EXPECT_EQ(looked[6], "Device1_Process0_LookupTable_LookupTable_LUTcontent");
     EXPECT_EQ(looked[7], "Device1_Process0_Shading_ShadingBuffer_CoefficientFile 0");
     EXPECT_EQ(looked[64], "Device1_Process0_NoiseFilter_Select_Value");

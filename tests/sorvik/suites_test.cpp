@@ -15,6 +15,10 @@ AppletCase sorvik() {
 INSTANTIATE_TEST_SUITE_P(Sorvik, AppletRegion, ::testing::Values(sorvik()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Sorvik, AppletCameraSimulator, ::testing::Values(sorvik()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Sorvik, AppletTexts, ::testing::Values(sorvik()), AppletCaseName{});
+INSTANTIATE_TEST_SUITE_P(Sorvik, AppletStartup,
+                         ::testing::Values(StartupCase{sorvik(), "Sorvik.hap", 123, 7229674, SORVIK_HAP_SIZE,
+                                                       SORVIK_DESIGN_FILE}),
+                         StartupCaseName{});
 
 } // namespace
 } // namespace qoro::test

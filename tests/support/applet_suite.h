@@ -6,13 +6,17 @@
 //   text_suite.cpp            AppletTexts: every text parameter of the tables
 //   image_trigger_suite.cpp   LineScanImageTrigger: the line-scan image
 //                             trigger after a hostile configuration
+//   startup_suite.cpp         AppletStartup: the refused flag, the design's
+//                             name and image, an external design, the
+//                             native look-ups (a StartupCase per applet)
 // An applet's test program links its core and the suites it passes, and
 // joins each with one line:
 //
 //   INSTANTIATE_TEST_SUITE_P(Ambrel, AppletRegion, ::testing::Values(ambrelCase()), AppletCaseName{});
 //
 // with ambrelCase() made once by appletCase(ambrelLibrary, kNativeNames,
-// kDescription, kDispatchTable).
+// kDescription, kDispatchTable); AppletStartup takes a StartupCase, the
+// AppletCase with the facts of its design.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -32,6 +36,7 @@
 #include "parameter_fixture.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/parameter_dispatch.h"
+#include "startup_fixture.h"
 
 namespace qoro::test {
 
@@ -112,5 +117,31 @@ class AppletRegion : public AppletSuiteTest {};
 class AppletCameraSimulator : public AppletSuiteTest {};
 class AppletTexts : public AppletSuiteTest {};
 class LineScanImageTrigger : public AppletSuiteTest {};
+
+// One applet for the start-up suite: the case and the facts of its design,
+// written out by hand (so that a table or a build that changes them shows).
+struct StartupCase {
+    AppletCase applet;
+    const char* hapName;     // the design's file name, "Teslin.hap"
+    std::size_t natives;     // the natives start-up looks up
+    uint64_t hapSize;        // the embedded design's size in bytes
+    uint64_t builtHapSize;   // the size the build packed (its QORO_HAP_SIZE)
+    const char* designFile;  // the applet's design file
+};
+
+inline std::ostream& operator<<(std::ostream& out, const StartupCase& c) { return out << c.applet.name(); }
+
+struct StartupCaseName {
+    std::string operator()(const ::testing::TestParamInfo<StartupCase>& info) const {
+        return info.param.applet.name();
+    }
+};
+
+// The start-up suite: the runtime's journal around a start, no applet
+// object made by the fixture.
+class AppletStartup : public AppletStartupTest, public ::testing::WithParamInterface<StartupCase> {
+protected:
+    const AppletLibrary& library() const { return GetParam().applet.library(); }
+};
 
 } // namespace qoro::test

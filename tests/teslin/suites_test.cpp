@@ -17,6 +17,10 @@ INSTANTIATE_TEST_SUITE_P(Teslin, AppletRegion, ::testing::Values(teslin()), Appl
 INSTANTIATE_TEST_SUITE_P(Teslin, AppletCameraSimulator, ::testing::Values(teslin()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Teslin, AppletTexts, ::testing::Values(teslin()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Teslin, LineScanImageTrigger, ::testing::Values(teslin()), AppletCaseName{});
+INSTANTIATE_TEST_SUITE_P(Teslin, AppletStartup,
+                         ::testing::Values(StartupCase{teslin(), "Teslin.hap", 97, 8005461, TESLIN_HAP_SIZE,
+                                                       TESLIN_DESIGN_FILE}),
+                         StartupCaseName{});
 
 } // namespace
 } // namespace qoro::test

@@ -1,6 +1,7 @@
 // Teslin started on the simulated board, seen through its exports and the
-// runtime's journal: start-up, registry, events, description query,
-// description tree, XML and Info.
+// runtime's journal: a design variant at start-up, registry, events,
+// description query, description tree, XML and Info. The start-up every
+// applet shows is the start-up suite's (tests/support/startup_suite.cpp).
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 #include <png.h>
@@ -20,7 +21,6 @@
 
 using qoro::test::AppletSession;
 using qoro::test::ExternalDesign;
-using qoro::test::fakeBoard;
 using qoro::test::findParameterNode;
 using qoro::test::isHostAnswered;
 using qoro::test::teslinLibrary;
@@ -50,63 +50,6 @@ const ParameterInfoNode* childNamed(const ParameterInfoNode* category, const cha
 }
 
 // ---- start-up ----
-
-TEST_F(Teslin, FlagBitZeroRefusesBeforeTouchingTheRuntime) {
-    designrt_sim_resetCounters();
-    int32_t error = 0;
-    EXPECT_EQ(teslin()->Std_entry(fakeBoard(), &error, 1), nullptr);
-    EXPECT_EQ(error, -2070);
-    EXPECT_EQ(runtime.journalSize(), 0u);
-    EXPECT_EQ(designrt_sim_openCount(), 0);
-}
-
-TEST_F(Teslin, StartsWithItsImageTheHapNameAndTheFlags) {
-    AppletSession session(teslin(), fakeBoard(3), 2);
-    ASSERT_TRUE(session.started());
-    EXPECT_EQ(session.startError(), 0);
-    const auto inits = calls("Fg_InitHandleSlaveAware");
-    ASSERT_EQ(inits.size(), 1u);
-    EXPECT_STREQ(inits[0]->text, "Teslin.hap");
-    EXPECT_EQ(inits[0]->flags, 2u);
-    EXPECT_EQ(inits[0]->boardHandle, fakeBoard(3));
-
-    uint64_t size = 0;
-    void* image = nullptr;
-    EXPECT_EQ(teslin()->Info(0x412, 0, 0, &size, &image), 0);
-    EXPECT_EQ(size, 8005461u);
-    EXPECT_EQ(image, designrt_sim_lastImageAddress());
-    EXPECT_EQ(designrt_sim_lastImageSize(), 8005461u);
-}
-
-TEST_F(Teslin, ExternalDesignIsReadAsTeslinHap) {
-    {
-        ExternalDesign design(TESLIN_DESIGN_FILE);
-        AppletSession session(teslin());
-        ASSERT_TRUE(session.started());
-        EXPECT_STREQ(designrt_sim_lastFileName(), "Teslin.hap");
-        EXPECT_STREQ(calls("Fg_InitHandleSlaveAware").at(0)->text, "Teslin.hap");
-    }
-    {
-        ExternalDesign missing("");
-        AppletSession session(teslin());
-        EXPECT_FALSE(session.started());
-        EXPECT_EQ(session.startError(), -100);
-        EXPECT_EQ(runtime.liveHandles(), 0);
-    }
-}
-
-TEST_F(Teslin, StartUpLooksUpThe97NativesInOrder) {
-    AppletSession session(teslin());
-    ASSERT_TRUE(session.started());
-    std::vector<std::string> looked;
-    for (const SimJournalEntry* e : calls("Fg_getParameterIdByName")) {
-        looked.emplace_back(e->text);
-        EXPECT_NE(e->fgHandle, nullptr);
-        EXPECT_NE(e->result, 0) << e->text << " is in the design";
-    }
-    ASSERT_EQ(looked.size(), 97u);
-    for (std::size_t i = 0; i < looked.size(); ++i) EXPECT_EQ(looked[i], qoro::teslin::kNativeNames[i]) << i;
-}
 
 TEST_F(Teslin, ADesignLackingANativeStartsAndPassesIdZeroOn) {
     ExternalDesign design(variantDesign("lacking_native.hap.txt"));

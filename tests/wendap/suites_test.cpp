@@ -17,6 +17,10 @@ INSTANTIATE_TEST_SUITE_P(Wendap, AppletRegion, ::testing::Values(wendap()), Appl
 INSTANTIATE_TEST_SUITE_P(Wendap, AppletCameraSimulator, ::testing::Values(wendap()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Wendap, AppletTexts, ::testing::Values(wendap()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Wendap, LineScanImageTrigger, ::testing::Values(wendap()), AppletCaseName{});
+INSTANTIATE_TEST_SUITE_P(Wendap, AppletStartup,
+                         ::testing::Values(StartupCase{wendap(), "Wendap.hap", 78, 7462794, WENDAP_HAP_SIZE,
+                                                       WENDAP_DESIGN_FILE}),
+                         StartupCaseName{});
 
 } // namespace
 } // namespace qoro::test

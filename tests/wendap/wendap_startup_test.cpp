@@ -1,6 +1,7 @@
 // Wendap started on the simulated board, seen through its exports and the
-// runtime's journal: start-up, registry, events, description query,
-// description tree, XML and Info.
+// runtime's journal: a design variant at start-up, registry, events,
+// description query, description tree, XML and Info. The start-up every
+// applet shows is the start-up suite's (tests/support/startup_suite.cpp).
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 #include <png.h>
@@ -21,7 +22,6 @@
 using qoro::test::AppletSession;
 using qoro::test::designWithout;
 using qoro::test::ExternalDesign;
-using qoro::test::fakeBoard;
 using qoro::test::findParameterNode;
 using qoro::test::isHostAnswered;
 using qoro::test::wendapLibrary;
@@ -48,62 +48,6 @@ int32_t countCategories(const ParameterInfoNode* root) {
 }
 
 // ---- start-up ----
-
-TEST_F(Wendap, FlagBitZeroRefusesBeforeTouchingTheRuntime) {
-    designrt_sim_resetCounters();
-    int32_t error = 0;
-    EXPECT_EQ(wendap()->Std_entry(fakeBoard(), &error, 1), nullptr);
-    EXPECT_EQ(error, -2070);
-    EXPECT_EQ(runtime.journalSize(), 0u);
-    EXPECT_EQ(designrt_sim_openCount(), 0);
-}
-
-TEST_F(Wendap, StartsWithItsImageTheHapNameAndTheFlags) {
-    AppletSession session(wendap(), fakeBoard(3), 2);
-    ASSERT_TRUE(session.started());
-    EXPECT_EQ(session.startError(), 0);
-    const auto inits = calls("Fg_InitHandleSlaveAware");
-    ASSERT_EQ(inits.size(), 1u);
-    EXPECT_STREQ(inits[0]->text, "Wendap.hap");
-    EXPECT_EQ(inits[0]->flags, 2u);
-
-    uint64_t size = 0;
-    void* image = nullptr;
-    EXPECT_EQ(wendap()->Info(0x412, 0, 0, &size, &image), 0);
-    EXPECT_EQ(size, 7462794u);
-    EXPECT_EQ(size, WENDAP_HAP_SIZE);
-    EXPECT_EQ(image, designrt_sim_lastImageAddress());
-    EXPECT_EQ(designrt_sim_lastImageSize(), 7462794u);
-}
-
-TEST_F(Wendap, ExternalDesignIsReadAsWendapHap) {
-    {
-        ExternalDesign design(WENDAP_DESIGN_FILE);
-        AppletSession session(wendap());
-        ASSERT_TRUE(session.started());
-        EXPECT_STREQ(designrt_sim_lastFileName(), "Wendap.hap");
-    }
-    {
-        ExternalDesign missing("");
-        AppletSession session(wendap());
-        EXPECT_FALSE(session.started());
-        EXPECT_EQ(session.startError(), -100);
-        EXPECT_EQ(runtime.liveHandles(), 0);
-    }
-}
-
-TEST_F(Wendap, StartUpResolvesThe78NativesInOrderAndNoCallFails) {
-    AppletSession session(wendap());
-    ASSERT_TRUE(session.started());
-    std::vector<std::string> looked;
-    for (const SimJournalEntry* e : calls("Fg_getParameterIdByName")) {
-        looked.emplace_back(e->text);
-        EXPECT_NE(e->result, 0) << e->text << " is in the design";
-    }
-    ASSERT_EQ(looked.size(), 78u);
-    for (std::size_t i = 0; i < looked.size(); ++i) EXPECT_EQ(looked[i], qoro::wendap::kNativeNames[i]) << i;
-    for (const SimJournalEntry* e : calls("Fg_setParameterWithType")) EXPECT_EQ(e->result, 0) << e->id;
-}
 
 TEST_F(Wendap, ADesignLackingTheSensorCorrectionSwitchStartsAndFailsItsSet) {
     ExternalDesign design(designWithout("lacking_tap_sorting.hap.txt", "TapSorting_Enable_SelectSource"));
