@@ -1,8 +1,9 @@
 // Ambrel started on the simulated board, seen through its exports and the
-// runtime's journal: registry, native ids, description tree, XML and Info.
+// runtime's journal: registry, native ids, description tree, XML and Info's
+// handles (every query code, the symbols and the icon in
+// tests/support/info_suite.cpp).
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
-#include <png.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -11,7 +12,6 @@
 
 #include "node_lookup.h"
 #include "ambrel/applet_description.h"
-#include "ambrel/info_constants.h"
 #include "applet_library.h"
 #include "qoro/framework/parameter_info_walk.h"
 #include "sim/board_control.h"
@@ -203,65 +203,3 @@ TEST_F(Ambrel, InfoAfterStartUpGivesItsHandlesAndTheImageItLoaded) {
     EXPECT_EQ(designrt_sim_lastImageSize(), AMBREL_HAP_SIZE);
 }
 
-TEST(AmbrelInfo, EveryQueryCode) {
-    const auto info = ambrel()->Info;
-    struct Case {
-        int32_t query, arg1, arg2, result;
-    };
-    const Case fixed[] = {
-        {0x350, 0, 0, 0},    {0x410, 0, 0, 0},       {0x415, 0, 0, 1},      {0x700, 0, 0, 1},
-        {0x750, 0, 0, 1},    {0x760, 0, 0, 1},       {0x800, 0, 0, 0x30000}, {0x870, 0, 0, 0},
-        {0x880, 0, 0, 2648}, {0x890, 0, 0, 0},       {0xA00, 0, 0, 0},      {0xB00, 0, 0, 1},
-        {0xC00, 0, 0, 0},    {0xD00, 0, 0, 1},       {0x1200, 0, 0, 1},     {0x1210, 0, 0, 1},
-        {0x1210, 1, 0, -2070}, {0x1220, 0, 9, 1},    {0x1250, 2, 0, -2070}, {0x1230, 0, 0, 0},
-        {0x1230, 0, 1, -2070}, {0x1240, 1, 0, -2070}, {0x1260, 0, 5, 8},    {0x1260, 1, 0, -2070},
-        {0x1234, 0, 0, -2130}, {0x1100 + 1, 0, 0, -2130},
-    };
-    for (const Case& c : fixed) EXPECT_EQ(info(c.query, c.arg1, c.arg2, nullptr, nullptr), c.result) << std::hex << c.query;
-
-    int32_t zero = 77;
-    EXPECT_EQ(info(0x900, 0, 0, &zero, nullptr), 0);
-    EXPECT_EQ(zero, 0);
-
-    struct Text {
-        int32_t query;
-        const char* expected;
-    };
-    const Text texts[] = {
-        {0x1000, qoro::ambrel::kInfo.description}, {0x1010, "Corvanes:Area"},
-        {0x1020, "class=standard,family=acquisition,type=single,sensortype=area,color=Bayer,interface=cl-full"},
-        {0x1050, "Ambrel"}, {0x1060, "3.0.1.3"}, {0x1070, "3.0.1.3.20170807.033544"},
-        {0x413, qoro::ambrel::kInfo.firstGuid}, {0x414, qoro::ambrel::kInfo.secondGuid},
-    };
-    for (const Text& t : texts) {
-        void* data = nullptr;
-        EXPECT_EQ(info(t.query, 0, 0, nullptr, &data), 0);
-        ASSERT_NE(data, nullptr);
-        EXPECT_STREQ(static_cast<const char*>(data), t.expected) << std::hex << t.query;
-        EXPECT_EQ(info(t.query, 0, 0, nullptr, nullptr), 0) << "a null output is skipped";
-    }
-
-    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("FG_COL24"), nullptr), 2);
-    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("GreenFollowedByRed"), nullptr), 3);
-    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("NOT_INPUT_BYPASS"), nullptr), 11);
-    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("fg_col24"), nullptr), -2070);
-    EXPECT_EQ(info(0x1100, 0, 0, nullptr, nullptr), -2070);
-}
-
-TEST(AmbrelInfo, IconIsA32By32RgbaPng) {
-    uint64_t size = 0;
-    void* icon = nullptr;
-    ASSERT_EQ(ambrel()->Info(0x411, 0, 0, &size, &icon), 0);
-    ASSERT_EQ(size, 2972u);
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    ASSERT_NE(png_image_begin_read_from_memory(&image, icon, size), 0) << image.message;
-    EXPECT_EQ(image.width, 32u);
-    EXPECT_EQ(image.height, 32u);
-    EXPECT_TRUE(image.format & PNG_FORMAT_FLAG_ALPHA);
-    EXPECT_TRUE(image.format & PNG_FORMAT_FLAG_COLOR);
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
-    EXPECT_NE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr), 0) << image.message;
-}

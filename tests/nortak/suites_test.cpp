@@ -2,6 +2,7 @@
 #include "applet_suite.h"
 #include "nortak/applet_description.h"
 #include "nortak/dispatch_table.h"
+#include "nortak/info_constants.h"
 #include "nortak_fixture.h"
 
 namespace qoro::test {
@@ -17,6 +18,34 @@ INSTANTIATE_TEST_SUITE_P(Nortak, AppletStartup,
                          ::testing::Values(StartupCase{nortak(), "Nortak.hap", 49, 7924058, NORTAK_HAP_SIZE,
                                                        NORTAK_DESIGN_FILE}),
                          StartupCaseName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    Nortak, AppletInfo,
+    ::testing::Values(infoCase(
+        "Nortak", nortakLibrary,
+        {{0x350, 0, 0, 0},      {0x410, 0, 0, 0},      {0x415, 0, 0, 0},       {0x700, 0, 0, 1},
+         {0x750, 0, 0, 1},      {0x760, 0, 0, 1},      {0x800, 0, 0, 0x30000}, {0x870, 0, 0, 0},
+         {0x880, 0, 0, 2648},   {0x890, 0, 0, 0},      {0xA00, 0, 0, 0},       {0xB00, 0, 0, 1},
+         {0xC00, 0, 0, 0},      {0xD00, 0, 0, 0},      {0x1200, 0, 0, 1},      {0x1210, 0, 0, 1},
+         {0x1210, 1, 0, -2070}, {0x1220, 0, 7, 1},     {0x1250, 0, 0, 1},      {0x1250, 2, 0, -2070},
+         {0x1230, 0, 0, 0},     {0x1230, 0, 1, -2070}, {0x1240, 0, 0, 0},      {0x1240, 1, 0, -2070},
+         {0x1260, 0, 0, 2},     {0x1260, 1, 0, -2070}, {0x1080, 0, 0, -2130},  {0x1234, 0, 0, -2130}},
+        {{0x1000, "Nortak Applet: DMA, RAM, Camera Interface, Trigger, IOs, LEDs, Events"},
+         {0x1010, "Test Applets"},
+         {0x1020, "class=standard,family=test,type=dual,sensortype=area,color=gray,interface=cl-base"},
+         {0x1050, "Nortak"},
+         {0x1060, "3.0.1.1"},
+         {0x1070, "3.0.1.1.20170807.041824"},
+         {0x413, qoro::nortak::kFirstGuid},
+         {0x414, qoro::nortak::kSecondGuid}},
+        qoro::nortak::kInfoSymbols, 30,
+        {{"FG_RAM2_ERRORS", 288}, {"FG_DMA_PERFORMANCE", 257}, {"FG_COUNTER", 1},
+         {"FG_CL_TRIPLETAP_8_BIT", 120}, {"FG_DMA_PERFORMANCE_CUSTOM_FRAMERATE", 2}, {"FG_GRAY", 3},
+         {"FG_APPLY", 1}, {"fg_counter", -2070}, {"TRGINSRC_0", -2070}, {"FG_COL24", -2070}})),
+    AppletNamed<InfoCase>{});
+INSTANTIATE_TEST_SUITE_P(Nortak, AppletIcon,
+                         ::testing::Values(IconCase{"Nortak", nortakLibrary, 3220, NORTAK_ICON_SIZE, true, true}),
+                         AppletNamed<IconCase>{});
 
 } // namespace
 } // namespace qoro::test

@@ -2,7 +2,6 @@
 // runtime's journal: what sets its registry, native ids, description tree
 // and Info apart from the colour applet's, and both applets side by side.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -300,19 +299,3 @@ TEST(SorvikInfo, GuidsAreItsOwnAndStandInTheImage) {
     EXPECT_NE(text.find("design|Sorvik"), std::string::npos);
 }
 
-TEST(SorvikInfo, IconIsA32By32RgbaPng) {
-    uint64_t size = 0;
-    void* icon = nullptr;
-    ASSERT_EQ(sorvik()->Info(0x411, 0, 0, &size, &icon), 0);
-    ASSERT_EQ(size, 2857u);
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    ASSERT_NE(png_image_begin_read_from_memory(&image, icon, size), 0) << image.message;
-    EXPECT_EQ(image.width, 32u);
-    EXPECT_EQ(image.height, 32u);
-    EXPECT_TRUE(image.format & PNG_FORMAT_FLAG_ALPHA);
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
-    EXPECT_NE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr), 0) << image.message;
-}

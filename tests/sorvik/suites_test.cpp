@@ -20,5 +20,12 @@ INSTANTIATE_TEST_SUITE_P(Sorvik, AppletStartup,
                                                        SORVIK_DESIGN_FILE}),
                          StartupCaseName{});
 
+// Sorvik's Info answers are its own (tests/sorvik/sorvik_startup_test.cpp);
+// the icon is the Info suite's.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(AppletInfo);
+INSTANTIATE_TEST_SUITE_P(Sorvik, AppletIcon,
+                         ::testing::Values(IconCase{"Sorvik", sorvikLibrary, 2857, SORVIK_ICON_SIZE, true, true}),
+                         AppletNamed<IconCase>{});
+
 } // namespace
 } // namespace qoro::test

@@ -9,6 +9,10 @@
 //   startup_suite.cpp         AppletStartup: the refused flag, the design's
 //                             name and image, an external design, the
 //                             native look-ups (a StartupCase per applet)
+//   info_suite.cpp            AppletInfo: every query code, the texts, the
+//                             symbol look-ups (an InfoCase per applet);
+//                             AppletIcon: the icon, a 32x32 PNG (an
+//                             IconCase per applet)
 // An applet's test program links its core and the suites it passes, and
 // joins each with one line:
 //
@@ -29,6 +33,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "applet_dispatch_suite.h"
@@ -143,5 +148,61 @@ class AppletStartup : public AppletStartupTest, public ::testing::WithParamInter
 protected:
     const AppletLibrary& library() const { return GetParam().applet.library(); }
 };
+
+// One applet for the Info suite: its answers, written out by hand.
+struct InfoQuery {
+    int32_t query, arg1, arg2, result;  // the call with null outputs
+};
+struct InfoText {
+    int32_t query;
+    const char* expected;  // the text handed out through the data output
+};
+struct InfoLookUp {
+    const char* symbol;
+    int32_t result;  // the symbol query's answer
+};
+struct InfoCase {
+    const char* applet;
+    const AppletLibrary& (*library)();
+    std::vector<InfoQuery> queries;
+    std::vector<InfoText> texts;            // with 0x413 and 0x414, the two GUIDs
+    const InfoSymbol* symbols;              // the applet's symbol table
+    std::size_t symbolCount;                // its size
+    std::size_t expectedSymbols;            // the size, written out
+    std::vector<InfoLookUp> lookUps;        // symbols beside the table's
+};
+
+template <class Symbols>
+InfoCase infoCase(const char* applet, const AppletLibrary& (*library)(), std::vector<InfoQuery> queries,
+                  std::vector<InfoText> texts, const Symbols& symbols, std::size_t expectedSymbols,
+                  std::vector<InfoLookUp> lookUps) {
+    return {applet,          library,        std::move(queries), std::move(texts), symbols.begin(), symbols.size(),
+            expectedSymbols, std::move(lookUps)};
+}
+
+// One applet for the icon suite.
+struct IconCase {
+    const char* applet;
+    const AppletLibrary& (*library)();
+    uint64_t size;       // the icon's size in bytes, written out
+    uint64_t builtSize;  // the size the build packed (its QORO_ICON_SIZE)
+    bool alpha;          // an alpha channel
+    bool colour;         // colour channels
+};
+
+template <class Case>
+struct AppletNamed {
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const { return info.param.applet; }
+};
+inline std::ostream& operator<<(std::ostream& out, const InfoCase& c) { return out << c.applet; }
+inline std::ostream& operator<<(std::ostream& out, const IconCase& c) { return out << c.applet; }
+
+class AppletInfo : public ::testing::TestWithParam<InfoCase> {
+protected:
+    int32_t info(int32_t query, int32_t arg1, int32_t arg2, void* value, void** data) const {
+        return GetParam().library()->Info(query, arg1, arg2, value, data);
+    }
+};
+class AppletIcon : public ::testing::TestWithParam<IconCase> {};
 
 } // namespace qoro::test

@@ -2,6 +2,7 @@
 #include "applet_suite.h"
 #include "teslin/applet_description.h"
 #include "teslin/dispatch_table.h"
+#include "teslin/info_constants.h"
 #include "teslin/native_parameters.h"
 #include "teslin_support.h"
 
@@ -21,6 +22,37 @@ INSTANTIATE_TEST_SUITE_P(Teslin, AppletStartup,
                          ::testing::Values(StartupCase{teslin(), "Teslin.hap", 97, 8005461, TESLIN_HAP_SIZE,
                                                        TESLIN_DESIGN_FILE}),
                          StartupCaseName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    Teslin, AppletInfo,
+    ::testing::Values(infoCase(
+        "Teslin", teslinLibrary,
+        {{0x350, 0, 0, 0},      {0x410, 0, 0, 0},      {0x415, 0, 0, 1},       {0x700, 0, 0, 1},
+         {0x750, 0, 0, 1},      {0x760, 0, 0, 1},      {0x800, 0, 0, 0x30000}, {0x870, 0, 0, 0},
+         {0x880, 0, 0, 2648},   {0x890, 0, 0, 0},      {0xA00, 0, 0, 0},       {0xB00, 0, 0, 0},
+         {0xC00, 0, 0, 0},      {0xD00, 0, 0, 1},      {0x1200, 0, 0, 1},      {0x1210, 0, 0, 1},
+         {0x1210, 1, 0, -2070}, {0x1220, 0, 9, 1},     {0x1250, 2, 0, -2070},  {0x1230, 0, 0, 0},
+         {0x1230, 0, 1, -2070}, {0x1240, 1, 0, -2070}, {0x1260, 0, 5, 9},      {0x1260, 1, 0, -2070},
+         {0x1, 0, 0, -2130},    {0x1234, 0, 0, -2130}},
+        {{0x1000, "Corvane with 8 bit image processing (per color component), white balance, and lookup table for "
+                  "one Camera Link FULL configuration Bayer line scan camera (red/blue and green lines)."},
+         {0x1010, "Corvanes:Line"},
+         {0x1020, "class=standard,family=acquisition,type=single,sensortype=line,color=Bayer,interface=cl-full"},
+         {0x1050, "Teslin"},
+         {0x1060, "3.0.1.3"},
+         {0x1070, "3.0.1.3.20170807.033818"},
+         {0x413, qoro::teslin::kInfo.firstGuid},
+         {0x414, qoro::teslin::kInfo.secondGuid}},
+        qoro::teslin::kInfoSymbols, 75,
+        {{"TRGINSOFTWARE", -1},
+         {"BlueRedLineFollowedByGreenLine", 11},
+         {"trginsrc_0", -2070},
+         {"FG_GRAY", -2070},              // not a symbol of Teslin
+         {"GreenFollowedByRed", -2070}})),  // Ambrel's, not Teslin's
+    AppletNamed<InfoCase>{});
+INSTANTIATE_TEST_SUITE_P(Teslin, AppletIcon,
+                         ::testing::Values(IconCase{"Teslin", teslinLibrary, 2551, TESLIN_ICON_SIZE, false, true}),
+                         AppletNamed<IconCase>{});
 
 } // namespace
 } // namespace qoro::test

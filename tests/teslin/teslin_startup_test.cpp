@@ -1,10 +1,10 @@
 // Teslin started on the simulated board, seen through its exports and the
 // runtime's journal: a design variant at start-up, registry, events,
-// description query, description tree, XML and Info. The start-up every
-// applet shows is the start-up suite's (tests/support/startup_suite.cpp).
+// description query, description tree and XML. The start-up and the Info
+// answers every applet shows are the suites' (tests/support/startup_suite.cpp,
+// info_suite.cpp).
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
-#include <png.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -15,7 +15,6 @@
 #include "sim/board_control.h"
 #include "sim/hostrt5_control.h"
 #include "teslin/applet_description.h"
-#include "teslin/info_constants.h"
 #include "startup_fixture.h"
 #include "teslin_support.h"
 
@@ -343,81 +342,4 @@ TEST_F(Teslin, GenICamDescriptionIsWellFormedAndListsTheFeatures) {
     }
     EXPECT_NE(document.find("ModelName=\"Teslin\""), std::string::npos);
 }
-
-// ---- Info ----
-
-TEST(TeslinInfo, EveryQueryCode) {
-    const auto info = teslin()->Info;
-    struct Case {
-        int32_t query, arg1, arg2, result;
-    };
-    const Case fixed[] = {
-        {0x350, 0, 0, 0},      {0x410, 0, 0, 0},       {0x415, 0, 0, 1},       {0x700, 0, 0, 1},
-        {0x750, 0, 0, 1},      {0x760, 0, 0, 1},       {0x800, 0, 0, 0x30000}, {0x870, 0, 0, 0},
-        {0x880, 0, 0, 2648},   {0x890, 0, 0, 0},       {0xA00, 0, 0, 0},       {0xB00, 0, 0, 0},
-        {0xC00, 0, 0, 0},      {0xD00, 0, 0, 1},       {0x1200, 0, 0, 1},      {0x1210, 0, 0, 1},
-        {0x1210, 1, 0, -2070}, {0x1220, 0, 9, 1},      {0x1250, 2, 0, -2070},  {0x1230, 0, 0, 0},
-        {0x1230, 0, 1, -2070}, {0x1240, 1, 0, -2070},  {0x1260, 0, 5, 9},      {0x1260, 1, 0, -2070},
-        {0x1, 0, 0, -2130},    {0x1234, 0, 0, -2130},
-    };
-    for (const Case& c : fixed) EXPECT_EQ(info(c.query, c.arg1, c.arg2, nullptr, nullptr), c.result) << std::hex << c.query;
-
-    int64_t wide = -1;
-    EXPECT_EQ(info(0x900, 0, 0, &wide, nullptr), 0);
-    EXPECT_EQ(static_cast<uint64_t>(wide), 0xFFFFFFFF00000000u) << "exactly four bytes written";
-
-    struct Text {
-        int32_t query;
-        const char* expected;
-    };
-    const Text texts[] = {
-        {0x1000, "Corvane with 8 bit image processing (per color component), white balance, and lookup table for one "
-                 "Camera Link FULL configuration Bayer line scan camera (red/blue and green lines)."},
-        {0x1010, "Corvanes:Line"},
-        {0x1020, "class=standard,family=acquisition,type=single,sensortype=line,color=Bayer,interface=cl-full"},
-        {0x1050, "Teslin"},
-        {0x1060, "3.0.1.3"},
-        {0x1070, "3.0.1.3.20170807.033818"},
-        {0x413, qoro::teslin::kInfo.firstGuid},
-        {0x414, qoro::teslin::kInfo.secondGuid},
-    };
-    for (const Text& t : texts) {
-        void* data = nullptr;
-        EXPECT_EQ(info(t.query, 0, 0, nullptr, &data), 0);
-        ASSERT_NE(data, nullptr);
-        EXPECT_STREQ(static_cast<const char*>(data), t.expected) << std::hex << t.query;
-    }
-}
-
-TEST(TeslinInfo, SymbolLookUps) {
-    const auto info = teslin()->Info;
-    EXPECT_EQ(info(0x1100, 0, 0, nullptr, nullptr), -2070);
-    for (const qoro::InfoSymbol& s : qoro::teslin::kInfoSymbols)
-        EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>(s.symbol), nullptr), s.value) << s.symbol;
-    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("TRGINSOFTWARE"), nullptr), -1);
-    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("BlueRedLineFollowedByGreenLine"), nullptr), 11);
-    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("trginsrc_0"), nullptr), -2070);
-    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("FG_GRAY"), nullptr), -2070) << "not a symbol of Teslin";
-    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("GreenFollowedByRed"), nullptr), -2070) << "Ambrel's, not Teslin's";
-}
-
-TEST(TeslinInfo, IconIsA32By32PngOf2551Bytes) {
-    uint64_t size = 0;
-    void* icon = nullptr;
-    ASSERT_EQ(teslin()->Info(0x411, 0, 0, &size, &icon), 0);
-    ASSERT_EQ(size, 2551u);
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    ASSERT_NE(png_image_begin_read_from_memory(&image, icon, size), 0) << image.message;
-    EXPECT_EQ(image.width, 32u);
-    EXPECT_EQ(image.height, 32u);
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
-    EXPECT_NE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr), 0) << image.message;
-    void* data = nullptr;
-    EXPECT_EQ(teslin()->Info(0x411, 0, 0, nullptr, &data), 0);
-    EXPECT_EQ(data, icon) << "a null size output is skipped";
-}
-
 } // namespace

@@ -1,10 +1,10 @@
 // Wendap started on the simulated board, seen through its exports and the
 // runtime's journal: a design variant at start-up, registry, events,
-// description query, description tree, XML and Info. The start-up every
-// applet shows is the start-up suite's (tests/support/startup_suite.cpp).
+// description query, description tree and XML. The start-up and the Info
+// answers every applet shows are the suites' (tests/support/startup_suite.cpp,
+// info_suite.cpp).
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
-#include <png.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -15,7 +15,6 @@
 #include "sim/board_control.h"
 #include "sim/hostrt5_control.h"
 #include "wendap/applet_description.h"
-#include "wendap/info_constants.h"
 #include "startup_fixture.h"
 #include "wendap_support.h"
 
@@ -199,82 +198,4 @@ TEST_F(Wendap, GenICamDescriptionIsWellFormed) {
     EXPECT_NE(document.find("<pFeature>FG_SC</pFeature>"), std::string::npos);
     EXPECT_NE(document.find("ModelName=\"Wendap\""), std::string::npos);
 }
-
-// ---- Info ----
-
-TEST(WendapInfo, EveryQueryCode) {
-    const auto info = wendap()->Info;
-    struct Case {
-        int32_t query, arg1, arg2, result;
-    };
-    const Case fixed[] = {
-        {0x350, 0, 0, 0},      {0x410, 0, 0, 0},       {0x415, 0, 0, 1},       {0x700, 0, 0, 1},
-        {0x750, 0, 0, 1},      {0x760, 0, 0, 1},       {0x800, 0, 0, 0x30000}, {0x870, 0, 0, 0},
-        {0x880, 0, 0, 2648},   {0x890, 0, 0, 0},       {0xA00, 0, 0, 0},       {0xB00, 0, 0, 0},
-        {0xC00, 0, 0, 0},      {0xD00, 0, 0, 1},       {0x1200, 0, 0, 1},      {0x1210, 0, 0, 1},
-        {0x1210, 1, 0, -2070}, {0x1220, 0, 9, 1},      {0x1250, 2, 0, -2070},  {0x1230, 0, 0, 0},
-        {0x1230, 0, 1, -2070}, {0x1240, 1, 0, -2070},  {0x1260, 0, 5, 2},      {0x1260, 1, 0, -2070},
-        {0x1080, 0, 0, -2130}, {0x1101, 0, 0, -2130},
-    };
-    for (const Case& c : fixed) EXPECT_EQ(info(c.query, c.arg1, c.arg2, nullptr, nullptr), c.result) << std::hex << c.query;
-
-    struct Text {
-        int32_t query;
-        const char* expected;
-    };
-    const Text texts[] = {
-        {0x1000, "Corvane with 8 bit image processing, shading correction, median noise filter, dead pixel "
-                 "interpolation and lookup table for one Camera Link FULL configuration grayscale line scan camera."},
-        {0x1010, "Corvanes:Line"},
-        {0x1020, "class=standard,family=acquisition,type=single,sensortype=line,color=gray,interface=cl-full"},
-        {0x1050, "Wendap"},
-        {0x1060, "3.0.2.3"},
-        {0x1070, "3.0.2.3.20170807.033927"},
-        {0x413, qoro::wendap::kInfo.firstGuid},
-        {0x414, qoro::wendap::kInfo.secondGuid},
-    };
-    for (const Text& t : texts) {
-        void* data = nullptr;
-        EXPECT_EQ(info(t.query, 0, 0, nullptr, &data), 0);
-        ASSERT_NE(data, nullptr);
-        EXPECT_STREQ(static_cast<const char*>(data), t.expected) << std::hex << t.query;
-    }
-    for (const char* guid : {qoro::wendap::kInfo.firstGuid, qoro::wendap::kInfo.secondGuid}) {
-        ASSERT_EQ(std::strlen(guid), 36u);
-        for (std::size_t i = 0; i < 36; ++i) {
-            const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
-            EXPECT_TRUE(dash ? guid[i] == '-' : std::strchr("0123456789abcdef", guid[i]) != nullptr) << guid;
-        }
-    }
-}
-
-TEST(WendapInfo, SymbolLookUps) {
-    const auto info = wendap()->Info;
-    EXPECT_EQ(info(0x1100, 0, 0, nullptr, nullptr), -2070);
-    for (const qoro::InfoSymbol& s : qoro::wendap::kInfoSymbols)
-        EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>(s.symbol), nullptr), s.value) << s.symbol;
-    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("FG_GRAY"), nullptr), 3);
-    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("TRGINSOFTWARE"), nullptr), -1);
-    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("fg_gray"), nullptr), -2070);
-    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("FG_COL24"), nullptr), -2070) << "Teslin's, not Wendap's";
-}
-
-TEST(WendapInfo, IconIsA32By32RgbaPngOf2514Bytes) {
-    uint64_t size = 0;
-    void* icon = nullptr;
-    ASSERT_EQ(wendap()->Info(0x411, 0, 0, &size, &icon), 0);
-    ASSERT_EQ(size, 2514u);
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    ASSERT_NE(png_image_begin_read_from_memory(&image, icon, size), 0) << image.message;
-    EXPECT_EQ(image.width, 32u);
-    EXPECT_EQ(image.height, 32u);
-    EXPECT_NE(image.format & PNG_FORMAT_FLAG_ALPHA, 0u);
-    EXPECT_NE(image.format & PNG_FORMAT_FLAG_COLOR, 0u);
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
-    EXPECT_NE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr), 0) << image.message;
-}
-
 } // namespace
