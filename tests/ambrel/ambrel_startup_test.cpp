@@ -43,23 +43,6 @@ protected:
 
 } // namespace
 
-TEST_F(Ambrel, StandardParametersByIndexNameAndId) {
-    AppletSession session(ambrel());
-    ASSERT_TRUE(session.started());
-    FgApplet** h = session.handle();
-    ASSERT_EQ(session->Fg_getNrOfParameter(h), 129);
-    int32_t index = 0;
-    for (const qoro::StandardParameter& p : qoro::ambrel::kStandardParameters) {
-        EXPECT_STREQ(session->Fg_getParameterName(h, index), p.name);
-        EXPECT_EQ(session->Fg_getParameterId(h, index), p.id) << p.name;
-        EXPECT_EQ(session->Fg_getParameterIdByName(h, p.name), p.id) << p.name;
-        ++index;
-    }
-    EXPECT_STREQ(session->Fg_getParameterName(h, 128), "FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR");
-    EXPECT_EQ(session->Fg_getParameterName(h, 129), nullptr);
-    EXPECT_EQ(session->Fg_getParameterIdByName(h, "fg_width"), -2070);
-}
-
 // The look-ups' count and order are the start-up suite's
 // (tests/support/startup_suite.cpp); here the name Ambrel alone has.
 TEST_F(Ambrel, StartUpLooksUpTheFirstShadingCoefficientFile) {
@@ -73,37 +56,6 @@ TEST_F(Ambrel, StartUpLooksUpTheFirstShadingCoefficientFile) {
     }
     ASSERT_EQ(looked.size(), 128u);
     EXPECT_EQ(looked[11], "Device1_Process0_Shading_ShadingBuffer_CoefficientFile 0");
-}
-
-TEST_F(Ambrel, RegistersAndNativesWidenTheRegistry) {
-    ::setenv("QORO_ENABLE_DRA", "yes", 1);
-    ::setenv("QORO_ENABLE_DPXA", "on", 1);
-    AppletSession session(ambrel());
-    ASSERT_TRUE(session.started());
-    FgApplet** h = session.handle();
-    // Five design registers and 130 design parameters that are not arrays.
-    EXPECT_EQ(session->Fg_getNrOfParameter(h), 129 + 5 + 130);
-    EXPECT_STREQ(session->Fg_getParameterName(h, 129), "DRA_Device1_Process0_Control_Reset");
-    EXPECT_EQ(session->Fg_getParameterId(h, 129), 1000016);
-    const char* native = session->Fg_getParameterName(h, 134);
-    ASSERT_NE(native, nullptr);
-    EXPECT_EQ(std::strncmp(native, "DPXA_", 5), 0);
-    EXPECT_EQ(session->Fg_getParameterId(h, 134), -2070);
-    EXPECT_EQ(session->Fg_getParameterIdByName(h, native), -2070);
-
-    const ParameterInfoNode* root = session->Fg_getParameterInfo(h, 0);
-    ASSERT_STREQ(root->text, "Direct WEV Access");
-    ASSERT_STREQ(root->olderRoot->text, "Direct Register Access");
-    const ParameterInfoNode* registers = root->olderRoot;
-    ASSERT_EQ(registers->u.category.childCount, 5);
-    EXPECT_STREQ(registers->u.category.children[3]->text, "Device1_Process0_Status_WideCounter (33)");
-    EXPECT_EQ(registers->u.category.children[3]->type, PARAMETER_INFO_UINT64);
-    EXPECT_EQ(registers->u.category.children[3]->u.u64.maximum, 8589934591u);
-    EXPECT_EQ(registers->u.category.children[2]->access, 1);
-    const int32_t widthId = runtime.nativeId("Device1_Process0_CameraSimulator_Size_ImageWidth");
-    const ParameterInfoNode* copied = findParameterNode(root, widthId + 2000000);
-    ASSERT_NE(copied, nullptr);
-    EXPECT_STREQ(copied->name, "DPXA_Device1_Process0_CameraSimulator_Size_ImageWidth");
 }
 
 TEST_F(Ambrel, OverflowEventIsPublishedUnderItsAlias) {

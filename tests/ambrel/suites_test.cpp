@@ -47,5 +47,19 @@ INSTANTIATE_TEST_SUITE_P(Ambrel, AppletIcon,
                          ::testing::Values(IconCase{"Ambrel", ambrelLibrary, 2972, AMBREL_ICON_SIZE, true, true}),
                          AppletNamed<IconCase>{});
 
+INSTANTIATE_TEST_SUITE_P(
+    Ambrel, AppletRegistry,
+    ::testing::Values(RegistryCase{
+        ambrel(), 129,
+        {{128, "FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR"}},
+        {{"fg_width", -2070}},
+        // Five design registers and 130 design parameters that are not arrays.
+        {"yes", "on", 5, 130, "DRA_Device1_Process0_Control_Reset", 1000016,
+         {{"DRA_Device1_Process0_Status_Timestamp", 1000020}}, nullptr,
+         {{2, nullptr, 0, 0, 1},
+          {3, "Device1_Process0_Status_WideCounter (33)", PARAMETER_INFO_UINT64, 8589934591u, -1}},
+         {{"Device1_Process0_CameraSimulator_Size_ImageWidth", true}}}}),
+    RegistryCaseName{});
+
 } // namespace
 } // namespace qoro::test

@@ -31,44 +31,6 @@ protected:
     }
 };
 
-TEST_F(NortakRegistry, StandardParametersInIndexOrder) {
-    ASSERT_EQ(count(), 61);
-    int32_t index = 0;
-    for (const StandardParameter& p : kStandardParameters) {
-        EXPECT_STREQ(nameAt(index), p.name);
-        EXPECT_EQ((*session)->Fg_getParameterId(handle(), index), p.id) << p.name;
-        EXPECT_EQ((*session)->Fg_getParameterIdByName(handle(), p.name), p.id) << p.name;
-        ++index;
-    }
-    EXPECT_STREQ(nameAt(0), "FG_OUTPUT_SELECT");
-    EXPECT_STREQ(nameAt(60), "FG_APC_STOP_TIMEOUT");
-    EXPECT_EQ(nameAt(61), nullptr);
-    EXPECT_EQ((*session)->Fg_getParameterIdByName(handle(), "FG_IMAGE_COUNT_RAM0"), 300200);
-    EXPECT_EQ((*session)->Fg_getParameterIdByName(handle(), "FG_OVERFLOW_CAM0"), -2070);
-}
-
-TEST_F(NortakRegistry, RegistersAndNativesFollowTheStandardParameters) {
-    ::setenv("QORO_ENABLE_DRA", "yes", 1);
-    restart();
-    // Five design registers.
-    EXPECT_EQ(count(), 61 + 5);
-    EXPECT_STREQ(nameAt(61), "DRA_Device1_Process0_Control_Reset");
-    EXPECT_EQ(nameAt(66), nullptr);
-    ::setenv("QORO_ENABLE_DPXA", "1", 1);
-    restart();
-    // The 49 bound natives and three further scalars; the array is left out.
-    EXPECT_EQ(count(), 61 + 5 + 52);
-    const char* first = nameAt(66);
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(std::strncmp(first, "DPXA_", 5), 0);
-    const ParameterInfoNode* root = (*session)->Fg_getParameterInfo(handle(), 0);
-    ASSERT_STREQ(root->text, "Direct WEV Access");
-    EXPECT_STREQ(root->olderRoot->text, "Direct Register Access");
-    ::unsetenv("QORO_ENABLE_DRA");
-    restart();
-    EXPECT_EQ(count(), 61 + 52);
-}
-
 TEST_F(NortakRegistry, OverflowAndTestEventsArePublishedUnderTheirAliases) {
     EXPECT_EQ(mask("Device1_Process0_Camera_Overflow_Overflow"), 4u);
     EXPECT_EQ(mask("FG_EVENT_OVERFLOW"), 4u);

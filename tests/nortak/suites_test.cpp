@@ -47,5 +47,17 @@ INSTANTIATE_TEST_SUITE_P(Nortak, AppletIcon,
                          ::testing::Values(IconCase{"Nortak", nortakLibrary, 3220, NORTAK_ICON_SIZE, true, true}),
                          AppletNamed<IconCase>{});
 
+INSTANTIATE_TEST_SUITE_P(
+    Nortak, AppletRegistry,
+    ::testing::Values(RegistryCase{
+        nortak(), 61,
+        {{0, "FG_OUTPUT_SELECT"}, {60, "FG_APC_STOP_TIMEOUT"}},
+        {{"FG_IMAGE_COUNT_RAM0", 300200}, {"FG_OVERFLOW_CAM0", -2070}},
+        // Five design registers; the 49 bound natives and three further
+        // scalars, the array left out.
+        {"yes", "1", 5, 52, "DRA_Device1_Process0_Control_Reset", 1000016,
+         {{"DRA_Device1_Process0_Status_Timestamp", 1000020}}, nullptr, {}, {}}}),
+    RegistryCaseName{});
+
 } // namespace
 } // namespace qoro::test

@@ -13,6 +13,10 @@
 //                             symbol look-ups (an InfoCase per applet);
 //                             AppletIcon: the icon, a 32x32 PNG (an
 //                             IconCase per applet)
+//   registry_suite.cpp        AppletRegistry: the standard parameters by
+//                             index, name and id, the design's registers and
+//                             natives widening the registry and the tree (a
+//                             RegistryCase per applet)
 // An applet's test program links its core and the suites it passes, and
 // joins each with one line:
 //
@@ -204,5 +208,62 @@ protected:
     }
 };
 class AppletIcon : public ::testing::TestWithParam<IconCase> {};
+
+// One applet for the registry suite: the standard parameters and their
+// count, written out by hand, and what the design's registers ("DRA_") and
+// natives ("DPXA_") add when the environment switches them on.
+struct NameAt {
+    int32_t index;
+    const char* name;
+};
+struct IdOfName {
+    const char* name;
+    int32_t id;  // Fg_getParameterIdByName's answer
+};
+struct RegisterNode {
+    int32_t child;     // the node's place in "Direct Register Access"
+    const char* text;  // with its type and maximum; null: not checked
+    int32_t type;
+    uint64_t maximum;
+    int32_t access;  // -1: not checked
+};
+struct NativeNode {
+    const char* design;  // the design parameter
+    bool shown;          // a node "DPXA_<design>" in the tree; arrays have none
+};
+struct Widening {
+    const char* registersOn;  // the spellings of "on" the applet's test sets
+    const char* nativesOn;
+    int32_t registers;              // the design's registers
+    int32_t natives;                // its parameters that are not arrays
+    const char* firstRegister;      // the name after the standard parameters
+    int32_t firstRegisterId;
+    std::vector<IdOfName> registerIds;  // registers looked up by name
+    const char* firstNative;        // the name after the registers; null: "DPXA_" only
+    std::vector<RegisterNode> registerNodes;
+    std::vector<NativeNode> nativeNodes;
+};
+struct RegistryCase {
+    AppletCase applet;
+    int32_t standard;              // the count of standard parameters, written out
+    std::vector<NameAt> namesAt;   // spot checks by index
+    std::vector<IdOfName> idsByName;  // names beside the table's
+    Widening widening;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const RegistryCase& c) { return out << c.applet.name(); }
+
+struct RegistryCaseName {
+    std::string operator()(const ::testing::TestParamInfo<RegistryCase>& info) const {
+        return info.param.applet.name();
+    }
+};
+
+// The registry suite: the applet started afresh by each test, the switches
+// cleared after it.
+class AppletRegistry : public AppletStartupTest, public ::testing::WithParamInterface<RegistryCase> {
+protected:
+    const AppletLibrary& library() const { return GetParam().applet.library(); }
+};
 
 } // namespace qoro::test

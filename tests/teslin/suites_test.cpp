@@ -54,5 +54,25 @@ INSTANTIATE_TEST_SUITE_P(Teslin, AppletIcon,
                          ::testing::Values(IconCase{"Teslin", teslinLibrary, 2551, TESLIN_ICON_SIZE, false, true}),
                          AppletNamed<IconCase>{});
 
+INSTANTIATE_TEST_SUITE_P(
+    Teslin, AppletRegistry,
+    ::testing::Values(RegistryCase{
+        teslin(), 106,
+        {{105, "FG_CCSEL3"}},
+        {{"fg_lineperiode", -2070}},
+        // Five design registers and the 102 design parameters that are not arrays.
+        {"YES", "On", 5, 102, "DRA_Device1_Process0_Control_Enable", 1000040,
+         {{"DRA_Device1_Process0_Status_Timestamp", 1000044}},
+         "DPXA_Device1_Process0_AppletProperties_AppletUid",
+         {{0, "Device1_Process0_Control_Enable (1)", PARAMETER_INFO_UINT32, 1, 7},
+          {1, "Device1_Process0_Status_Revision (12)", PARAMETER_INFO_UINT32, 4095, 1},
+          {2, "Device1_Process0_Control_Mode (32)", PARAMETER_INFO_UINT32, 4294967295u, 7},
+          {3, "Device1_Process0_Status_WideCounter (33)", PARAMETER_INFO_UINT64, 8589934591u, 7},
+          {4, "Device1_Process0_Status_Timestamp (64)", PARAMETER_INFO_UINT64, 18446744073709551615u, 1}},
+         {{"Device1_Process0_Debug_Mode", true},
+          {"Device1_Process0_Debug_Offset", true},
+          {"Device1_Process0_Debug_Profile", false}}}}),
+    RegistryCaseName{});
+
 } // namespace
 } // namespace qoro::test

@@ -68,66 +68,14 @@ TEST_F(Teslin, ADesignLackingANativeStartsAndPassesIdZeroOn) {
 
 // ---- registry and events ----
 
-TEST_F(Teslin, StandardParametersByIndexNameAndId) {
-    AppletSession session(teslin());
-    ASSERT_TRUE(session.started());
-    FgApplet** h = session.handle();
-    ASSERT_EQ(session->Fg_getNrOfParameter(h), 106);
-    int32_t index = 0;
-    for (const qoro::StandardParameter& p : qoro::teslin::kStandardParameters) {
-        EXPECT_STREQ(session->Fg_getParameterName(h, index), p.name);
-        EXPECT_EQ(session->Fg_getParameterId(h, index), p.id) << p.name;
-        EXPECT_EQ(session->Fg_getParameterIdByName(h, p.name), p.id) << p.name;
-        ++index;
-    }
-    EXPECT_STREQ(session->Fg_getParameterName(h, 105), "FG_CCSEL3");
-    EXPECT_EQ(session->Fg_getParameterName(h, 106), nullptr);
-    EXPECT_EQ(session->Fg_getParameterIdByName(h, "fg_lineperiode"), -2070);
-}
-
-TEST_F(Teslin, RegistersAndNativesWidenTheRegistryAndTheTree) {
-    ::setenv("QORO_ENABLE_DRA", "YES", 1);
+// The widening the registry suite checks (tests/support/registry_suite.cpp);
+// here the natives of Teslin's design mirrored as it has them.
+TEST_F(Teslin, NativesKeepTheirComponentPathTypeAndEntries) {
     ::setenv("QORO_ENABLE_DPXA", "On", 1);
     AppletSession session(teslin());
     ASSERT_TRUE(session.started());
-    FgApplet** h = session.handle();
-    // Five design registers and the 102 design parameters that are not arrays.
-    EXPECT_EQ(session->Fg_getNrOfParameter(h), 106 + 5 + 102);
-    EXPECT_STREQ(session->Fg_getParameterName(h, 106), "DRA_Device1_Process0_Control_Enable");
-    EXPECT_EQ(session->Fg_getParameterId(h, 106), 1000040);
-    EXPECT_EQ(session->Fg_getParameterIdByName(h, "DRA_Device1_Process0_Status_Timestamp"), 1000044);
-    const char* native = session->Fg_getParameterName(h, 111);
-    ASSERT_NE(native, nullptr);
-    EXPECT_STREQ(native, "DPXA_Device1_Process0_AppletProperties_AppletUid") << "ascending byte order";
-    EXPECT_EQ(session->Fg_getParameterIdByName(h, native), -2070);
-
-    const ParameterInfoNode* root = session->Fg_getParameterInfo(h, 0);
+    const ParameterInfoNode* root = session->Fg_getParameterInfo(session.handle(), 0);
     ASSERT_STREQ(root->text, "Direct WEV Access");
-    const ParameterInfoNode* registers = root->olderRoot;
-    ASSERT_STREQ(registers->text, "Direct Register Access");
-    ASSERT_EQ(registers->u.category.childCount, 5);
-    struct Expected {
-        const char* text;
-        int32_t type;
-        uint64_t maximum;
-        int32_t access;
-    };
-    const Expected expected[] = {
-        {"Device1_Process0_Control_Enable (1)", PARAMETER_INFO_UINT32, 1, 7},
-        {"Device1_Process0_Status_Revision (12)", PARAMETER_INFO_UINT32, 4095, 1},
-        {"Device1_Process0_Control_Mode (32)", PARAMETER_INFO_UINT32, 4294967295u, 7},
-        {"Device1_Process0_Status_WideCounter (33)", PARAMETER_INFO_UINT64, 8589934591u, 7},
-        {"Device1_Process0_Status_Timestamp (64)", PARAMETER_INFO_UINT64, 18446744073709551615u, 1},
-    };
-    for (int32_t i = 0; i < 5; ++i) {
-        const ParameterInfoNode* node = registers->u.category.children[i];
-        EXPECT_STREQ(node->text, expected[i].text);
-        EXPECT_EQ(node->type, expected[i].type) << expected[i].text;
-        EXPECT_EQ(node->type == PARAMETER_INFO_UINT64 ? node->u.u64.maximum : node->u.u32.maximum, expected[i].maximum)
-            << expected[i].text;
-        EXPECT_EQ(node->access, expected[i].access) << expected[i].text;
-    }
-
     // The design's second top-level component is mirrored with its path.
     const ParameterInfoNode* diagnostics = childNamed(root, "Diagnostics");
     ASSERT_NE(diagnostics, nullptr);
@@ -145,8 +93,6 @@ TEST_F(Teslin, RegistersAndNativesWidenTheRegistryAndTheTree) {
     ASSERT_NE(offset, nullptr);
     EXPECT_EQ(offset->type, PARAMETER_INFO_INT32);
     EXPECT_EQ(offset->u.i32.minimum, -100);
-    const int32_t profileId = runtime.nativeId("Device1_Process0_Debug_Profile");
-    EXPECT_EQ(findParameterNode(root, profileId + 2000000), nullptr) << "arrays are not exposed";
 }
 
 TEST_F(Teslin, EventsAndTheOverflowAlias) {

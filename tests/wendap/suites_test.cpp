@@ -53,5 +53,20 @@ INSTANTIATE_TEST_SUITE_P(Wendap, AppletIcon,
                          ::testing::Values(IconCase{"Wendap", wendapLibrary, 2514, WENDAP_ICON_SIZE, true, true}),
                          AppletNamed<IconCase>{});
 
+INSTANTIATE_TEST_SUITE_P(
+    Wendap, AppletRegistry,
+    ::testing::Values(RegistryCase{
+        wendap(), 99,
+        {{23, "FG_SC"}, {98, "FG_CCSEL3"}},
+        {{"FG_SENSORWIDTH", -2070}},
+        // Four design registers; the design's parameters that are not arrays
+        // (all but the gray table and the debug profile).
+        {"1", "TRUE", 4, (78 - 1) + (10 - 1), "DRA_Device1_Process0_Control_Enable", 1000040,
+         {{"DRA_Device1_Process0_Status_Timestamp", 1000044}},
+         "DPXA_Device1_Process0_AppletProperties_AppletUid",
+         {{3, nullptr, 0, 0, 1}},  // the read-only register
+         {{"Device1_Process0_LookupTable_LookupTable_LUTcontent", false}}}}),
+    RegistryCaseName{});
+
 } // namespace
 } // namespace qoro::test

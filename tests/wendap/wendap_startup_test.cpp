@@ -66,49 +66,6 @@ TEST_F(Wendap, ADesignLackingTheSensorCorrectionSwitchStartsAndFailsItsSet) {
 
 // ---- registry and events ----
 
-TEST_F(Wendap, StandardParametersByIndexNameAndId) {
-    AppletSession session(wendap());
-    ASSERT_TRUE(session.started());
-    FgApplet** h = session.handle();
-    ASSERT_EQ(session->Fg_getNrOfParameter(h), 99);
-    int32_t index = 0;
-    for (const qoro::StandardParameter& p : qoro::wendap::kStandardParameters) {
-        EXPECT_STREQ(session->Fg_getParameterName(h, index), p.name);
-        EXPECT_EQ(session->Fg_getParameterId(h, index), p.id) << p.name;
-        EXPECT_EQ(session->Fg_getParameterIdByName(h, p.name), p.id) << p.name;
-        ++index;
-    }
-    EXPECT_STREQ(session->Fg_getParameterName(h, 23), "FG_SC");
-    EXPECT_STREQ(session->Fg_getParameterName(h, 98), "FG_CCSEL3");
-    EXPECT_EQ(session->Fg_getParameterName(h, 99), nullptr);
-    EXPECT_EQ(session->Fg_getParameterIdByName(h, "FG_SENSORWIDTH"), -2070);
-}
-
-TEST_F(Wendap, RegistersAndNativesWidenTheRegistryAndTheTree) {
-    ::setenv("QORO_ENABLE_DRA", "1", 1);
-    ::setenv("QORO_ENABLE_DPXA", "TRUE", 1);
-    AppletSession session(wendap());
-    ASSERT_TRUE(session.started());
-    FgApplet** h = session.handle();
-    // Four design registers; the design's parameters that are not arrays
-    // (all but the gray table and the debug profile).
-    const int32_t total = session->Fg_getNrOfParameter(h);
-    EXPECT_STREQ(session->Fg_getParameterName(h, 99), "DRA_Device1_Process0_Control_Enable");
-    EXPECT_EQ(session->Fg_getParameterId(h, 99), 1000040);
-    EXPECT_EQ(session->Fg_getParameterIdByName(h, "DRA_Device1_Process0_Status_Timestamp"), 1000044);
-    EXPECT_STREQ(session->Fg_getParameterName(h, 103), "DPXA_Device1_Process0_AppletProperties_AppletUid");
-    EXPECT_EQ(total, 99 + 4 + (78 - 1) + (10 - 1));
-
-    const ParameterInfoNode* root = session->Fg_getParameterInfo(h, 0);
-    ASSERT_STREQ(root->text, "Direct WEV Access");
-    const ParameterInfoNode* registers = root->olderRoot;
-    ASSERT_STREQ(registers->text, "Direct Register Access");
-    ASSERT_EQ(registers->u.category.childCount, 4);
-    EXPECT_EQ(registers->u.category.children[3]->access, 1) << "the read-only register";
-    const int32_t lutId = runtime.nativeId("Device1_Process0_LookupTable_LookupTable_LUTcontent");
-    EXPECT_EQ(findParameterNode(root, lutId + 2000000), nullptr) << "arrays are not exposed";
-}
-
 TEST_F(Wendap, OverflowEventAboveIndex31AndItsAlias) {
     AppletSession session(wendap());
     ASSERT_TRUE(session.started());
