@@ -1,9 +1,8 @@
 // Ambrel started on the simulated board, seen through its exports and the
-// runtime's journal: registry, native ids, description tree, XML and Info's
-// handles (every query code, the symbols and the icon in
-// tests/support/info_suite.cpp).
+// runtime's journal: native ids, description tree and Info's handles (every
+// query code, the symbols and the icon in tests/support/info_suite.cpp; the
+// registry, the events and the GenICam description in registry_suite.cpp).
 #include <gtest/gtest.h>
-#include <libxml/parser.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -58,17 +57,6 @@ TEST_F(Ambrel, StartUpLooksUpTheFirstShadingCoefficientFile) {
     EXPECT_EQ(looked[11], "Device1_Process0_Shading_ShadingBuffer_CoefficientFile 0");
 }
 
-TEST_F(Ambrel, OverflowEventIsPublishedUnderItsAlias) {
-    AppletSession session(ambrel());
-    ASSERT_TRUE(session.started());
-    FgApplet** h = session.handle();
-    const uint64_t mask = session->Fg_getEventMask(h, "Device1_Process0_Overflow_Overflow");
-    EXPECT_EQ(mask, 4u);
-    EXPECT_EQ(session->Fg_getEventMask(h, "FG_OVERFLOW_CAM0"), mask);
-    EXPECT_STREQ(session->Fg_getEventName(h, mask), "FG_OVERFLOW_CAM0");
-    EXPECT_EQ(session->Fg_getEventMask(h, "Device1_Process0_Acquisition_Debug"), 0u);
-}
-
 TEST_F(Ambrel, DescriptionTreeRootsAndSpotChecks) {
     AppletSession session(ambrel());
     ASSERT_TRUE(session.started());
@@ -108,28 +96,6 @@ TEST_F(Ambrel, DescriptionTreeRootsAndSpotChecks) {
     ASSERT_NE(dna, nullptr);
     EXPECT_EQ(dna->type, PARAMETER_INFO_UINT64);
     EXPECT_EQ(findParameterNode(root, 3050), nullptr) << "FG_NR_OF_DMAS has no node";
-}
-
-TEST_F(Ambrel, GenICamDescriptionIsWellFormedAndListsTheFeatures) {
-    AppletSession session(ambrel());
-    ASSERT_TRUE(session.started());
-    uint64_t size = 0;
-    ASSERT_EQ(session->Fg_getParameterInfoXML(session.handle(), 0, nullptr, &size), 0);
-    std::vector<char> text(size);
-    ASSERT_EQ(session->Fg_getParameterInfoXML(session.handle(), 0, text.data(), &size), 0);
-    const std::string document(text.data());
-    xmlDocPtr doc = xmlReadMemory(document.data(), static_cast<int>(document.size()), "ambrel.xml", nullptr,
-                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    EXPECT_NE(doc, nullptr) << "not well-formed";
-    xmlFreeDoc(doc);
-    for (const qoro::CatalogueRow& row : qoro::ambrel::kCatalogue) {
-        if (!row.name) continue;
-        const bool written = row.type == PARAMETER_INFO_UINT32 || row.type == PARAMETER_INFO_DOUBLE ||
-                             row.type == PARAMETER_INFO_ENUMERATION || row.type == PARAMETER_INFO_STRING;
-        const std::string feature = std::string("<pFeature>") + row.name + "</pFeature>";
-        EXPECT_EQ(document.find(feature) != std::string::npos, written) << row.name;
-    }
-    EXPECT_NE(document.find("ModelName=\"Ambrel\""), std::string::npos);
 }
 
 TEST(AmbrelInfo, HandlesBeforeAnyStartUpAreNull) {

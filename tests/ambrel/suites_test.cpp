@@ -47,9 +47,9 @@ INSTANTIATE_TEST_SUITE_P(Ambrel, AppletIcon,
                          ::testing::Values(IconCase{"Ambrel", ambrelLibrary, 2972, AMBREL_ICON_SIZE, true, true}),
                          AppletNamed<IconCase>{});
 
-INSTANTIATE_TEST_SUITE_P(
-    Ambrel, AppletRegistry,
-    ::testing::Values(RegistryCase{
+// The registry, its events and the GenICam description.
+RegistryCase registry() {
+    return {
         ambrel(), 129,
         {{128, "FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR"}},
         {{"fg_width", -2070}},
@@ -58,8 +58,17 @@ INSTANTIATE_TEST_SUITE_P(
          {{"DRA_Device1_Process0_Status_Timestamp", 1000020}}, nullptr,
          {{2, nullptr, 0, 0, 1},
           {3, "Device1_Process0_Status_WideCounter (33)", PARAMETER_INFO_UINT64, 8589934591u, -1}},
-         {{"Device1_Process0_CameraSimulator_Size_ImageWidth", true}}}}),
-    RegistryCaseName{});
+         {{"Device1_Process0_CameraSimulator_Size_ImageWidth", true}}},
+        {{"Device1_Process0_Overflow_Overflow", 4},
+         {"FG_OVERFLOW_CAM0", 4},
+         {"Device1_Process0_Acquisition_Debug", 0}},
+        {{4, "FG_OVERFLOW_CAM0"}},
+        {}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Ambrel, AppletRegistry, ::testing::Values(registry()), RegistryCaseName{});
+INSTANTIATE_TEST_SUITE_P(Ambrel, AppletEvents, ::testing::Values(registry()), RegistryCaseName{});
+INSTANTIATE_TEST_SUITE_P(Ambrel, AppletGenICam, ::testing::Values(registry()), RegistryCaseName{});
 
 } // namespace
 } // namespace qoro::test

@@ -16,7 +16,11 @@
 //   registry_suite.cpp        AppletRegistry: the standard parameters by
 //                             index, name and id, the design's registers and
 //                             natives widening the registry and the tree (a
-//                             RegistryCase per applet)
+//                             RegistryCase per applet); AppletEvents: the
+//                             design's events and their aliases;
+//                             AppletGenICam: the GenICam description (the
+//                             same case); AppletEventDesign: the events of
+//                             a variant design (an EventDesignCase each)
 // An applet's test program links its core and the suites it passes, and
 // joins each with one line:
 //
@@ -243,12 +247,23 @@ struct Widening {
     std::vector<RegisterNode> registerNodes;
     std::vector<NativeNode> nativeNodes;
 };
+struct EventMask {
+    const char* name;  // a design event or an alias
+    uint64_t mask;     // Fg_getEventMask's answer; 0: not published
+};
+struct EventName {
+    uint64_t mask;
+    const char* name;  // Fg_getEventName's answer, or null
+};
 struct RegistryCase {
     AppletCase applet;
     int32_t standard;              // the count of standard parameters, written out
     std::vector<NameAt> namesAt;   // spot checks by index
     std::vector<IdOfName> idsByName;  // names beside the table's
     Widening widening;
+    std::vector<EventMask> eventMasks;  // of the applet's own design
+    std::vector<EventName> eventNames;
+    std::vector<const char*> features;  // in the GenICam description beside the catalogue's
 };
 
 inline std::ostream& operator<<(std::ostream& out, const RegistryCase& c) { return out << c.applet.name(); }
@@ -265,5 +280,30 @@ class AppletRegistry : public AppletStartupTest, public ::testing::WithParamInte
 protected:
     const AppletLibrary& library() const { return GetParam().applet.library(); }
 };
+class AppletEvents : public AppletRegistry {};
+class AppletGenICam : public AppletRegistry {};
+
+// One variant design of an applet and the events it publishes.
+struct EventDesignCase {
+    const char* applet;
+    const char* variant;                   // names the row
+    const AppletLibrary& (*library)();
+    const char* hapName;                   // the name start-up reads the design under
+    std::string (*design)();               // the variant's text
+    std::vector<EventMask> eventMasks;
+    std::vector<EventName> eventNames;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const EventDesignCase& c) {
+    return out << c.applet << "_" << c.variant;
+}
+
+struct EventDesignCaseName {
+    std::string operator()(const ::testing::TestParamInfo<EventDesignCase>& info) const {
+        return std::string(info.param.applet) + "_" + info.param.variant;
+    }
+};
+
+class AppletEventDesign : public AppletStartupTest, public ::testing::WithParamInterface<EventDesignCase> {};
 
 } // namespace qoro::test

@@ -1,12 +1,17 @@
 // The registry every applet shows through its exports: its standard
 // parameters by index, name and id, and the design's registers ("DRA_") and
 // natives ("DPXA_") widening the registry and the description tree when the
-// environment switches them on, each alone and both together.
+// environment switches them on, each alone and both together; the
+// design's events under their aliases, also of variant designs; and the
+// GenICam description.
+#include <libxml/parser.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "applet_suite.h"
+#include "external_design.h"
 
 namespace qoro::test {
 namespace {
@@ -105,6 +110,53 @@ TEST_P(AppletRegistry, RegistersAndNativesWidenTheRegistryAndTheTree) {
         ASSERT_TRUE(session.started());
         EXPECT_EQ(session->Fg_getNrOfParameter(session.handle()), c.standard + w.natives);
     }
+}
+
+void expectEvents(AppletSession& session, const std::vector<EventMask>& masks, const std::vector<EventName>& names) {
+    FgApplet** h = session.handle();
+    for (const EventMask& e : masks) EXPECT_EQ(session->Fg_getEventMask(h, e.name), e.mask) << e.name;
+    for (const EventName& e : names) EXPECT_STREQ(session->Fg_getEventName(h, e.mask), e.name) << e.mask;
+}
+
+TEST_P(AppletEvents, PublishedUnderTheirNamesAndAliases) {
+    AppletSession session(library());
+    ASSERT_TRUE(session.started());
+    expectEvents(session, GetParam().eventMasks, GetParam().eventNames);
+}
+
+// Only the applets with variant designs of their events join this suite.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(AppletEventDesign);
+
+TEST_P(AppletEventDesign, PublishesItsEventsUnderTheirNamesAndAliases) {
+    ExternalHap design(GetParam().hapName, GetParam().design());
+    AppletSession session(GetParam().library());
+    ASSERT_TRUE(session.started()) << session.startError();
+    expectEvents(session, GetParam().eventMasks, GetParam().eventNames);
+}
+
+TEST_P(AppletGenICam, DescriptionIsWellFormedAndListsTheFeatures) {
+    AppletSession session(library());
+    ASSERT_TRUE(session.started());
+    uint64_t size = 0;
+    ASSERT_EQ(session->Fg_getParameterInfoXML(session.handle(), 0, nullptr, &size), 0);
+    std::vector<char> text(size);
+    ASSERT_EQ(session->Fg_getParameterInfoXML(session.handle(), 0, text.data(), &size), 0);
+    const std::string document(text.data());
+    xmlDocPtr doc = xmlReadMemory(document.data(), static_cast<int>(document.size()), "applet.xml", nullptr,
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    EXPECT_NE(doc, nullptr) << "not well-formed";
+    xmlFreeDoc(doc);
+    for (const CatalogueRow& row : GetParam().applet.description->catalogue) {
+        if (!row.name) continue;
+        // The builder has no feature for 64-bit integers or arrays.
+        const bool written = row.type == PARAMETER_INFO_UINT32 || row.type == PARAMETER_INFO_DOUBLE ||
+                             row.type == PARAMETER_INFO_ENUMERATION || row.type == PARAMETER_INFO_STRING;
+        const std::string feature = std::string("<pFeature>") + row.name + "</pFeature>";
+        EXPECT_EQ(document.find(feature) != std::string::npos, written) << row.name;
+    }
+    for (const char* name : GetParam().features)
+        EXPECT_NE(document.find(std::string("<pFeature>") + name + "</pFeature>"), std::string::npos) << name;
+    EXPECT_NE(document.find(std::string("ModelName=\"") + GetParam().applet.name() + "\""), std::string::npos);
 }
 
 } // namespace

@@ -54,9 +54,9 @@ INSTANTIATE_TEST_SUITE_P(Teslin, AppletIcon,
                          ::testing::Values(IconCase{"Teslin", teslinLibrary, 2551, TESLIN_ICON_SIZE, false, true}),
                          AppletNamed<IconCase>{});
 
-INSTANTIATE_TEST_SUITE_P(
-    Teslin, AppletRegistry,
-    ::testing::Values(RegistryCase{
+// The registry, its events and the GenICam description.
+RegistryCase registry() {
+    return {
         teslin(), 106,
         {{105, "FG_CCSEL3"}},
         {{"fg_lineperiode", -2070}},
@@ -71,8 +71,37 @@ INSTANTIATE_TEST_SUITE_P(
           {4, "Device1_Process0_Status_Timestamp (64)", PARAMETER_INFO_UINT64, 18446744073709551615u, 1}},
          {{"Device1_Process0_Debug_Mode", true},
           {"Device1_Process0_Debug_Offset", true},
-          {"Device1_Process0_Debug_Profile", false}}}}),
-    RegistryCaseName{});
+          {"Device1_Process0_Debug_Profile", false}}},
+        {{"Device1_Process0_Overflow_Overflow", 1},
+         {"FG_OVERFLOW_CAM0", 1},
+         {"Device1_Process0_Trigger_ImageTriggerLost", 0},  // kind 0
+         {"Device1_Process0_Acquisition_LineStart", 4}},
+        {{1, "FG_OVERFLOW_CAM0"}, {2, nullptr}, {4, "Device1_Process0_Acquisition_LineStart"}},
+        {}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Teslin, AppletRegistry, ::testing::Values(registry()), RegistryCaseName{});
+INSTANTIATE_TEST_SUITE_P(Teslin, AppletEvents, ::testing::Values(registry()), RegistryCaseName{});
+INSTANTIATE_TEST_SUITE_P(Teslin, AppletGenICam, ::testing::Values(registry()), RegistryCaseName{});
+
+// An overflow event of another kind is published under the alias alone;
+// only the first 64 events are registered.
+INSTANTIATE_TEST_SUITE_P(
+    Teslin, AppletEventDesign,
+    ::testing::Values(
+        EventDesignCase{"Teslin", "OverflowOfAnotherKind", teslinLibrary, "Teslin.hap",
+                        [] { return fileText(variantDesign("overflow_other_kind.hap.txt")); },
+                        {{"FG_OVERFLOW_CAM0", 2},
+                         {"Device1_Process0_Overflow_Overflow", 0},
+                         {"Device1_Process0_Acquisition_LineStart", 1}},
+                        {{2, "FG_OVERFLOW_CAM0"}}},
+        EventDesignCase{"Teslin", "First64Events", teslinLibrary, "Teslin.hap",
+                        [] { return fileText(variantDesign("many_events.hap.txt")); },
+                        {{"Device1_Process0_Events_Event63", uint64_t{1} << 63},
+                         {"Device1_Process0_Events_Event64", 0},
+                         {"FG_OVERFLOW_CAM0", 1}},
+                        {{uint64_t{1} << 63, "Device1_Process0_Events_Event63"}}}),
+    EventDesignCaseName{});
 
 } // namespace
 } // namespace qoro::test

@@ -1,10 +1,10 @@
 // Teslin started on the simulated board, seen through its exports and the
-// runtime's journal: a design variant at start-up, registry, events,
-// description query, description tree and XML. The start-up and the Info
-// answers every applet shows are the suites' (tests/support/startup_suite.cpp,
-// info_suite.cpp).
+// runtime's journal: a design variant at start-up, the natives of its design
+// mirrored, a design without registers, the description query and the
+// description tree. The start-up, the Info answers, the registry, the events
+// and the GenICam description every applet shows are the suites'
+// (tests/support/startup_suite.cpp, info_suite.cpp, registry_suite.cpp).
 #include <gtest/gtest.h>
-#include <libxml/parser.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -93,41 +93,6 @@ TEST_F(Teslin, NativesKeepTheirComponentPathTypeAndEntries) {
     ASSERT_NE(offset, nullptr);
     EXPECT_EQ(offset->type, PARAMETER_INFO_INT32);
     EXPECT_EQ(offset->u.i32.minimum, -100);
-}
-
-TEST_F(Teslin, EventsAndTheOverflowAlias) {
-    AppletSession session(teslin());
-    ASSERT_TRUE(session.started());
-    FgApplet** h = session.handle();
-    EXPECT_EQ(session->Fg_getEventMask(h, "Device1_Process0_Overflow_Overflow"), 1u);
-    EXPECT_EQ(session->Fg_getEventMask(h, "FG_OVERFLOW_CAM0"), 1u);
-    EXPECT_STREQ(session->Fg_getEventName(h, 1), "FG_OVERFLOW_CAM0");
-    EXPECT_EQ(session->Fg_getEventMask(h, "Device1_Process0_Trigger_ImageTriggerLost"), 0u) << "kind 0";
-    EXPECT_EQ(session->Fg_getEventName(h, 2), nullptr);
-    EXPECT_EQ(session->Fg_getEventMask(h, "Device1_Process0_Acquisition_LineStart"), 4u);
-    EXPECT_STREQ(session->Fg_getEventName(h, 4), "Device1_Process0_Acquisition_LineStart");
-}
-
-TEST_F(Teslin, AnOverflowEventOfAnotherKindIsPublishedUnderTheAliasAlone) {
-    ExternalDesign design(variantDesign("overflow_other_kind.hap.txt"));
-    AppletSession session(teslin());
-    ASSERT_TRUE(session.started());
-    FgApplet** h = session.handle();
-    EXPECT_EQ(session->Fg_getEventMask(h, "FG_OVERFLOW_CAM0"), 2u);
-    EXPECT_EQ(session->Fg_getEventMask(h, "Device1_Process0_Overflow_Overflow"), 0u);
-    EXPECT_STREQ(session->Fg_getEventName(h, 2), "FG_OVERFLOW_CAM0");
-    EXPECT_EQ(session->Fg_getEventMask(h, "Device1_Process0_Acquisition_LineStart"), 1u);
-}
-
-TEST_F(Teslin, OnlyTheFirst64EventsAreRegistered) {
-    ExternalDesign design(variantDesign("many_events.hap.txt"));
-    AppletSession session(teslin());
-    ASSERT_TRUE(session.started());
-    FgApplet** h = session.handle();
-    EXPECT_EQ(session->Fg_getEventMask(h, "Device1_Process0_Events_Event63"), uint64_t{1} << 63);
-    EXPECT_STREQ(session->Fg_getEventName(h, uint64_t{1} << 63), "Device1_Process0_Events_Event63");
-    EXPECT_EQ(session->Fg_getEventMask(h, "Device1_Process0_Events_Event64"), 0u);
-    EXPECT_EQ(session->Fg_getEventMask(h, "FG_OVERFLOW_CAM0"), 1u);
 }
 
 TEST_F(Teslin, ADesignWithoutRegistersGivesAnEmptyRegisterCategory) {
@@ -264,28 +229,5 @@ TEST_F(Teslin, TreeSpotChecks) {
     const ParameterInfoNode* frequency = findParameterNode(root, qoro::FG_CAMERASIMULATOR_PIXEL_FREQUENCY);
     ASSERT_NE(frequency, nullptr);
     EXPECT_EQ(frequency->u.dbl.maximum, 999.9999999999999);
-}
-
-TEST_F(Teslin, GenICamDescriptionIsWellFormedAndListsTheFeatures) {
-    AppletSession session(teslin());
-    ASSERT_TRUE(session.started());
-    uint64_t size = 0;
-    ASSERT_EQ(session->Fg_getParameterInfoXML(session.handle(), 0, nullptr, &size), 0);
-    std::vector<char> text(size);
-    ASSERT_EQ(session->Fg_getParameterInfoXML(session.handle(), 0, text.data(), &size), 0);
-    const std::string document(text.data());
-    xmlDocPtr doc = xmlReadMemory(document.data(), static_cast<int>(document.size()), "teslin.xml", nullptr,
-                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    EXPECT_NE(doc, nullptr) << "not well-formed";
-    xmlFreeDoc(doc);
-    for (const qoro::CatalogueRow& row : qoro::teslin::kCatalogue) {
-        if (!row.name) continue;
-        // The builder has no feature for 64-bit integers or arrays.
-        const bool written = row.type == PARAMETER_INFO_UINT32 || row.type == PARAMETER_INFO_DOUBLE ||
-                             row.type == PARAMETER_INFO_ENUMERATION || row.type == PARAMETER_INFO_STRING;
-        const std::string feature = std::string("<pFeature>") + row.name + "</pFeature>";
-        EXPECT_EQ(document.find(feature) != std::string::npos, written) << row.name;
-    }
-    EXPECT_NE(document.find("ModelName=\"Teslin\""), std::string::npos);
 }
 } // namespace

@@ -53,9 +53,9 @@ INSTANTIATE_TEST_SUITE_P(Wendap, AppletIcon,
                          ::testing::Values(IconCase{"Wendap", wendapLibrary, 2514, WENDAP_ICON_SIZE, true, true}),
                          AppletNamed<IconCase>{});
 
-INSTANTIATE_TEST_SUITE_P(
-    Wendap, AppletRegistry,
-    ::testing::Values(RegistryCase{
+// The registry, its events and the GenICam description.
+RegistryCase registry() {
+    return {
         wendap(), 99,
         {{23, "FG_SC"}, {98, "FG_CCSEL3"}},
         {{"FG_SENSORWIDTH", -2070}},
@@ -65,8 +65,19 @@ INSTANTIATE_TEST_SUITE_P(
          {{"DRA_Device1_Process0_Status_Timestamp", 1000044}},
          "DPXA_Device1_Process0_AppletProperties_AppletUid",
          {{3, nullptr, 0, 0, 1}},  // the read-only register
-         {{"Device1_Process0_LookupTable_LookupTable_LUTcontent", false}}}}),
-    RegistryCaseName{});
+         {{"Device1_Process0_LookupTable_LookupTable_LUTcontent", false}}},
+        // The overflow event above index 31.
+        {{"Device1_Process0_Overflow_Overflow", uint64_t{1} << 33},
+         {"FG_OVERFLOW_CAM0", uint64_t{1} << 33},
+         {"Device1_Process0_Trigger_ImageTriggerLost", 0},  // kind 0
+         {"Device1_Process0_Acquisition_Line06", uint64_t{1} << 6}},
+        {{uint64_t{1} << 33, "FG_OVERFLOW_CAM0"}},
+        {"FG_SC"}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Wendap, AppletRegistry, ::testing::Values(registry()), RegistryCaseName{});
+INSTANTIATE_TEST_SUITE_P(Wendap, AppletEvents, ::testing::Values(registry()), RegistryCaseName{});
+INSTANTIATE_TEST_SUITE_P(Wendap, AppletGenICam, ::testing::Values(registry()), RegistryCaseName{});
 
 } // namespace
 } // namespace qoro::test

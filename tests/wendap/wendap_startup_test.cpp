@@ -1,10 +1,9 @@
 // Wendap started on the simulated board, seen through its exports and the
-// runtime's journal: a design variant at start-up, registry, events,
-// description query, description tree and XML. The start-up and the Info
-// answers every applet shows are the suites' (tests/support/startup_suite.cpp,
-// info_suite.cpp).
+// runtime's journal: a design variant at start-up, the description query and
+// the description tree. The start-up, the Info answers, the registry, the
+// events and the GenICam description every applet shows are the suites'
+// (tests/support/startup_suite.cpp, info_suite.cpp, registry_suite.cpp).
 #include <gtest/gtest.h>
-#include <libxml/parser.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -66,18 +65,6 @@ TEST_F(Wendap, ADesignLackingTheSensorCorrectionSwitchStartsAndFailsItsSet) {
 
 // ---- registry and events ----
 
-TEST_F(Wendap, OverflowEventAboveIndex31AndItsAlias) {
-    AppletSession session(wendap());
-    ASSERT_TRUE(session.started());
-    FgApplet** h = session.handle();
-    const uint64_t overflow = uint64_t{1} << 33;
-    EXPECT_EQ(session->Fg_getEventMask(h, "Device1_Process0_Overflow_Overflow"), overflow);
-    EXPECT_EQ(session->Fg_getEventMask(h, "FG_OVERFLOW_CAM0"), overflow);
-    EXPECT_STREQ(session->Fg_getEventName(h, overflow), "FG_OVERFLOW_CAM0");
-    EXPECT_EQ(session->Fg_getEventMask(h, "Device1_Process0_Trigger_ImageTriggerLost"), 0u) << "kind 0";
-    EXPECT_EQ(session->Fg_getEventMask(h, "Device1_Process0_Acquisition_Line06"), uint64_t{1} << 6);
-}
-
 // ---- the description query ----
 
 TEST_F(Wendap, DescriptionQueryHandsOutEachTextExactly) {
@@ -138,21 +125,5 @@ TEST_F(Wendap, TreeCountsRootsAndSpotChecks) {
     const ParameterInfoNode* frequency = findParameterNode(root, qoro::FG_CAMERASIMULATOR_PIXEL_FREQUENCY);
     ASSERT_NE(frequency, nullptr);
     EXPECT_EQ(frequency->u.dbl.maximum, 999.9999999999999);
-}
-
-TEST_F(Wendap, GenICamDescriptionIsWellFormed) {
-    AppletSession session(wendap());
-    ASSERT_TRUE(session.started());
-    uint64_t size = 0;
-    ASSERT_EQ(session->Fg_getParameterInfoXML(session.handle(), 0, nullptr, &size), 0);
-    std::vector<char> text(size);
-    ASSERT_EQ(session->Fg_getParameterInfoXML(session.handle(), 0, text.data(), &size), 0);
-    const std::string document(text.data());
-    xmlDocPtr doc = xmlReadMemory(document.data(), static_cast<int>(document.size()), "wendap.xml", nullptr,
-                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    EXPECT_NE(doc, nullptr) << "not well-formed";
-    xmlFreeDoc(doc);
-    EXPECT_NE(document.find("<pFeature>FG_SC</pFeature>"), std::string::npos);
-    EXPECT_NE(document.find("ModelName=\"Wendap\""), std::string::npos);
 }
 } // namespace
