@@ -1,8 +1,8 @@
 // Ambrel started on the simulated board, seen through its exports and the
-// runtime's journal: registry, native ids, description tree, XML and Info.
+// runtime's journal: native ids, description tree and Info's handles (every
+// query code, the symbols and the icon in tests/support/info_suite.cpp; the
+// registry, the events and the GenICam description in registry_suite.cpp).
 #include <gtest/gtest.h>
-#include <libxml/parser.h>
-#include <png.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -11,7 +11,6 @@
 
 #include "node_lookup.h"
 #include "ambrel/applet_description.h"
-#include "ambrel/info_constants.h"
 #include "applet_library.h"
 #include "qoro/framework/parameter_info_walk.h"
 #include "sim/board_control.h"
@@ -43,24 +42,9 @@ protected:
 
 } // namespace
 
-TEST_F(Ambrel, StandardParametersByIndexNameAndId) {
-    AppletSession session(ambrel());
-    ASSERT_TRUE(session.started());
-    FgApplet** h = session.handle();
-    ASSERT_EQ(session->Fg_getNrOfParameter(h), 129);
-    int32_t index = 0;
-    for (const qoro::StandardParameter& p : qoro::ambrel::kStandardParameters) {
-        EXPECT_STREQ(session->Fg_getParameterName(h, index), p.name);
-        EXPECT_EQ(session->Fg_getParameterId(h, index), p.id) << p.name;
-        EXPECT_EQ(session->Fg_getParameterIdByName(h, p.name), p.id) << p.name;
-        ++index;
-    }
-    EXPECT_STREQ(session->Fg_getParameterName(h, 128), "FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR");
-    EXPECT_EQ(session->Fg_getParameterName(h, 129), nullptr);
-    EXPECT_EQ(session->Fg_getParameterIdByName(h, "fg_width"), -2070);
-}
-
-TEST_F(Ambrel, StartUpResolvesThe128NativesInOrder) {
+// The look-ups' count and order are the start-up suite's
+// (tests/support/startup_suite.cpp); here the name Ambrel alone has.
+TEST_F(Ambrel, StartUpLooksUpTheFirstShadingCoefficientFile) {
     AppletSession session(ambrel());
     ASSERT_TRUE(session.started());
     std::vector<std::string> looked;
@@ -68,53 +52,9 @@ TEST_F(Ambrel, StartUpResolvesThe128NativesInOrder) {
         const SimJournalEntry* e = runtime.journalEntry(i);
         if (std::strcmp(e->function, "Fg_getParameterIdByName") != 0) continue;
         looked.emplace_back(e->text);
-        EXPECT_NE(e->fgHandle, nullptr);
     }
     ASSERT_EQ(looked.size(), 128u);
-    for (std::size_t i = 0; i < 128; ++i) EXPECT_EQ(looked[i], qoro::ambrel::kNativeNames[i]) << i;
     EXPECT_EQ(looked[11], "Device1_Process0_Shading_ShadingBuffer_CoefficientFile 0");
-}
-
-TEST_F(Ambrel, RegistersAndNativesWidenTheRegistry) {
-    ::setenv("QORO_ENABLE_DRA", "yes", 1);
-    ::setenv("QORO_ENABLE_DPXA", "on", 1);
-    AppletSession session(ambrel());
-    ASSERT_TRUE(session.started());
-    FgApplet** h = session.handle();
-    // Five design registers and 130 design parameters that are not arrays.
-    EXPECT_EQ(session->Fg_getNrOfParameter(h), 129 + 5 + 130);
-    EXPECT_STREQ(session->Fg_getParameterName(h, 129), "DRA_Device1_Process0_Control_Reset");
-    EXPECT_EQ(session->Fg_getParameterId(h, 129), 1000016);
-    const char* native = session->Fg_getParameterName(h, 134);
-    ASSERT_NE(native, nullptr);
-    EXPECT_EQ(std::strncmp(native, "DPXA_", 5), 0);
-    EXPECT_EQ(session->Fg_getParameterId(h, 134), -2070);
-    EXPECT_EQ(session->Fg_getParameterIdByName(h, native), -2070);
-
-    const ParameterInfoNode* root = session->Fg_getParameterInfo(h, 0);
-    ASSERT_STREQ(root->text, "Direct WEV Access");
-    ASSERT_STREQ(root->olderRoot->text, "Direct Register Access");
-    const ParameterInfoNode* registers = root->olderRoot;
-    ASSERT_EQ(registers->u.category.childCount, 5);
-    EXPECT_STREQ(registers->u.category.children[3]->text, "Device1_Process0_Status_WideCounter (33)");
-    EXPECT_EQ(registers->u.category.children[3]->type, PARAMETER_INFO_UINT64);
-    EXPECT_EQ(registers->u.category.children[3]->u.u64.maximum, 8589934591u);
-    EXPECT_EQ(registers->u.category.children[2]->access, 1);
-    const int32_t widthId = runtime.nativeId("Device1_Process0_CameraSimulator_Size_ImageWidth");
-    const ParameterInfoNode* copied = findParameterNode(root, widthId + 2000000);
-    ASSERT_NE(copied, nullptr);
-    EXPECT_STREQ(copied->name, "DPXA_Device1_Process0_CameraSimulator_Size_ImageWidth");
-}
-
-TEST_F(Ambrel, OverflowEventIsPublishedUnderItsAlias) {
-    AppletSession session(ambrel());
-    ASSERT_TRUE(session.started());
-    FgApplet** h = session.handle();
-    const uint64_t mask = session->Fg_getEventMask(h, "Device1_Process0_Overflow_Overflow");
-    EXPECT_EQ(mask, 4u);
-    EXPECT_EQ(session->Fg_getEventMask(h, "FG_OVERFLOW_CAM0"), mask);
-    EXPECT_STREQ(session->Fg_getEventName(h, mask), "FG_OVERFLOW_CAM0");
-    EXPECT_EQ(session->Fg_getEventMask(h, "Device1_Process0_Acquisition_Debug"), 0u);
 }
 
 TEST_F(Ambrel, DescriptionTreeRootsAndSpotChecks) {
@@ -158,28 +98,6 @@ TEST_F(Ambrel, DescriptionTreeRootsAndSpotChecks) {
     EXPECT_EQ(findParameterNode(root, 3050), nullptr) << "FG_NR_OF_DMAS has no node";
 }
 
-TEST_F(Ambrel, GenICamDescriptionIsWellFormedAndListsTheFeatures) {
-    AppletSession session(ambrel());
-    ASSERT_TRUE(session.started());
-    uint64_t size = 0;
-    ASSERT_EQ(session->Fg_getParameterInfoXML(session.handle(), 0, nullptr, &size), 0);
-    std::vector<char> text(size);
-    ASSERT_EQ(session->Fg_getParameterInfoXML(session.handle(), 0, text.data(), &size), 0);
-    const std::string document(text.data());
-    xmlDocPtr doc = xmlReadMemory(document.data(), static_cast<int>(document.size()), "ambrel.xml", nullptr,
-                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    EXPECT_NE(doc, nullptr) << "not well-formed";
-    xmlFreeDoc(doc);
-    for (const qoro::CatalogueRow& row : qoro::ambrel::kCatalogue) {
-        if (!row.name) continue;
-        const bool written = row.type == PARAMETER_INFO_UINT32 || row.type == PARAMETER_INFO_DOUBLE ||
-                             row.type == PARAMETER_INFO_ENUMERATION || row.type == PARAMETER_INFO_STRING;
-        const std::string feature = std::string("<pFeature>") + row.name + "</pFeature>";
-        EXPECT_EQ(document.find(feature) != std::string::npos, written) << row.name;
-    }
-    EXPECT_NE(document.find("ModelName=\"Ambrel\""), std::string::npos);
-}
-
 TEST(AmbrelInfo, HandlesBeforeAnyStartUpAreNull) {
     void* board = fakeBoard();
     EXPECT_EQ(ambrel()->Info(0x1030, 0, 0, &board, nullptr), 0);
@@ -203,65 +121,3 @@ TEST_F(Ambrel, InfoAfterStartUpGivesItsHandlesAndTheImageItLoaded) {
     EXPECT_EQ(designrt_sim_lastImageSize(), AMBREL_HAP_SIZE);
 }
 
-TEST(AmbrelInfo, EveryQueryCode) {
-    const auto info = ambrel()->Info;
-    struct Case {
-        int32_t query, arg1, arg2, result;
-    };
-    const Case fixed[] = {
-        {0x350, 0, 0, 0},    {0x410, 0, 0, 0},       {0x415, 0, 0, 1},      {0x700, 0, 0, 1},
-        {0x750, 0, 0, 1},    {0x760, 0, 0, 1},       {0x800, 0, 0, 0x30000}, {0x870, 0, 0, 0},
-        {0x880, 0, 0, 2648}, {0x890, 0, 0, 0},       {0xA00, 0, 0, 0},      {0xB00, 0, 0, 1},
-        {0xC00, 0, 0, 0},    {0xD00, 0, 0, 1},       {0x1200, 0, 0, 1},     {0x1210, 0, 0, 1},
-        {0x1210, 1, 0, -2070}, {0x1220, 0, 9, 1},    {0x1250, 2, 0, -2070}, {0x1230, 0, 0, 0},
-        {0x1230, 0, 1, -2070}, {0x1240, 1, 0, -2070}, {0x1260, 0, 5, 8},    {0x1260, 1, 0, -2070},
-        {0x1234, 0, 0, -2130}, {0x1100 + 1, 0, 0, -2130},
-    };
-    for (const Case& c : fixed) EXPECT_EQ(info(c.query, c.arg1, c.arg2, nullptr, nullptr), c.result) << std::hex << c.query;
-
-    int32_t zero = 77;
-    EXPECT_EQ(info(0x900, 0, 0, &zero, nullptr), 0);
-    EXPECT_EQ(zero, 0);
-
-    struct Text {
-        int32_t query;
-        const char* expected;
-    };
-    const Text texts[] = {
-        {0x1000, qoro::ambrel::kInfo.description}, {0x1010, "Corvanes:Area"},
-        {0x1020, "class=standard,family=acquisition,type=single,sensortype=area,color=Bayer,interface=cl-full"},
-        {0x1050, "Ambrel"}, {0x1060, "3.0.1.3"}, {0x1070, "3.0.1.3.20170807.033544"},
-        {0x413, qoro::ambrel::kInfo.firstGuid}, {0x414, qoro::ambrel::kInfo.secondGuid},
-    };
-    for (const Text& t : texts) {
-        void* data = nullptr;
-        EXPECT_EQ(info(t.query, 0, 0, nullptr, &data), 0);
-        ASSERT_NE(data, nullptr);
-        EXPECT_STREQ(static_cast<const char*>(data), t.expected) << std::hex << t.query;
-        EXPECT_EQ(info(t.query, 0, 0, nullptr, nullptr), 0) << "a null output is skipped";
-    }
-
-    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("FG_COL24"), nullptr), 2);
-    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("GreenFollowedByRed"), nullptr), 3);
-    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("NOT_INPUT_BYPASS"), nullptr), 11);
-    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("fg_col24"), nullptr), -2070);
-    EXPECT_EQ(info(0x1100, 0, 0, nullptr, nullptr), -2070);
-}
-
-TEST(AmbrelInfo, IconIsA32By32RgbaPng) {
-    uint64_t size = 0;
-    void* icon = nullptr;
-    ASSERT_EQ(ambrel()->Info(0x411, 0, 0, &size, &icon), 0);
-    ASSERT_EQ(size, 2972u);
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    ASSERT_NE(png_image_begin_read_from_memory(&image, icon, size), 0) << image.message;
-    EXPECT_EQ(image.width, 32u);
-    EXPECT_EQ(image.height, 32u);
-    EXPECT_TRUE(image.format & PNG_FORMAT_FLAG_ALPHA);
-    EXPECT_TRUE(image.format & PNG_FORMAT_FLAG_COLOR);
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
-    EXPECT_NE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr), 0) << image.message;
-}

@@ -1,6 +1,6 @@
-// Nortak's registry, events, description tree and GenICam description,
-// read through its exports.
-#include <libxml/parser.h>
+// Nortak's description tree, read through its exports (its registry, events
+// and GenICam description are the registry suite's rows,
+// tests/support/registry_suite.cpp).
 
 #include "nortak/catalogue_table.h"
 #include "nortak/registry_table.h"
@@ -12,108 +12,7 @@ namespace {
 
 using namespace qoro::nortak;
 
-class NortakRegistry : public NortakParameters {
-protected:
-    void TearDown() override {
-        NortakParameters::TearDown();
-        ::unsetenv("QORO_ENABLE_DRA");
-        ::unsetenv("QORO_ENABLE_DPXA");
-    }
-    int32_t count() { return (*session)->Fg_getNrOfParameter(handle()); }
-    const char* nameAt(int32_t index) { return (*session)->Fg_getParameterName(handle(), index); }
-    uint64_t mask(const char* name) { return (*session)->Fg_getEventMask(handle(), name); }
-    const char* eventName(uint64_t m) { return (*session)->Fg_getEventName(handle(), m); }
-    void restart() {
-        session.reset();
-        runtime.reset();
-        session = std::make_unique<AppletSession>(nortakLibrary());
-        ASSERT_TRUE(session->started()) << session->startError();
-    }
-};
-
-TEST_F(NortakRegistry, StandardParametersInIndexOrder) {
-    ASSERT_EQ(count(), 61);
-    int32_t index = 0;
-    for (const StandardParameter& p : kStandardParameters) {
-        EXPECT_STREQ(nameAt(index), p.name);
-        EXPECT_EQ((*session)->Fg_getParameterId(handle(), index), p.id) << p.name;
-        EXPECT_EQ((*session)->Fg_getParameterIdByName(handle(), p.name), p.id) << p.name;
-        ++index;
-    }
-    EXPECT_STREQ(nameAt(0), "FG_OUTPUT_SELECT");
-    EXPECT_STREQ(nameAt(60), "FG_APC_STOP_TIMEOUT");
-    EXPECT_EQ(nameAt(61), nullptr);
-    EXPECT_EQ((*session)->Fg_getParameterIdByName(handle(), "FG_IMAGE_COUNT_RAM0"), 300200);
-    EXPECT_EQ((*session)->Fg_getParameterIdByName(handle(), "FG_OVERFLOW_CAM0"), -2070);
-}
-
-TEST_F(NortakRegistry, RegistersAndNativesFollowTheStandardParameters) {
-    ::setenv("QORO_ENABLE_DRA", "yes", 1);
-    restart();
-    // Five design registers.
-    EXPECT_EQ(count(), 61 + 5);
-    EXPECT_STREQ(nameAt(61), "DRA_Device1_Process0_Control_Reset");
-    EXPECT_EQ(nameAt(66), nullptr);
-    ::setenv("QORO_ENABLE_DPXA", "1", 1);
-    restart();
-    // The 49 bound natives and three further scalars; the array is left out.
-    EXPECT_EQ(count(), 61 + 5 + 52);
-    const char* first = nameAt(66);
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(std::strncmp(first, "DPXA_", 5), 0);
-    const ParameterInfoNode* root = (*session)->Fg_getParameterInfo(handle(), 0);
-    ASSERT_STREQ(root->text, "Direct WEV Access");
-    EXPECT_STREQ(root->olderRoot->text, "Direct Register Access");
-    ::unsetenv("QORO_ENABLE_DRA");
-    restart();
-    EXPECT_EQ(count(), 61 + 52);
-}
-
-TEST_F(NortakRegistry, OverflowAndTestEventsArePublishedUnderTheirAliases) {
-    EXPECT_EQ(mask("Device1_Process0_Camera_Overflow_Overflow"), 4u);
-    EXPECT_EQ(mask("FG_EVENT_OVERFLOW"), 4u);
-    EXPECT_STREQ(eventName(4), "FG_EVENT_OVERFLOW");
-    EXPECT_EQ(mask("Device0_Process1_Event_Event_Event0"), 16u);
-    EXPECT_EQ(mask("FG_EVENT_TEST"), 16u);
-    EXPECT_STREQ(eventName(16), "FG_EVENT_TEST");
-    EXPECT_EQ(mask("Device1_Process0_Acquisition_Debug"), 0u) << "kind 0 is not published";
-    EXPECT_EQ(mask("FG_OVERFLOW_CAM0"), 0u);
-}
-
-TEST_F(NortakRegistry, TestEventOfAnotherKindKeepsOnlyItsAlias) {
-    session.reset();
-    ExternalDesign design(replaceLine(nortakDesignText(), "event|4|Device0_Process1_Event_Event_Event0|1",
-                                      "event|4|Device0_Process1_Event_Event_Event0|0"));
-    restart();
-    EXPECT_EQ(mask("FG_EVENT_TEST"), 16u);
-    EXPECT_STREQ(eventName(16), "FG_EVENT_TEST");
-    EXPECT_EQ(mask("Device0_Process1_Event_Event_Event0"), 0u);
-    EXPECT_EQ(mask("FG_EVENT_OVERFLOW"), 4u);
-    session.reset();
-}
-
-TEST_F(NortakRegistry, OnlyTheFirst64EventsCount) {
-    session.reset();
-    std::string text = nortakDesignText();
-    const auto first = text.find("event|0|");
-    const auto end = text.find("end\n", first);
-    std::string events;
-    for (int i = 0; i < 70; ++i) {
-        std::string name = "Device1_Process0_Filler_" + std::to_string(i);
-        if (i == 63) name = "Device0_Process1_Event_Event_Event0";
-        if (i == 66) name = "Device1_Process0_Camera_Overflow_Overflow";
-        events += "event|" + std::to_string(i) + "|" + name + "|1\n";
-    }
-    text.replace(first, end - first, events);
-    ExternalDesign design(text);
-    restart();
-    EXPECT_EQ(mask("FG_EVENT_TEST"), uint64_t{1} << 63);
-    EXPECT_STREQ(eventName(uint64_t{1} << 63), "FG_EVENT_TEST");
-    EXPECT_EQ(mask("Device1_Process0_Filler_62"), uint64_t{1} << 62);
-    EXPECT_EQ(mask("Device1_Process0_Filler_64"), 0u);
-    EXPECT_EQ(mask("FG_EVENT_OVERFLOW"), 0u) << "the overflow event lies past index 63";
-    session.reset();
-}
+class NortakRegistry : public NortakParameters {};
 
 TEST_F(NortakRegistry, TreeHoldsElevenRootsAndItsNodesAsBuilt) {
     const ParameterInfoNode* root = (*session)->Fg_getParameterInfo(handle(), 0);
@@ -167,21 +66,6 @@ TEST_F(NortakRegistry, TreeHoldsElevenRootsAndItsNodesAsBuilt) {
     EXPECT_EQ(node(qoro::FG_WIDTH)->u.u32.maximum, 16384u);
     EXPECT_EQ(node(qoro::FG_HEIGHT)->u.u32.maximum, 65536u);
     EXPECT_EQ(node(qoro::FG_WIDTH)->access, 3);
-}
-
-TEST_F(NortakRegistry, GenICamDescriptionIsWellFormed) {
-    uint64_t size = 0;
-    ASSERT_EQ((*session)->Fg_getParameterInfoXML(handle(), 0, nullptr, &size), 0);
-    std::vector<char> text(size);
-    ASSERT_EQ((*session)->Fg_getParameterInfoXML(handle(), 0, text.data(), &size), 0);
-    const std::string document(text.data());
-    xmlDocPtr doc = xmlReadMemory(document.data(), static_cast<int>(document.size()), "nortak.xml", nullptr,
-                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    EXPECT_NE(doc, nullptr) << "not well-formed";
-    xmlFreeDoc(doc);
-    EXPECT_NE(document.find("ModelName=\"Nortak\""), std::string::npos);
-    EXPECT_NE(document.find("<pFeature>FG_OUTPUT_SELECT</pFeature>"), std::string::npos);
-    EXPECT_NE(document.find("<pFeature>FG_DMA_PERFORMANCE_FRAMERATE</pFeature>"), std::string::npos);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
-// Nortak's start-up through Std_entry: the refusals, the native look-ups,
-// the defaults that reach the design, and design variants that still start.
+// Nortak's start-up through Std_entry: the defaults that reach the design,
+// and design variants that still start. The refusals and the native
+// look-ups every applet shows are the start-up suite's
+// (tests/support/startup_suite.cpp).
 #include "nortak/registry_table.h"
 #include "nortak_fixture.h"
 #include "qoro/framework/standard_ids.h"
@@ -35,44 +37,6 @@ protected:
 
     qoro::sim::RuntimeControl runtime;
 };
-
-TEST_F(NortakStartup, FlagsBitZeroIsRefusedBeforeTheRuntimeIsUsed) {
-    int32_t error = 0;
-    EXPECT_EQ(nortakLibrary()->Std_entry(fakeBoard(), &error, 1), nullptr);
-    EXPECT_EQ(error, -2070);
-    EXPECT_EQ(nortakLibrary()->Std_entry(fakeBoard(), nullptr, 3), nullptr);
-    EXPECT_EQ(runtime.journalSize(), 0u);
-    EXPECT_EQ(runtime.liveHandles(), 0);
-}
-
-TEST_F(NortakStartup, MissingExternalDesignGivesNoObject) {
-    ExternalDesign none("");
-    const int32_t open = designrt_sim_liveHandles();
-    int32_t error = 0;
-    EXPECT_EQ(nortakLibrary()->Std_entry(fakeBoard(), &error, 0), nullptr);
-    EXPECT_EQ(error, -100);
-    EXPECT_STREQ(designrt_sim_lastFileName(), "Nortak.hap");
-    EXPECT_EQ(designrt_sim_liveHandles(), open);
-    EXPECT_EQ(runtime.liveHandles(), 0);
-}
-
-TEST_F(NortakStartup, EveryNativeResolvesAndNoStartupCallFails) {
-    AppletSession session(nortakLibrary());
-    ASSERT_TRUE(session.started());
-    EXPECT_EQ(session.startError(), 0);
-    std::vector<std::string> looked;
-    for (size_t i = 0; i < runtime.journalSize(); ++i) {
-        const SimJournalEntry* e = runtime.journalEntry(i);
-        if (std::strcmp(e->function, "Fg_getParameterIdByName") == 0) {
-            looked.emplace_back(e->text);
-            EXPECT_NE(e->result, 0) << e->text << " is unknown to the design";
-        } else if (std::strcmp(e->function, "Fg_setParameterWithType") == 0 ||
-                   std::strcmp(e->function, "Fg_getParameterWithType") == 0) {
-            EXPECT_EQ(e->result, 0) << e->function << " of " << e->id;
-        }
-    }
-    EXPECT_EQ(looked, std::vector<std::string>(std::begin(kNativeNames), std::end(kNativeNames)));
-}
 
 TEST_F(NortakStartup, DefaultsReachTheDesignInListOrder) {
     AppletSession session(nortakLibrary());

@@ -1,9 +1,10 @@
 // Teslin started on the simulated board, seen through its exports and the
-// runtime's journal: start-up, registry, events, description query,
-// description tree, XML and Info.
+// runtime's journal: a design variant at start-up, the natives of its design
+// mirrored, a design without registers, the description query and the
+// description tree. The start-up, the Info answers, the registry, the events
+// and the GenICam description every applet shows are the suites'
+// (tests/support/startup_suite.cpp, info_suite.cpp, registry_suite.cpp).
 #include <gtest/gtest.h>
-#include <libxml/parser.h>
-#include <png.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -14,13 +15,11 @@
 #include "sim/board_control.h"
 #include "sim/hostrt5_control.h"
 #include "teslin/applet_description.h"
-#include "teslin/info_constants.h"
 #include "startup_fixture.h"
 #include "teslin_support.h"
 
 using qoro::test::AppletSession;
 using qoro::test::ExternalDesign;
-using qoro::test::fakeBoard;
 using qoro::test::findParameterNode;
 using qoro::test::isHostAnswered;
 using qoro::test::teslinLibrary;
@@ -51,63 +50,6 @@ const ParameterInfoNode* childNamed(const ParameterInfoNode* category, const cha
 
 // ---- start-up ----
 
-TEST_F(Teslin, FlagBitZeroRefusesBeforeTouchingTheRuntime) {
-    designrt_sim_resetCounters();
-    int32_t error = 0;
-    EXPECT_EQ(teslin()->Std_entry(fakeBoard(), &error, 1), nullptr);
-    EXPECT_EQ(error, -2070);
-    EXPECT_EQ(runtime.journalSize(), 0u);
-    EXPECT_EQ(designrt_sim_openCount(), 0);
-}
-
-TEST_F(Teslin, StartsWithItsImageTheHapNameAndTheFlags) {
-    AppletSession session(teslin(), fakeBoard(3), 2);
-    ASSERT_TRUE(session.started());
-    EXPECT_EQ(session.startError(), 0);
-    const auto inits = calls("Fg_InitHandleSlaveAware");
-    ASSERT_EQ(inits.size(), 1u);
-    EXPECT_STREQ(inits[0]->text, "Teslin.hap");
-    EXPECT_EQ(inits[0]->flags, 2u);
-    EXPECT_EQ(inits[0]->boardHandle, fakeBoard(3));
-
-    uint64_t size = 0;
-    void* image = nullptr;
-    EXPECT_EQ(teslin()->Info(0x412, 0, 0, &size, &image), 0);
-    EXPECT_EQ(size, 8005461u);
-    EXPECT_EQ(image, designrt_sim_lastImageAddress());
-    EXPECT_EQ(designrt_sim_lastImageSize(), 8005461u);
-}
-
-TEST_F(Teslin, ExternalDesignIsReadAsTeslinHap) {
-    {
-        ExternalDesign design(TESLIN_DESIGN_FILE);
-        AppletSession session(teslin());
-        ASSERT_TRUE(session.started());
-        EXPECT_STREQ(designrt_sim_lastFileName(), "Teslin.hap");
-        EXPECT_STREQ(calls("Fg_InitHandleSlaveAware").at(0)->text, "Teslin.hap");
-    }
-    {
-        ExternalDesign missing("");
-        AppletSession session(teslin());
-        EXPECT_FALSE(session.started());
-        EXPECT_EQ(session.startError(), -100);
-        EXPECT_EQ(runtime.liveHandles(), 0);
-    }
-}
-
-TEST_F(Teslin, StartUpLooksUpThe97NativesInOrder) {
-    AppletSession session(teslin());
-    ASSERT_TRUE(session.started());
-    std::vector<std::string> looked;
-    for (const SimJournalEntry* e : calls("Fg_getParameterIdByName")) {
-        looked.emplace_back(e->text);
-        EXPECT_NE(e->fgHandle, nullptr);
-        EXPECT_NE(e->result, 0) << e->text << " is in the design";
-    }
-    ASSERT_EQ(looked.size(), 97u);
-    for (std::size_t i = 0; i < looked.size(); ++i) EXPECT_EQ(looked[i], qoro::teslin::kNativeNames[i]) << i;
-}
-
 TEST_F(Teslin, ADesignLackingANativeStartsAndPassesIdZeroOn) {
     ExternalDesign design(variantDesign("lacking_native.hap.txt"));
     AppletSession session(teslin());
@@ -126,66 +68,14 @@ TEST_F(Teslin, ADesignLackingANativeStartsAndPassesIdZeroOn) {
 
 // ---- registry and events ----
 
-TEST_F(Teslin, StandardParametersByIndexNameAndId) {
-    AppletSession session(teslin());
-    ASSERT_TRUE(session.started());
-    FgApplet** h = session.handle();
-    ASSERT_EQ(session->Fg_getNrOfParameter(h), 106);
-    int32_t index = 0;
-    for (const qoro::StandardParameter& p : qoro::teslin::kStandardParameters) {
-        EXPECT_STREQ(session->Fg_getParameterName(h, index), p.name);
-        EXPECT_EQ(session->Fg_getParameterId(h, index), p.id) << p.name;
-        EXPECT_EQ(session->Fg_getParameterIdByName(h, p.name), p.id) << p.name;
-        ++index;
-    }
-    EXPECT_STREQ(session->Fg_getParameterName(h, 105), "FG_CCSEL3");
-    EXPECT_EQ(session->Fg_getParameterName(h, 106), nullptr);
-    EXPECT_EQ(session->Fg_getParameterIdByName(h, "fg_lineperiode"), -2070);
-}
-
-TEST_F(Teslin, RegistersAndNativesWidenTheRegistryAndTheTree) {
-    ::setenv("QORO_ENABLE_DRA", "YES", 1);
+// The widening the registry suite checks (tests/support/registry_suite.cpp);
+// here the natives of Teslin's design mirrored as it has them.
+TEST_F(Teslin, NativesKeepTheirComponentPathTypeAndEntries) {
     ::setenv("QORO_ENABLE_DPXA", "On", 1);
     AppletSession session(teslin());
     ASSERT_TRUE(session.started());
-    FgApplet** h = session.handle();
-    // Five design registers and the 102 design parameters that are not arrays.
-    EXPECT_EQ(session->Fg_getNrOfParameter(h), 106 + 5 + 102);
-    EXPECT_STREQ(session->Fg_getParameterName(h, 106), "DRA_Device1_Process0_Control_Enable");
-    EXPECT_EQ(session->Fg_getParameterId(h, 106), 1000040);
-    EXPECT_EQ(session->Fg_getParameterIdByName(h, "DRA_Device1_Process0_Status_Timestamp"), 1000044);
-    const char* native = session->Fg_getParameterName(h, 111);
-    ASSERT_NE(native, nullptr);
-    EXPECT_STREQ(native, "DPXA_Device1_Process0_AppletProperties_AppletUid") << "ascending byte order";
-    EXPECT_EQ(session->Fg_getParameterIdByName(h, native), -2070);
-
-    const ParameterInfoNode* root = session->Fg_getParameterInfo(h, 0);
+    const ParameterInfoNode* root = session->Fg_getParameterInfo(session.handle(), 0);
     ASSERT_STREQ(root->text, "Direct WEV Access");
-    const ParameterInfoNode* registers = root->olderRoot;
-    ASSERT_STREQ(registers->text, "Direct Register Access");
-    ASSERT_EQ(registers->u.category.childCount, 5);
-    struct Expected {
-        const char* text;
-        int32_t type;
-        uint64_t maximum;
-        int32_t access;
-    };
-    const Expected expected[] = {
-        {"Device1_Process0_Control_Enable (1)", PARAMETER_INFO_UINT32, 1, 7},
-        {"Device1_Process0_Status_Revision (12)", PARAMETER_INFO_UINT32, 4095, 1},
-        {"Device1_Process0_Control_Mode (32)", PARAMETER_INFO_UINT32, 4294967295u, 7},
-        {"Device1_Process0_Status_WideCounter (33)", PARAMETER_INFO_UINT64, 8589934591u, 7},
-        {"Device1_Process0_Status_Timestamp (64)", PARAMETER_INFO_UINT64, 18446744073709551615u, 1},
-    };
-    for (int32_t i = 0; i < 5; ++i) {
-        const ParameterInfoNode* node = registers->u.category.children[i];
-        EXPECT_STREQ(node->text, expected[i].text);
-        EXPECT_EQ(node->type, expected[i].type) << expected[i].text;
-        EXPECT_EQ(node->type == PARAMETER_INFO_UINT64 ? node->u.u64.maximum : node->u.u32.maximum, expected[i].maximum)
-            << expected[i].text;
-        EXPECT_EQ(node->access, expected[i].access) << expected[i].text;
-    }
-
     // The design's second top-level component is mirrored with its path.
     const ParameterInfoNode* diagnostics = childNamed(root, "Diagnostics");
     ASSERT_NE(diagnostics, nullptr);
@@ -203,43 +93,6 @@ TEST_F(Teslin, RegistersAndNativesWidenTheRegistryAndTheTree) {
     ASSERT_NE(offset, nullptr);
     EXPECT_EQ(offset->type, PARAMETER_INFO_INT32);
     EXPECT_EQ(offset->u.i32.minimum, -100);
-    const int32_t profileId = runtime.nativeId("Device1_Process0_Debug_Profile");
-    EXPECT_EQ(findParameterNode(root, profileId + 2000000), nullptr) << "arrays are not exposed";
-}
-
-TEST_F(Teslin, EventsAndTheOverflowAlias) {
-    AppletSession session(teslin());
-    ASSERT_TRUE(session.started());
-    FgApplet** h = session.handle();
-    EXPECT_EQ(session->Fg_getEventMask(h, "Device1_Process0_Overflow_Overflow"), 1u);
-    EXPECT_EQ(session->Fg_getEventMask(h, "FG_OVERFLOW_CAM0"), 1u);
-    EXPECT_STREQ(session->Fg_getEventName(h, 1), "FG_OVERFLOW_CAM0");
-    EXPECT_EQ(session->Fg_getEventMask(h, "Device1_Process0_Trigger_ImageTriggerLost"), 0u) << "kind 0";
-    EXPECT_EQ(session->Fg_getEventName(h, 2), nullptr);
-    EXPECT_EQ(session->Fg_getEventMask(h, "Device1_Process0_Acquisition_LineStart"), 4u);
-    EXPECT_STREQ(session->Fg_getEventName(h, 4), "Device1_Process0_Acquisition_LineStart");
-}
-
-TEST_F(Teslin, AnOverflowEventOfAnotherKindIsPublishedUnderTheAliasAlone) {
-    ExternalDesign design(variantDesign("overflow_other_kind.hap.txt"));
-    AppletSession session(teslin());
-    ASSERT_TRUE(session.started());
-    FgApplet** h = session.handle();
-    EXPECT_EQ(session->Fg_getEventMask(h, "FG_OVERFLOW_CAM0"), 2u);
-    EXPECT_EQ(session->Fg_getEventMask(h, "Device1_Process0_Overflow_Overflow"), 0u);
-    EXPECT_STREQ(session->Fg_getEventName(h, 2), "FG_OVERFLOW_CAM0");
-    EXPECT_EQ(session->Fg_getEventMask(h, "Device1_Process0_Acquisition_LineStart"), 1u);
-}
-
-TEST_F(Teslin, OnlyTheFirst64EventsAreRegistered) {
-    ExternalDesign design(variantDesign("many_events.hap.txt"));
-    AppletSession session(teslin());
-    ASSERT_TRUE(session.started());
-    FgApplet** h = session.handle();
-    EXPECT_EQ(session->Fg_getEventMask(h, "Device1_Process0_Events_Event63"), uint64_t{1} << 63);
-    EXPECT_STREQ(session->Fg_getEventName(h, uint64_t{1} << 63), "Device1_Process0_Events_Event63");
-    EXPECT_EQ(session->Fg_getEventMask(h, "Device1_Process0_Events_Event64"), 0u);
-    EXPECT_EQ(session->Fg_getEventMask(h, "FG_OVERFLOW_CAM0"), 1u);
 }
 
 TEST_F(Teslin, ADesignWithoutRegistersGivesAnEmptyRegisterCategory) {
@@ -377,104 +230,4 @@ TEST_F(Teslin, TreeSpotChecks) {
     ASSERT_NE(frequency, nullptr);
     EXPECT_EQ(frequency->u.dbl.maximum, 999.9999999999999);
 }
-
-TEST_F(Teslin, GenICamDescriptionIsWellFormedAndListsTheFeatures) {
-    AppletSession session(teslin());
-    ASSERT_TRUE(session.started());
-    uint64_t size = 0;
-    ASSERT_EQ(session->Fg_getParameterInfoXML(session.handle(), 0, nullptr, &size), 0);
-    std::vector<char> text(size);
-    ASSERT_EQ(session->Fg_getParameterInfoXML(session.handle(), 0, text.data(), &size), 0);
-    const std::string document(text.data());
-    xmlDocPtr doc = xmlReadMemory(document.data(), static_cast<int>(document.size()), "teslin.xml", nullptr,
-                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    EXPECT_NE(doc, nullptr) << "not well-formed";
-    xmlFreeDoc(doc);
-    for (const qoro::CatalogueRow& row : qoro::teslin::kCatalogue) {
-        if (!row.name) continue;
-        // The builder has no feature for 64-bit integers or arrays.
-        const bool written = row.type == PARAMETER_INFO_UINT32 || row.type == PARAMETER_INFO_DOUBLE ||
-                             row.type == PARAMETER_INFO_ENUMERATION || row.type == PARAMETER_INFO_STRING;
-        const std::string feature = std::string("<pFeature>") + row.name + "</pFeature>";
-        EXPECT_EQ(document.find(feature) != std::string::npos, written) << row.name;
-    }
-    EXPECT_NE(document.find("ModelName=\"Teslin\""), std::string::npos);
-}
-
-// ---- Info ----
-
-TEST(TeslinInfo, EveryQueryCode) {
-    const auto info = teslin()->Info;
-    struct Case {
-        int32_t query, arg1, arg2, result;
-    };
-    const Case fixed[] = {
-        {0x350, 0, 0, 0},      {0x410, 0, 0, 0},       {0x415, 0, 0, 1},       {0x700, 0, 0, 1},
-        {0x750, 0, 0, 1},      {0x760, 0, 0, 1},       {0x800, 0, 0, 0x30000}, {0x870, 0, 0, 0},
-        {0x880, 0, 0, 2648},   {0x890, 0, 0, 0},       {0xA00, 0, 0, 0},       {0xB00, 0, 0, 0},
-        {0xC00, 0, 0, 0},      {0xD00, 0, 0, 1},       {0x1200, 0, 0, 1},      {0x1210, 0, 0, 1},
-        {0x1210, 1, 0, -2070}, {0x1220, 0, 9, 1},      {0x1250, 2, 0, -2070},  {0x1230, 0, 0, 0},
-        {0x1230, 0, 1, -2070}, {0x1240, 1, 0, -2070},  {0x1260, 0, 5, 9},      {0x1260, 1, 0, -2070},
-        {0x1, 0, 0, -2130},    {0x1234, 0, 0, -2130},
-    };
-    for (const Case& c : fixed) EXPECT_EQ(info(c.query, c.arg1, c.arg2, nullptr, nullptr), c.result) << std::hex << c.query;
-
-    int64_t wide = -1;
-    EXPECT_EQ(info(0x900, 0, 0, &wide, nullptr), 0);
-    EXPECT_EQ(static_cast<uint64_t>(wide), 0xFFFFFFFF00000000u) << "exactly four bytes written";
-
-    struct Text {
-        int32_t query;
-        const char* expected;
-    };
-    const Text texts[] = {
-        {0x1000, "Corvane with 8 bit image processing (per color component), white balance, and lookup table for one "
-                 "Camera Link FULL configuration Bayer line scan camera (red/blue and green lines)."},
-        {0x1010, "Corvanes:Line"},
-        {0x1020, "class=standard,family=acquisition,type=single,sensortype=line,color=Bayer,interface=cl-full"},
-        {0x1050, "Teslin"},
-        {0x1060, "3.0.1.3"},
-        {0x1070, "3.0.1.3.20170807.033818"},
-        {0x413, qoro::teslin::kInfo.firstGuid},
-        {0x414, qoro::teslin::kInfo.secondGuid},
-    };
-    for (const Text& t : texts) {
-        void* data = nullptr;
-        EXPECT_EQ(info(t.query, 0, 0, nullptr, &data), 0);
-        ASSERT_NE(data, nullptr);
-        EXPECT_STREQ(static_cast<const char*>(data), t.expected) << std::hex << t.query;
-    }
-}
-
-TEST(TeslinInfo, SymbolLookUps) {
-    const auto info = teslin()->Info;
-    EXPECT_EQ(info(0x1100, 0, 0, nullptr, nullptr), -2070);
-    for (const qoro::InfoSymbol& s : qoro::teslin::kInfoSymbols)
-        EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>(s.symbol), nullptr), s.value) << s.symbol;
-    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("TRGINSOFTWARE"), nullptr), -1);
-    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("BlueRedLineFollowedByGreenLine"), nullptr), 11);
-    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("trginsrc_0"), nullptr), -2070);
-    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("FG_GRAY"), nullptr), -2070) << "not a symbol of Teslin";
-    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("GreenFollowedByRed"), nullptr), -2070) << "Ambrel's, not Teslin's";
-}
-
-TEST(TeslinInfo, IconIsA32By32PngOf2551Bytes) {
-    uint64_t size = 0;
-    void* icon = nullptr;
-    ASSERT_EQ(teslin()->Info(0x411, 0, 0, &size, &icon), 0);
-    ASSERT_EQ(size, 2551u);
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    ASSERT_NE(png_image_begin_read_from_memory(&image, icon, size), 0) << image.message;
-    EXPECT_EQ(image.width, 32u);
-    EXPECT_EQ(image.height, 32u);
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
-    EXPECT_NE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr), 0) << image.message;
-    void* data = nullptr;
-    EXPECT_EQ(teslin()->Info(0x411, 0, 0, nullptr, &data), 0);
-    EXPECT_EQ(data, icon) << "a null size output is skipped";
-}
-
 } // namespace

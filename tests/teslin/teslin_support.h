@@ -1,18 +1,13 @@
-// Teslin's library for the tests, and a design of the test data started as
-// the external "Teslin.hap" from a temporary working directory.
+// A design of the test data started as the external "Teslin.hap" from a
+// temporary working directory, beside Teslin's library (teslin_fixture.h).
 #pragma once
 
 #include <string>
 
-#include "applet_library.h"
 #include "external_design.h"
+#include "teslin_fixture.h"
 
 namespace qoro::test {
-
-inline const AppletLibrary& teslinLibrary() {
-    static AppletLibrary library(QORO_TESLIN_APPLET);
-    return library;
-}
 
 // While it lives, start-up reads "Teslin.hap": a copy of the given design
 // file (or no file at all for an empty path).

@@ -1,9 +1,9 @@
 // Wendap started on the simulated board, seen through its exports and the
-// runtime's journal: start-up, registry, events, description query,
-// description tree, XML and Info.
+// runtime's journal: a design variant at start-up, the description query and
+// the description tree. The start-up, the Info answers, the registry, the
+// events and the GenICam description every applet shows are the suites'
+// (tests/support/startup_suite.cpp, info_suite.cpp, registry_suite.cpp).
 #include <gtest/gtest.h>
-#include <libxml/parser.h>
-#include <png.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -14,14 +14,12 @@
 #include "sim/board_control.h"
 #include "sim/hostrt5_control.h"
 #include "wendap/applet_description.h"
-#include "wendap/info_constants.h"
 #include "startup_fixture.h"
 #include "wendap_support.h"
 
 using qoro::test::AppletSession;
 using qoro::test::designWithout;
 using qoro::test::ExternalDesign;
-using qoro::test::fakeBoard;
 using qoro::test::findParameterNode;
 using qoro::test::isHostAnswered;
 using qoro::test::wendapLibrary;
@@ -49,62 +47,6 @@ int32_t countCategories(const ParameterInfoNode* root) {
 
 // ---- start-up ----
 
-TEST_F(Wendap, FlagBitZeroRefusesBeforeTouchingTheRuntime) {
-    designrt_sim_resetCounters();
-    int32_t error = 0;
-    EXPECT_EQ(wendap()->Std_entry(fakeBoard(), &error, 1), nullptr);
-    EXPECT_EQ(error, -2070);
-    EXPECT_EQ(runtime.journalSize(), 0u);
-    EXPECT_EQ(designrt_sim_openCount(), 0);
-}
-
-TEST_F(Wendap, StartsWithItsImageTheHapNameAndTheFlags) {
-    AppletSession session(wendap(), fakeBoard(3), 2);
-    ASSERT_TRUE(session.started());
-    EXPECT_EQ(session.startError(), 0);
-    const auto inits = calls("Fg_InitHandleSlaveAware");
-    ASSERT_EQ(inits.size(), 1u);
-    EXPECT_STREQ(inits[0]->text, "Wendap.hap");
-    EXPECT_EQ(inits[0]->flags, 2u);
-
-    uint64_t size = 0;
-    void* image = nullptr;
-    EXPECT_EQ(wendap()->Info(0x412, 0, 0, &size, &image), 0);
-    EXPECT_EQ(size, 7462794u);
-    EXPECT_EQ(size, WENDAP_HAP_SIZE);
-    EXPECT_EQ(image, designrt_sim_lastImageAddress());
-    EXPECT_EQ(designrt_sim_lastImageSize(), 7462794u);
-}
-
-TEST_F(Wendap, ExternalDesignIsReadAsWendapHap) {
-    {
-        ExternalDesign design(WENDAP_DESIGN_FILE);
-        AppletSession session(wendap());
-        ASSERT_TRUE(session.started());
-        EXPECT_STREQ(designrt_sim_lastFileName(), "Wendap.hap");
-    }
-    {
-        ExternalDesign missing("");
-        AppletSession session(wendap());
-        EXPECT_FALSE(session.started());
-        EXPECT_EQ(session.startError(), -100);
-        EXPECT_EQ(runtime.liveHandles(), 0);
-    }
-}
-
-TEST_F(Wendap, StartUpResolvesThe78NativesInOrderAndNoCallFails) {
-    AppletSession session(wendap());
-    ASSERT_TRUE(session.started());
-    std::vector<std::string> looked;
-    for (const SimJournalEntry* e : calls("Fg_getParameterIdByName")) {
-        looked.emplace_back(e->text);
-        EXPECT_NE(e->result, 0) << e->text << " is in the design";
-    }
-    ASSERT_EQ(looked.size(), 78u);
-    for (std::size_t i = 0; i < looked.size(); ++i) EXPECT_EQ(looked[i], qoro::wendap::kNativeNames[i]) << i;
-    for (const SimJournalEntry* e : calls("Fg_setParameterWithType")) EXPECT_EQ(e->result, 0) << e->id;
-}
-
 TEST_F(Wendap, ADesignLackingTheSensorCorrectionSwitchStartsAndFailsItsSet) {
     ExternalDesign design(designWithout("lacking_tap_sorting.hap.txt", "TapSorting_Enable_SelectSource"));
     AppletSession session(wendap());
@@ -122,61 +64,6 @@ TEST_F(Wendap, ADesignLackingTheSensorCorrectionSwitchStartsAndFailsItsSet) {
 }
 
 // ---- registry and events ----
-
-TEST_F(Wendap, StandardParametersByIndexNameAndId) {
-    AppletSession session(wendap());
-    ASSERT_TRUE(session.started());
-    FgApplet** h = session.handle();
-    ASSERT_EQ(session->Fg_getNrOfParameter(h), 99);
-    int32_t index = 0;
-    for (const qoro::StandardParameter& p : qoro::wendap::kStandardParameters) {
-        EXPECT_STREQ(session->Fg_getParameterName(h, index), p.name);
-        EXPECT_EQ(session->Fg_getParameterId(h, index), p.id) << p.name;
-        EXPECT_EQ(session->Fg_getParameterIdByName(h, p.name), p.id) << p.name;
-        ++index;
-    }
-    EXPECT_STREQ(session->Fg_getParameterName(h, 23), "FG_SC");
-    EXPECT_STREQ(session->Fg_getParameterName(h, 98), "FG_CCSEL3");
-    EXPECT_EQ(session->Fg_getParameterName(h, 99), nullptr);
-    EXPECT_EQ(session->Fg_getParameterIdByName(h, "FG_SENSORWIDTH"), -2070);
-}
-
-TEST_F(Wendap, RegistersAndNativesWidenTheRegistryAndTheTree) {
-    ::setenv("QORO_ENABLE_DRA", "1", 1);
-    ::setenv("QORO_ENABLE_DPXA", "TRUE", 1);
-    AppletSession session(wendap());
-    ASSERT_TRUE(session.started());
-    FgApplet** h = session.handle();
-    // Four design registers; the design's parameters that are not arrays
-    // (all but the gray table and the debug profile).
-    const int32_t total = session->Fg_getNrOfParameter(h);
-    EXPECT_STREQ(session->Fg_getParameterName(h, 99), "DRA_Device1_Process0_Control_Enable");
-    EXPECT_EQ(session->Fg_getParameterId(h, 99), 1000040);
-    EXPECT_EQ(session->Fg_getParameterIdByName(h, "DRA_Device1_Process0_Status_Timestamp"), 1000044);
-    EXPECT_STREQ(session->Fg_getParameterName(h, 103), "DPXA_Device1_Process0_AppletProperties_AppletUid");
-    EXPECT_EQ(total, 99 + 4 + (78 - 1) + (10 - 1));
-
-    const ParameterInfoNode* root = session->Fg_getParameterInfo(h, 0);
-    ASSERT_STREQ(root->text, "Direct WEV Access");
-    const ParameterInfoNode* registers = root->olderRoot;
-    ASSERT_STREQ(registers->text, "Direct Register Access");
-    ASSERT_EQ(registers->u.category.childCount, 4);
-    EXPECT_EQ(registers->u.category.children[3]->access, 1) << "the read-only register";
-    const int32_t lutId = runtime.nativeId("Device1_Process0_LookupTable_LookupTable_LUTcontent");
-    EXPECT_EQ(findParameterNode(root, lutId + 2000000), nullptr) << "arrays are not exposed";
-}
-
-TEST_F(Wendap, OverflowEventAboveIndex31AndItsAlias) {
-    AppletSession session(wendap());
-    ASSERT_TRUE(session.started());
-    FgApplet** h = session.handle();
-    const uint64_t overflow = uint64_t{1} << 33;
-    EXPECT_EQ(session->Fg_getEventMask(h, "Device1_Process0_Overflow_Overflow"), overflow);
-    EXPECT_EQ(session->Fg_getEventMask(h, "FG_OVERFLOW_CAM0"), overflow);
-    EXPECT_STREQ(session->Fg_getEventName(h, overflow), "FG_OVERFLOW_CAM0");
-    EXPECT_EQ(session->Fg_getEventMask(h, "Device1_Process0_Trigger_ImageTriggerLost"), 0u) << "kind 0";
-    EXPECT_EQ(session->Fg_getEventMask(h, "Device1_Process0_Acquisition_Line06"), uint64_t{1} << 6);
-}
 
 // ---- the description query ----
 
@@ -239,98 +126,4 @@ TEST_F(Wendap, TreeCountsRootsAndSpotChecks) {
     ASSERT_NE(frequency, nullptr);
     EXPECT_EQ(frequency->u.dbl.maximum, 999.9999999999999);
 }
-
-TEST_F(Wendap, GenICamDescriptionIsWellFormed) {
-    AppletSession session(wendap());
-    ASSERT_TRUE(session.started());
-    uint64_t size = 0;
-    ASSERT_EQ(session->Fg_getParameterInfoXML(session.handle(), 0, nullptr, &size), 0);
-    std::vector<char> text(size);
-    ASSERT_EQ(session->Fg_getParameterInfoXML(session.handle(), 0, text.data(), &size), 0);
-    const std::string document(text.data());
-    xmlDocPtr doc = xmlReadMemory(document.data(), static_cast<int>(document.size()), "wendap.xml", nullptr,
-                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    EXPECT_NE(doc, nullptr) << "not well-formed";
-    xmlFreeDoc(doc);
-    EXPECT_NE(document.find("<pFeature>FG_SC</pFeature>"), std::string::npos);
-    EXPECT_NE(document.find("ModelName=\"Wendap\""), std::string::npos);
-}
-
-// ---- Info ----
-
-TEST(WendapInfo, EveryQueryCode) {
-    const auto info = wendap()->Info;
-    struct Case {
-        int32_t query, arg1, arg2, result;
-    };
-    const Case fixed[] = {
-        {0x350, 0, 0, 0},      {0x410, 0, 0, 0},       {0x415, 0, 0, 1},       {0x700, 0, 0, 1},
-        {0x750, 0, 0, 1},      {0x760, 0, 0, 1},       {0x800, 0, 0, 0x30000}, {0x870, 0, 0, 0},
-        {0x880, 0, 0, 2648},   {0x890, 0, 0, 0},       {0xA00, 0, 0, 0},       {0xB00, 0, 0, 0},
-        {0xC00, 0, 0, 0},      {0xD00, 0, 0, 1},       {0x1200, 0, 0, 1},      {0x1210, 0, 0, 1},
-        {0x1210, 1, 0, -2070}, {0x1220, 0, 9, 1},      {0x1250, 2, 0, -2070},  {0x1230, 0, 0, 0},
-        {0x1230, 0, 1, -2070}, {0x1240, 1, 0, -2070},  {0x1260, 0, 5, 2},      {0x1260, 1, 0, -2070},
-        {0x1080, 0, 0, -2130}, {0x1101, 0, 0, -2130},
-    };
-    for (const Case& c : fixed) EXPECT_EQ(info(c.query, c.arg1, c.arg2, nullptr, nullptr), c.result) << std::hex << c.query;
-
-    struct Text {
-        int32_t query;
-        const char* expected;
-    };
-    const Text texts[] = {
-        {0x1000, "Corvane with 8 bit image processing, shading correction, median noise filter, dead pixel "
-                 "interpolation and lookup table for one Camera Link FULL configuration grayscale line scan camera."},
-        {0x1010, "Corvanes:Line"},
-        {0x1020, "class=standard,family=acquisition,type=single,sensortype=line,color=gray,interface=cl-full"},
-        {0x1050, "Wendap"},
-        {0x1060, "3.0.2.3"},
-        {0x1070, "3.0.2.3.20170807.033927"},
-        {0x413, qoro::wendap::kInfo.firstGuid},
-        {0x414, qoro::wendap::kInfo.secondGuid},
-    };
-    for (const Text& t : texts) {
-        void* data = nullptr;
-        EXPECT_EQ(info(t.query, 0, 0, nullptr, &data), 0);
-        ASSERT_NE(data, nullptr);
-        EXPECT_STREQ(static_cast<const char*>(data), t.expected) << std::hex << t.query;
-    }
-    for (const char* guid : {qoro::wendap::kInfo.firstGuid, qoro::wendap::kInfo.secondGuid}) {
-        ASSERT_EQ(std::strlen(guid), 36u);
-        for (std::size_t i = 0; i < 36; ++i) {
-            const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
-            EXPECT_TRUE(dash ? guid[i] == '-' : std::strchr("0123456789abcdef", guid[i]) != nullptr) << guid;
-        }
-    }
-}
-
-TEST(WendapInfo, SymbolLookUps) {
-    const auto info = wendap()->Info;
-    EXPECT_EQ(info(0x1100, 0, 0, nullptr, nullptr), -2070);
-    for (const qoro::InfoSymbol& s : qoro::wendap::kInfoSymbols)
-        EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>(s.symbol), nullptr), s.value) << s.symbol;
-    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("FG_GRAY"), nullptr), 3);
-    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("TRGINSOFTWARE"), nullptr), -1);
-    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("fg_gray"), nullptr), -2070);
-    EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("FG_COL24"), nullptr), -2070) << "Teslin's, not Wendap's";
-}
-
-TEST(WendapInfo, IconIsA32By32RgbaPngOf2514Bytes) {
-    uint64_t size = 0;
-    void* icon = nullptr;
-    ASSERT_EQ(wendap()->Info(0x411, 0, 0, &size, &icon), 0);
-    ASSERT_EQ(size, 2514u);
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    ASSERT_NE(png_image_begin_read_from_memory(&image, icon, size), 0) << image.message;
-    EXPECT_EQ(image.width, 32u);
-    EXPECT_EQ(image.height, 32u);
-    EXPECT_NE(image.format & PNG_FORMAT_FLAG_ALPHA, 0u);
-    EXPECT_NE(image.format & PNG_FORMAT_FLAG_COLOR, 0u);
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
-    EXPECT_NE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr), 0) << image.message;
-}
-
 } // namespace

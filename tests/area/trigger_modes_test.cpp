@@ -1,5 +1,5 @@
-// Ambrel's trigger modes, states, routing, software trigger, input and
-// statistics through its exports, checked against the runtime's journal.
+// The area layer's trigger modes, states, routing, software trigger, input and
+// statistics through Ambrel's exports, checked against the runtime's journal.
 #include <cmath>
 #include <limits>
 #include <sstream>

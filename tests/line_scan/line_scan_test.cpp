@@ -1,6 +1,7 @@
-// Teslin's line-scan parameters through the exports: bounds and check
-// order, the values and order of the native writes, node access and
-// maxima, and what a failed write leaves behind.
+// The line-scan layer's parameters through the exports of Teslin, an
+// applet that takes them all: bounds and check order, the values and order
+// of the native writes, node access and maxima, and what a failed write
+// leaves behind (Teslin's own parameters are tested in tests/teslin/).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +10,6 @@
 #include <vector>
 
 #include "qoro/framework/standard_ids.h"
-#include "teslin/catalogue_table.h"
 #include "teslin_fixture.h"
 
 namespace qoro::test {
@@ -18,13 +18,12 @@ namespace {
 using Strings = std::vector<std::string>;
 constexpr int32_t kOk = 0;
 constexpr int32_t kRange = -6000;
-constexpr int32_t kStep = -7080;
 constexpr int32_t kInjected = -2030;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-using TeslinLineScan = TeslinParameters;
+using LineScan = TeslinParameters;
 
-TEST_F(TeslinLineScan, IntegerBoundsAndMappings) {
+TEST_F(LineScan, IntegerBoundsAndMappings) {
     struct Case {
         int32_t id;
         int32_t value;
@@ -63,15 +62,10 @@ TEST_F(TeslinLineScan, IntegerBoundsAndMappings) {
         {FG_CCSEL0, 8, kOk, "Trigger_Trigger_CC1output", 5},
         {FG_CCSEL2, 3, kRange, nullptr, 0},
         {FG_DIGIO_OUTPUT, 4, kRange, nullptr, 0},
-        {FG_SENSORREADOUT, 61, kRange, nullptr, 0},
-        {FG_SENSORWIDTH, 16385, kRange, nullptr, 0},
-        {FG_SENSORWIDTH, 31, kRange, nullptr, 0},
-        {FG_BAYERINIT, 14, kRange, nullptr, 0},
         {FG_IMGTRIGGER_ASYNC_HEIGHT, 7, kRange, nullptr, 0},
         {FG_IMGTRIGGER_ASYNC_HEIGHT, 16777217, kRange, nullptr, 0},
         {FG_IMGTRIGGERMODE, 1, kRange, nullptr, 0},
         {FG_LINETRIGGERMODE, 3, kRange, nullptr, 0},
-        {FG_SAMPLING_RATE, 0, kRange, nullptr, 0},
     };
     for (const Case& c : cases) {
         const int32_t before = getInt(c.id);
@@ -91,7 +85,7 @@ TEST_F(TeslinLineScan, IntegerBoundsAndMappings) {
     }
 }
 
-TEST_F(TeslinLineScan, DoubleBoundsRefuseNaNAndWriteType5) {
+TEST_F(LineScan, DoubleBoundsRefuseNaNAndWriteType5) {
     struct Case {
         int32_t id;
         double value;
@@ -109,10 +103,6 @@ TEST_F(TeslinLineScan, DoubleBoundsRefuseNaNAndWriteType5) {
         {FG_LINEEXPOSURE, 0.5119, kRange, nullptr},
         {FG_LINETRIGGERDELAY, 0.0, kOk, "Trigger_Trigger_Exsync2Delay"},
         {FG_LINETRIGGERDELAY, -0.001, kRange, nullptr},
-        {FG_SCALINGFACTOR_RED, 3.9990234375, kOk, "WhiteBalance_White_RedCoefficient"},
-        {FG_SCALINGFACTOR_BLUE, 0.0, kOk, "WhiteBalance_White_BlueCoefficient"},
-        {FG_SCALINGFACTOR_RED, 3.9991, kRange, nullptr},
-        {FG_SCALINGFACTOR_GREEN, -0.001, kRange, nullptr},
     };
     for (const Case& c : cases) {
         runtime.clearJournal();
@@ -125,9 +115,9 @@ TEST_F(TeslinLineScan, DoubleBoundsRefuseNaNAndWriteType5) {
             EXPECT_EQ(runtime.journalSize(), 0u) << c.id;
         }
     }
-    // NaN reaches no design value through any of the eight double setters.
+    // NaN reaches no design value through any of the five double setters.
     for (int32_t id : {FG_LINETRIGGERDEBOUNCING, FG_IMGTRIGGERDEBOUNCING, FG_LINEPERIODE, FG_LINEEXPOSURE,
-                       FG_LINETRIGGERDELAY, FG_SCALINGFACTOR_RED, FG_SCALINGFACTOR_BLUE, FG_SCALINGFACTOR_GREEN}) {
+                       FG_LINETRIGGERDELAY}) {
         runtime.clearJournal();
         EXPECT_EQ(setDouble(id, kNaN), kRange) << id;
         EXPECT_EQ(runtime.journalSize(), 0u) << id;
@@ -135,7 +125,7 @@ TEST_F(TeslinLineScan, DoubleBoundsRefuseNaNAndWriteType5) {
     }
 }
 
-TEST_F(TeslinLineScan, ExposureLimitFollowsModeAndPeriod) {
+TEST_F(LineScan, ExposureLimitFollowsModeAndPeriod) {
     ASSERT_EQ(setInt(FG_LINETRIGGERMODE, 1), kOk);
     ASSERT_EQ(setDouble(FG_LINEPERIODE, 100.0), kOk);
     EXPECT_EQ(nodeMaximumDouble(FG_LINEEXPOSURE), 100.0);
@@ -162,7 +152,7 @@ const int32_t kLineInputs[] = {FG_LINETRIGGERINSRC, FG_LINETRIGGERINPOLARITY, FG
 const int32_t kEncoder[] = {FG_SHAFTENCODERMODE, FG_SHAFTENCODERINSRC, FG_SHAFTENCODERLEADING,
                             FG_SHAFTENCODER_COMPENSATION_ENABLE, FG_SHAFTENCODER_COMPENSATION_COUNT};
 
-TEST_F(TeslinLineScan, LineTriggerModeWithTheEncoderOffAndOn) {
+TEST_F(LineScan, LineTriggerModeWithTheEncoderOffAndOn) {
     struct Mode {
         int32_t mode;
         int64_t native;
@@ -193,7 +183,7 @@ TEST_F(TeslinLineScan, LineTriggerModeWithTheEncoderOffAndOn) {
     for (int32_t id : kEncoder) EXPECT_EQ(nodeAccess(id), 7) << id;
 }
 
-TEST_F(TeslinLineScan, AFailedWriteRestoresTheValueAndKeepsEarlierEffects) {
+TEST_F(LineScan, AFailedWriteRestoresTheValueAndKeepsEarlierEffects) {
     ASSERT_EQ(setInt(FG_LINETRIGGERMODE, 2), kOk);
     runtime.failNativeWrite("Device1_Process0_Trigger_Trigger_LineTriggerMode", kInjected);
     EXPECT_EQ(setInt(FG_LINETRIGGERMODE, 1), kInjected);
@@ -201,25 +191,9 @@ TEST_F(TeslinLineScan, AFailedWriteRestoresTheValueAndKeepsEarlierEffects) {
     for (int32_t id : kLineInputs) EXPECT_EQ(nodeAccess(id), 1) << id;  // access changes stay
     EXPECT_EQ(nodeMaximumDouble(FG_LINEEXPOSURE), 1048.568);           // no after-step
     runtime.failNativeWrite("Device1_Process0_Trigger_Trigger_LineTriggerMode", 0);
-
-    // Sensor correction: the writes before the failure stay.
-    runtime.failNativeWrite("Device1_Process0_SensorCorrection_Buffer_Mult_ScaleFactor", kInjected);
-    runtime.clearJournal();
-    EXPECT_EQ(setInt(FG_SENSORREADOUT, 62), kInjected);
-    EXPECT_EQ(getInt(FG_SENSORREADOUT), 0);
-    EXPECT_EQ(native("Device1_Process0_SensorCorrection_SelectTapsAndSC_SelectSource"), 2);
-    EXPECT_FALSE(touched("Device1_Process0_SensorCorrection_SplitLine_LineLength"));
-    runtime.failNativeWrite("Device1_Process0_SensorCorrection_Buffer_Mult_ScaleFactor", 0);
-
-    // The width's maximum update does not follow a failed write.
-    runtime.failNativeWrite("Device1_Process0_LineMirrorX_Memory_Mem0_XLength", kInjected);
-    EXPECT_EQ(setInt(FG_WIDTH, 4096), kInjected);
-    EXPECT_EQ(getInt(FG_WIDTH), 8192);
-    EXPECT_EQ(native("Device1_Process0_Buffer_0_DRAM_A_0_XLength"), 4096);
-    EXPECT_EQ(nodeMaximum(FG_XOFFSET), 16384u - 8192u);
 }
 
-TEST_F(TeslinLineScan, ImageTriggerGeometryPerMode) {
+TEST_F(LineScan, ImageTriggerGeometryPerMode) {
     ASSERT_EQ(setInt(FG_SAMPLING_RATE, 2), kOk);
     ASSERT_EQ(setInt(FG_HEIGHT, 500), kOk);
     ASSERT_EQ(setInt(FG_YOFFSET, 7), kOk);
@@ -262,102 +236,14 @@ TEST_F(TeslinLineScan, ImageTriggerGeometryPerMode) {
     EXPECT_EQ(writes(), (Strings{"Trigger_Trigger_SoftwareTrgPulse=1", "Trigger_Trigger_SoftwareTrgPulse=1"}));
 }
 
-TEST_F(TeslinLineScan, SensorCorrection) {
-    struct Case {
-        int32_t mode;
-        int32_t width;
-        Strings writes;  // the nine natives, the order table as one text
-        std::string order;
-    };
-    const Case cases[] = {
-        {62, 8192, {"2", "205", "204", "2048", "10", "1640", "1638", "8200"}, "0246813579"},
-        {0, 8192, {"0", "2048", "2047", "2048", "1", "16384", "16384", "16384"}, "0123456789"},
-        {42, 32, {"1", "1", "0", "8", "8", "8", "8", "32"}, "0123456789"},
-        {53, 100, {"3", "13", "12", "25", "2", "104", "100", "104"}, "0123456789"},
-        {52, 16384, {"1", "512", "511", "4096", "8", "4096", "4096", "16384"}, "0246135789"},
-    };
-    const char* names[] = {"SelectTapsAndSC_SelectSource", "Buffer_TapWidthDiv8_Divisor",
-                           "Buffer_TapWidthDiv8Minus1_Value", "Buffer_Size_ImageWidth", "Buffer_Mult_ScaleFactor",
-                           "RemovePixel_NormalizedSubSensorWidth_Divisor", "RemovePixel_DummyPixel_from",
-                           "SplitLine_LineLength"};
-    for (const Case& c : cases) {
-        ASSERT_EQ(setInt(FG_SENSORWIDTH, c.width), kOk);
-        runtime.clearJournal();
-        ASSERT_EQ(setInt(FG_SENSORREADOUT, c.mode), kOk);
-        ASSERT_EQ(runtime.journalSize(), 18u);  // nine natives, the table in ten records
-        Strings expected;
-        for (int i = 0; i < 5; ++i) expected.push_back(std::string("SensorCorrection_") + names[i] + "=" + c.writes[i]);
-        std::string order;
-        for (size_t i = 5; i < 15; ++i) {
-            const SimJournalEntry* e = runtime.journalEntry(i);
-            EXPECT_EQ(e->type, FG_VALUE_TYPE_ELEMENT);
-            EXPECT_EQ(e->index, i - 5);
-            order += std::to_string(e->intValue);
-        }
-        EXPECT_EQ(order, c.order) << c.mode;
-        Strings w = writes();
-        w.erase(w.begin() + 5, w.begin() + 15);
-        for (int i = 5; i < 8; ++i) expected.push_back(std::string("SensorCorrection_") + names[i] + "=" + c.writes[i]);
-        EXPECT_EQ(w, expected) << c.mode << " " << c.width;
-    }
-}
-
-TEST_F(TeslinLineScan, SamplingRateWithTheHeightAtItsLimit) {
-    ASSERT_EQ(setInt(FG_SAMPLING_RATE, 1), kOk);
-    EXPECT_EQ(nodeMaximum(FG_HEIGHT), 65535u);
-    EXPECT_EQ(native("Device1_Process0_SelectFast_SelectSource"), 1);
-    ASSERT_EQ(setInt(FG_HEIGHT, 32768), kOk);
-    runtime.clearJournal();
-    EXPECT_EQ(setInt(FG_SAMPLING_RATE, 2), kRange);
-    EXPECT_EQ(getInt(FG_SAMPLING_RATE), 1);
-    EXPECT_TRUE(writes().empty());
-    ASSERT_EQ(setInt(FG_HEIGHT, 32767), kOk);
-    runtime.clearJournal();
-    ASSERT_EQ(setInt(FG_SAMPLING_RATE, 2), kOk);
-    const Strings w = writes();
-    ASSERT_FALSE(w.empty());
-    EXPECT_EQ(w.front(), "Buffer_0_DRAM_A_0_YLength=65534");
-    EXPECT_EQ(w.back(), "SelectFast_SelectSource=0");
-    EXPECT_EQ(nodeMaximum(FG_HEIGHT), 32767u);
-    EXPECT_EQ(setInt(FG_HEIGHT, 32768), kRange);
-    EXPECT_EQ(setInt(FG_HEIGHT, 7), kRange);
-}
-
-TEST_F(TeslinLineScan, RegionPartnersBayerAndDigitalOutput) {
-    runtime.clearJournal();
-    ASSERT_EQ(setInt(FG_WIDTH, 16384), kOk);
-    EXPECT_EQ(writes(), (Strings{"Buffer_0_DRAM_A_0_XLength=16384", "LineMirrorX_Memory_Mem0_XLength=2048",
-                                 "LineMirrorX_AddrGen_LineWidthMinus1_Value=2047"}));
-    EXPECT_EQ(nodeMaximum(FG_XOFFSET), 0u);
-    EXPECT_EQ(setInt(FG_XOFFSET, 16), kRange);
-    EXPECT_EQ(setInt(FG_XOFFSET, 8), kRange);  // range before step
-    ASSERT_EQ(setInt(FG_WIDTH, 8192), kOk);
-    EXPECT_EQ(setInt(FG_XOFFSET, 8), kStep);
-    EXPECT_EQ(setInt(FG_WIDTH, 8), kRange);
-    EXPECT_EQ(setInt(FG_WIDTH, 40), kStep);
-    ASSERT_EQ(setInt(FG_XOFFSET, 8192), kOk);
-    EXPECT_EQ(nodeMaximum(FG_WIDTH), 8192u);
-    EXPECT_EQ(setInt(FG_WIDTH, 8208), kRange);
-    EXPECT_EQ(setInt(FG_YOFFSET, 16777217), kRange);
-    EXPECT_EQ(setInt(FG_YOFFSET, 16777216), kOk);
-
-    runtime.clearJournal();
-    ASSERT_EQ(setInt(FG_BAYERINIT, 13), kOk);
-    EXPECT_EQ(writes(), (Strings{"DeBayerEnhanced_Interpolation_IsRB_Number=0",
-                                 "WhiteBalance_White_WhereAmI_Colour_InvX_Number=0",
-                                 "DeBayerEnhanced_Swap_IsBRthenGG_Value=0",
-                                 "WhiteBalance_White_WhereAmI_Colour_InvY_Number=1",
-                                 "DeBayerFast_Interpolation3x3_IsBCol_FirstR_Number=0",
-                                 "DeBayerFast_Interpolation5x5_IsBCol_FirstR_Number=0",
-                                 "DeBayerFast_Interpolation3x3_G_Line_FirstG_Number=1",
-                                 "DeBayerFast_Interpolation5x5_G_Line_FirstG_Number=1"}));
+TEST_F(LineScan, DigitalOutput) {
     runtime.clearJournal();
     ASSERT_EQ(setInt(FG_DIGIO_OUTPUT, 2), kOk);
     EXPECT_EQ(writes(), (Strings{"Trigger_SetOut3_Mode=0", "Trigger_SetOut7_Mode=1"}));
 }
 
-TEST_F(TeslinLineScan, StartUpLimitsAndAccess) {
-    // Grabber controlled, encoder off, free run, double sampling rate.
+TEST_F(LineScan, StartUpLimitsAndAccess) {
+    // Grabber controlled, encoder off, free run.
     for (int32_t id : kLineInputs) EXPECT_EQ(nodeAccess(id), 1) << id;
     for (int32_t id : kEncoder) EXPECT_EQ(nodeAccess(id), 1) << id;
     for (int32_t id : {FG_IMGTRIGGERINSRC, FG_IMGTRIGGERINPOLARITY, FG_IMGTRIGGERGATEDELAY, FG_IMGTRIGGERDEBOUNCING,
@@ -365,33 +251,6 @@ TEST_F(TeslinLineScan, StartUpLimitsAndAccess) {
         EXPECT_EQ(nodeAccess(id), 1) << id;
     EXPECT_EQ(nodeAccess(FG_LINEPERIODE), 7);
     EXPECT_EQ(nodeMaximumDouble(FG_LINEEXPOSURE), 200.0);
-    EXPECT_EQ(nodeMaximum(FG_HEIGHT), 32767u);
-    EXPECT_EQ(nodeMaximum(FG_XOFFSET), 8192u);
-    EXPECT_EQ(nodeMaximum(FG_WIDTH), 16384u);
-}
-
-// Every writable parameter of the description accepts the value its get
-// returns: numbers and enumerations here, the look-up-table values and the
-// file names (texts and records) in their own suites. Each on a fresh
-// start: a set may change what another get answers (the simulator's pixel
-// frequency rewrites the sequence that its line rate is read from).
-TEST_F(TeslinLineScan, EveryWritableRowAcceptsItsOwnValue) {
-    int checked = 0;
-    for (const CatalogueRow& row : qoro::teslin::kCatalogue) {
-        if (row.type == PARAMETER_INFO_CATEGORY || (row.access & PARAMETER_ACCESS_WRITE) == 0) continue;
-        session.reset();
-        runtime.reset();
-        session = std::make_unique<AppletSession>(teslinLibrary());
-        ASSERT_TRUE(session->started());
-        if (row.type == PARAMETER_INFO_DOUBLE) {
-            EXPECT_EQ(setDouble(row.id, getDouble(row.id)), kOk) << row.name;
-            ++checked;
-        } else if (row.type == PARAMETER_INFO_UINT32 || row.type == PARAMETER_INFO_ENUMERATION) {
-            EXPECT_EQ(setInt(row.id, getInt(row.id)), kOk) << row.name;
-            ++checked;
-        }
-    }
-    EXPECT_GT(checked, 60);
 }
 
 } // namespace

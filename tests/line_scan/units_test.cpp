@@ -1,7 +1,9 @@
-// Inner pieces of Teslin's line-scan handlers that the exports cannot
-// reach: an object without a host handle (a native write answers -12, so
-// -12 tells that a value passed its checks) and without description nodes
-// (the updaters and access changes must then change nothing and not fail).
+// Inner pieces of the line-scan layer's handlers that the exports cannot
+// reach, on an applet object of the layer (Teslin's; its own handlers are
+// tested in tests/teslin/): an object without a host handle (a native write
+// answers -12, so -12 tells that a value passed its checks) and without
+// description nodes (the updaters and access changes must then change
+// nothing and not fail).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,28 +20,15 @@ constexpr int kPassed = -12;
 constexpr int kNothingWritten = 0;  // accepted, or skipped, without a write
 
 // A value out of range is refused by its own setter; a stored partner out
-// of range is never written: the region refuses, the image-trigger
-// geometry stays as it is.
-TEST(TeslinUnits, StoredPartnersOutOfRangeAreNeverWritten) {
+// of range is never written: the image-trigger geometry stays as it is.
+TEST(LineScanUnits, StoredPartnersOutOfRangeAreNeverWritten) {
     qoro::teslin::FgWevWrapperImpl a;
-    auto& own = a.own;
     const struct {
         const char* what;
         std::function<void()> prepare;
         std::function<void()> call;
         int code;
     } cases[] = {
-        {"width beside an x offset past the line", [&] { a.shadow.xOffset = 20000; },
-         [&] { own.setWidth(16384, true); }, kRefused},
-        {"x offset beside a width past the line", [&] { a.shadow.width = 20000; },
-         [&] { own.setXOffset(0, true); }, kRefused},
-        {"sensor correction of width 0", [] {}, [&] { own.updateSensorCorrection(0, 0); }, kRefused},
-        {"sensor correction of width 16385", [] {}, [&] { own.updateSensorCorrection(0, 16385); }, kRefused},
-        {"sensor correction of an unknown mode", [] {}, [&] { own.updateSensorCorrection(61, 8192); }, kRefused},
-        {"x offset beside a negative width", [&] { a.shadow.width = -1024; },
-         [&] { own.setXOffset(16384, true); }, kRefused},
-        {"width beside a negative x offset", [&] { a.shadow.xOffset = -1024; },
-         [&] { own.setWidth(16384, true); }, kRefused},
         {"geometry of height 7", [] {}, [&] { a.imgTrigger.updateTriggerHeight(0, 7, 0); }, kNothingWritten},
         {"geometry of height 65536", [] {}, [&] { a.imgTrigger.updateTriggerHeight(0, 65536, 0); }, kNothingWritten},
         {"geometry of y offset 16777217", [] {},
@@ -70,7 +59,7 @@ TEST(TeslinUnits, StoredPartnersOutOfRangeAreNeverWritten) {
     }
 }
 
-TEST(TeslinUnits, MissingDescriptionNodesChangeNothing) {
+TEST(LineScanUnits, MissingDescriptionNodesChangeNothing) {
     qoro::teslin::FgWevWrapperImpl a;
     // The access changes come before the write, which fails for want of a
     // handle; the mode is put back.
@@ -79,9 +68,6 @@ TEST(TeslinUnits, MissingDescriptionNodesChangeNothing) {
     EXPECT_EQ(thrownCode([&] { a.imgTrigger.setImgTriggerMode(8, true); }), kPassed);
     EXPECT_EQ(thrownCode([&] { a.lineScan.setShaftEncoderOn(0, true); }), kPassed);
     a.lineScan.updateLineExposureMaximum();
-    a.own.updateHeightMaximum();
-    a.own.updateWidthMaximum();
-    a.own.updateXOffsetMaximum();
     EXPECT_EQ(a.findParameterInfoNode(qoro::FG_LINEEXPOSURE), nullptr) << "no node was inserted";
     EXPECT_EQ(a.findParameterInfoNode(qoro::FG_SHAFTENCODERON), nullptr);
 }

@@ -1,5 +1,6 @@
 // Ambrel started on the simulated board through its exports, with the
-// runtime's controls and journal: the fixture of its parameter tests.
+// runtime's controls and journal: the fixture of its parameter tests and
+// of the area layer's, which run through Ambrel's exports.
 #pragma once
 
 #include "ambrel/native_parameters.h"

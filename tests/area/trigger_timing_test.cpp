@@ -1,4 +1,4 @@
-// Ambrel's trigger timing through its exports: frame rate, pulse-form
+// The area layer's trigger timing through Ambrel's exports: frame rate, pulse-form
 // generators, dividers, pulse multiplication and the trigger queue, checked
 // against what reached the design in the runtime's journal.
 #include <cmath>

@@ -1,4 +1,4 @@
-// Ambrel's shading correction through the exports: the parameters, the
+// The area layer's shading correction through Ambrel's exports: the parameters, the
 // coefficients computed from reference images as the design received them,
 // and the hand-over through temporary files.
 #include "node_lookup.h"

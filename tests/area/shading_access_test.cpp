@@ -1,4 +1,4 @@
-// Ambrel's shading access exports: the calling protocol, the conversions
+// The area layer's shading access exports, on Ambrel: the calling protocol, the conversions
 // into the coefficient tables, the three-component line write, the
 // hand-over on giving up access, and handles the applet did not hand out.
 #include "shading_support.h"

@@ -1,4 +1,4 @@
-// Ambrel's look-up tables through the exports: the processing curve, the
+// The area layer's look-up tables through Ambrel's exports: the processing curve, the
 // processing setters, LUT values by element and block, and LUT files.
 #include "node_lookup.h"
 #include "ambrel_fixture.h"

@@ -1,4 +1,4 @@
-// Ambrel's shading tests share one Ambrel object per suite, whose Bayer
+// The shading tests share one Ambrel object per suite, whose Bayer
 // pattern each test starts from: R G / G B.
 #pragma once
 

@@ -1,0 +1,62 @@
+// Inner pieces of Teslin's own handlers that the exports cannot reach (the
+// line-scan layer's in tests/line_scan/): an object without a host handle
+// (a native write answers -12, so -12 tells that a value passed its checks)
+// and without description nodes (the updaters must then change nothing and
+// not fail).
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "thrown_code.h"
+#include "teslin/teslin_applet.h"
+
+namespace {
+
+using qoro::test::thrownCode;
+
+constexpr int kRefused = -6000;
+
+// A value out of range is refused by its own setter; a stored partner out
+// of range is never written: the region refuses.
+TEST(TeslinUnits, StoredPartnersOutOfRangeAreNeverWritten) {
+    qoro::teslin::FgWevWrapperImpl a;
+    auto& own = a.own;
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        std::function<void()> call;
+        int code;
+    } cases[] = {
+        {"width beside an x offset past the line", [&] { a.shadow.xOffset = 20000; },
+         [&] { own.setWidth(16384, true); }, kRefused},
+        {"x offset beside a width past the line", [&] { a.shadow.width = 20000; },
+         [&] { own.setXOffset(0, true); }, kRefused},
+        {"sensor correction of width 0", [] {}, [&] { own.updateSensorCorrection(0, 0); }, kRefused},
+        {"sensor correction of width 16385", [] {}, [&] { own.updateSensorCorrection(0, 16385); }, kRefused},
+        {"sensor correction of an unknown mode", [] {}, [&] { own.updateSensorCorrection(61, 8192); }, kRefused},
+        {"x offset beside a negative width", [&] { a.shadow.width = -1024; },
+         [&] { own.setXOffset(16384, true); }, kRefused},
+        {"width beside a negative x offset", [&] { a.shadow.xOffset = -1024; },
+         [&] { own.setWidth(16384, true); }, kRefused},
+    };
+    for (const auto& c : cases) {
+        a.shadow.xOffset = 0;
+        a.shadow.width = 8192;
+        a.shadow.yOffset = 0;
+        a.imageTrigger.imgTriggerMode = 0;
+        c.prepare();
+        EXPECT_EQ(thrownCode(c.call), c.code) << c.what;
+    }
+}
+
+TEST(TeslinUnits, MissingDescriptionNodesChangeNothing) {
+    qoro::teslin::FgWevWrapperImpl a;
+    a.own.updateHeightMaximum();
+    a.own.updateWidthMaximum();
+    a.own.updateXOffsetMaximum();
+    EXPECT_EQ(a.findParameterInfoNode(qoro::FG_HEIGHT), nullptr) << "no node was inserted";
+    EXPECT_EQ(a.findParameterInfoNode(qoro::FG_WIDTH), nullptr);
+    EXPECT_EQ(a.findParameterInfoNode(qoro::FG_XOFFSET), nullptr);
+}
+
+} // namespace
