@@ -8,7 +8,6 @@
 #include "qoro/area/image_select_status.h"
 #include "qoro/area/setter_contract.h"
 #include "qoro/framework/error_codes.h"
-#include "qoro/framework/parameter_walkers.h"
 #include "qoro/framework/standard_ids.h"
 
 namespace qoro::nortak {
@@ -45,7 +44,7 @@ area::CheckResult checkInteger(const SetterRow& row, int32_t value) {
 
 } // namespace
 
-FgWevWrapperImpl::FgWevWrapperImpl() : FgWevWrapperCommon(kDescription) {
+FgWevWrapperImpl::FgWevWrapperImpl() : TabledApplet(kDescription) {
     for (const SetterRow& row : kSetterRows) {
         if (row.intShadow)
             shadow.*row.intShadow = static_cast<int32_t>(row.initial);
@@ -100,20 +99,6 @@ void FgWevWrapperImpl::setRate(const SetterRow& row, double value, bool throwOnE
     });
 }
 
-// ---- start-up defaults and configuration keys, walked by the framework ----
-
-void FgWevWrapperImpl::applyDefaults() { applyDefaultValues(*this, kDispatchTable, kDescription.defaults); }
-
-bool FgWevWrapperImpl::saveParameters(Fg_ConfigFileParser& parser) {
-    // A key whose value cannot be read (the framerate the design holds)
-    // fails the whole save, so the file that was there stays.
-    return saveConfigKeys(*this, kDispatchTable, kDescription.configKeys, parser);
-}
-
-bool FgWevWrapperImpl::loadParameters(Fg_ConfigFileParser& parser) {
-    return loadConfigKeys(*this, kDispatchTable, kDescription.configKeys, kDescription.afterLoad, parser);
-}
-
 // ---- values computed from the design ----
 
 uint32_t FgWevWrapperImpl::fillLevel() {
@@ -160,16 +145,6 @@ void FgWevWrapperImpl::getNumberOfRams(void* out) {
     uint32_t count = 0;
     std::memcpy(&count, out, sizeof count);
     if (count != kExpectedRamModules) throw static_cast<int>(FG_HOST_RUNTIME_MISSING);
-}
-
-// ---- dispatch ----
-
-void FgWevWrapperImpl::dispatchSet(int32_t id, const void* value, uint32_t dmaPort, int32_t type) {
-    dispatchSetParameter(*this, kDispatchTable, id, value, dmaPort, type);
-}
-
-void FgWevWrapperImpl::dispatchGet(int32_t id, void* value, uint32_t dmaPort, int32_t type) {
-    dispatchGetParameter(*this, kDispatchTable, id, value, dmaPort, type);
 }
 
 } // namespace qoro::nortak

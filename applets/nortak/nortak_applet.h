@@ -9,20 +9,14 @@
 
 #include "nortak/native_parameters.h"
 #include "nortak/setter_table.h"
-#include "qoro/framework/fg_wev_wrapper_common.h"
+#include "qoro/framework/tabled_applet.h"
 #include "qoro/framework/native_access.h"
 
 namespace qoro::nortak {
 
-class FgWevWrapperImpl : public FgWevWrapperCommon {
+class FgWevWrapperImpl : public TabledApplet<FgWevWrapperImpl> {
 public:
     FgWevWrapperImpl();
-
-    void dispatchSet(int32_t id, const void* value, uint32_t dmaPort, int32_t type) override;
-    void dispatchGet(int32_t id, void* value, uint32_t dmaPort, int32_t type) override;
-    bool loadParameters(Fg_ConfigFileParser& parser) override;
-    bool saveParameters(Fg_ConfigFileParser& parser) override;
-    void applyDefaults() override;
 
     // ---- the one setter, over a row of the setter table ----
     void setInteger(const SetterRow& row, int32_t value, bool throwOnError);
