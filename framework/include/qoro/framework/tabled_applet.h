@@ -4,18 +4,18 @@
 // start-up defaults and its configuration save and load over the applet's
 // dispatch table and its description's defaults, configuration keys and
 // after-load values. The applet class keeps only its own handlers and
-// members.
+// members; the five operations are final.
 //
 // The dispatch table names the applet's handlers, so it is defined after
 // the class; the applet's table header names it for the class with one
-// function, found by argument-dependent lookup where the framework's
-// operations are instantiated:
+// function, found by argument-dependent lookup where the operations are
+// instantiated:
 //   constexpr const auto& dispatchTableOf(const FgWevWrapperImpl*) { return kDispatchTable; }
-// A file that creates or destroys the applet object (its class's source,
-// a test that builds one) includes that header; without it the build
-// stops with dispatchTableOf undeclared.
-// A set or get calls the row's handler straight from the table, as a
-// call on the applet's own table would.
+// The table is a constant known at compile time there, so a set or get
+// finds its row and calls the row's handler as a call on the applet's own
+// table does. A file that creates or destroys the applet object (its
+// class's source, a test that builds one) includes that header; without
+// it the build stops with dispatchTableOf undeclared.
 #pragma once
 
 #include <cstdint>
