@@ -1,8 +1,9 @@
 // Nortak's applet class: the shadow values of its 26 writable parameters,
 // the one setter that walks its setter table, the values it computes from
-// the design (fill level, camera status, RAM count), its defaults and its
-// configuration keys, over Nortak's constant tables. It has no look-up
-// tables, shading, camera simulator or trigger state.
+// the design (fill level, camera status, RAM count), over Nortak's constant
+// tables, which the framework walks for its dispatch, defaults and
+// configuration keys. It has no look-up tables, shading, camera simulator
+// or trigger state.
 #pragma once
 
 #include <cstdint>
