@@ -1,6 +1,7 @@
 # qoro_add_applet(<Name>
 #     CORE <static library holding the applet class and its tables>
-#     SOURCES <sources of the library itself: Std_entry and Info>
+#     CLASS <header of the applet class> <the class, qualified>
+#     INFO <header of the Info constants> <the constants, qualified>
 #     HAP <design file of our HAP format>  HAP_SIZE <bytes of the embedded image>
 #     NATIVES <header of the native table> <its X-macro>
 #     ICON <png file>  [ICON_SIZE <bytes the icon file must have>]
@@ -8,10 +9,15 @@
 #
 # Builds <Name>.so: the framework's exports, the applet's core, its entry
 # points and its embedded HAP image and icon. The library exports exactly
-# the 31 functions of the applet interface. The HAP image is packed (checked
-# and padded to HAP_SIZE) at build time and embedded with the icon through
-# an assembler file; the symbols <Name>_hapImage/_hapImageEnd and
-# <Name>_icon/_iconEnd mark them, and the code takes the sizes from them.
+# the 31 functions of the applet interface. The entry points are one
+# definition for every applet, framework/src/applet_entry.cpp.in, written
+# out for <Name> into <Name>_entry.cpp: Std_entry starts the applet class,
+# Info answers from the Info constants, the HAP image and the icon.
+#
+# The HAP image is packed (checked and padded to HAP_SIZE) at build time
+# and embedded with the icon through an assembler file; the symbols
+# <Name>_hapImage/_hapImageEnd and <Name>_icon/_iconEnd mark them, and the
+# entry points take the sizes from them.
 # The stated sizes are checked here, once: hap_pack fails on a design that
 # does not fit HAP_SIZE, and an icon of another size than ICON_SIZE stops
 # the configuration. The target carries both as properties QORO_HAP_SIZE
@@ -25,11 +31,16 @@
 # QORO_NATIVE_IN_DESIGN (qoro/framework/native_names.h), so a name the
 # design lacks stops the build, quoted in the error.
 function(qoro_add_applet NAME)
-  cmake_parse_arguments(A "NO_RUNTIME_RUNPATH" "CORE;HAP;HAP_SIZE;ICON;ICON_SIZE;OUTPUT_DIR" "SOURCES;NATIVES" ${ARGN})
-  list(LENGTH A_NATIVES natives_arguments)
-  if(NOT natives_arguments EQUAL 2)
-    message(FATAL_ERROR "${NAME}: NATIVES takes the native table's header and its X-macro")
-  endif()
+  cmake_parse_arguments(A "NO_RUNTIME_RUNPATH" "CORE;HAP;HAP_SIZE;ICON;ICON_SIZE;OUTPUT_DIR" "NATIVES;CLASS;INFO" ${ARGN})
+  set(NATIVES_takes "the native table's header and its X-macro")
+  set(CLASS_takes "the applet class's header and the class")
+  set(INFO_takes "the Info constants' header and the constants")
+  foreach(argument NATIVES CLASS INFO)
+    list(LENGTH A_${argument} count)
+    if(NOT count EQUAL 2)
+      message(FATAL_ERROR "${NAME}: ${argument} takes ${${argument}_takes}")
+    endif()
+  endforeach()
   file(SIZE ${A_ICON} icon_size)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${A_ICON})
   if(A_ICON_SIZE AND NOT icon_size EQUAL A_ICON_SIZE)
@@ -81,7 +92,14 @@ ${NAME}_iconEnd:
   set(check ${gen}/${NAME}_native_table_check.cpp)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/native_table_check.cpp.in ${check} @ONLY)
 
-  add_library(${NAME} SHARED ${A_SOURCES} ${asm} ${check} $<TARGET_OBJECTS:qoro_exports>)
+  list(GET A_CLASS 0 CLASS_HEADER)
+  list(GET A_CLASS 1 APPLET_CLASS)
+  list(GET A_INFO 0 INFO_HEADER)
+  list(GET A_INFO 1 INFO_CONSTANTS)
+  set(entry ${gen}/${NAME}_entry.cpp)
+  configure_file(${PROJECT_SOURCE_DIR}/framework/src/applet_entry.cpp.in ${entry} @ONLY)
+
+  add_library(${NAME} SHARED ${entry} ${asm} ${check} $<TARGET_OBJECTS:qoro_exports>)
   set_target_properties(${NAME} PROPERTIES
     PREFIX ""
     NO_SONAME ON

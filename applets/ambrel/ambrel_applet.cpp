@@ -2,7 +2,6 @@
 
 #include "ambrel/dispatch_table.h"
 #include "ambrel/enum_tables.h"
-#include "qoro/framework/parameter_walkers.h"
 #include "qoro/framework/standard_ids.h"
 
 namespace qoro::ambrel {
@@ -22,7 +21,7 @@ constexpr NativeRoles<area::LutNative> kLutRoles = nativeRolesIn(kNativeNames, a
 } // namespace
 
 FgWevWrapperImpl::FgWevWrapperImpl()
-    : AreaScanApplet(kDescription, kAreaScanRoles), bayer(*this, bayerShadow, shadow, shadow) {
+    : TabledApplet(kDescription, kAreaScanRoles), bayer(*this, bayerShadow, shadow, shadow) {
     image.rules = area::ImageFormatRules{kOutputFormatTable, kBitAlignmentTable, kYesNoTable,
                                          kCameraLinkTypeTable, kHeightPlusYOffsetLimit};
     image.offsetObserver = &bayer;
@@ -48,23 +47,5 @@ void FgWevWrapperImpl::bindFeatures() {
 }
 
 void FgWevWrapperImpl::initAppliedPattern() { bayer.appliedPattern = kInitialAppliedPattern; }
-
-void FgWevWrapperImpl::applyDefaults() { applyDefaultValues(*this, kDispatchTable, kDescription.defaults); }
-
-void FgWevWrapperImpl::dispatchSet(int32_t id, const void* value, uint32_t dmaPort, int32_t type) {
-    dispatchSetParameter(*this, kDispatchTable, id, value, dmaPort, type);
-}
-
-void FgWevWrapperImpl::dispatchGet(int32_t id, void* value, uint32_t dmaPort, int32_t type) {
-    dispatchGetParameter(*this, kDispatchTable, id, value, dmaPort, type);
-}
-
-bool FgWevWrapperImpl::loadParameters(Fg_ConfigFileParser& parser) {
-    return loadConfigKeys(*this, kDispatchTable, kDescription.configKeys, kDescription.afterLoad, parser);
-}
-
-bool FgWevWrapperImpl::saveParameters(Fg_ConfigFileParser& parser) {
-    return saveConfigKeys(*this, kDispatchTable, kDescription.configKeys, parser);
-}
 
 } // namespace qoro::ambrel

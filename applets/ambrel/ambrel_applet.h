@@ -11,22 +11,15 @@
 #include "qoro/area/area_scan_applet.h"
 #include "qoro/area/bayer_white_balance.h"
 #include "qoro/area/lut.h"
+#include "qoro/framework/tabled_applet.h"
 
 namespace qoro::ambrel {
 
-class FgWevWrapperImpl : public area::AreaScanApplet {
+class FgWevWrapperImpl : public TabledApplet<FgWevWrapperImpl, area::AreaScanApplet> {
 public:
     FgWevWrapperImpl();
 
-    void dispatchSet(int32_t id, const void* value, uint32_t dmaPort, int32_t type) override;
-    void dispatchGet(int32_t id, void* value, uint32_t dmaPort, int32_t type) override;
-    bool loadParameters(Fg_ConfigFileParser& parser) override;
-    bool saveParameters(Fg_ConfigFileParser& parser) override;
-
     int32_t nativeIdOf(Native native) const { return nativeId(static_cast<std::size_t>(native)); }
-
-    // The start-up defaults, through the setters in table order.
-    void applyDefaults() override;
 
     const area::BayerShadows& bayerShadows() const { return bayerShadow; }
     // The Bayer members the setters keep, for the stored-value bindings.

@@ -6,7 +6,6 @@
 #include "nortak/dispatch_table.h"
 #include "qoro/area/image_select_status.h"
 #include "qoro/framework/error_codes.h"
-#include "qoro/framework/parameter_walkers.h"
 #include "qoro/framework/standard_ids.h"
 
 namespace qoro::nortak {
@@ -27,7 +26,7 @@ void put(void* out, uint32_t value) { std::memcpy(out, &value, sizeof value); }
 
 } // namespace
 
-FgWevWrapperImpl::FgWevWrapperImpl() : FgWevWrapperCommon(kDescription) {
+FgWevWrapperImpl::FgWevWrapperImpl() : TabledApplet(kDescription) {
     for (const WritableParameter& p : kWritableParameters) {
         if (p.intShadow)
             shadow.*p.intShadow = static_cast<int32_t>(p.initial);
@@ -46,20 +45,6 @@ void FgWevWrapperImpl::setInteger(const WritableParameter& parameter, int32_t va
 void FgWevWrapperImpl::setRate(const WritableParameter& parameter, double value, bool throwOnError) {
     area::applySetterRow(*this, parameter.setter, [this](Native n) { return nativeIdOf(n); },
                          shadow.*parameter.doubleShadow, value, throwOnError);
-}
-
-// ---- start-up defaults and configuration keys, walked by the framework ----
-
-void FgWevWrapperImpl::applyDefaults() { applyDefaultValues(*this, kDispatchTable, kDescription.defaults); }
-
-bool FgWevWrapperImpl::saveParameters(Fg_ConfigFileParser& parser) {
-    // A key whose value cannot be read (the framerate the design holds)
-    // fails the whole save, so the file that was there stays.
-    return saveConfigKeys(*this, kDispatchTable, kDescription.configKeys, parser);
-}
-
-bool FgWevWrapperImpl::loadParameters(Fg_ConfigFileParser& parser) {
-    return loadConfigKeys(*this, kDispatchTable, kDescription.configKeys, kDescription.afterLoad, parser);
 }
 
 // ---- values computed from the design ----
@@ -108,16 +93,6 @@ void FgWevWrapperImpl::getNumberOfRams(void* out) {
     uint32_t count = 0;
     std::memcpy(&count, out, sizeof count);
     if (count != kExpectedRamModules) throw static_cast<int>(FG_HOST_RUNTIME_MISSING);
-}
-
-// ---- dispatch ----
-
-void FgWevWrapperImpl::dispatchSet(int32_t id, const void* value, uint32_t dmaPort, int32_t type) {
-    dispatchSetParameter(*this, kDispatchTable, id, value, dmaPort, type);
-}
-
-void FgWevWrapperImpl::dispatchGet(int32_t id, void* value, uint32_t dmaPort, int32_t type) {
-    dispatchGetParameter(*this, kDispatchTable, id, value, dmaPort, type);
 }
 
 } // namespace qoro::nortak

@@ -1,28 +1,23 @@
 // Nortak's applet class: the shadow values of its 26 writable parameters,
 // the one setter that walks its setter table, the values it computes from
-// the design (fill level, camera status, RAM count), its defaults and its
-// configuration keys, over Nortak's constant tables. It has no look-up
-// tables, shading, camera simulator or trigger state.
+// the design (fill level, camera status, RAM count), over Nortak's constant
+// tables, which the framework walks for its dispatch, defaults and
+// configuration keys. It has no look-up tables, shading, camera simulator
+// or trigger state.
 #pragma once
 
 #include <cstdint>
 
 #include "nortak/native_parameters.h"
 #include "nortak/setter_table.h"
-#include "qoro/framework/fg_wev_wrapper_common.h"
+#include "qoro/framework/tabled_applet.h"
 #include "qoro/framework/native_access.h"
 
 namespace qoro::nortak {
 
-class FgWevWrapperImpl : public FgWevWrapperCommon {
+class FgWevWrapperImpl : public TabledApplet<FgWevWrapperImpl> {
 public:
     FgWevWrapperImpl();
-
-    void dispatchSet(int32_t id, const void* value, uint32_t dmaPort, int32_t type) override;
-    void dispatchGet(int32_t id, void* value, uint32_t dmaPort, int32_t type) override;
-    bool loadParameters(Fg_ConfigFileParser& parser) override;
-    bool saveParameters(Fg_ConfigFileParser& parser) override;
-    void applyDefaults() override;
 
     // ---- the one setter, over a row of the setter table ----
     void setInteger(const WritableParameter& parameter, int32_t value, bool throwOnError);

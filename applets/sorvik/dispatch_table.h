@@ -163,4 +163,7 @@ static_assert(isSortedById(dispatch_rows::kRows), "dispatch rows must be sorted 
 inline constexpr auto kDispatchTable = makeDispatchTable(dispatch_rows::kRows);
 static_assert(kDispatchTable.multiplier != 0, "no collision-free index for the dispatch rows");
 
+// The table the framework walks for this applet (qoro/framework/tabled_applet.h).
+constexpr const auto& dispatchTableOf(const FgWevWrapperImpl*) { return kDispatchTable; }
+
 } // namespace qoro::sorvik

@@ -1,6 +1,5 @@
 #include "sorvik/sorvik_applet.h"
 
-#include "qoro/framework/parameter_walkers.h"
 #include "sorvik/dispatch_table.h"
 #include "sorvik/enum_tables.h"
 
@@ -20,7 +19,7 @@ constexpr NativeRoles<DeadPixelNative> kDeadPixelRoles = nativeRolesIn(kNativeNa
 
 } // namespace
 
-FgWevWrapperImpl::FgWevWrapperImpl() : AreaScanApplet(kDescription, kAreaScanRoles) {
+FgWevWrapperImpl::FgWevWrapperImpl() : TabledApplet(kDescription, kAreaScanRoles) {
     shadow.format = area::kFormatGray;
     image.rules = area::ImageFormatRules{kOutputFormatTable, kBitAlignmentTable, kYesNoTable,
                                          kCameraLinkTypeTable, kHeightPlusYOffsetLimit};
@@ -41,24 +40,6 @@ void FgWevWrapperImpl::bindFeatures() {
     lut.bind(kLutRoles);
     gray.bind(kGrayRoles);
     deadPixels.bind(kDeadPixelRoles);
-}
-
-void FgWevWrapperImpl::applyDefaults() { applyDefaultValues(*this, kDispatchTable, kDescription.defaults); }
-
-void FgWevWrapperImpl::dispatchSet(int32_t id, const void* value, uint32_t dmaPort, int32_t type) {
-    dispatchSetParameter(*this, kDispatchTable, id, value, dmaPort, type);
-}
-
-void FgWevWrapperImpl::dispatchGet(int32_t id, void* value, uint32_t dmaPort, int32_t type) {
-    dispatchGetParameter(*this, kDispatchTable, id, value, dmaPort, type);
-}
-
-bool FgWevWrapperImpl::loadParameters(Fg_ConfigFileParser& parser) {
-    return loadConfigKeys(*this, kDispatchTable, kDescription.configKeys, kDescription.afterLoad, parser);
-}
-
-bool FgWevWrapperImpl::saveParameters(Fg_ConfigFileParser& parser) {
-    return saveConfigKeys(*this, kDispatchTable, kDescription.configKeys, parser);
 }
 
 } // namespace qoro::sorvik

@@ -10,22 +10,17 @@
 #include "qoro/area/area_scan_applet.h"
 #include "qoro/area/gray_processing.h"
 #include "qoro/area/lut.h"
+#include "qoro/framework/tabled_applet.h"
 #include "sorvik/applet_description.h"
 #include "sorvik/dead_pixel_shading.h"
 #include "sorvik/native_parameters.h"
 
 namespace qoro::sorvik {
 
-class FgWevWrapperImpl : public area::AreaScanApplet {
+class FgWevWrapperImpl : public TabledApplet<FgWevWrapperImpl, area::AreaScanApplet> {
 public:
     FgWevWrapperImpl();
 
-    void dispatchSet(int32_t id, const void* value, uint32_t dmaPort, int32_t type) override;
-    void dispatchGet(int32_t id, void* value, uint32_t dmaPort, int32_t type) override;
-    bool loadParameters(Fg_ConfigFileParser& parser) override;
-    bool saveParameters(Fg_ConfigFileParser& parser) override;
-    // The start-up defaults, through the setters in table order.
-    void applyDefaults() override;
     // The gray line write: one component, the fixed-pattern-noise mark.
     int32_t shadWriteActLine(ShadingHandle* handle, int32_t line) override {
         return deadPixels.writeActLine(handle, line);

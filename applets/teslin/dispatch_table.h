@@ -170,4 +170,7 @@ inline constexpr DispatchRow<A> kRows[] = {
 inline constexpr auto kDispatchTable = makeDispatchTable(dispatch_rows::kRows);
 static_assert(kDispatchTable.multiplier != 0, "dispatch ids must be distinct");
 
+// The table the framework walks for this applet (qoro/framework/tabled_applet.h).
+constexpr const auto& dispatchTableOf(const FgWevWrapperImpl*) { return kDispatchTable; }
+
 } // namespace qoro::teslin

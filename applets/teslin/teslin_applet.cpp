@@ -1,6 +1,5 @@
 #include "teslin/teslin_applet.h"
 
-#include "qoro/framework/parameter_walkers.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/default_rows.h"
 #include "qoro/line_scan/line_scan_roles.h"
@@ -29,7 +28,7 @@ TeslinAreaShadows::TeslinAreaShadows() {
 }
 
 FgWevWrapperImpl::FgWevWrapperImpl()
-    : FgWevWrapperCommon(kDescription),
+    : TabledApplet(kDescription),
       image(*this, shadow),
       cameraSimulator(*this, shadow, simulator),
       imageSelect(*this, shadow, shadow),
@@ -62,24 +61,6 @@ void FgWevWrapperImpl::initRuntimeState() {
     } catch (...) {
         // Start-up goes on with the defaults.
     }
-}
-
-void FgWevWrapperImpl::applyDefaults() { applyDefaultValues(*this, kDispatchTable, kDescription.defaults); }
-
-void FgWevWrapperImpl::dispatchSet(int32_t id, const void* value, uint32_t dmaPort, int32_t type) {
-    dispatchSetParameter(*this, kDispatchTable, id, value, dmaPort, type);
-}
-
-void FgWevWrapperImpl::dispatchGet(int32_t id, void* value, uint32_t dmaPort, int32_t type) {
-    dispatchGetParameter(*this, kDispatchTable, id, value, dmaPort, type);
-}
-
-bool FgWevWrapperImpl::loadParameters(Fg_ConfigFileParser& parser) {
-    return loadConfigKeys(*this, kDispatchTable, kDescription.configKeys, kDescription.afterLoad, parser);
-}
-
-bool FgWevWrapperImpl::saveParameters(Fg_ConfigFileParser& parser) {
-    return saveConfigKeys(*this, kDispatchTable, kDescription.configKeys, parser);
 }
 
 } // namespace qoro::teslin

@@ -14,7 +14,7 @@
 #include "qoro/area/image_select_status.h"
 #include "qoro/area/lut.h"
 #include "qoro/area/shadows.h"
-#include "qoro/framework/fg_wev_wrapper_common.h"
+#include "qoro/framework/tabled_applet.h"
 #include "qoro/line_scan/image_trigger.h"
 #include "qoro/line_scan/line_scan.h"
 #include "qoro/line_scan/shadows.h"
@@ -32,7 +32,7 @@ struct TeslinAreaShadows : area::ImageShadows,
     TeslinAreaShadows();
 };
 
-class FgWevWrapperImpl : public FgWevWrapperCommon {
+class FgWevWrapperImpl : public TabledApplet<FgWevWrapperImpl> {
 public:
     // Working values of the camera simulator after the post-initialisation.
     static constexpr int32_t kSimulatorWorkingWidth = 16384;
@@ -40,19 +40,12 @@ public:
 
     FgWevWrapperImpl();
 
-    void dispatchSet(int32_t id, const void* value, uint32_t dmaPort, int32_t type) override;
-    void dispatchGet(int32_t id, void* value, uint32_t dmaPort, int32_t type) override;
-    bool loadParameters(Fg_ConfigFileParser& parser) override;
-    bool saveParameters(Fg_ConfigFileParser& parser) override;
-
     // Resolves the native ids, then binds the shared features to them by
     // the roles matched in the native table at compile time.
     void resolveNativeParameterIds() override;
     // The simulator's working geometry, pixel-clock limit and cached frame
     // rate, and the pixel frequency's description maximum.
     void initRuntimeState() override;
-    // The start-up defaults, in table order, through the dispatch's setters.
-    void applyDefaults() override;
 
     int32_t nativeIdOf(Native native) const { return nativeId(static_cast<std::size_t>(native)); }
     // The shared features' shadow values, for the stored-value bindings of

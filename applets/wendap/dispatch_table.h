@@ -149,4 +149,7 @@ static_assert(std::size(kRows) == 100, "99 standard parameters and the descripti
 inline constexpr auto kDispatchTable = makeDispatchTable(dispatch_rows::kRows);
 static_assert(kDispatchTable.multiplier != 0, "dispatch ids must be distinct");
 
+// The table the framework walks for this applet (qoro/framework/tabled_applet.h).
+constexpr const auto& dispatchTableOf(const FgWevWrapperImpl*) { return kDispatchTable; }
+
 } // namespace qoro::wendap

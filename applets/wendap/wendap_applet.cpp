@@ -3,7 +3,6 @@
 #include "qoro/area/node_limits.h"
 #include "qoro/area/setter_contract.h"
 #include "qoro/framework/native_access.h"
-#include "qoro/framework/parameter_walkers.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/default_rows.h"
 #include "qoro/line_scan/line_scan_roles.h"
@@ -37,7 +36,7 @@ WendapAreaShadows::WendapAreaShadows() {
 }
 
 FgWevWrapperImpl::FgWevWrapperImpl()
-    : FgWevWrapperCommon(kDescription),
+    : TabledApplet(kDescription),
       image(*this, shadow),
       cameraSimulator(*this, shadow, simulator),
       imageSelect(*this, shadow, shadow),
@@ -70,24 +69,6 @@ void FgWevWrapperImpl::initRuntimeState() {
     } catch (...) {
         // Start-up goes on with the defaults.
     }
-}
-
-void FgWevWrapperImpl::applyDefaults() { applyDefaultValues(*this, kDispatchTable, kDescription.defaults); }
-
-void FgWevWrapperImpl::dispatchSet(int32_t id, const void* value, uint32_t dmaPort, int32_t type) {
-    dispatchSetParameter(*this, kDispatchTable, id, value, dmaPort, type);
-}
-
-void FgWevWrapperImpl::dispatchGet(int32_t id, void* value, uint32_t dmaPort, int32_t type) {
-    dispatchGetParameter(*this, kDispatchTable, id, value, dmaPort, type);
-}
-
-bool FgWevWrapperImpl::loadParameters(Fg_ConfigFileParser& parser) {
-    return loadConfigKeys(*this, kDispatchTable, kDescription.configKeys, kDescription.afterLoad, parser);
-}
-
-bool FgWevWrapperImpl::saveParameters(Fg_ConfigFileParser& parser) {
-    return saveConfigKeys(*this, kDispatchTable, kDescription.configKeys, parser);
 }
 
 void FgWevWrapperImpl::write(Native native, uint32_t value) {

@@ -7,6 +7,7 @@
 
 #include "thrown_code.h"
 #include "ambrel/ambrel_applet.h"
+#include "ambrel/dispatch_table.h"
 #include "qoro/area/bayer_white_balance.h"
 #include "qoro/area/image_format.h"
 

@@ -522,6 +522,28 @@ Breaches appletsNamingOthers(const SourceTree& tree) {
     return breaches;
 }
 
+Breaches appletsRepeatingTheFramework(const SourceTree& tree) {
+    static const char* const kFrameworkNames[] = {"dispatchSet",    "dispatchGet",   "loadParameters",
+                                                  "saveParameters", "applyDefaults", "Std_entry"};
+    Breaches breaches;
+    for (const auto& [path, text] : tree) {
+        const std::optional<Unit> unit = unitOf(path);
+        if (!unit || unit->rank != kAppletRank) continue;
+        if (fs::path(path).filename() == "entry.cpp")
+            breaches.push_back(where(path, 1) + "an applet's own entry points");
+        for (const char* name : kFrameworkNames) {
+            const std::size_t length = std::char_traits<char>::length(name);
+            for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+                const bool wordStart = at == 0 || !isWordChar(text[at - 1]);
+                const bool wordEnd = at + length == text.size() || !isWordChar(text[at + length]);
+                if (wordStart && wordEnd)
+                    breaches.push_back(where(path, lineAt(text, at)) + "names " + name + ", the framework's");
+            }
+        }
+    }
+    return breaches;
+}
+
 Breaches sharedTextsWrittenTwice(const SourceTree& tree, const std::set<std::string>& parameters,
                                  const std::vector<SharedText>& shared) {
     std::map<std::string, std::vector<NamedRow>> rowsOf;  // by file

@@ -55,6 +55,13 @@ Breaches bareIds(const SourceTree& tree);
 // comments and CMake files included.
 Breaches appletsNamingOthers(const SourceTree& tree);
 
+// Files of the applets' folders that carry out what the framework does for
+// every applet over its tables: one that names an operation the framework
+// walks the tables for (dispatchSet, dispatchGet, loadParameters,
+// saveParameters, applyDefaults) or an entry point (Std_entry), comments
+// and CMake files included, and an entry.cpp.
+Breaches appletsRepeatingTheFramework(const SourceTree& tree);
+
 // A text several applets show alike for one parameter they share: its
 // description, or the parent path or display text of its description-tree
 // node (a node alike in every field); the parameter's name, the text and

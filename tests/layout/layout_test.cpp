@@ -2,8 +2,10 @@
 // layout_rules.h): the layers include only downwards and no applet reads
 // another's folder or names its targets, nothing on the applet side
 // (framework/, area_layer/, line_scan_layer/, applets/) includes a file of
-// the simulated board stack, no table gives an id as a bare number, and
-// every record of the board interfaces is declared in its header alone.
+// the simulated board stack, no table gives an id as a bare number, no
+// applet carries out what the framework does over its tables (dispatch,
+// defaults, configuration keys, entry points), and every record of the
+// board interfaces is declared in its header alone.
 // Each rule runs on the real tree and on small trees that break it.
 #include <gtest/gtest.h>
 
@@ -87,6 +89,7 @@ const Rule kRules[] = {
     {"no simulation on the applet side", &qoro::layout::simulationIncludes},
     {"no bare ids", &qoro::layout::bareIds},
     {"no applet names another", &qoro::layout::appletsNamingOthers},
+    {"the framework walks the tables", &qoro::layout::appletsRepeatingTheFramework},
 };
 
 std::string joined(const Breaches& breaches) {
@@ -223,6 +226,17 @@ TEST(Layout, EachBrokenRuleIsFound) {
         {"an applet names another in a comment", "applets/wendap/wendap_applet.h",
          "// Like Teslin, not an area-scan applet.\n",
          {{"no applet names another", "applets/wendap/wendap_applet.h:1: names applet teslin"}}},
+        {"an applet hands its table back to the framework", "applets/wendap/wendap_applet.cpp",
+         "void FgWevWrapperImpl::dispatchSet(int32_t id, const void* v, uint32_t p, int32_t t) {\n"
+         "    dispatchSetParameter(*this, kDispatchTable, id, v, p, t);\n}\n"
+         "// the defaults (applyDefaults) run at start-up\n",
+         {{"the framework walks the tables", "applets/wendap/wendap_applet.cpp:1: names dispatchSet, the framework's"},
+          {"the framework walks the tables",
+           "applets/wendap/wendap_applet.cpp:4: names applyDefaults, the framework's"}}},
+        {"an applet's own entry points", "applets/wendap/entry.cpp",
+         "extern \"C\" FgApplet* Std_entry(void* board, int32_t* error, uint32_t flags);\n",
+         {{"the framework walks the tables", "applets/wendap/entry.cpp:1: an applet's own entry points"},
+          {"the framework walks the tables", "applets/wendap/entry.cpp:1: names Std_entry, the framework's"}}},
     };
     for (const Case& c : cases) {
         SourceTree tree = cleanTree();
@@ -267,6 +281,8 @@ TEST(Layout, TheRealTreeWithOneBreachFails) {
         {"framework/include/qoro/common/default_rows.h", "defaultInt(FG_TIMEOUT,", "defaultInt(200,", "no bare ids"},
         {"framework/include/qoro/common/dispatch_rows.h", "hostAnsweredRow<A>(FG_DMA_PORT)",
          "hostAnsweredRow<A>(5)", "no bare ids"},
+        {"applets/ambrel/ambrel_applet.h", "    FgWevWrapperImpl();",
+         "    FgWevWrapperImpl();\n    void applyDefaults() override;", "the framework walks the tables"},
     };
     for (const Case& c : cases) {
         SourceTree tree = real;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "thrown_code.h"
+#include "wendap/dispatch_table.h"
 #include "wendap/wendap_applet.h"
 
 namespace {

@@ -33,7 +33,8 @@ public:
     explicit FgWevWrapperCommon(const AppletDescription& description);
     ~FgWevWrapperCommon() noexcept(false) override;
 
-    // ---- the applet's own parts ----
+    // ---- the applet's own parts: an applet class deriving from
+    // TabledApplet (tabled_applet.h) has them carried out over its tables ----
 
     // Carries out a set of a standard parameter; throws an int code on
     // failure. Called under the applet lock.

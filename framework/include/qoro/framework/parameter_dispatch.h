@@ -1,9 +1,10 @@
 // The get and set dispatch of standard parameters, walked over an applet's
 // constant table.
 //
-// Each applet keeps one sorted constexpr array of DispatchRow<Applet>; its
-// dispatchSet/dispatchGet overrides hand that array to dispatchSetParameter
-// and dispatchGetParameter. A row holds
+// Each applet keeps one sorted constexpr array of DispatchRow<Applet>; the
+// framework's dispatchSet/dispatchGet of the applet's class (TabledApplet,
+// tabled_applet.h) hand that array to dispatchSetParameter and
+// dispatchGetParameter. A row holds
 //   - the parameter id,
 //   - the value kind: how the caller's buffer is read on set and written on
 //     get, whatever type code the caller passed,

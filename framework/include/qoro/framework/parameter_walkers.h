@@ -1,8 +1,9 @@
 // The walks over an applet's defaults and configuration keys, beside the
 // dispatch they use. Each finds a parameter's dispatch row by id and calls
 // the row's bindings directly: no DMA-port check, setters with
-// throwOnError clear. An applet's applyDefaults, saveParameters and
-// loadParameters are one call each, on its description's tables.
+// throwOnError clear. The framework's applyDefaults, saveParameters and
+// loadParameters of an applet (TabledApplet, tabled_applet.h) are one call
+// each, on its dispatch table and its description's tables.
 //
 // - applyDefaultValues: each default through its setter, in table order,
 //   always to the end of the table; failures leave the setter's old value.
