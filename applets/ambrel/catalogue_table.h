@@ -10,7 +10,7 @@
 #include "ambrel/enum_tables.h"
 #include "ambrel/registry_table.h"
 #include "qoro/area/catalogue_rows.h"
-#include "qoro/common/catalogue_rows.h"
+#include "qoro/common/records.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 

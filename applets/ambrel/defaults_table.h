@@ -13,7 +13,7 @@
 
 #include "ambrel/enum_tables.h"
 #include "qoro/area/default_rows.h"
-#include "qoro/common/default_rows.h"
+#include "qoro/common/records.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 

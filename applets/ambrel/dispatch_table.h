@@ -8,7 +8,7 @@
 
 #include "ambrel/ambrel_applet.h"
 #include "qoro/area/dispatch_rows.h"
-#include "qoro/common/dispatch_rows.h"
+#include "qoro/common/records.h"
 #include "qoro/framework/parameter_dispatch.h"
 #include "qoro/framework/standard_ids.h"
 

@@ -9,7 +9,7 @@
 
 #include "nortak/enum_tables.h"
 #include "nortak/registry_table.h"
-#include "qoro/common/catalogue_rows.h"
+#include "qoro/common/records.h"
 #include "qoro/framework/applet_tables.h"
 
 namespace qoro::nortak {

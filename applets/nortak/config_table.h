@@ -8,7 +8,7 @@
 #pragma once
 
 #include "nortak/registry_table.h"
-#include "qoro/common/config_key_rows.h"
+#include "qoro/common/records.h"
 #include "qoro/framework/applet_tables.h"
 
 namespace qoro::nortak {

@@ -12,7 +12,7 @@
 
 #include "nortak/registry_table.h"
 #include "nortak/setter_table.h"
-#include "qoro/common/default_rows.h"
+#include "qoro/common/records.h"
 #include "qoro/framework/applet_tables.h"
 
 namespace qoro::nortak {

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "nortak/nortak_applet.h"
-#include "qoro/common/dispatch_rows.h"
+#include "qoro/common/records.h"
 #include "qoro/framework/parameter_dispatch.h"
 #include "qoro/framework/standard_ids.h"
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "qoro/common/registry_rows.h"
+#include "qoro/common/records.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 

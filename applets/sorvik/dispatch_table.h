@@ -7,7 +7,7 @@
 #pragma once
 
 #include "qoro/area/dispatch_rows.h"
-#include "qoro/common/dispatch_rows.h"
+#include "qoro/common/records.h"
 #include "qoro/framework/parameter_dispatch.h"
 #include "qoro/framework/standard_ids.h"
 #include "sorvik/sorvik_applet.h"

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "qoro/area/registry_rows.h"
-#include "qoro/common/registry_rows.h"
+#include "qoro/common/records.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/registry_rows.h"

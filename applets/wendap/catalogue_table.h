@@ -9,7 +9,7 @@
 #pragma once
 
 #include "qoro/area/catalogue_rows.h"
-#include "qoro/common/catalogue_rows.h"
+#include "qoro/common/records.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/catalogue_rows.h"

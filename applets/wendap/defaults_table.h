@@ -12,7 +12,7 @@
 #pragma once
 
 #include "qoro/area/default_rows.h"
-#include "qoro/common/default_rows.h"
+#include "qoro/common/records.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/default_rows.h"

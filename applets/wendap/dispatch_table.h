@@ -17,7 +17,7 @@
 #include <utility>
 
 #include "qoro/area/dispatch_rows.h"
-#include "qoro/common/dispatch_rows.h"
+#include "qoro/common/records.h"
 #include "qoro/framework/parameter_dispatch.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/dispatch_rows.h"

@@ -278,9 +278,10 @@ TEST(Layout, TheRealTreeWithOneBreachFails) {
         {"applets/teslin/config_keys_table.h", "line_scan::configKey(FG_LINETRIGGERMODE)",
          "line_scan::configKey(8102)", "no bare ids"},
         {"applets/wendap/defaults_table.h", "defaultInt(FG_SC,", "defaultInt(110138,", "no bare ids"},
-        {"framework/include/qoro/common/default_rows.h", "defaultInt(FG_TIMEOUT,", "defaultInt(200,", "no bare ids"},
-        {"framework/include/qoro/common/dispatch_rows.h", "hostAnsweredRow<A>(FG_DMA_PORT)",
-         "hostAnsweredRow<A>(5)", "no bare ids"},
+        {"framework/include/qoro/common/records.h", "QORO_PARAMETER(FG_TIMEOUT)",
+         ".name = \"FG_TIMEOUT\", .id = 200", "no bare ids"},
+        {"applets/nortak/dispatch_table.h", "common::dispatchRow<A>(qoro::FG_DMA_PORT)", "common::dispatchRow<A>(5)",
+         "no bare ids"},
         {"applets/ambrel/ambrel_applet.h", "    FgWevWrapperImpl();",
          "    FgWevWrapperImpl();\n    void applyDefaults() override;", "the framework walks the tables"},
     };

@@ -153,7 +153,7 @@ TEST(SharedTexts, ASharedRowWrittenAgainIsFound) {
         {"applets/nortak/catalogue_table.h", "common::catalogueRow(qoro::FG_TIMEOUT)",
          "uint32Row(\"Miscellaneous\", \"Timeout\", parameter(\"FG_TIMEOUT\"), kAccessReadWriteFlag2, kAttribute1,\n"
          "              \"seconds\", 2u, 2147483646u, 1u)",
-         "framework/include/qoro/common/catalogue_rows.h", 2},
+         "framework/include/qoro/common/records.h", 2},
         {"applets/sorvik/registry_table.h", "area::registryRow(FG_NOISEFILTER)",
          "QORO_REGISTRY_ROW(FG_NOISEFILTER,\n        \"Enable or disable the noise filter.\")",
          "area_layer/include/qoro/area/registry_rows.h", 1},

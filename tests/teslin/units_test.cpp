@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "thrown_code.h"
+#include "teslin/dispatch_table.h"
 #include "teslin/teslin_applet.h"
 
 namespace {

@@ -9,7 +9,7 @@
 //
 // Some nodes only the two colour applets (area- and line-scan) share: the
 // colour format, the three colour look-up tables and the white balance's
-// gains, whose registry rows are each applet's own (QORO_PARAMETER); others
+// gains, whose registry rows are each applet's own (QORO_PARAMETER_REF); others
 // only the two gray ones: the height, the noise filter and the one gray
 // look-up table. The nodes every applet has are the framework's
 // (qoro/common/catalogue_rows.h). A row's parent is the path of display
@@ -23,7 +23,7 @@
 #include "qoro/area/area_values.h"
 #include "qoro/area/enum_tables.h"
 #include "qoro/area/registry_rows.h"
-#include "qoro/common/catalogue_rows.h"
+#include "qoro/common/records.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 
@@ -249,11 +249,11 @@ inline constexpr CatalogueRow kShared[] = {
     // The white balance's gains: each colour applet describes them in a text
     // of its own.
     doubleRow("White Balance", "Green Gain",
-        QORO_PARAMETER(FG_SCALINGFACTOR_GREEN), kAccessReadWriteFlag2, kAttribute1, "", 0.0, 3.9990234375, 0x1p-10),
+        QORO_PARAMETER_REF(FG_SCALINGFACTOR_GREEN), kAccessReadWriteFlag2, kAttribute1, "", 0.0, 3.9990234375, 0x1p-10),
     doubleRow("White Balance", "Red Gain",
-        QORO_PARAMETER(FG_SCALINGFACTOR_RED), kAccessReadWriteFlag2, kAttribute1, "", 0.0, 3.9990234375, 0x1p-10),
+        QORO_PARAMETER_REF(FG_SCALINGFACTOR_RED), kAccessReadWriteFlag2, kAttribute1, "", 0.0, 3.9990234375, 0x1p-10),
     doubleRow("White Balance", "Blue Gain",
-        QORO_PARAMETER(FG_SCALINGFACTOR_BLUE), kAccessReadWriteFlag2, kAttribute1, "", 0.0, 3.9990234375, 0x1p-10),
+        QORO_PARAMETER_REF(FG_SCALINGFACTOR_BLUE), kAccessReadWriteFlag2, kAttribute1, "", 0.0, 3.9990234375, 0x1p-10),
 };
 // clang-format on
 

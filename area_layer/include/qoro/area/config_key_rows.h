@@ -18,7 +18,7 @@
 // compilation.
 #pragma once
 
-#include "qoro/common/config_key_rows.h"
+#include "qoro/common/records.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 

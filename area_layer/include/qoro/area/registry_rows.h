@@ -14,7 +14,7 @@
 // shared row stops the compilation.
 #pragma once
 
-#include "qoro/common/registry_rows.h"
+#include "qoro/common/records.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
 
