@@ -36,6 +36,9 @@ public:
     area::BayerWhiteBalance bayer;
     // Red, green and blue tables.
     area::Lut lut{*this, shadow, 3};
+
+    using Homes = area::AreaScanApplet::Homes::with<&FgWevWrapperImpl::lut, &FgWevWrapperImpl::bayer,
+                                                    &FgWevWrapperImpl::storedBayerValues>;
 };
 
 } // namespace qoro::ambrel

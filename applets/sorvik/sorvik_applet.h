@@ -44,6 +44,10 @@ public:
     area::Lut lut{*this, shadow, 1};
     area::GrayProcessing gray{*this, shadow.format, grayShadow, lut};
     DeadPixelShading deadPixels{*this, deadPixelShadow, shading, shadingAccess};
+
+    using Homes = area::AreaScanApplet::Homes::with<&FgWevWrapperImpl::lut, &FgWevWrapperImpl::gray,
+                                                    &FgWevWrapperImpl::deadPixels, &FgWevWrapperImpl::storedGrayValues,
+                                                    &FgWevWrapperImpl::storedDeadPixelValues>;
 };
 
 } // namespace qoro::sorvik

@@ -154,8 +154,10 @@ TEST(SharedTexts, ASharedRowWrittenAgainIsFound) {
          "uint32Row(\"Miscellaneous\", \"Timeout\", parameter(\"FG_TIMEOUT\"), kAccessReadWriteFlag2, kAttribute1,\n"
          "              \"seconds\", 2u, 2147483646u, 1u)",
          "framework/include/qoro/common/records.h", 2},
-        {"applets/sorvik/registry_table.h", "area::registryRow(FG_NOISEFILTER)",
-         "QORO_REGISTRY_ROW(FG_NOISEFILTER,\n        \"Enable or disable the noise filter.\")",
+        {"applets/sorvik/records.h", "inline constexpr auto kRecords = recordSet(",
+         "inline constexpr auto kNoiseFilter = record({QORO_PARAMETER(FG_NOISEFILTER),\n"
+         "    .description = \"Enable or disable the noise filter.\"});\n"
+         "inline constexpr auto kRecords = recordSet(",
          "area_layer/include/qoro/area/gray_processing_records.h", 1},
         {"applets/wendap/catalogue_table.h", "area::catalogueRow(FG_LUT_VALUE)",
          "intArrayRow(\"Lookup Table\", \"LUT Values\",\n"
