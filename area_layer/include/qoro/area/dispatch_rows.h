@@ -8,6 +8,7 @@
 #pragma once
 
 #include <tuple>
+#include <utility>
 
 #include "qoro/area/record_projections.h"
 
@@ -16,30 +17,71 @@ namespace qoro::area {
 namespace dispatch_rows {
 
 
-// The homes of a class by member name.
+// The homes of a class by member name: one per name the class has.
+template <class A, int Name>
+struct NamedHome {
+    using type = Homes<>;
+};
 template <class A>
-constexpr auto namedHomes() {
-    constexpr auto one = []<class Tag>(Tag) {
-        if constexpr (Tag::value == 0 && requires { &A::image; }) return Homes<&A::image>{};
-        else if constexpr (Tag::value == 1 && requires { &A::imageSelect; }) return Homes<&A::imageSelect>{};
-        else if constexpr (Tag::value == 2 && requires { &A::cameraSimulator; }) return Homes<&A::cameraSimulator>{};
-        else if constexpr (Tag::value == 3 && requires { &A::lut; }) return Homes<&A::lut>{};
-        else if constexpr (Tag::value == 4 && requires { &A::triggerModes; }) return Homes<&A::triggerModes>{};
-        else if constexpr (Tag::value == 5 && requires { &A::triggerTiming; }) return Homes<&A::triggerTiming>{};
-        else if constexpr (Tag::value == 6 && requires { &A::shading; }) return Homes<&A::shading>{};
-        else if constexpr (Tag::value == 7 && requires { &A::storedValues; }) return Homes<&A::storedValues>{};
-        else return Homes<>{};
-    };
-    constexpr auto join = []<auto... X, auto... Y>(Homes<X...>, Homes<Y...>) { return Homes<X..., Y...>{}; };
-    return join(join(join(one(std::integral_constant<int, 0>{}), one(std::integral_constant<int, 1>{})),
-                     join(one(std::integral_constant<int, 2>{}), one(std::integral_constant<int, 3>{}))),
-                join(join(one(std::integral_constant<int, 4>{}), one(std::integral_constant<int, 5>{})),
-                     join(one(std::integral_constant<int, 6>{}), one(std::integral_constant<int, 7>{}))));
-}
+    requires requires { &A::image; }
+struct NamedHome<A, 0> {
+    using type = Homes<&A::image>;
+};
+template <class A>
+    requires requires { &A::imageSelect; }
+struct NamedHome<A, 1> {
+    using type = Homes<&A::imageSelect>;
+};
+template <class A>
+    requires requires { &A::cameraSimulator; }
+struct NamedHome<A, 2> {
+    using type = Homes<&A::cameraSimulator>;
+};
+template <class A>
+    requires requires { &A::lut; }
+struct NamedHome<A, 3> {
+    using type = Homes<&A::lut>;
+};
+template <class A>
+    requires requires { &A::triggerModes; }
+struct NamedHome<A, 4> {
+    using type = Homes<&A::triggerModes>;
+};
+template <class A>
+    requires requires { &A::triggerTiming; }
+struct NamedHome<A, 5> {
+    using type = Homes<&A::triggerTiming>;
+};
+template <class A>
+    requires requires { &A::shading; }
+struct NamedHome<A, 6> {
+    using type = Homes<&A::shading>;
+};
+template <class A>
+    requires requires { &A::storedValues; }
+struct NamedHome<A, 7> {
+    using type = Homes<&A::storedValues>;
+};
+
+template <class... H>
+struct JoinHomes;
+template <auto... X>
+struct JoinHomes<Homes<X...>> {
+    using type = Homes<X...>;
+};
+template <auto... X, auto... Y, class... Rest>
+struct JoinHomes<Homes<X...>, Homes<Y...>, Rest...> : JoinHomes<Homes<X..., Y...>, Rest...> {};
+
+template <class A, class Names = std::make_integer_sequence<int, 8>>
+struct NamedHomes;
+template <class A, int... Name>
+struct NamedHomes<A, std::integer_sequence<int, Name...>> {
+    using type = typename JoinHomes<typename NamedHome<A, Name>::type...>::type;
+};
 
 template <class A>
 struct HomesFor {
-    using type = decltype(namedHomes<A>());
+    using type = typename NamedHomes<A>::type;
 };
 template <class A>
     requires requires { typename A::Homes; }
