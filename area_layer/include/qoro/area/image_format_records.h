@@ -58,7 +58,7 @@ inline constexpr auto kHeight = record(
         QORO_PARAMETER(FG_HEIGHT),
         .description = "Image height of the acquisition ROI.",
         .node = {.parent = "ROI", .text = "Height", .type = NodeType::Uint32, .access = kAccessReadWrite,
-                 .attribute = kAttribute2, .unit = "pixel", .minimum = 2u, .maximum = 65534u, .increment = 1u},
+                 .attribute = kAttribute2, .unit = "pixel", .minimum = ImageFormat::kMinimumHeight, .maximum = 65534u, .increment = 1u},
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 1024, .written = true},
     },

@@ -68,7 +68,7 @@ inline constexpr auto kShadingGainNormalizationValue = record(
         .description = "The value to which pixels will be normalized.",
         .node = {.parent = "Shading Correction > Auto Shading Correction", .text = "Gain Normalization Value",
                  .type = NodeType::Double, .access = kAccessReadWriteFlag2, .attribute = kAttribute1,
-                 .minimum = 0.0, .maximum = 255.0, .increment = 0x1p-12},
+                 .minimum = 0.0, .maximum = Shading::kMaximumGainNormalizationValue, .increment = 0x1p-12},
         .key = KeyLoad::Stored,
     },
     handler<&Shading::setShadingGainNormalizationValue, &Shading::getShadingGainNormalizationValue>,
