@@ -80,7 +80,8 @@ public:
     // Where the records' handlers and kept members are (parameter_record.h).
     using Homes = homes<&FgWevWrapperImpl::lineScan, &FgWevWrapperImpl::imgTrigger, &FgWevWrapperImpl::imageSelect,
                         &FgWevWrapperImpl::lineTrigger, &FgWevWrapperImpl::shaftEncoder,
-                        &FgWevWrapperImpl::imageTrigger, &FgWevWrapperImpl::mirror, &FgWevWrapperImpl::output>;
+                        &FgWevWrapperImpl::imageTrigger, &FgWevWrapperImpl::mirror, &FgWevWrapperImpl::output,
+                        &FgWevWrapperImpl::own, &FgWevWrapperImpl::sensor, &FgWevWrapperImpl::colour>;
 };
 
 } // namespace qoro::teslin

@@ -1,5 +1,10 @@
 #include "wendap/wendap_applet.h"
 
+// The tables first: the area layer's node rows name the access value
+// kAccessReadWrite unqualified, which node_limits.h's area::kAccessReadWrite
+// (with flag 2) would take over if it came first.
+#include "wendap/applet_description.h"
+
 #include "qoro/area/node_limits.h"
 #include "qoro/area/setter_contract.h"
 #include "qoro/framework/native_access.h"

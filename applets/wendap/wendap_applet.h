@@ -22,7 +22,6 @@
 #include "qoro/line_scan/image_trigger.h"
 #include "qoro/line_scan/line_scan.h"
 #include "qoro/line_scan/shadows.h"
-#include "wendap/applet_description.h"
 #include "wendap/native_parameters.h"
 
 namespace qoro::wendap {
@@ -103,7 +102,8 @@ public:
     // Where the records' handlers and kept members are (parameter_record.h).
     using Homes = homes<&FgWevWrapperImpl::lineScan, &FgWevWrapperImpl::imgTrigger, &FgWevWrapperImpl::imageSelect,
                         &FgWevWrapperImpl::lineTrigger, &FgWevWrapperImpl::shaftEncoder,
-                        &FgWevWrapperImpl::imageTrigger, &FgWevWrapperImpl::mirror, &FgWevWrapperImpl::output>;
+                        &FgWevWrapperImpl::imageTrigger, &FgWevWrapperImpl::mirror, &FgWevWrapperImpl::output,
+                        &FgWevWrapperImpl::grayLine>;
 
 private:
     // The tap sorting's two sizes for the region x offset + width.

@@ -277,7 +277,7 @@ TEST(Layout, TheRealTreeWithOneBreachFails) {
          ".name = \"FG_EXSYNCON\", .id = 8300", "no bare ids"},
         {"applets/teslin/config_keys_table.h", "line_scan::configKey(FG_LINETRIGGERMODE)",
          "line_scan::configKey(8102)", "no bare ids"},
-        {"applets/wendap/defaults_table.h", "defaultInt(FG_SC,", "defaultInt(110138,", "no bare ids"},
+        {"applets/wendap/records.h", "QORO_PARAMETER(FG_SC)", ".name = \"FG_SC\", .id = 110138", "no bare ids"},
         {"framework/include/qoro/common/records.h", "QORO_PARAMETER(FG_TIMEOUT)",
          ".name = \"FG_TIMEOUT\", .id = 200", "no bare ids"},
         {"applets/nortak/dispatch_table.h", "common::dispatchRow<A>(qoro::FG_DMA_PORT)", "common::dispatchRow<A>(5)",

@@ -24,6 +24,7 @@
 #include "teslin/info_constants.h"
 #include "wendap/applet_description.h"
 #include "wendap/info_constants.h"
+#include "wendap/wendap_applet.h"
 
 namespace qoro::wendap {
 namespace {
@@ -96,12 +97,19 @@ TEST(LineScanLayer, EachSharedRowIsListedByBothApplets) {
             EXPECT_EQ(listed->description, shared.description) << shared.name << ": the layer's text itself";
         }
     }
+    // A node whose minimum the layer leaves open (the async image trigger
+    // height) shows each applet's smallest design height there.
     for (const CatalogueRow& shared : line_scan::catalogue_rows::kShared) {
-        for (Table<CatalogueRow> catalogue :
-             {Table<CatalogueRow>(teslin::kCatalogue), Table<CatalogueRow>(kCatalogue)}) {
+        const NodeFacts node = line_scan::factsOf(shared.id).node;
+        const bool minimumOpen = node.type == NodeType::Uint32 && !node.minimum.isSet();
+        for (auto [catalogue, smallestHeight] :
+             {std::pair{Table<CatalogueRow>(teslin::kCatalogue), static_cast<uint64_t>(teslin::kHeightMinimum)},
+              std::pair{Table<CatalogueRow>(kCatalogue), static_cast<uint64_t>(FgWevWrapperImpl::kMinimumHeight)}}) {
             const CatalogueRow* listed = namedIn(catalogue, shared.name, nodeName);
             ASSERT_NE(listed, nullptr) << shared.name;
-            EXPECT_TRUE(sameRow(*listed, shared)) << shared.name;
+            CatalogueRow expected = shared;
+            if (minimumOpen) expected.minimum = smallestHeight;
+            EXPECT_TRUE(sameRow(*listed, expected)) << shared.name;
         }
     }
     for (const ConfigKeyRow& shared : sharedKeys()) {

@@ -1,8 +1,9 @@
-// Row builders for the applets' own dispatch rows that are not records
-// yet: a handler of a feature read from the shadow value it keeps
-// (shadowRow), or by a feature's getter (getterRow). The applet class is
-// taken from the group member pointer (&A::sensor). The line-scan layer's
-// own parameters are records (records.h).
+// The row builder for the applets' own dispatch rows that are not records
+// yet (the region, whose setter is the applet's and whose getter the area
+// layer's): a handler of a feature read by a feature's getter (getterRow).
+// The applet class is taken from the group member pointer (&A::shadow).
+// The line-scan layer's own parameters are records (records.h), and so are
+// the applets' own (applets/<name>/records.h).
 #pragma once
 
 #include <cstdint>
@@ -29,24 +30,8 @@ constexpr ValueKind kindOfMember() {
     return std::is_same_v<ShadowOf<Group, Member>, double> ? ValueKind::Double : ValueKind::Int;
 }
 
-// Copies a shadow value of one of the applet's groups out: 32 bits for an
-// integer, 64 for a double.
-template <auto Group, auto Member>
-void getShadow(AppletOf<Group>& applet, void* out, int32_t) {
-    getCached((applet.*Group).*Member, out);
-}
-
 // Each row names the shadow member its setter keeps (Group, Member), for
 // the defaults' and the configuration load's use.
-
-// A handler of a feature (Set), read from its shadow value.
-template <auto Group, auto Member, auto Feature, auto Set>
-constexpr DispatchRow<AppletOf<Group>> shadowRow(int32_t id) {
-    using A = AppletOf<Group>;
-    return storedIn<Group, Member>(DispatchRow<A>{id, kindOfMember<Group, Member>(), DispatchRoute::Handler,
-                                                  &dispatch_detail::callSetter<A, Feature, Set>,
-                                                  &getShadow<Group, Member>});
-}
 
 // A handler of a feature (Set), read by a feature's getter.
 template <auto Group, auto Member, auto Feature, auto Set, auto GetFeature, auto Get>

@@ -281,10 +281,12 @@ inline constexpr auto kFlashOn = record({
 inline constexpr auto kImgTriggerAsyncHeight = record({
         QORO_PARAMETER(FG_IMGTRIGGER_ASYNC_HEIGHT),
         .description = "Total image height in lines in case of multi buffer mode. Only relevant if a Multibuffer image trigger mode is used.",
-        // No shared node: each applet shows its own smallest height.
+        // Each applet states its smallest height (.with({.node = {.minimum = ...}})).
+        .node = {.parent = "Image Trigger / Flash", .text = "Async Image Trigger Height", .type = NodeType::Uint32,
+                 .access = kAccessReadWrite, .attribute = kAttribute1, .unit = "lines",
+                 .maximum = kAsyncHeightMaximum, .increment = 1u},
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 1024, .written = true},
-        .kind = RecordKind::Int,
     },
     handler<&ImageTrigger::setImgTriggerAsyncHeight, &ImageTrigger::getImgTriggerAsyncHeight>,
     keeps<&ImageTriggerShadows::imgTriggerAsyncHeight>);
