@@ -78,7 +78,9 @@ public:
     LineScanColour own;
 
     // Where the records' handlers and kept members are (parameter_record.h).
-    using Homes = homes<&FgWevWrapperImpl::lineScan, &FgWevWrapperImpl::imgTrigger, &FgWevWrapperImpl::imageSelect,
+    using Homes = homes<&FgWevWrapperImpl::image, &FgWevWrapperImpl::cameraSimulator, &FgWevWrapperImpl::lut,
+                        &FgWevWrapperImpl::storedValues, &FgWevWrapperImpl::lineScan, &FgWevWrapperImpl::imgTrigger,
+                        &FgWevWrapperImpl::imageSelect,
                         &FgWevWrapperImpl::lineTrigger, &FgWevWrapperImpl::shaftEncoder,
                         &FgWevWrapperImpl::imageTrigger, &FgWevWrapperImpl::mirror, &FgWevWrapperImpl::output,
                         &FgWevWrapperImpl::own, &FgWevWrapperImpl::sensor, &FgWevWrapperImpl::colour>;

@@ -100,7 +100,9 @@ public:
     line_scan::ImageTrigger imgTrigger;
 
     // Where the records' handlers and kept members are (parameter_record.h).
-    using Homes = homes<&FgWevWrapperImpl::lineScan, &FgWevWrapperImpl::imgTrigger, &FgWevWrapperImpl::imageSelect,
+    using Homes = homes<&FgWevWrapperImpl::image, &FgWevWrapperImpl::cameraSimulator, &FgWevWrapperImpl::lut,
+                        &FgWevWrapperImpl::storedValues, &FgWevWrapperImpl::gray, &FgWevWrapperImpl::lineScan,
+                        &FgWevWrapperImpl::imgTrigger, &FgWevWrapperImpl::imageSelect,
                         &FgWevWrapperImpl::lineTrigger, &FgWevWrapperImpl::shaftEncoder,
                         &FgWevWrapperImpl::imageTrigger, &FgWevWrapperImpl::mirror, &FgWevWrapperImpl::output,
                         &FgWevWrapperImpl::grayLine>;

@@ -268,7 +268,7 @@ TEST(Layout, TheRealTreeWithOneBreachFails) {
          "#include \"wendap/enum_tables.h\"\n#include \"teslin/catalogue_table.h\"", "includes only downwards"},
         {"applets/wendap/CMakeLists.txt", "qoro_line_scan_tables qoro_area_layer)",
          "qoro_line_scan_tables teslin_tables qoro_area_layer)", "no foreign targets"},
-        {"area_layer/include/qoro/area/dispatch_rows.h", "#include \"qoro/area/lut.h\"",
+        {"area_layer/include/qoro/area/lut_records.h", "#include \"qoro/area/lut.h\"",
          "#include \"qoro/area/lut.h\"\n#include \"qoro/line_scan/shadows.h\"", "includes only downwards"},
         {"applets/wendap/registry_table.h", "area::registryRow(FG_WIDTH)", "area::registryRow(100)", "no bare ids"},
         {"applets/teslin/dispatch_table.h", "line_scan::dispatchRow<A>(FG_EXSYNCON)", "line_scan::dispatchRow<A>(8300)",

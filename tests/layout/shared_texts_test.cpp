@@ -156,11 +156,11 @@ TEST(SharedTexts, ASharedRowWrittenAgainIsFound) {
          "framework/include/qoro/common/records.h", 2},
         {"applets/sorvik/registry_table.h", "area::registryRow(FG_NOISEFILTER)",
          "QORO_REGISTRY_ROW(FG_NOISEFILTER,\n        \"Enable or disable the noise filter.\")",
-         "area_layer/include/qoro/area/registry_rows.h", 1},
+         "area_layer/include/qoro/area/gray_processing_records.h", 1},
         {"applets/wendap/catalogue_table.h", "area::catalogueRow(FG_LUT_VALUE)",
          "intArrayRow(\"Lookup Table\", \"LUT Values\",\n"
          "                parameter(\"FG_LUT_VALUE\"), kAccessReadWriteFlag2, kAttribute1, \"\", 256)",
-         "area_layer/include/qoro/area/catalogue_rows.h", 2},
+         "area_layer/include/qoro/area/gray_processing_records.h", 2},
     };
     const SourceTree real = realTree();
     const std::vector<SharedText> shared = sharedTexts();

@@ -556,7 +556,11 @@ constexpr RowList<DefaultRow, N> startValuesOf(const int32_t (&ids)[N]) {
 // Where an applet class keeps its features and shadow groups: data members
 // or accessors returning a reference.
 template <auto... Members>
-struct Homes {};
+struct Homes {
+    // The homes of a base class and those a derived class adds.
+    template <auto... More>
+    using with = Homes<Members..., More...>;
+};
 template <auto... Members>
 using homes = Homes<Members...>;
 
@@ -625,18 +629,44 @@ struct HomesOf<Applet> {
     using type = typename Applet::Homes;
 };
 
-template <class Applet, class Wanted>
-inline constexpr auto homeOf = HomeOf<Applet, Wanted, typename HomesOf<Applet>::type>::value;
+template <class Applet, class Wanted, class H = typename HomesOf<Applet>::type>
+inline constexpr auto homeOf = HomeOf<Applet, Wanted, H>::value;
 
-template <class Applet>
+// Whether a class has a home in an applet class, without failing.
+template <class Applet, class Wanted, class H>
+struct HasHome;
+template <class Applet, class Wanted, auto... Members>
+struct HasHome<Applet, Wanted, Homes<Members...>>
+    : std::bool_constant<std::is_base_of_v<Wanted, Applet> ||
+                         (std::is_base_of_v<Wanted, typename HomeType<Members>::type> || ...)> {};
+
+template <class Applet, class H>
 constexpr DispatchRow<Applet> withKept(DispatchRow<Applet> row, Keeps<>) {
     return row;
 }
-template <class Applet, auto First, auto... Rest>
+template <class Applet, class H, auto First, auto... Rest>
 constexpr DispatchRow<Applet> withKept(DispatchRow<Applet> row, Keeps<First, Rest...>) {
-    constexpr auto home = homeOf<Applet, ClassOf<First>>;
+    constexpr auto home = homeOf<Applet, ClassOf<First>, H>;
     return storedIn<home, First, Rest...>(row);
 }
+
+// Whether an applet class (with the homes H) has a home for a record's
+// handler and kept member.
+template <class Applet, class H, class Handler>
+struct HandlerHomed : std::true_type {};
+template <class Applet, class H, auto Set, auto Get>
+struct HandlerHomed<Applet, H, SetGetHandler<Set, Get>> : HasHome<Applet, ClassOf<Set>, H> {};
+template <class Applet, class H, auto Get>
+struct HandlerHomed<Applet, H, GetterHandler<Get>> : HasHome<Applet, ClassOf<Get>, H> {};
+template <class Applet, class H, auto SetElement, auto SetBlock, auto GetElement, auto GetBlock>
+struct HandlerHomed<Applet, H, ElementOrBlockHandler<SetElement, SetBlock, GetElement, GetBlock>>
+    : HasHome<Applet, ClassOf<SetElement>, H> {};
+template <class Applet, class H>
+struct HandlerHomed<Applet, H, NoHandler> : std::false_type {};
+template <class Applet, class H, class Kept>
+struct KeptHomed : std::true_type {};
+template <class Applet, class H, auto First, auto... Rest>
+struct KeptHomed<Applet, H, Keeps<First, Rest...>> : HasHome<Applet, ClassOf<First>, H> {};
 
 } // namespace record_detail
 
@@ -644,35 +674,38 @@ constexpr DispatchRow<Applet> withKept(DispatchRow<Applet> row, Keeps<First, Res
 // in the member the applet's Homes names for the handler's class, with the
 // member the setter keeps. The value kind is the record's; a setter or
 // kept member of another type fails the build.
-template <class Applet, class Kept, auto Set, auto Get>
+//
+// The homes are the applet class's Homes statement, or the H given.
+template <class Applet, class H = typename record_detail::HomesOf<Applet>::type, class Kept, auto Set, auto Get>
 constexpr DispatchRow<Applet> dispatchRowOf(const Record<SetGetHandler<Set, Get>, Kept>& r) {
     using namespace record_detail;
-    constexpr auto home = homeOf<Applet, ClassOf<Set>>;
+    constexpr auto home = homeOf<Applet, ClassOf<Set>, H>;
     DispatchRow<Applet> row = handlerRow<Applet, home, Set, Get>(r.facts.id);
     if (row.kind != valueKindOf(r.facts)) throw "the setter's value type is not the record's value kind";
-    return withKept<Applet>(row, Kept{});
+    return withKept<Applet, H>(row, Kept{});
 }
 
-template <class Applet, class Kept, auto Get>
+template <class Applet, class H = typename record_detail::HomesOf<Applet>::type, class Kept, auto Get>
 constexpr DispatchRow<Applet> dispatchRowOf(const Record<GetterHandler<Get>, Kept>& r) {
-    constexpr auto home = record_detail::homeOf<Applet, record_detail::ClassOf<Get>>;
+    constexpr auto home = record_detail::homeOf<Applet, record_detail::ClassOf<Get>, H>;
     return readOnlyRow<Applet, home, Get>(r.facts.id, valueKindOf(r.facts));
 }
 
-template <class Applet, class Kept, auto SetElement, auto SetBlock, auto GetElement, auto GetBlock>
+template <class Applet, class H = typename record_detail::HomesOf<Applet>::type, class Kept, auto SetElement,
+          auto SetBlock, auto GetElement, auto GetBlock>
 constexpr DispatchRow<Applet> dispatchRowOf(
     const Record<ElementOrBlockHandler<SetElement, SetBlock, GetElement, GetBlock>, Kept>& r) {
-    constexpr auto home = record_detail::homeOf<Applet, record_detail::ClassOf<SetElement>>;
+    constexpr auto home = record_detail::homeOf<Applet, record_detail::ClassOf<SetElement>, H>;
     if (valueKindOf(r.facts) != ValueKind::Lut) throw "an element-or-block handler needs an int-array node";
     return elementOrBlockRow<Applet, home, SetElement, SetBlock, GetElement, GetBlock>(r.facts.id);
 }
 
-template <class Applet, class Kept>
+template <class Applet, class H = void, class Kept>
 constexpr DispatchRow<Applet> dispatchRowOf(const Record<HostAnsweredHandler, Kept>& r) {
     return hostAnsweredRow<Applet>(r.facts.id);
 }
 
-template <class Applet, class Kept>
+template <class Applet, class H = void, class Kept>
 constexpr DispatchRow<Applet> dispatchRowOf(const Record<DescriptionQueryHandler, Kept>& r) {
     return descriptionQueryRow<Applet>(r.facts.id);
 }

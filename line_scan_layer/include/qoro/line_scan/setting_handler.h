@@ -103,13 +103,13 @@ void getKept(Applet& applet, void* out, int32_t) {
 
 // The dispatch row of a setting: the row above over the kept member, read
 // from it or by the named getter.
-template <class Applet, auto First, auto... Rest, class Feature, auto Native, const auto& Codes,
-          area::DesignWrite Write, uint8_t Count, auto Get>
+template <class Applet, class H = typename record_detail::HomesOf<Applet>::type, auto First, auto... Rest,
+          class Feature, auto Native, const auto& Codes, area::DesignWrite Write, uint8_t Count, auto Get>
 constexpr DispatchRow<Applet> dispatchRowOf(
     const Record<SettingHandler<Feature, Native, Codes, Write, Count, Get>, Keeps<First, Rest...>>& r) {
     using Kept = Keeps<First, Rest...>;
-    constexpr auto featureHome = record_detail::homeOf<Applet, Feature>;
-    constexpr auto keptHome = record_detail::homeOf<Applet, record_detail::ClassOf<First>>;
+    constexpr auto featureHome = record_detail::homeOf<Applet, Feature, H>;
+    constexpr auto keptHome = record_detail::homeOf<Applet, record_detail::ClassOf<First>, H>;
     using T = dispatch_detail::StoredMember<Applet, keptHome, First, Rest...>;
     constexpr ValueKind kind = dispatch_detail::kindOfMember<T>();
     if (kind != valueKindOf(r.facts)) throw "the kept member's type is not the record's value kind";
@@ -122,7 +122,7 @@ constexpr DispatchRow<Applet> dispatchRowOf(
         r.facts.id, kind, DispatchRoute::Handler,
         &setting_detail::set<Applet, Feature, Kept, Native, Codes, Write, Count, featureHome, keptHome, First, Rest...>,
         get};
-    return record_detail::withKept<Applet>(row, Kept{});
+    return record_detail::withKept<Applet, H>(row, Kept{});
 }
 
 } // namespace qoro::line_scan
