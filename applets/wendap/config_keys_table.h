@@ -15,7 +15,8 @@
 #include "qoro/common/records.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
-#include "qoro/line_scan/config_key_rows.h"
+#include "qoro/line_scan/records.h"
+#include "wendap/records.h"
 
 namespace qoro::wendap {
 
@@ -75,7 +76,7 @@ inline constexpr ConfigKeyRow kConfigKeys[] = {
     line_scan::configKey(FG_IMGTRIGGERMODE),
     line_scan::configKey(FG_IMGTRIGGERON),
     line_scan::configKey(FG_FLASHON),
-    line_scan::configKey(FG_IMGTRIGGER_ASYNC_HEIGHT),
+    configKey(FG_IMGTRIGGER_ASYNC_HEIGHT),
     line_scan::configKey(FG_IMGTRIGGERINSRC),
     line_scan::configKey(FG_IMGTRIGGERINPOLARITY),
     line_scan::configKey(FG_IMGTRIGGERGATEDELAY),
