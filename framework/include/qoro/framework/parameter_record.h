@@ -245,26 +245,26 @@ inline constexpr Keeps<Path...> keeps{};
 
 // A patch of named fields: only the fields given change.
 struct NodePatch {
-    std::optional<const char*> parent;
-    std::optional<const char*> text;
-    std::optional<int32_t> access;
-    std::optional<int32_t> attribute;
-    std::optional<const char*> unit;
-    std::optional<Number> minimum;
-    std::optional<Number> maximum;
-    std::optional<Number> increment;
-    std::optional<EnumTable> entries;
-    std::optional<const char*> value;
-    std::optional<int32_t> elements;
+    std::optional<const char*> parent{};
+    std::optional<const char*> text{};
+    std::optional<int32_t> access{};
+    std::optional<int32_t> attribute{};
+    std::optional<const char*> unit{};
+    std::optional<Number> minimum{};
+    std::optional<Number> maximum{};
+    std::optional<Number> increment{};
+    std::optional<EnumTable> entries{};
+    std::optional<const char*> value{};
+    std::optional<int32_t> elements{};
 };
 struct StartPatch {
-    std::optional<Number> value;
-    std::optional<bool> written;
+    std::optional<Number> value{};
+    std::optional<bool> written{};
 };
 struct FactsPatch {
-    std::optional<const char*> description;
+    std::optional<const char*> description{};
     NodePatch node{};
-    std::optional<KeyLoad> key;
+    std::optional<KeyLoad> key{};
     StartPatch start{};
 };
 
