@@ -1,121 +1,119 @@
-// Nortak's get and set dispatch: one row per id it answers, sorted by id.
-// A writable row names the parameter's setter (one setter over the setter
-// table), its getter (the shadow value, except the framerate, whose get
-// reads what the design holds) and the shadow value a configuration load
-// stores into. Read-only rows read one native with its own type code or
-// compute a value. The identity and monitor getters of the common applet
-// part, the seven ids the host runtime answers itself and the description
-// query (24114) are the framework's rows (common::dispatchRow). An id
-// without a row answers -2070.
+// Nortak's get and set dispatch: one row per id of its registry order and
+// the description query, sorted by id, each formed from the id's record.
+// A writable parameter's row runs its record's setter row through the one
+// setter (its get the value kept, except the framerate, whose get reads
+// what the design holds) and names the member its setter keeps; the other
+// records' handlers are the framework's forms. An id without a row answers
+// -2070. Also here: the setters and getters of the writable parameters,
+// over their records, and the start values the object is made with.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
 #include "nortak/nortak_applet.h"
-#include "qoro/common/records.h"
+#include "nortak/parameter_orders.h"
+#include "nortak/records.h"
 #include "qoro/framework/parameter_dispatch.h"
-#include "qoro/framework/standard_ids.h"
+#include "qoro/framework/parameter_record.h"
 
 namespace qoro::nortak {
 
-namespace dispatch_rows {
+namespace bindings {
 
 using A = FgWevWrapperImpl;
-using N = Native;
 
-// A writable parameter's row: its setter, its stored value as its get,
-// and the stored value as the member a configuration load fills first.
 template <int32_t Id>
-constexpr DispatchRow<A> writable() {
-    return storedIn<&A::storedValues, writableOf(Id).intShadow>(
-        handlerRow<A, kAppletItself, &A::set<Id>, &A::getShadow<Id>>(Id));
+using RecordType = std::remove_cvref_t<decltype(Records::recordOf<Id>())>;
+template <int32_t Id>
+using HandlerOf = typename RecordType<Id>::HandlerType;
+
+// The member a record's setter keeps.
+template <auto Member>
+constexpr auto keptMember(Keeps<Member>) {
+    return Member;
+}
+template <int32_t Id>
+inline constexpr auto kKept = keptMember(typename RecordType<Id>::KeptType{});
+
+// The setter row of a writable parameter, from its record.
+template <int32_t Id>
+inline constexpr area::SetterRow<Native> kSetterRow = HandlerOf<Id>::rowOf(Records::facts(Id));
+
+template <int32_t Id>
+constexpr DispatchRow<A> writableRow() {
+    using Handler = HandlerOf<Id>;
+    constexpr ParameterFacts facts = Records::facts(Id);
+    DispatchRow<A> row{};
+    if constexpr (Handler::kReadsBack)
+        row = handlerRow<A, kAppletItself, &A::setDouble<Id>,
+                         &A::getNative<Handler::kFirstNative, FG_VALUE_TYPE_DOUBLE>>(Id);
+    else if constexpr (valueKindOf(facts) == ValueKind::Double)
+        row = handlerRow<A, kAppletItself, &A::setDouble<Id>, &A::getShadow<Id>>(Id);
+    else
+        row = handlerRow<A, kAppletItself, &A::set<Id>, &A::getShadow<Id>>(Id);
+    if (row.kind != valueKindOf(facts)) throw "the setter's value type is not the record's value kind";
+    return record_detail::withKept<A>(row, typename RecordType<Id>::KeptType{});
 }
 
-template <N Native, int32_t Type>
-constexpr DispatchRow<A> nativeRow(int32_t id, ValueKind kind) {
-    return readOnlyRow<A, kAppletItself, &A::getNative<Native, Type>>(id, kind);
+template <int32_t Id>
+constexpr DispatchRow<A> rowOf() {
+    if constexpr (kIsSetterRowHandler<HandlerOf<Id>>) return writableRow<Id>();
+    else return record_detail::dispatchRowFor<A, Records, Id>();
 }
 
-constexpr int32_t kInt = FG_VALUE_TYPE_UINT32;
-constexpr int32_t kDouble = FG_VALUE_TYPE_DOUBLE;
+using DispatchIds = record_detail::DispatchIds<kRegistryOrder>;
 
-// clang-format off
-inline constexpr DispatchRow<A> kRows[] = {
-    writable<qoro::FG_WIDTH>(),
-    writable<qoro::FG_HEIGHT>(),
-    writable<qoro::FG_TIMEOUT>(),
-    common::dispatchRow<A>(qoro::FG_APC_STOP_TIMEOUT),
-    writable<qoro::FG_FORMAT>(),
-    readOnlyRow<A, kAppletItself, &A::getCamStatus>(qoro::FG_CAMSTATUS, ValueKind::Int),
-    readOnlyRow<A, kAppletItself, &A::getCamStatusExtended>(qoro::FG_CAMSTATUS_EXTENDED, ValueKind::Int),
-    common::dispatchRow<A>(qoro::FG_NR_OF_DMAS),
-    common::dispatchRow<A>(qoro::FG_NR_OF_CAMS),
-    common::dispatchRow<A>(qoro::FG_NR_OF_PROCESSES),
-    common::dispatchRow<A>(qoro::FG_DMA_PORT),
-    common::dispatchRow<A>(qoro::FG_CAM_PORT),
-    common::dispatchRow<A>(qoro::FG_TRANSFER_LEN),
-    writable<qoro::FG_CAMERA_LINK_CAMTYPE>(),
-    writable<FG_CCSEL0>(),
-    writable<FG_CCSEL1>(),
-    writable<FG_CCSEL2>(),
-    writable<FG_CCSEL3>(),
-    common::dispatchRow<A>(qoro::FG_APPLET_ID),
-    common::dispatchRow<A>(qoro::FG_APPLET_BUILD_TIME),
-    common::dispatchRow<A>(qoro::FG_APPLET_VERSION),
-    common::dispatchRow<A>(qoro::FG_APPLET_REVISION),
-    common::dispatchRow<A>(qoro::FG_DMASTATUS),
-    common::dispatchRow<A>(qoro::FG_HAP_FILE),
-    common::dispatchRow<A>(kDescriptionQueryId),
-    writable<FG_OUTPUT_SELECT>(),
-    readOnlyRow<A, kAppletItself, &A::getFillLevel>(qoro::FG_FILLLEVEL, ValueKind::Int),
-    nativeRow<N::OverflowOccurred, kInt>(qoro::FG_OVERFLOW, ValueKind::Int),
-    nativeRow<N::Gpi, kInt>(FG_GPI, ValueKind::Int),
-    common::dispatchRow<A>(qoro::FG_SYSTEMMONITOR_FPGA_TEMPERATURE),
-    common::dispatchRow<A>(qoro::FG_SYSTEMMONITOR_FPGA_VCC_INT),
-    common::dispatchRow<A>(qoro::FG_SYSTEMMONITOR_FPGA_VCC_AUX),
-    common::dispatchRow<A>(qoro::FG_SYSTEMMONITOR_BOARD_POWER),
-    common::dispatchRow<A>(qoro::FG_SYSTEMMONITOR_FPGA_DNA),
-    writable<FG_ENABLE_RAM0>(),
-    writable<FG_ENABLE_RAM1>(),
-    writable<FG_ENABLE_RAM2>(),
-    writable<FG_ENABLE_RAM3>(),
-    nativeRow<N::Fps, kInt>(FG_FPS, ValueKind::Int),
-    nativeRow<N::ErrorCountRam0, kInt>(FG_ERROR_COUNT_RAM0, ValueKind::Int),
-    nativeRow<N::ErrorCountRam1, kInt>(FG_ERROR_COUNT_RAM1, ValueKind::Int),
-    nativeRow<N::ErrorCountRam2, kInt>(FG_ERROR_COUNT_RAM2, ValueKind::Int),
-    nativeRow<N::ErrorCountRam3, kInt>(FG_ERROR_COUNT_RAM3, ValueKind::Int),
-    nativeRow<N::ErrorOccurred, kInt>(FG_ERROR_OCCURRED, ValueKind::Int),
-    writable<FG_INJECT_ERRORS_RAM0>(),
-    writable<FG_INJECT_ERRORS_RAM1>(),
-    writable<FG_INJECT_ERRORS_RAM2>(),
-    writable<FG_INJECT_ERRORS_RAM3>(),
-    nativeRow<N::ImageCountRam0, kInt>(FG_IMAGE_COUNT_RAM0, ValueKind::Int),
-    nativeRow<N::ImageCountRam1, kInt>(FG_IMAGE_COUNT_RAM1, ValueKind::Int),
-    nativeRow<N::ImageCountRam2, kInt>(FG_IMAGE_COUNT_RAM2, ValueKind::Int),
-    nativeRow<N::ImageCountRam3, kInt>(FG_IMAGE_COUNT_RAM3, ValueKind::Int),
-    writable<FG_GPO>(),
-    writable<FG_FRONT_GPO>(),
-    writable<FG_LED_PATTERN>(),
-    writable<FG_LED_MODE>(),
-    writable<FG_CAMERA_PORT>(),
-    readOnlyRow<A, kAppletItself, &A::getNumberOfRams>(FG_NUMBER_OF_RAMS, ValueKind::Int),
-    nativeRow<N::MemorySizePerRam, kInt>(FG_RAM_SIZE, ValueKind::Int),
-    writable<FG_GENERATE_TEST_EVENT>(),
-    storedIn<&A::storedValues, &NortakShadows::dmaPerformanceFramerate>(
-        handlerRow<A, kAppletItself, &A::setDouble<FG_DMA_PERFORMANCE_FRAMERATE>,
-                   &A::getNative<N::DmaPerformanceFramerate, kDouble>>(FG_DMA_PERFORMANCE_FRAMERATE)),
-    writable<FG_DMA_PERFORMANCE_OUTPUT_MODE>(),
-};
-// clang-format on
+inline constexpr auto kRows = []<std::size_t... I>(std::index_sequence<I...>) {
+    return std::array<DispatchRow<A>, sizeof...(I)>{rowOf<DispatchIds::ids[I]>()...};
+}(std::make_index_sequence<DispatchIds::ids.size()>{});
 
-} // namespace dispatch_rows
+// Each kept member from its record's start value.
+template <int32_t Id>
+void fillStartValue(NortakShadows& kept) {
+    if constexpr (kIsSetterRowHandler<HandlerOf<Id>>) {
+        constexpr ParameterFacts facts = Records::facts(Id);
+        static_assert(facts.start.value.isSet(), "a writable parameter of Nortak states its start value");
+        if constexpr (facts.start.value.isDouble()) kept.*kKept<Id> = facts.start.value.real;
+        else kept.*kKept<Id> = static_cast<int32_t>(facts.start.value.integer);
+    }
+}
 
-static_assert(sizeof(dispatch_rows::kRows) / sizeof(dispatch_rows::kRows[0]) == 62,
-              "61 standard parameters and the description query");
-static_assert(isSortedById(dispatch_rows::kRows), "dispatch rows must be sorted by id, each id once");
+} // namespace bindings
 
-inline constexpr auto kDispatchTable = makeDispatchTable(dispatch_rows::kRows);
+static_assert(bindings::kRows.size() == 62, "61 standard parameters and the description query");
+
+inline constexpr auto kDispatchTable = makeDispatchTable(bindings::kRows);
 static_assert(kDispatchTable.multiplier != 0, "no collision-free index for the dispatch rows");
 
 // The table the framework walks for this applet (qoro/framework/tabled_applet.h).
 constexpr const auto& dispatchTableOf(const FgWevWrapperImpl*) { return kDispatchTable; }
+
+// The members the setters keep, from the records' start values.
+inline void fillStartValues(NortakShadows& kept) {
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (bindings::fillStartValue<kRegistryOrder[I]>(kept), ...);
+    }(std::make_index_sequence<std::size(kRegistryOrder)>{});
+}
+
+// ---- the writable parameters' setters and getters ----
+
+template <int32_t Id>
+void FgWevWrapperImpl::set(int32_t value, bool throwOnError) {
+    setInteger(bindings::kSetterRow<Id>, bindings::kKept<Id>, value, throwOnError);
+}
+
+template <int32_t Id>
+void FgWevWrapperImpl::setDouble(double value, bool throwOnError) {
+    setRate(bindings::kSetterRow<Id>, bindings::kKept<Id>, value, throwOnError);
+}
+
+template <int32_t Id>
+void FgWevWrapperImpl::getShadow(void* out) const {
+    getCached(shadow.*bindings::kKept<Id>, out);
+}
 
 } // namespace qoro::nortak
