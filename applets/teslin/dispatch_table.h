@@ -19,6 +19,7 @@
 #include "qoro/common/records.h"
 #include "qoro/framework/parameter_dispatch.h"
 #include "qoro/framework/standard_ids.h"
+#include "qoro/line_scan/records.h"
 #include "qoro/line_scan/dispatch_rows.h"
 #include "teslin/teslin_applet.h"
 

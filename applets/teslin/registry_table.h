@@ -13,7 +13,7 @@
 #include "qoro/common/records.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
-#include "qoro/line_scan/registry_rows.h"
+#include "qoro/line_scan/records.h"
 
 namespace qoro::teslin {
 

@@ -12,7 +12,7 @@
 #include "qoro/common/records.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
-#include "qoro/line_scan/catalogue_rows.h"
+#include "qoro/line_scan/records.h"
 #include "wendap/enum_tables.h"
 #include "wendap/registry_table.h"
 

@@ -15,7 +15,7 @@
 #include "qoro/common/records.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
-#include "qoro/line_scan/default_rows.h"
+#include "qoro/line_scan/records.h"
 #include "wendap/enum_tables.h"
 
 namespace qoro::wendap {

@@ -20,6 +20,7 @@
 #include "qoro/common/records.h"
 #include "qoro/framework/parameter_dispatch.h"
 #include "qoro/framework/standard_ids.h"
+#include "qoro/line_scan/records.h"
 #include "qoro/line_scan/dispatch_rows.h"
 #include "wendap/wendap_applet.h"
 

@@ -4,7 +4,7 @@
 #include "qoro/area/setter_contract.h"
 #include "qoro/framework/native_access.h"
 #include "qoro/framework/standard_ids.h"
-#include "qoro/line_scan/default_rows.h"
+#include "qoro/line_scan/records.h"
 #include "qoro/line_scan/line_scan_roles.h"
 #include "wendap/dispatch_table.h"
 #include "wendap/enum_tables.h"

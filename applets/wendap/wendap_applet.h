@@ -17,6 +17,7 @@
 #include "qoro/area/image_select_status.h"
 #include "qoro/area/lut.h"
 #include "qoro/area/shadows.h"
+#include "qoro/framework/parameter_record.h"
 #include "qoro/framework/tabled_applet.h"
 #include "qoro/line_scan/image_trigger.h"
 #include "qoro/line_scan/line_scan.h"
@@ -98,6 +99,11 @@ public:
     // groups.
     line_scan::LineScan lineScan;
     line_scan::ImageTrigger imgTrigger;
+
+    // Where the records' handlers and kept members are (parameter_record.h).
+    using Homes = homes<&FgWevWrapperImpl::lineScan, &FgWevWrapperImpl::imgTrigger, &FgWevWrapperImpl::imageSelect,
+                        &FgWevWrapperImpl::lineTrigger, &FgWevWrapperImpl::shaftEncoder,
+                        &FgWevWrapperImpl::imageTrigger, &FgWevWrapperImpl::mirror, &FgWevWrapperImpl::output>;
 
 private:
     // The tap sorting's two sizes for the region x offset + width.

@@ -19,10 +19,7 @@
 #include "qoro/area/default_rows.h"
 #include "qoro/area/registry_rows.h"
 #include "qoro/framework/standard_ids.h"
-#include "qoro/line_scan/catalogue_rows.h"
-#include "qoro/line_scan/config_key_rows.h"
-#include "qoro/line_scan/default_rows.h"
-#include "qoro/line_scan/registry_rows.h"
+#include "qoro/line_scan/records.h"
 #include "teslin/applet_description.h"
 #include "teslin/info_constants.h"
 #include "wendap/applet_description.h"
@@ -72,6 +69,23 @@ bool sameDefault(const DefaultRow& a, const DefaultRow& b) {
     return a.id == b.id && a.form == b.form && a.intValue == b.intValue && a.doubleValue == b.doubleValue;
 }
 
+// The configuration keys and start-up defaults of the layer's records
+// (and the layer's start of the simulator's speed mode).
+std::vector<ConfigKeyRow> sharedKeys() {
+    std::vector<ConfigKeyRow> keys;
+    for (std::size_t i = 0; i < line_scan::kRecords.size(); ++i)
+        if (const ParameterFacts f = line_scan::kRecords.factsAt(i); f.key != KeyLoad::None)
+            keys.push_back(configKeyRowOf(f));
+    return keys;
+}
+std::vector<DefaultRow> sharedDefaults() {
+    std::vector<DefaultRow> defaults{line_scan::kSimulatorSelectModeStart};
+    for (std::size_t i = 0; i < line_scan::kRecords.size(); ++i)
+        if (const ParameterFacts f = line_scan::kRecords.factsAt(i); f.start.written)
+            defaults.push_back(defaultRowOf(f));
+    return defaults;
+}
+
 TEST(LineScanLayer, EachSharedRowIsListedByBothApplets) {
     for (const StandardParameter& shared : line_scan::registry_rows::kShared) {
         for (Table<StandardParameter> registry : {Table<StandardParameter>(teslin::kStandardParameters),
@@ -90,7 +104,7 @@ TEST(LineScanLayer, EachSharedRowIsListedByBothApplets) {
             EXPECT_TRUE(sameRow(*listed, shared)) << shared.name;
         }
     }
-    for (const ConfigKeyRow& shared : line_scan::config_keys::kShared) {
+    for (const ConfigKeyRow& shared : sharedKeys()) {
         for (Table<ConfigKeyRow> keys : {Table<ConfigKeyRow>(teslin::kConfigKeys), Table<ConfigKeyRow>(kConfigKeys)}) {
             const ConfigKeyRow* listed = namedIn(keys, shared.key, keyName);
             ASSERT_NE(listed, nullptr) << shared.key;
@@ -98,7 +112,7 @@ TEST(LineScanLayer, EachSharedRowIsListedByBothApplets) {
                 << shared.key;
         }
     }
-    for (const DefaultRow& shared : line_scan::default_rows::kShared) {
+    for (const DefaultRow& shared : sharedDefaults()) {
         const char* name = nameOfId(teslin::kStandardParameters, shared.id);
         ASSERT_NE(name, nullptr) << shared.id;
         for (auto [registry, defaults] : {std::pair{Table<StandardParameter>(teslin::kStandardParameters),
@@ -134,12 +148,12 @@ TEST(LineScanLayer, NoSharedRowRepeatsTheAreaLayers) {
         differingNodes.insert(shared.name);
     }
     EXPECT_EQ(differingNodes, differingTexts);
-    for (const ConfigKeyRow& shared : line_scan::config_keys::kShared)
+    for (const ConfigKeyRow& shared : sharedKeys())
         EXPECT_EQ(namedIn(Table<ConfigKeyRow>(area::config_keys::kShared), shared.key, keyName), nullptr) << shared.key;
     // Defaults carry ids only: the parameter of an id is the name each
     // layer's registry gives it (8116 is another parameter in each).
     int32_t sameParameter = 0;
-    for (const DefaultRow& shared : line_scan::default_rows::kShared) {
+    for (const DefaultRow& shared : sharedDefaults()) {
         const char* name = nameOfId(teslin::kStandardParameters, shared.id);
         for (const DefaultRow& area : area::default_rows::kShared) {
             const char* areaName = nameOfId(area::registry_rows::kShared, area.id);
