@@ -26,20 +26,8 @@ void put(void* out, uint32_t value) { std::memcpy(out, &value, sizeof value); }
 
 } // namespace
 
-FgWevWrapperImpl::FgWevWrapperImpl() : TabledApplet(kDescription) { fillStartValues(shadow); }
-
-// ---- the one setter ----
-
-void FgWevWrapperImpl::setInteger(const area::SetterRow<Native>& row, int32_t NortakShadows::*kept, int32_t value,
-                                  bool throwOnError) {
-    area::applySetterRow(*this, row, [this](Native n) { return nativeIdOf(n); }, shadow.*kept, value,
-                         throwOnError);
-}
-
-void FgWevWrapperImpl::setRate(const area::SetterRow<Native>& row, double NortakShadows::*kept, double value,
-                               bool throwOnError) {
-    area::applySetterRow(*this, row, [this](Native n) { return nativeIdOf(n); }, shadow.*kept, value,
-                         throwOnError);
+FgWevWrapperImpl::FgWevWrapperImpl() : TabledApplet(kDescription) {
+    fillStartValues<Records, kRegistryOrder>(shadow);
 }
 
 // ---- values computed from the design ----

@@ -21,20 +21,12 @@ public:
     FgWevWrapperImpl();
 
     // ---- the one setter, over a record's setter row ----
-    void setInteger(const area::SetterRow<Native>& row, int32_t NortakShadows::*kept, int32_t value,
-                    bool throwOnError);
-    void setRate(const area::SetterRow<Native>& row, double NortakShadows::*kept, double value,
-                 bool throwOnError);
-
-    // The setter and the kept value's getter of one writable parameter, as
-    // its record binds them (defined with the dispatch table, over the
-    // records).
-    template <int32_t Id>
-    void set(int32_t value, bool throwOnError);
-    template <int32_t Id>
-    void setDouble(double value, bool throwOnError);
-    template <int32_t Id>
-    void getShadow(void* out) const;
+    // Runs a writable parameter's row (qoro/area/setter_row_handler.h) over
+    // the member its record keeps.
+    template <class T>
+    void setByRow(const area::SetterRow<Native>& row, T& kept, T value, bool throwOnError) {
+        area::applySetterRow(*this, row, [this](Native n) { return nativeIdOf(n); }, kept, value, throwOnError);
+    }
 
     // A native read into the caller's buffer with the native's own type
     // code (DMA 0); a null buffer or a runtime failure is thrown.

@@ -19,6 +19,7 @@
 #include "nortak/native_parameters.h"
 #include "nortak/nortak_applet.h"
 #include "nortak/writable_parameters.h"
+#include "qoro/area/setter_row_handler.h"
 #include "qoro/common/records.h"
 #include "qoro/framework/parameter_record.h"
 #include "qoro/framework/standard_ids.h"
@@ -69,6 +70,11 @@ namespace records {
 using A = FgWevWrapperImpl;
 using S = NortakShadows;
 using N = Native;
+using area::writes;
+using area::writesAndReadsBack;
+using area::writesCodes;
+using area::writesEach;
+using area::writesRowIndex;
 
 inline constexpr uint32_t kUint32Maximum = 4294967295u;
 inline constexpr int32_t kInt = FG_VALUE_TYPE_UINT32;
@@ -208,7 +214,7 @@ inline constexpr auto kOverflow =
     common::kOverflow.with({.node = {.parent = "Buffer"}}).withHandler(readsNative<N::OverflowOccurred>);
 // Only kept: the design has one output format.
 inline constexpr auto kFormat =
-    common::kFormat.with({.node = {.access = kAccessReadWriteFlag2}}).withHandler(kKeptOnly, keeps<&S::format>);
+    common::kFormat.with({.node = {.access = kAccessReadWriteFlag2}}).withHandler(area::keptOnly<N>, keeps<&S::format>);
 
 inline constexpr auto kFps = record({
         NORTAK_PARAMETER(FG_FPS),
@@ -463,7 +469,7 @@ inline constexpr auto kGenerateTestEvent = record({
 
 // ----- the shared records Nortak binds or overrides -------------------------
 
-inline constexpr auto kTimeout = common::kTimeout.withHandler(kToRuntime, keeps<&S::timeout>);
+inline constexpr auto kTimeout = common::kTimeout.withHandler(area::toRuntime<N>, keeps<&S::timeout>);
 inline constexpr auto kHapFile = common::kHapFile.with(
     {.description = "The name of the Hardware-Applet (HAP) file on which this Test Applet is based."});
 inline constexpr auto kCamStatus = common::kCamStatus.withHandler(getter<&A::getCamStatus>);

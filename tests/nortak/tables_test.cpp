@@ -94,7 +94,7 @@ std::vector<Writable> writableParameters() {
         [&](const auto&... record) {
             auto add = [&](const auto& r) {
                 using Handler = typename std::remove_cvref_t<decltype(r)>::HandlerType;
-                if constexpr (kIsSetterRowHandler<Handler>) out.push_back({Handler::rowOf(r.facts), r.facts.start.value});
+                if constexpr (area::kIsSetterRowHandler<Handler>) out.push_back({Handler::rowOf(r.facts), r.facts.start.value});
             };
             (add(record), ...);
         },
