@@ -12,7 +12,7 @@
 //   writesRowIndex<Native::PixelFormat>        the member's row index
 //   writesCodes<Native::X, kCodes>             each member's code
 //   writesAndReadsBack<Native::X>              a double to one native; its get reads the native
-//   kKeptOnly, kToRuntime                      kept only; to the runtime's parameter of its id
+//   keptOnly<Native>, toRuntime<Native>       kept only; to the runtime's parameter of its id
 //
 // The runner is the object that runs the row, the applet itself unless
 // named (writes<Native::X, LineScan>): it has
