@@ -150,9 +150,10 @@ TEST(SharedTexts, ASharedRowWrittenAgainIsFound) {
         std::size_t texts;      // the row's texts: a description, or a node's parent path and display text
     };
     const Case cases[] = {
-        {"applets/nortak/catalogue_table.h", "common::catalogueRow(qoro::FG_TIMEOUT)",
-         "uint32Row(\"Miscellaneous\", \"Timeout\", parameter(\"FG_TIMEOUT\"), kAccessReadWriteFlag2, kAttribute1,\n"
-         "              \"seconds\", 2u, 2147483646u, 1u)",
+        {"applets/nortak/records.h", "common::kTimeout.withHandler(",
+         "record({QORO_PARAMETER(FG_TIMEOUT),\n"
+         "        .node = {.parent = \"Miscellaneous\", .text = \"Timeout\", .type = NodeType::Uint32}})\n"
+         "    .withHandler(",
          "framework/include/qoro/common/records.h", 2},
         {"applets/sorvik/records.h", "inline constexpr auto kRecords = recordSet(",
          "inline constexpr auto kNoiseFilter = record({QORO_PARAMETER(FG_NOISEFILTER),\n"

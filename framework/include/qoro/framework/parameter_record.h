@@ -73,6 +73,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <tuple>
 #include <type_traits>
@@ -732,10 +733,48 @@ struct DispatchIds {
     static constexpr auto ids = dispatchIds(Order);
 };
 
+// A handler form that needs its record's facts at compile time (a setter
+// made from the record's node) binds itself, given the sets and the id:
+//   template <class Applet, class Sets, int32_t Id>
+//   static constexpr DispatchRow<Applet> dispatchRow();
+template <class Handler, class Applet, class Sets, int32_t Id>
+concept BindsById = requires { Handler::template dispatchRow<Applet, Sets, Id>(); };
+
 template <class Applet, class Sets, int32_t Id>
 constexpr DispatchRow<Applet> dispatchRowFor() {
-    if constexpr (Id == kDescriptionQueryId && !Sets::has(Id)) return dispatchRowOf<Applet>(kDescriptionQueryRecord);
-    else return dispatchRowOf<Applet>(Sets::template recordOf<Id>());
+    if constexpr (Id == kDescriptionQueryId && !Sets::has(Id)) {
+        return dispatchRowOf<Applet>(kDescriptionQueryRecord);
+    } else {
+        using Handler = typename std::remove_cvref_t<decltype(Sets::template recordOf<Id>())>::HandlerType;
+        if constexpr (BindsById<Handler, Applet, Sets, Id>) return Handler::template dispatchRow<Applet, Sets, Id>();
+        else return dispatchRowOf<Applet>(Sets::template recordOf<Id>());
+    }
+}
+
+} // namespace record_detail
+
+namespace record_detail {
+
+template <class Group, class Kept>
+struct KeptInGroup : std::false_type {};
+template <class Group, auto Member>
+    requires std::is_member_object_pointer_v<decltype(Member)>
+struct KeptInGroup<Group, Keeps<Member>> : std::is_same<ClassOf<Member>, Group> {};
+
+template <auto Member>
+constexpr auto keptMemberOf(Keeps<Member>) {
+    return Member;
+}
+
+template <class Sets, int32_t Id, class Group>
+void fillStartValue(Group& group) {
+    using Kept = typename std::remove_cvref_t<decltype(Sets::template recordOf<Id>())>::KeptType;
+    if constexpr (KeptInGroup<Group, Kept>::value) {
+        constexpr ParameterFacts facts = Sets::facts(Id);
+        static_assert(facts.start.value.isSet(), "a record that keeps a member of the group states its start value");
+        if constexpr (facts.start.value.isDouble()) group.*keptMemberOf(Kept{}) = facts.start.value.real;
+        else group.*keptMemberOf(Kept{}) = static_cast<int32_t>(facts.start.value.integer);
+    }
 }
 
 } // namespace record_detail
@@ -749,6 +788,16 @@ constexpr auto dispatchRowsOf() {
         return std::array<DispatchRow<Applet>, sizeof...(I)>{
             record_detail::dispatchRowFor<Applet, Sets, Ids::ids[I]>()...};
     }(std::make_index_sequence<Ids::ids.size()>{});
+}
+
+// The members of a shadow group the setters keep, from their records'
+// start values: every record of the order that keeps a member of the group
+// directly states its start value.
+template <class Sets, auto& Order, class Group>
+void fillStartValues(Group& group) {
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (record_detail::fillStartValue<Sets, Order[I]>(group), ...);
+    }(std::make_index_sequence<std::size(Order)>{});
 }
 
 } // namespace qoro

@@ -164,10 +164,6 @@ public:
     // Binds the roles to the ids the applet resolved for its table.
     void bind(const NativeRoles<LineScanNative>& roles) { natives.bind(applet_, roles); }
 
-    // The facts of the setting record that keeps a member (records.h).
-    template <class Kept>
-    static constexpr ParameterFacts settingFacts();
-
     // One setting's row over the shadow member it keeps.
     template <class T>
     void setByRow(const area::SetterRow<LineScanNative>& row, T& shadow, T value, bool throwOnError) {

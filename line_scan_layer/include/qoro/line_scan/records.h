@@ -4,7 +4,7 @@
 // by the line-scan layer's own features (LineScan, ImageTrigger) and the
 // shadow member its setter keeps (shadows.h). The plain settings are rows
 // of the area layer's simple setters made from their record's node
-// (setting_handler.h). The area layer's records that the line-scan applets
+// (qoro/area/setter_row_handler.h), run by LineScan. The area layer's records that the line-scan applets
 // take as they are stand there; these are the line-scan parameters, and
 // the two whose line-scan record differs from the area layer's
 // (FG_SENDSOFTWARETRIGGER and FG_DIGIO_INPUT: other texts and categories).
@@ -22,13 +22,13 @@
 #include "qoro/area/catalogue_rows.h"
 #include "qoro/area/enum_tables.h"
 #include "qoro/area/image_select_status.h"
+#include "qoro/area/setter_row_handler.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/parameter_record.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/enum_tables.h"
 #include "qoro/line_scan/image_trigger.h"
 #include "qoro/line_scan/line_scan.h"
-#include "qoro/line_scan/setting_handler.h"
 #include "qoro/line_scan/shadows.h"
 
 namespace qoro::line_scan {
@@ -47,7 +47,7 @@ inline constexpr auto kReverseX = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kFalseTrueTable, "FG_FALSE"), .written = true},
     },
-    setting<LineScan, N::MirrorEnable>,
+    area::writes<N::MirrorEnable, LineScan>,
     keeps<&MirrorShadows::reverseX>);
 
 inline constexpr auto kLineTriggerMode = record({
@@ -69,7 +69,7 @@ inline constexpr auto kExSyncOn = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kOnOffTable, "FG_ON"), .written = true},
     },
-    setting<LineScan, N::ExsyncEnable>,
+    area::writes<N::ExsyncEnable, LineScan>,
     keeps<&LineTriggerShadows::exSyncOn>);
 
 inline constexpr auto kLineTriggerInSrc = record({
@@ -80,7 +80,7 @@ inline constexpr auto kLineTriggerInSrc = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kTriggerInputSourceTable, "TRGINSRC_1"), .written = true},
     },
-    setting<LineScan, N::LineTrgInSourceA, kLineSourceCodes>,
+    area::writesCodes<N::LineTrgInSourceA, kLineSourceCodes, LineScan>,
     keeps<&LineTriggerShadows::lineTriggerInSrc>);
 
 inline constexpr auto kLineTriggerInPolarity = record({
@@ -91,7 +91,7 @@ inline constexpr auto kLineTriggerInPolarity = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kInputPolarityTable, "HIGH_ON_ZERO_HIGH"), .written = true},
     },
-    setting<LineScan, N::LineTrgInPolarity>,
+    area::writes<N::LineTrgInPolarity, LineScan>,
     keeps<&LineTriggerShadows::lineTriggerInPolarity>);
 
 inline constexpr auto kLineTriggerDebouncing = record({
@@ -103,7 +103,7 @@ inline constexpr auto kLineTriggerDebouncing = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 0.112, .written = true},
     },
-    setting<LineScan, N::LineTrgDebouncingTime>,
+    area::writes<N::LineTrgDebouncingTime, LineScan>,
     keeps<&LineTriggerShadows::lineTriggerDebouncing>);
 
 inline constexpr auto kLineDownscale = record({
@@ -115,7 +115,7 @@ inline constexpr auto kLineDownscale = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 1, .written = true},
     },
-    setting<LineScan, N::LineTrgDownscaler>,
+    area::writes<N::LineTrgDownscaler, LineScan>,
     keeps<&LineTriggerShadows::lineDownscale>);
 
 inline constexpr auto kLineDownscaleInit = record({
@@ -127,7 +127,7 @@ inline constexpr auto kLineDownscaleInit = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 1, .written = true},
     },
-    setting<LineScan, N::LineTrgPhase>,
+    area::writes<N::LineTrgPhase, LineScan>,
     keeps<&LineTriggerShadows::lineDownscaleInit>);
 
 inline constexpr auto kShaftEncoderOn = record({
@@ -160,7 +160,7 @@ inline constexpr auto kShaftEncoderInSrc = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kTriggerInputSourceTable, "TRGINSRC_2"), .written = true},
     },
-    setting<LineScan, N::LineTrgInSourceB, kLineSourceCodes>,
+    area::writesCodes<N::LineTrgInSourceB, kLineSourceCodes, LineScan>,
     keeps<&ShaftEncoderShadows::shaftEncoderInSrc>);
 
 inline constexpr auto kShaftEncoderLeading = record({
@@ -171,7 +171,7 @@ inline constexpr auto kShaftEncoderLeading = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kShaftEncoderLeadingTable, "SOURCE_A"), .written = true},
     },
-    setting<LineScan, N::EncoderABLead>,
+    area::writes<N::EncoderABLead, LineScan>,
     keeps<&ShaftEncoderShadows::shaftEncoderLeading>);
 
 inline constexpr auto kShaftEncoderCompensationEnable = record({
@@ -182,7 +182,7 @@ inline constexpr auto kShaftEncoderCompensationEnable = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kOnOffTable, "FG_ON"), .written = true},
     },
-    setting<LineScan, N::EncoderCompensation>,
+    area::writes<N::EncoderCompensation, LineScan>,
     keeps<&ShaftEncoderShadows::compensationEnable>);
 
 inline constexpr auto kShaftEncoderCompensationCount = record({
@@ -194,8 +194,7 @@ inline constexpr auto kShaftEncoderCompensationCount = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 0, .written = true},
     },
-    setting<LineScan, N::EncoderCompensationCount, kValueAsIs, area::DesignWrite::Value, 1,
-            &LineScan::getCompensationCount>,
+    area::writesAndGets<N::EncoderCompensationCount, &LineScan::getCompensationCount>,
     keeps<&ShaftEncoderShadows::compensationCount>);
 
 inline constexpr auto kLinePeriode = record({
@@ -230,7 +229,7 @@ inline constexpr auto kExSyncPolarity = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kLowHighTable, "FG_HIGH"), .written = true},
     },
-    setting<LineScan, N::ExsyncPolarity, kInvertedCodes>,
+    area::writesCodes<N::ExsyncPolarity, kInvertedCodes, LineScan>,
     keeps<&LineTriggerShadows::exSyncPolarity>);
 
 inline constexpr auto kLineTriggerDelay = record({
@@ -242,7 +241,7 @@ inline constexpr auto kLineTriggerDelay = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 0.0, .written = true},
     },
-    setting<LineScan, N::Exsync2Delay>,
+    area::writes<N::Exsync2Delay, LineScan>,
     keeps<&LineTriggerShadows::lineTriggerDelay>);
 
 inline constexpr auto kImgTriggerMode = record({
@@ -264,7 +263,7 @@ inline constexpr auto kImgTriggerOn = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kOnOffTable, "FG_ON"), .written = true},
     },
-    setting<LineScan, N::ImgTriggerEnable>,
+    area::writes<N::ImgTriggerEnable, LineScan>,
     keeps<&ImageTriggerShadows::imgTriggerOn>);
 
 inline constexpr auto kFlashOn = record({
@@ -275,7 +274,7 @@ inline constexpr auto kFlashOn = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kOnOffTable, "FG_ON"), .written = true},
     },
-    setting<LineScan, N::FlashEnable>,
+    area::writes<N::FlashEnable, LineScan>,
     keeps<&ImageTriggerShadows::flashOn>);
 
 inline constexpr auto kImgTriggerAsyncHeight = record({
@@ -307,7 +306,7 @@ inline constexpr auto kImgTriggerInSrc = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kImageTriggerSourceTable, "TRGINSRC_0"), .written = true},
     },
-    setting<LineScan, N::ImgTrgInSource, kImageSourceCodes>,
+    area::writesCodes<N::ImgTrgInSource, kImageSourceCodes, LineScan>,
     keeps<&ImageTriggerShadows::imgTriggerInSrc>);
 
 inline constexpr auto kImgTriggerInPolarity = record({
@@ -318,7 +317,7 @@ inline constexpr auto kImgTriggerInPolarity = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kInputPolarityTable, "HIGH_ON_ZERO_HIGH"), .written = true},
     },
-    setting<LineScan, N::ImgTrgInPolarity>,
+    area::writes<N::ImgTrgInPolarity, LineScan>,
     keeps<&ImageTriggerShadows::imgTriggerInPolarity>);
 
 inline constexpr auto kImgTriggerGateDelay = record({
@@ -330,7 +329,7 @@ inline constexpr auto kImgTriggerGateDelay = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 0, .written = true},
     },
-    setting<LineScan, N::ImgTrgDelay>,
+    area::writes<N::ImgTrgDelay, LineScan>,
     keeps<&ImageTriggerShadows::imgTriggerGateDelay>);
 
 inline constexpr auto kImgTriggerDebouncing = record({
@@ -342,7 +341,7 @@ inline constexpr auto kImgTriggerDebouncing = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 0.112, .written = true},
     },
-    setting<LineScan, N::ImgTrgDebouncingTime>,
+    area::writes<N::ImgTrgDebouncingTime, LineScan>,
     keeps<&ImageTriggerShadows::imgTriggerDebouncing>);
 
 inline constexpr auto kFlashPolarity = record({
@@ -353,7 +352,7 @@ inline constexpr auto kFlashPolarity = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kLowHighTable, "FG_HIGH"), .written = true},
     },
-    setting<LineScan, N::FlashPolarity, kInvertedCodes>,
+    area::writesCodes<N::FlashPolarity, kInvertedCodes, LineScan>,
     keeps<&ImageTriggerShadows::flashPolarity>);
 
 inline constexpr auto kStrobePulseDelay = record({
@@ -365,7 +364,7 @@ inline constexpr auto kStrobePulseDelay = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 0, .written = true},
     },
-    setting<LineScan, N::FlashDelay>,
+    area::writes<N::FlashDelay, LineScan>,
     keeps<&ImageTriggerShadows::strobePulseDelay>);
 
 inline constexpr auto kSendSoftwareTrigger = record({
@@ -374,7 +373,7 @@ inline constexpr auto kSendSoftwareTrigger = record({
         .node = {.parent = "Image Trigger / Flash > Image Trigger Input > Software Trigger", .text = "Software Trigger Pulse", .type = NodeType::Enumeration,
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute1, .entries = kApplyTable},
     },
-    setting<LineScan, N::SoftwareTrgPulse>,
+    area::writes<N::SoftwareTrgPulse, LineScan>,
     keeps<&ImageTriggerShadows::sendSoftwareTrigger>);
 
 inline constexpr auto kSetSoftwareTrigger = record({
@@ -385,7 +384,7 @@ inline constexpr auto kSetSoftwareTrigger = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kLowHighTable, "FG_LOW"), .written = true},
     },
-    setting<LineScan, N::SoftwareTrgInput>,
+    area::writes<N::SoftwareTrgInput, LineScan>,
     keeps<&ImageTriggerShadows::setSoftwareTrigger>);
 
 inline constexpr auto kDigIoOutput = record({
@@ -397,7 +396,7 @@ inline constexpr auto kDigIoOutput = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 3, .written = true},
     },
-    setting<LineScan, N::SetOut3, kValueAsIs, area::DesignWrite::Bits, 2>,
+    area::writesBits<N::SetOut3, 2, LineScan>,
     keeps<&OutputShadows::digIoOutput>);
 
 inline constexpr auto kDigIoInput = record({
@@ -422,7 +421,7 @@ inline constexpr auto kCcSel0 = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kCcSignalTable, "CC_EXSYNC"), .written = true},
     },
-    setting<LineScan, N::Cc1Output, kCcSignalCodes>,
+    area::writesCodes<N::Cc1Output, kCcSignalCodes, LineScan>,
     keeps<&OutputShadows::ccSel0>);
 
 inline constexpr auto kCcSel1 = record({
@@ -433,7 +432,7 @@ inline constexpr auto kCcSel1 = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kCcSignalTable, "CC_VCC"), .written = true},
     },
-    setting<LineScan, N::Cc2Output, kCcSignalCodes>,
+    area::writesCodes<N::Cc2Output, kCcSignalCodes, LineScan>,
     keeps<&OutputShadows::ccSel1>);
 
 inline constexpr auto kCcSel2 = record({
@@ -444,7 +443,7 @@ inline constexpr auto kCcSel2 = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kCcSignalTable, "CC_VCC"), .written = true},
     },
-    setting<LineScan, N::Cc3Output, kCcSignalCodes>,
+    area::writesCodes<N::Cc3Output, kCcSignalCodes, LineScan>,
     keeps<&OutputShadows::ccSel2>);
 
 inline constexpr auto kCcSel3 = record({
@@ -455,7 +454,7 @@ inline constexpr auto kCcSel3 = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kCcSignalTable, "CC_VCC"), .written = true},
     },
-    setting<LineScan, N::Cc4Output, kCcSignalCodes>,
+    area::writesCodes<N::Cc4Output, kCcSignalCodes, LineScan>,
     keeps<&OutputShadows::ccSel3>);
 
 // clang-format on
@@ -467,12 +466,6 @@ using namespace records;
 // The line-scan layer's records, in any order.
 inline constexpr auto kRecords = recordSet(
     kReverseX, kLineTriggerMode, kExSyncOn, kLineTriggerInSrc, kLineTriggerInPolarity, kLineTriggerDebouncing, kLineDownscale, kLineDownscaleInit, kShaftEncoderOn, kShaftEncoderMode, kShaftEncoderInSrc, kShaftEncoderLeading, kShaftEncoderCompensationEnable, kShaftEncoderCompensationCount, kLinePeriode, kLineExposure, kExSyncPolarity, kLineTriggerDelay, kImgTriggerMode, kImgTriggerOn, kFlashOn, kImgTriggerAsyncHeight, kImgTriggerIsBusy, kImgTriggerInSrc, kImgTriggerInPolarity, kImgTriggerGateDelay, kImgTriggerDebouncing, kFlashPolarity, kStrobePulseDelay, kSendSoftwareTrigger, kSetSoftwareTrigger, kDigIoOutput, kDigIoInput, kCcSel0, kCcSel1, kCcSel2, kCcSel3);
-
-// The settings LineScan runs find their record by the member they keep.
-template <class Kept>
-constexpr ParameterFacts LineScan::settingFacts() {
-    return factsKeeping<kRecords, Kept>();
-}
 
 // ----- projections, for the tables that still list rows by id -----------
 
@@ -505,12 +498,17 @@ inline constexpr auto kShared = catalogueRowsOf<kRecords>();
 
 // The dispatch row of a shared record for an applet class (its Homes name
 // where it keeps the features and groups).
+using LayerRecords = RecordSets<Takes<>, kRecords>;
+
 template <class A>
 constexpr DispatchRow<A> dispatchRow(int32_t id) {
     DispatchRow<A> found{};
     bool has = false;
-    std::apply([&](const auto&... r) { ((r.facts.id == id ? (found = dispatchRowOf<A>(r), has = true) : false), ...); },
-               kRecords.records);
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        ((kRecords.ids[I] == id ? (found = record_detail::dispatchRowFor<A, LayerRecords, kRecords.ids[I]>(), has = true)
+                                : false),
+         ...);
+    }(std::make_index_sequence<kRecords.size()>{});
     if (!has) throw "the line-scan layer has no record of this id";
     return found;
 }
