@@ -109,15 +109,13 @@ public:
     void getSamplingRate(void* out) const { getCached(sensor_.samplingRate, out); }
     void getBayerInit(void* out) const { getCached(colour_.bayerInit, out); }
 
-    // One setting's row over the shadow member it keeps (the gains), and
-    // the record that keeps a member (records.h).
+    // One setter row over the shadow member it keeps (the gains, whose
+    // records name this class as the row's runner).
     template <class T>
     void setByRow(const area::SetterRow<Native>& row, T& shadow, T value, bool throwOnError) {
         area::applySetterRow(applet_, row, [this](Native n) { return applet_.nativeId(static_cast<std::size_t>(n)); },
                              shadow, value, throwOnError);
     }
-    template <class Kept>
-    static constexpr ParameterFacts settingFacts();
 
     void setWidth(int32_t width, bool throwOnError);
     void setXOffset(int32_t offset, bool throwOnError);

@@ -7,15 +7,17 @@
 // LineScanColour and the shadow members it keeps.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "qoro/area/area_values.h"
 #include "qoro/area/catalogue_rows.h"
+#include "qoro/area/setter_row_handler.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/parameter_record.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/records.h"
-#include "qoro/line_scan/setting_handler.h"
 #include "teslin/enum_tables.h"
 #include "teslin/native_parameters.h"
 #include "teslin/own_handlers.h"
@@ -88,7 +90,7 @@ inline constexpr auto kScalingFactorRed = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 1.0, .written = true},
     },
-    line_scan::setting<Own, Native::WhiteBalanceWhiteRedCoefficient>,
+    area::writes<Native::WhiteBalanceWhiteRedCoefficient, Own>,
     keeps<&ColourShadows::scalingFactorRed>);
 
 inline constexpr auto kScalingFactorBlue = record({
@@ -98,7 +100,7 @@ inline constexpr auto kScalingFactorBlue = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 1.0, .written = true},
     },
-    line_scan::setting<Own, Native::WhiteBalanceWhiteBlueCoefficient>,
+    area::writes<Native::WhiteBalanceWhiteBlueCoefficient, Own>,
     keeps<&ColourShadows::scalingFactorBlue>);
 
 inline constexpr auto kScalingFactorGreen = record({
@@ -108,7 +110,7 @@ inline constexpr auto kScalingFactorGreen = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 1.0, .written = true},
     },
-    line_scan::setting<Own, Native::WhiteBalanceWhiteGreenCoefficient>,
+    area::writes<Native::WhiteBalanceWhiteGreenCoefficient, Own>,
     keeps<&ColourShadows::scalingFactorGreen>);
 
 // The smallest multi-buffer height is Teslin's smallest design height.
@@ -126,13 +128,6 @@ inline constexpr auto kOwnRecords =
               records::kScalingFactorRed, records::kScalingFactorBlue, records::kScalingFactorGreen,
               records::kImgTriggerAsyncHeight);
 
-// The gains, settings run by LineScanColour, find their record by the
-// member they keep.
-template <class Kept>
-constexpr ParameterFacts LineScanColour::settingFacts() {
-    return line_scan::factsKeeping<kOwnRecords, Kept>();
-}
-
 // ----- projections, for the tables that still list rows by id -----------
 
 constexpr ParameterFacts factsOf(int32_t id) {
@@ -144,12 +139,17 @@ constexpr CatalogueRow catalogueRow(int32_t id) { return catalogueRowOf(factsOf(
 constexpr ConfigKeyRow configKey(int32_t id) { return configKeyRowOf(factsOf(id)); }
 constexpr DefaultRow defaultValue(int32_t id) { return defaultRowOf(factsOf(id)); }
 
+using OwnRecords = RecordSets<Takes<>, kOwnRecords>;
+
 template <class A>
 constexpr DispatchRow<A> dispatchRow(int32_t id) {
     DispatchRow<A> found{};
     bool has = false;
-    std::apply([&](const auto&... r) { ((r.facts.id == id ? (found = dispatchRowOf<A>(r), has = true) : false), ...); },
-               kOwnRecords.records);
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        ((kOwnRecords.ids[I] == id ? (found = record_detail::dispatchRowFor<A, OwnRecords, kOwnRecords.ids[I]>(), has = true)
+                                   : false),
+         ...);
+    }(std::make_index_sequence<kOwnRecords.size()>{});
     if (!has) throw "Teslin has no record of this id";
     return found;
 }

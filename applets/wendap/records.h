@@ -4,8 +4,9 @@
 // an override of the line-scan layer's record.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <tuple>
+#include <utility>
 
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/parameter_record.h"
@@ -55,12 +56,18 @@ constexpr CatalogueRow catalogueRow(int32_t id) { return catalogueRowOf(factsOf(
 constexpr ConfigKeyRow configKey(int32_t id) { return configKeyRowOf(factsOf(id)); }
 constexpr DefaultRow defaultValue(int32_t id) { return defaultRowOf(factsOf(id)); }
 
+using OwnRecords = RecordSets<Takes<>, kOwnRecords>;
+
 template <class Applet>
 constexpr DispatchRow<Applet> dispatchRow(int32_t id) {
     DispatchRow<Applet> found{};
     bool has = false;
-    std::apply([&](const auto&... r) { ((r.facts.id == id ? (found = dispatchRowOf<Applet>(r), has = true) : false), ...); },
-               kOwnRecords.records);
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        ((kOwnRecords.ids[I] == id
+              ? (found = record_detail::dispatchRowFor<Applet, OwnRecords, kOwnRecords.ids[I]>(), has = true)
+              : false),
+         ...);
+    }(std::make_index_sequence<kOwnRecords.size()>{});
     if (!has) throw "Wendap has no record of this id";
     return found;
 }

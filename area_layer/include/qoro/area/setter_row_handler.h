@@ -87,8 +87,9 @@ struct SetterRowHandler {
     }
 
     // The dispatch row of the record of `Id` in `Sets`: the row above over
-    // the kept member, read from it, from the native or by the getter.
-    template <class Applet, class Sets, int32_t Id>
+    // the kept member, read from it, from the native or by the getter. The
+    // homes are the applet class's Homes statement, or the H given.
+    template <class Applet, class Sets, int32_t Id, class H = typename record_detail::HomesOf<Applet>::type>
     static constexpr DispatchRow<Applet> dispatchRow();
 
 private:
@@ -109,12 +110,12 @@ private:
         getCached(dispatch_detail::reach<KeptHome, Path...>(applet), out);
     }
 
-    template <class Applet, class Sets, int32_t Id, auto First_, auto... Rest>
+    template <class Applet, class Sets, int32_t Id, class H, auto First_, auto... Rest>
     static constexpr DispatchRow<Applet> rowKeeping(Keeps<First_, Rest...> kept) {
         using R = RunnerOf<Applet>;
         constexpr ParameterFacts facts = Sets::facts(Id);
-        constexpr auto runnerHome = record_detail::homeOf<Applet, R>;
-        constexpr auto keptHome = record_detail::homeOf<Applet, record_detail::ClassOf<First_>>;
+        constexpr auto runnerHome = record_detail::homeOf<Applet, R, H>;
+        constexpr auto keptHome = record_detail::homeOf<Applet, record_detail::ClassOf<First_>, H>;
         using T = dispatch_detail::StoredMember<Applet, keptHome, First_, Rest...>;
         constexpr ValueKind kind = dispatch_detail::kindOfMember<T>();
         if (kind != valueKindOf(facts)) throw "the kept member's type is not the record's value kind";
@@ -128,15 +129,15 @@ private:
             get = &dispatch_detail::callGetter<Applet, runnerHome, Get>;
         const DispatchRow<Applet> out{Id, kind, DispatchRoute::Handler,
                                       &set<Applet, Sets, Id, runnerHome, keptHome, First_, Rest...>, get};
-        return record_detail::withKept<Applet>(out, kept);
+        return record_detail::withKept<Applet, H>(out, kept);
     }
 };
 
 template <class Runner, DesignWrite Write, auto First, uint8_t Count, const auto& Codes, auto Get>
-template <class Applet, class Sets, int32_t Id>
+template <class Applet, class Sets, int32_t Id, class H>
 constexpr DispatchRow<Applet> SetterRowHandler<Runner, Write, First, Count, Codes, Get>::dispatchRow() {
     using Kept = typename std::remove_cvref_t<decltype(Sets::template recordOf<Id>())>::KeptType;
-    return rowKeeping<Applet, Sets, Id>(Kept{});
+    return rowKeeping<Applet, Sets, Id, H>(Kept{});
 }
 
 template <class Handler>

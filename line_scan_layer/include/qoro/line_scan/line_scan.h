@@ -5,9 +5,9 @@
 // shared by the line-scan applets; each applet keeps its own class and
 // tables, and its dispatch rows name the setters below.
 //
-// Most setters only check, store and write by a fixed rule: they are
-// settings of the layer's records (records.h), run as rows of the area
-// layer's simple setters by setByRow. The line trigger mode and the
+// Most setters only check, store and write by a fixed rule: their records
+// (records.h) name the area layer's setter-row handler form, whose rows
+// this class runs by setByRow. The line trigger mode and the
 // encoder switch change description nodes as well and are written out
 // here.
 #pragma once
@@ -18,7 +18,6 @@
 #include "qoro/area/setter_rows.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
 #include "qoro/framework/native_access.h"
-#include "qoro/framework/parameter_record.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/enum_tables.h"
 #include "qoro/line_scan/shadows.h"
