@@ -65,7 +65,7 @@ inline constexpr StandardParameter kStandardParameters[] = {
     /*  42 */ area::registryRow(FG_CAMERASIMULATOR_PATTERN),
     /*  43 */ area::registryRow(FG_CAMERASIMULATOR_PATTERN_OFFSET),
     /*  44 */ area::registryRow(FG_CAMERASIMULATOR_ROLL),
-    /*  45 */ area::registryRow(FG_CAMERASIMULATOR_SELECT_MODE),
+    /*  45 */ line_scan::registryRow(FG_CAMERASIMULATOR_SELECT_MODE),
     /*  46 */ area::registryRow(FG_CAMERASIMULATOR_PIXEL_FREQUENCY),
     /*  47 */ area::registryRow(FG_CAMERASIMULATOR_LINERATE),
     /*  48 */ area::registryRow(FG_CAMERASIMULATOR_FRAMERATE),
