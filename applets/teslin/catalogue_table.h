@@ -150,8 +150,8 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_CAMERASIMULATOR_LINERATE),
     area::catalogueRow(FG_CAMERASIMULATOR_FRAMERATE),
     area::catalogueRow(FG_CAMERASIMULATOR_TRIGGER_MODE),
-    withMinimum(area::catalogueRow(FG_CAMERASIMULATOR_ACTIVE), 8u),
-    withMinimum(area::catalogueRow(FG_CAMERASIMULATOR_PASSIVE), 8u),
+    catalogueRow(FG_CAMERASIMULATOR_ACTIVE),
+    catalogueRow(FG_CAMERASIMULATOR_PASSIVE),
 
     categoryRow(nullptr, "Miscellaneous"),
     common::catalogueRow(FG_TIMEOUT),
