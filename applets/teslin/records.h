@@ -2,8 +2,9 @@
 // the sensor readout correction, the Bayer line order and sampling rate,
 // the white balance's gains (Teslin's texts and setter over the area
 // layer's nodes, keys and start values, which the area-scan colour applet
-// shows too), and its smallest asynchronous image trigger height, an
-// override of the line-scan layer's record. The handlers are Teslin's
+// shows too), its smallest asynchronous image trigger height, an override
+// of the line-scan layer's record, and its simulator parts from 8,
+// overrides of the area layer's records. The handlers are Teslin's
 // LineScanColour and the shadow members it keeps.
 #pragma once
 
@@ -13,6 +14,7 @@
 
 #include "qoro/area/area_values.h"
 #include "qoro/area/catalogue_rows.h"
+#include "qoro/area/records.h"
 #include "qoro/area/setter_row_handler.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/parameter_record.h"
@@ -117,16 +119,23 @@ inline constexpr auto kScalingFactorGreen = record({
 inline constexpr auto kImgTriggerAsyncHeight =
     line_scan::kImgTriggerAsyncHeight.with({.node = {.minimum = kHeightMinimum}});
 
+// The simulator's active and passive parts show Teslin's smallest part.
+inline constexpr int64_t kSimulatorPartMinimum = 8;
+inline constexpr auto kCameraSimulatorActive =
+    area::kCameraSimulatorActive.with({.node = {.minimum = kSimulatorPartMinimum}});
+inline constexpr auto kCameraSimulatorPassive =
+    area::kCameraSimulatorPassive.with({.node = {.minimum = kSimulatorPartMinimum}});
+
 // clang-format on
 
 } // namespace records
 
-// Teslin's own records; it takes its async image trigger height from here
-// rather than the line-scan layer's set.
+// Teslin's own records; it takes its async image trigger height and its
+// simulator parts from here rather than the layers' sets.
 inline constexpr auto kOwnRecords =
     recordSet(records::kSensorReadout, records::kSensorWidth, records::kBayerInit, records::kSamplingRate,
               records::kScalingFactorRed, records::kScalingFactorBlue, records::kScalingFactorGreen,
-              records::kImgTriggerAsyncHeight);
+              records::kImgTriggerAsyncHeight, records::kCameraSimulatorActive, records::kCameraSimulatorPassive);
 
 // ----- projections, for the tables that still list rows by id -----------
 

@@ -130,7 +130,7 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_CAMERASIMULATOR_PATTERN),
     area::catalogueRow(FG_CAMERASIMULATOR_PATTERN_OFFSET),
     area::catalogueRow(FG_CAMERASIMULATOR_ROLL),
-    area::catalogueRow(FG_CAMERASIMULATOR_SELECT_MODE),
+    line_scan::catalogueRow(FG_CAMERASIMULATOR_SELECT_MODE),
     area::catalogueRow(FG_CAMERASIMULATOR_PIXEL_FREQUENCY),
     area::catalogueRow(FG_CAMERASIMULATOR_LINERATE),
     area::catalogueRow(FG_CAMERASIMULATOR_FRAMERATE),

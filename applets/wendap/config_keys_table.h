@@ -42,7 +42,7 @@ inline constexpr ConfigKeyRow kConfigKeys[] = {
     area::configKey(FG_CAMERASIMULATOR_PATTERN),
     area::configKey(FG_CAMERASIMULATOR_PATTERN_OFFSET),
     area::configKey(FG_CAMERASIMULATOR_ROLL),
-    area::configKey(FG_CAMERASIMULATOR_SELECT_MODE),
+    line_scan::configKey(FG_CAMERASIMULATOR_SELECT_MODE),
     area::configKey(FG_CAMERASIMULATOR_PIXEL_FREQUENCY),
     area::configKey(FG_CAMERASIMULATOR_LINERATE),
     area::configKey(FG_CAMERASIMULATOR_FRAMERATE),

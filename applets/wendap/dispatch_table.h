@@ -84,7 +84,7 @@ inline constexpr DispatchRow<A> kRows[] = {
     area::dispatchRow<A>(FG_CAMERASIMULATOR_PATTERN),
     area::dispatchRow<A>(FG_CAMERASIMULATOR_PATTERN_OFFSET),
     area::dispatchRow<A>(FG_CAMERASIMULATOR_ROLL),
-    area::dispatchRow<A>(FG_CAMERASIMULATOR_SELECT_MODE),
+    line_scan::dispatchRow<A>(FG_CAMERASIMULATOR_SELECT_MODE),
     area::dispatchRow<A>(FG_CAMERASIMULATOR_PIXEL_FREQUENCY),
     area::dispatchRow<A>(FG_CAMERASIMULATOR_LINERATE),
     area::dispatchRow<A>(FG_CAMERASIMULATOR_FRAMERATE),

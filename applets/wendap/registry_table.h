@@ -63,7 +63,7 @@ inline constexpr StandardParameter kStandardParameters[] = {
     /* 41 */ area::registryRow(FG_CAMERASIMULATOR_PATTERN),
     /* 42 */ area::registryRow(FG_CAMERASIMULATOR_PATTERN_OFFSET),
     /* 43 */ area::registryRow(FG_CAMERASIMULATOR_ROLL),
-    /* 44 */ area::registryRow(FG_CAMERASIMULATOR_SELECT_MODE),
+    /* 44 */ line_scan::registryRow(FG_CAMERASIMULATOR_SELECT_MODE),
     /* 45 */ area::registryRow(FG_CAMERASIMULATOR_PIXEL_FREQUENCY),
     /* 46 */ area::registryRow(FG_CAMERASIMULATOR_LINERATE),
     /* 47 */ area::registryRow(FG_CAMERASIMULATOR_FRAMERATE),

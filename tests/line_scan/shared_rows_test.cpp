@@ -80,7 +80,7 @@ std::vector<ConfigKeyRow> sharedKeys() {
     return keys;
 }
 std::vector<DefaultRow> sharedDefaults() {
-    std::vector<DefaultRow> defaults{line_scan::kSimulatorSelectModeStart};
+    std::vector<DefaultRow> defaults;
     for (std::size_t i = 0; i < line_scan::kRecords.size(); ++i)
         if (const ParameterFacts f = line_scan::kRecords.factsAt(i); f.start.written)
             defaults.push_back(defaultRowOf(f));
@@ -135,15 +135,23 @@ TEST(LineScanLayer, EachSharedRowIsListedByBothApplets) {
     }
 }
 
-// The line-scan layer holds a row only where the area layer's row of the
-// same parameter does not serve: a registry row with another text, a node
-// that differs, no key or default the area layer has.
+// The line-scan layer holds a record of an area parameter only where the
+// area layer's record does not serve: a registry row with another text and
+// a node that differs, or another start value (the simulator's speed mode,
+// whose text, node and key are the area layer's); no other key the area
+// layer has.
+bool onlyTheStartDiffers(const char* name) { return !std::strcmp(name, "FG_CAMERASIMULATOR_SELECT_MODE"); }
+
 TEST(LineScanLayer, NoSharedRowRepeatsTheAreaLayers) {
     std::set<std::string> differingTexts;
     for (const StandardParameter& shared : line_scan::registry_rows::kShared) {
         const StandardParameter* area = namedIn(Table<StandardParameter>(area::registry_rows::kShared), shared.name,
                                                 registryName);
         if (!area) continue;
+        if (onlyTheStartDiffers(shared.name)) {
+            EXPECT_STREQ(area->description, shared.description) << shared.name;
+            continue;
+        }
         EXPECT_STRNE(area->description, shared.description) << shared.name;
         differingTexts.insert(shared.name);
     }
@@ -152,12 +160,19 @@ TEST(LineScanLayer, NoSharedRowRepeatsTheAreaLayers) {
     for (const CatalogueRow& shared : line_scan::catalogue_rows::kShared) {
         const CatalogueRow* area = namedIn(Table<CatalogueRow>(area::catalogue_rows::kShared), shared.name, nodeName);
         if (!area) continue;
+        if (onlyTheStartDiffers(shared.name)) {
+            EXPECT_TRUE(sameRow(*area, shared)) << shared.name;
+            continue;
+        }
         EXPECT_FALSE(sameRow(*area, shared)) << shared.name;
         differingNodes.insert(shared.name);
     }
     EXPECT_EQ(differingNodes, differingTexts);
-    for (const ConfigKeyRow& shared : sharedKeys())
-        EXPECT_EQ(namedIn(Table<ConfigKeyRow>(area::config_keys::kShared), shared.key, keyName), nullptr) << shared.key;
+    for (const ConfigKeyRow& shared : sharedKeys()) {
+        if (onlyTheStartDiffers(shared.key)) continue;
+        EXPECT_EQ(namedIn(Table<ConfigKeyRow>(area::config_keys::kShared), shared.key, keyName), nullptr)
+            << shared.key;
+    }
     // Defaults carry ids only: the parameter of an id is the name each
     // layer's registry gives it (8116 is another parameter in each).
     int32_t sameParameter = 0;

@@ -6,8 +6,9 @@
 // of the area layer's simple setters made from their record's node
 // (qoro/area/setter_row_handler.h), run by LineScan. The area layer's records that the line-scan applets
 // take as they are stand there; these are the line-scan parameters, and
-// the two whose line-scan record differs from the area layer's
-// (FG_SENDSOFTWARETRIGGER and FG_DIGIO_INPUT: other texts and categories).
+// the three whose line-scan record differs from the area layer's
+// (FG_SENDSOFTWARETRIGGER and FG_DIGIO_INPUT: other texts and categories;
+// FG_CAMERASIMULATOR_SELECT_MODE: another start value).
 // Ids do not name one parameter across the layers: 8116 is the area
 // layer's FG_TRIGGERIN_POLARITY and FG_IMGTRIGGERINPOLARITY here, so an
 // applet takes this set before the area layer's. The texts stand exactly
@@ -22,6 +23,7 @@
 #include "qoro/area/catalogue_rows.h"
 #include "qoro/area/enum_tables.h"
 #include "qoro/area/image_select_status.h"
+#include "qoro/area/records.h"
 #include "qoro/area/setter_row_handler.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/parameter_record.h"
@@ -413,6 +415,12 @@ inline constexpr auto kDigIoInput = record({
     },
     getter<&area::ImageSelectStatus::getDigitalInput>);
 
+// The camera simulator's speed mode starts at the line rate in every
+// line-scan applet (the area layer's record starts it at the frame rate).
+inline constexpr auto kCameraSimulatorSelectMode = area::kCameraSimulatorSelectMode.with({
+    .start = {.value = enumValue(area::kSimulatorSpeedModeTable, "FG_LINERATE")},
+});
+
 inline constexpr auto kCcSel0 = record({
         QORO_PARAMETER(FG_CCSEL0),
         .description = "CC 1 signal mapping",
@@ -465,7 +473,7 @@ using namespace records;
 
 // The line-scan layer's records, in any order.
 inline constexpr auto kRecords = recordSet(
-    kReverseX, kLineTriggerMode, kExSyncOn, kLineTriggerInSrc, kLineTriggerInPolarity, kLineTriggerDebouncing, kLineDownscale, kLineDownscaleInit, kShaftEncoderOn, kShaftEncoderMode, kShaftEncoderInSrc, kShaftEncoderLeading, kShaftEncoderCompensationEnable, kShaftEncoderCompensationCount, kLinePeriode, kLineExposure, kExSyncPolarity, kLineTriggerDelay, kImgTriggerMode, kImgTriggerOn, kFlashOn, kImgTriggerAsyncHeight, kImgTriggerIsBusy, kImgTriggerInSrc, kImgTriggerInPolarity, kImgTriggerGateDelay, kImgTriggerDebouncing, kFlashPolarity, kStrobePulseDelay, kSendSoftwareTrigger, kSetSoftwareTrigger, kDigIoOutput, kDigIoInput, kCcSel0, kCcSel1, kCcSel2, kCcSel3);
+    kReverseX, kLineTriggerMode, kExSyncOn, kLineTriggerInSrc, kLineTriggerInPolarity, kLineTriggerDebouncing, kLineDownscale, kLineDownscaleInit, kShaftEncoderOn, kShaftEncoderMode, kShaftEncoderInSrc, kShaftEncoderLeading, kShaftEncoderCompensationEnable, kShaftEncoderCompensationCount, kLinePeriode, kLineExposure, kExSyncPolarity, kLineTriggerDelay, kImgTriggerMode, kImgTriggerOn, kFlashOn, kImgTriggerAsyncHeight, kImgTriggerIsBusy, kImgTriggerInSrc, kImgTriggerInPolarity, kImgTriggerGateDelay, kImgTriggerDebouncing, kFlashPolarity, kStrobePulseDelay, kSendSoftwareTrigger, kSetSoftwareTrigger, kDigIoOutput, kDigIoInput, kCameraSimulatorSelectMode, kCcSel0, kCcSel1, kCcSel2, kCcSel3);
 
 // ----- projections, for the tables that still list rows by id -----------
 
@@ -478,15 +486,7 @@ constexpr StandardParameter registryRow(int32_t id) { return registryRowOf(facts
 constexpr CatalogueRow catalogueRow(int32_t id) { return catalogueRowOf(factsOf(id)); }
 constexpr ConfigKeyRow configKey(int32_t id) { return configKeyRowOf(factsOf(id)); }
 
-// The camera simulator's speed mode starts at the line rate in every
-// line-scan applet (the area layer's record starts it at the frame rate).
-inline constexpr DefaultRow kSimulatorSelectModeStart =
-    defaultInt(FG_CAMERASIMULATOR_SELECT_MODE, enumValue(area::kSimulatorSpeedModeTable, "FG_LINERATE"));
-
-constexpr DefaultRow defaultValue(int32_t id) {
-    if (id == FG_CAMERASIMULATOR_SELECT_MODE) return kSimulatorSelectModeStart;
-    return defaultRowOf(factsOf(id));
-}
+constexpr DefaultRow defaultValue(int32_t id) { return defaultRowOf(factsOf(id)); }
 
 // Every registry row, node, key and start value of the set.
 namespace registry_rows {
