@@ -30,7 +30,7 @@ protected:
     // The design starts from RedFollowedByGreen.
     void initAppliedPattern() override;
 
-    area::BayerShadows bayerShadow;
+    area::BayerShadows bayerShadow{};
 
 public:
     area::BayerWhiteBalance bayer;

@@ -37,7 +37,7 @@ protected:
     void bindFeatures() override;
 
     area::GrayShadows grayShadow;
-    DeadPixelShadows deadPixelShadow;
+    DeadPixelShadows deadPixelShadow{};
 
 public:
     // One gray table.

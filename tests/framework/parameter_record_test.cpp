@@ -159,6 +159,17 @@ TEST(ParameterRecords, RowsReachTheFeatureAndTheKeptMemberThroughTheHomes) {
     EXPECT_EQ(stored, 2.5);
 }
 
+// The members the setters keep take the records' start values, written by
+// the defaults or not, and the applet's override of a start value.
+TEST(ParameterRecords, KeptMembersStartAtTheRecordsStartValues) {
+    Applet a;
+    a.shadow = Shadows{-1, {-1.0, -1.0}};
+    fillKeptMembers<Records, kRegistryOrder>(a, kTable);
+    EXPECT_EQ(a.shadow.width, 2048);       // the class's override
+    EXPECT_EQ(a.shadow.gains[1], 1.0);     // a start value the defaults do not write
+    EXPECT_EQ(a.shadow.gains[0], -1.0);    // kept by no record
+}
+
 // Which of an applet's sets answers an id, and the facts of shared data.
 TEST(ParameterRecords, SetsAreSearchedInOrder) {
     static_assert(Records::setOf(FG_WIDTH) == 0);

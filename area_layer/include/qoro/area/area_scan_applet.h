@@ -121,7 +121,7 @@ protected:
     // Where the features' roles stand in the applet's native table.
     const AreaScanRoles& featureRoles;
 
-    AreaScanShadows shadow;
+    AreaScanShadows shadow{};
     SimulatorWorkingValues simulator;
 
     // 8192 x 8192 coefficients each, allocated on first use.

@@ -58,6 +58,7 @@ inline constexpr auto kShadingGainCorrectionMode = record(
                  .type = NodeType::Enumeration, .access = kAccessReadWriteFlag2, .attribute = kAttribute1,
                  .entries = kGainCorrectionModeTable},
         .key = KeyLoad::Stored,
+        .start = {.value = kGainCorrectionMaxValue},
     },
     handler<&Shading::setShadingGainCorrectionMode, &Shading::getShadingGainCorrectionMode>,
     keeps<&ShadingShadows::shadingGainCorrectionMode>);
@@ -70,6 +71,7 @@ inline constexpr auto kShadingGainNormalizationValue = record(
                  .type = NodeType::Double, .access = kAccessReadWriteFlag2, .attribute = kAttribute1,
                  .minimum = 0.0, .maximum = Shading::kMaximumGainNormalizationValue, .increment = 0x1p-12},
         .key = KeyLoad::Stored,
+        .start = {.value = 255.0},
     },
     handler<&Shading::setShadingGainNormalizationValue, &Shading::getShadingGainNormalizationValue>,
     keeps<&ShadingShadows::shadingGainNormalizationValue>);

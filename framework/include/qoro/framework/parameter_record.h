@@ -552,6 +552,37 @@ constexpr RowList<DefaultRow, N> startValuesOf(const int32_t (&ids)[N]) {
     return list;
 }
 
+// The start values of the records of an order that state one, written or
+// not (the values the members their setters keep start with).
+template <class Sets, auto& Order>
+constexpr auto startsOf() {
+    constexpr std::size_t count = [] {
+        std::size_t n = 0;
+        for (int32_t id : Order) n += Sets::facts(id).start.value.isSet() ? 1 : 0;
+        return n;
+    }();
+    RowList<DefaultRow, count> list{};
+    std::size_t n = 0;
+    for (int32_t id : Order)
+        if (const ParameterFacts f = Sets::facts(id); f.start.value.isSet()) list.rows[n++] = defaultRowOf(f);
+    return list;
+}
+
+// Gives every member a record's setter keeps its record's start value, as
+// a configuration load's first pass stores a value: no check, no write to
+// the design. An applet calls it once its members are constructed, so that
+// the start values stand in the records alone. No allocation.
+template <class Sets, auto& Order, class Applet, class Table>
+void fillKeptMembers(Applet& applet, const Table& table) {
+    static constexpr auto kStarts = startsOf<Sets, Order>();
+    for (const DefaultRow& start : kStarts) {
+        const auto* row = table.find(start.id);
+        if (!row || !row->store) continue;
+        if (start.form == ValueForm::Double) row->store(applet, DispatchValue{&start.doubleValue, 0});
+        else row->store(applet, DispatchValue{&start.intValue, 0});
+    }
+}
+
 // ----- homes and dispatch rows --------------------------------------------
 
 // Where an applet class keeps its features and shadow groups: data members
