@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 
 #include "qoro/area/area_values.h"
 #include "qoro/area/catalogue_rows.h"
