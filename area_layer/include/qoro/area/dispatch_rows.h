@@ -1,5 +1,5 @@
 // The dispatch rows of the area layer's records for an applet class A that
-// lists rows by id: area::dispatchRow<A>(FG_WIDTH). The homes are A's
+// lists rows by id: area::dispatchRow<A>(id). The homes are A's
 // Homes statement, or, for a class without one, the members by their
 // names (image, imageSelect, cameraSimulator, lut, triggerModes,
 // triggerTiming, shading, and storedValues() for the kept members). A

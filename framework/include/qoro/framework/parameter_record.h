@@ -62,7 +62,11 @@
 //      inline constexpr auto kConfigKeys = configKeysOf<Records>(kRegistryOrder);
 //      // after the class: the dispatch ids are the registry's and the
 //      // description query, sorted by id
-//      inline constexpr auto kDispatchRows = dispatchRowsOf<A, Records>(kRegistryOrder);
+//      inline constexpr auto kDispatchRows = dispatchRowsOf<A, Records, kRegistryOrder>();
+//    and, in the applet's constructor once its members stand, the members
+//    the setters keep take the records' start values (their shadow groups
+//    hold no copies):
+//      fillKeptMembers<Records, kRegistryOrder>(*this, kDispatchTable);
 //
 // Every check is made at compile time: a limit whose number form does not
 // fit the node type, a setter or kept member whose type does not fit the
