@@ -22,6 +22,8 @@ constexpr NativeRoles<area::LutNative> kLutRoles = nativeRolesIn(kNativeNames, a
 
 FgWevWrapperImpl::FgWevWrapperImpl()
     : TabledApplet(kDescription, kAreaScanRoles), bayer(*this, bayerShadow, shadow, shadow) {
+    // The members the records' setters keep start at the records' start values.
+    fillKeptMembers<Records, kRegistryOrder>(*this, kDispatchTable);
     image.rules = area::ImageFormatRules{kOutputFormatTable, kBitAlignmentTable, kYesNoTable,
                                          kCameraLinkTypeTable, kHeightPlusYOffsetLimit};
     image.offsetObserver = &bayer;

@@ -30,12 +30,15 @@ protected:
     // The design starts from RedFollowedByGreen.
     void initAppliedPattern() override;
 
-    area::BayerShadows bayerShadow;
+    area::BayerShadows bayerShadow{};
 
 public:
     area::BayerWhiteBalance bayer;
     // Red, green and blue tables.
     area::Lut lut{*this, shadow, 3};
+
+    using Homes = area::AreaScanApplet::Homes::with<&FgWevWrapperImpl::lut, &FgWevWrapperImpl::bayer,
+                                                    &FgWevWrapperImpl::storedBayerValues>;
 };
 
 } // namespace qoro::ambrel

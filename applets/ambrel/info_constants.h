@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ambrel/catalogue_table.h"
+#include "ambrel/applet_description.h"
 #include "qoro/framework/applet_tables.h"
 
 namespace qoro::ambrel {

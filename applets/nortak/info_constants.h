@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "nortak/catalogue_table.h"
+#include "nortak/applet_description.h"
 #include "qoro/framework/applet_tables.h"
 
 namespace qoro::nortak {

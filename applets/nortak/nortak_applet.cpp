@@ -27,24 +27,7 @@ void put(void* out, uint32_t value) { std::memcpy(out, &value, sizeof value); }
 } // namespace
 
 FgWevWrapperImpl::FgWevWrapperImpl() : TabledApplet(kDescription) {
-    for (const WritableParameter& p : kWritableParameters) {
-        if (p.intShadow)
-            shadow.*p.intShadow = static_cast<int32_t>(p.initial);
-        else
-            shadow.*p.doubleShadow = p.initial;
-    }
-}
-
-// ---- the one setter ----
-
-void FgWevWrapperImpl::setInteger(const WritableParameter& parameter, int32_t value, bool throwOnError) {
-    area::applySetterRow(*this, parameter.setter, [this](Native n) { return nativeIdOf(n); },
-                         shadow.*parameter.intShadow, value, throwOnError);
-}
-
-void FgWevWrapperImpl::setRate(const WritableParameter& parameter, double value, bool throwOnError) {
-    area::applySetterRow(*this, parameter.setter, [this](Native n) { return nativeIdOf(n); },
-                         shadow.*parameter.doubleShadow, value, throwOnError);
+    fillStartValues<Records, kRegistryOrder>(shadow);
 }
 
 // ---- values computed from the design ----

@@ -1,17 +1,18 @@
-// Nortak's applet class: the shadow values of its 26 writable parameters,
-// the one setter that walks its setter table, the values it computes from
-// the design (fill level, camera status, RAM count), over Nortak's constant
-// tables, which the framework walks for its dispatch, defaults and
-// configuration keys. It has no look-up tables, shading, camera simulator
-// or trigger state.
+// Nortak's applet class: the values its 26 writable parameters keep, the
+// one setter that runs a record's setter row, the values it computes from
+// the design (fill level, camera status, RAM count), over the projections
+// of Nortak's records, which the framework walks for its dispatch, defaults
+// and configuration keys. It has no look-up tables, shading, camera
+// simulator or trigger state.
 #pragma once
 
 #include <cstdint>
 
 #include "nortak/native_parameters.h"
-#include "nortak/setter_table.h"
-#include "qoro/framework/tabled_applet.h"
+#include "nortak/writable_parameters.h"
 #include "qoro/framework/native_access.h"
+#include "qoro/framework/parameter_record.h"
+#include "qoro/framework/tabled_applet.h"
 
 namespace qoro::nortak {
 
@@ -19,27 +20,12 @@ class FgWevWrapperImpl : public TabledApplet<FgWevWrapperImpl> {
 public:
     FgWevWrapperImpl();
 
-    // ---- the one setter, over a row of the setter table ----
-    void setInteger(const WritableParameter& parameter, int32_t value, bool throwOnError);
-    void setRate(const WritableParameter& parameter, double value, bool throwOnError);
-
-    // The setter and the shadow getter of one writable parameter, as the
-    // dispatch table names them.
-    template <int32_t Id>
-    void set(int32_t value, bool throwOnError) {
-        constexpr const WritableParameter& parameter = writableOf(Id);
-        setInteger(parameter, value, throwOnError);
-    }
-    template <int32_t Id>
-    void setDouble(double value, bool throwOnError) {
-        constexpr const WritableParameter& parameter = writableOf(Id);
-        setRate(parameter, value, throwOnError);
-    }
-    template <int32_t Id>
-    void getShadow(void* out) const {
-        constexpr const WritableParameter& parameter = writableOf(Id);
-        static_assert(parameter.intShadow != nullptr, "a shadow getter reads an int32 shadow value");
-        getCached(shadow.*parameter.intShadow, out);
+    // ---- the one setter, over a record's setter row ----
+    // Runs a writable parameter's row (qoro/area/setter_row_handler.h) over
+    // the member its record keeps.
+    template <class T>
+    void setByRow(const area::SetterRow<Native>& row, T& kept, T value, bool throwOnError) {
+        area::applySetterRow(*this, row, [this](Native n) { return nativeIdOf(n); }, kept, value, throwOnError);
     }
 
     // A native read into the caller's buffer with the native's own type
@@ -59,6 +45,8 @@ public:
     const NortakShadows& shadows() const { return shadow; }
     // The shadow values as the configuration load stores into them.
     NortakShadows& storedValues() { return shadow; }
+    // Where the members the setters keep are.
+    using Homes = homes<&FgWevWrapperImpl::storedValues>;
     int32_t nativeIdOf(Native native) const { return nativeId(static_cast<std::size_t>(native)); }
 
 private:

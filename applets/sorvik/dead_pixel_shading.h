@@ -19,9 +19,11 @@
 
 namespace qoro::sorvik {
 
+// The members the records' setters keep: they start at the records' start
+// values (fillKeptMembers, qoro/framework/parameter_record.h).
 struct DeadPixelShadows {
-    int32_t interpolationEnable = 0;     // FG_OFF
-    uint32_t interpolationThreshold = 0;
+    int32_t interpolationEnable;
+    uint32_t interpolationThreshold;
 };
 
 enum class DeadPixelNative { ReplacementEnable, Count };

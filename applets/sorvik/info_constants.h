@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "qoro/framework/applet_tables.h"
-#include "sorvik/catalogue_table.h"
+#include "sorvik/applet_description.h"
 
 namespace qoro::sorvik {
 

@@ -20,7 +20,8 @@ constexpr NativeRoles<DeadPixelNative> kDeadPixelRoles = nativeRolesIn(kNativeNa
 } // namespace
 
 FgWevWrapperImpl::FgWevWrapperImpl() : TabledApplet(kDescription, kAreaScanRoles) {
-    shadow.format = area::kFormatGray;
+    // The members the records' setters keep start at the records' start values.
+    fillKeptMembers<Records, kRegistryOrder>(*this, kDispatchTable);
     image.rules = area::ImageFormatRules{kOutputFormatTable, kBitAlignmentTable, kYesNoTable,
                                          kCameraLinkTypeTable, kHeightPlusYOffsetLimit};
     cameraSimulator.rules = area::SimulatorRules{kImageSourceTable, kSimulatorPatternTable, kOnOffTable,

@@ -37,13 +37,17 @@ protected:
     void bindFeatures() override;
 
     area::GrayShadows grayShadow;
-    DeadPixelShadows deadPixelShadow;
+    DeadPixelShadows deadPixelShadow{};
 
 public:
     // One gray table.
     area::Lut lut{*this, shadow, 1};
     area::GrayProcessing gray{*this, shadow.format, grayShadow, lut};
     DeadPixelShading deadPixels{*this, deadPixelShadow, shading, shadingAccess};
+
+    using Homes = area::AreaScanApplet::Homes::with<&FgWevWrapperImpl::lut, &FgWevWrapperImpl::gray,
+                                                    &FgWevWrapperImpl::deadPixels, &FgWevWrapperImpl::storedGrayValues,
+                                                    &FgWevWrapperImpl::storedDeadPixelValues>;
 };
 
 } // namespace qoro::sorvik

@@ -1,9 +1,10 @@
 // Teslin's description tree, node by node in creation order: its
 // categories, the framework's, the area layer's and the line-scan layer's
 // shared nodes and its own. A row's parent is the path of display texts
-// from its root category, joined by " > "; a root has none. Its own nodes:
-// "Sensor Readout Correction", the asynchronous image trigger height (from
-// 8 lines) and "Color Interpolation". The ROI height (8 to 65535 lines)
+// from its root category, joined by " > "; a root has none. Its own nodes
+// are its records' (teslin/records.h): "Sensor Readout Correction", the
+// asynchronous image trigger height (from 8 lines), "Color Interpolation"
+// and the white balance's gains. The ROI height (8 to 65535 lines)
 // and the simulator's active and passive parts (from 8, where the area
 // layer's start at 2) are the area layer's nodes with limits of Teslin's
 // own (overrides). The colour format, "White Balance" and the three colour
@@ -12,10 +13,11 @@
 #pragma once
 
 #include "qoro/area/catalogue_rows.h"
-#include "qoro/common/catalogue_rows.h"
+#include "qoro/common/records.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
-#include "qoro/line_scan/catalogue_rows.h"
+#include "qoro/line_scan/records.h"
+#include "teslin/records.h"
 #include "teslin/enum_tables.h"
 #include "teslin/registry_table.h"
 
@@ -37,10 +39,8 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_YOFFSET),
 
     categoryRow(nullptr, "Sensor Readout Correction"),
-    enumRow("Sensor Readout Correction", "Readout Mode",
-            parameter("FG_SENSORREADOUT"), kAccessReadWrite, kAttribute1, "", kSensorReadoutTable),
-    uint32Row("Sensor Readout Correction", "Sensor Width",
-              parameter("FG_SENSORWIDTH"), kAccessReadWrite, kAttribute1, "", 32u, 16384u, 1u),
+    catalogueRow(FG_SENSORREADOUT),
+    catalogueRow(FG_SENSORWIDTH),
 
     categoryRow(nullptr, "Mirroring"),
     line_scan::catalogueRow(FG_REVERSE_X),
@@ -89,8 +89,7 @@ inline constexpr CatalogueRow kCatalogue[] = {
     line_scan::catalogueRow(FG_IMGTRIGGERMODE),
     line_scan::catalogueRow(FG_IMGTRIGGERON),
     line_scan::catalogueRow(FG_FLASHON),
-    uint32Row("Image Trigger / Flash", "Async Image Trigger Height",
-              parameter("FG_IMGTRIGGER_ASYNC_HEIGHT"), kAccessReadWrite, kAttribute1, "lines", 8u, 16777216u, 1u),
+    catalogueRow(FG_IMGTRIGGER_ASYNC_HEIGHT),
     line_scan::catalogueRow(FG_IMGTRIGGER_IS_BUSY),
 
     categoryRow(nullptr, "Digital I/O"),
@@ -106,15 +105,13 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_IMG_SELECT),
 
     categoryRow(nullptr, "White Balance"),
-    area::catalogueRow(FG_SCALINGFACTOR_RED),
-    area::catalogueRow(FG_SCALINGFACTOR_BLUE),
-    area::catalogueRow(FG_SCALINGFACTOR_GREEN),
+    catalogueRow(FG_SCALINGFACTOR_RED),
+    catalogueRow(FG_SCALINGFACTOR_BLUE),
+    catalogueRow(FG_SCALINGFACTOR_GREEN),
 
     categoryRow(nullptr, "Color Interpolation"),
-    enumRow("Color Interpolation", "Bayer Init Value",
-            parameter("FG_BAYERINIT"), kAccessReadWriteFlag2, kAttribute1, "", kBayerLineOrderTable),
-    enumRow("Color Interpolation", "Line Sampling Rate",
-            parameter("FG_SAMPLING_RATE"), kAccessReadWrite, kAttribute1, "", kSamplingRateTable),
+    catalogueRow(FG_BAYERINIT),
+    catalogueRow(FG_SAMPLING_RATE),
 
     categoryRow(nullptr, "Lookup Table"),
     categoryRow("Lookup Table", "Applet Properties"),
@@ -148,13 +145,13 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_CAMERASIMULATOR_PATTERN),
     area::catalogueRow(FG_CAMERASIMULATOR_PATTERN_OFFSET),
     area::catalogueRow(FG_CAMERASIMULATOR_ROLL),
-    area::catalogueRow(FG_CAMERASIMULATOR_SELECT_MODE),
+    line_scan::catalogueRow(FG_CAMERASIMULATOR_SELECT_MODE),
     area::catalogueRow(FG_CAMERASIMULATOR_PIXEL_FREQUENCY),
     area::catalogueRow(FG_CAMERASIMULATOR_LINERATE),
     area::catalogueRow(FG_CAMERASIMULATOR_FRAMERATE),
     area::catalogueRow(FG_CAMERASIMULATOR_TRIGGER_MODE),
-    withMinimum(area::catalogueRow(FG_CAMERASIMULATOR_ACTIVE), 8u),
-    withMinimum(area::catalogueRow(FG_CAMERASIMULATOR_PASSIVE), 8u),
+    catalogueRow(FG_CAMERASIMULATOR_ACTIVE),
+    catalogueRow(FG_CAMERASIMULATOR_PASSIVE),
 
     categoryRow(nullptr, "Miscellaneous"),
     common::catalogueRow(FG_TIMEOUT),

@@ -2,17 +2,18 @@
 // file order (74 keys; a load stores 71 and sets 59, in this order). The
 // timeout's key is the framework's (common::configKey); the keys it shares
 // with the area-scan applets come from the area layer (area::configKey,
-// where the load modes are explained; the white balance's among them),
-// those of the line-scan parameters from the line-scan layer
-// (line_scan::configKey); its own are the sensor readout, the Bayer line
-// order and the sampling rate.
+// where the load modes are explained), those of the line-scan parameters
+// from the line-scan layer (line_scan::configKey); its own records'
+// (teslin/records.h) are the sensor readout, the Bayer line order, the
+// sampling rate, the white balance and the async image trigger height.
 #pragma once
 
 #include "qoro/area/config_key_rows.h"
-#include "qoro/common/config_key_rows.h"
+#include "qoro/common/records.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
-#include "qoro/line_scan/config_key_rows.h"
+#include "qoro/line_scan/records.h"
+#include "teslin/records.h"
 
 namespace qoro::teslin {
 
@@ -27,8 +28,8 @@ inline constexpr ConfigKeyRow kConfigKeys[] = {
     area::configKey(FG_HEIGHT),
     area::configKey(FG_XOFFSET),
     area::configKey(FG_YOFFSET),
-    QORO_CONFIG_KEY(FG_SENSORREADOUT, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_SENSORWIDTH, Int, StoredThenSet),
+    configKey(FG_SENSORREADOUT),
+    configKey(FG_SENSORWIDTH),
     line_scan::configKey(FG_REVERSE_X),
     area::configKey(FG_FORMAT),
     area::configKey(FG_BITALIGNMENT),
@@ -40,24 +41,24 @@ inline constexpr ConfigKeyRow kConfigKeys[] = {
     area::configKey(FG_CAMERASIMULATOR_PATTERN),
     area::configKey(FG_CAMERASIMULATOR_PATTERN_OFFSET),
     area::configKey(FG_CAMERASIMULATOR_ROLL),
-    area::configKey(FG_CAMERASIMULATOR_SELECT_MODE),
+    line_scan::configKey(FG_CAMERASIMULATOR_SELECT_MODE),
     area::configKey(FG_CAMERASIMULATOR_PIXEL_FREQUENCY),
     area::configKey(FG_CAMERASIMULATOR_LINERATE),
     area::configKey(FG_CAMERASIMULATOR_FRAMERATE),
     area::configKey(FG_CAMERASIMULATOR_TRIGGER_MODE),
-    area::configKey(FG_CAMERASIMULATOR_ACTIVE),
-    area::configKey(FG_CAMERASIMULATOR_PASSIVE),
-    QORO_CONFIG_KEY(FG_BAYERINIT, Int, StoredThenSet),
-    QORO_CONFIG_KEY(FG_SAMPLING_RATE, Int, StoredThenSet),
+    configKey(FG_CAMERASIMULATOR_ACTIVE),
+    configKey(FG_CAMERASIMULATOR_PASSIVE),
+    configKey(FG_BAYERINIT),
+    configKey(FG_SAMPLING_RATE),
     area::configKey(FG_LUT_TYPE),
     area::configKey(FG_LUT_CUSTOM_FILE),
     area::configKey(FG_PROCESSING_OFFSET),
     area::configKey(FG_PROCESSING_GAIN),
     area::configKey(FG_PROCESSING_GAMMA),
     area::configKey(FG_PROCESSING_INVERT),
-    area::configKey(FG_SCALINGFACTOR_RED),
-    area::configKey(FG_SCALINGFACTOR_BLUE),
-    area::configKey(FG_SCALINGFACTOR_GREEN),
+    configKey(FG_SCALINGFACTOR_RED),
+    configKey(FG_SCALINGFACTOR_BLUE),
+    configKey(FG_SCALINGFACTOR_GREEN),
     line_scan::configKey(FG_LINETRIGGERMODE),
     line_scan::configKey(FG_EXSYNCON),
     line_scan::configKey(FG_LINETRIGGERINSRC),
@@ -78,7 +79,7 @@ inline constexpr ConfigKeyRow kConfigKeys[] = {
     line_scan::configKey(FG_IMGTRIGGERMODE),
     line_scan::configKey(FG_IMGTRIGGERON),
     line_scan::configKey(FG_FLASHON),
-    line_scan::configKey(FG_IMGTRIGGER_ASYNC_HEIGHT),
+    configKey(FG_IMGTRIGGER_ASYNC_HEIGHT),
     line_scan::configKey(FG_IMGTRIGGERINSRC),
     line_scan::configKey(FG_IMGTRIGGERINPOLARITY),
     line_scan::configKey(FG_IMGTRIGGERGATEDELAY),

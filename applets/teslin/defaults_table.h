@@ -1,22 +1,24 @@
 // Teslin's start-up defaults: the values set through the parameters' own
 // setters (throwOnError clear) after the post-initialisation, in this
 // order; the timeout's is the framework's, those it shares with the
-// area-scan applets are the area layer's (the colour format and the gains
-// among them), those of the line-scan parameters the line-scan layer's,
-// and it states its own width (8192), sensor readout, Bayer line order and
-// sampling rate. Every value is the constructor's shadow value, so the
-// defaults carry the object's starting state to the board. The simulator's
-// geometry and rates are not listed: the select mode (row 19) applies them
-// from the shadow values; nor are the look-up-table values, files and
-// processing values (the LUT type, row 23, computes the tables from them),
-// nor the software trigger pulse.
+// area-scan applets are the area layer's (the colour format among them),
+// those of the line-scan parameters the line-scan layer's; it states its
+// own width (8192), and its records (teslin/records.h) the sensor readout,
+// Bayer line order, sampling rate, gains and async image trigger height.
+// Every value is the constructor's shadow value, so the defaults carry the
+// object's starting state to the board. The simulator's geometry and rates
+// are not listed: the select mode (row 19) applies them from the shadow
+// values; nor are the look-up-table values, files and processing values
+// (the LUT type, row 23, computes the tables from them), nor the software
+// trigger pulse.
 #pragma once
 
 #include "qoro/area/default_rows.h"
-#include "qoro/common/default_rows.h"
+#include "qoro/common/records.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
-#include "qoro/line_scan/default_rows.h"
+#include "qoro/line_scan/records.h"
+#include "teslin/records.h"
 #include "teslin/enum_tables.h"
 
 namespace qoro::teslin {
@@ -32,8 +34,8 @@ inline constexpr DefaultRow kDefaults[] = {
     /*  7 */ area::defaultValue(FG_HEIGHT),
     /*  8 */ area::defaultValue(FG_XOFFSET),
     /*  9 */ area::defaultValue(FG_YOFFSET),
-    /* 10 */ defaultInt(FG_SENSORREADOUT, enumValue(kSensorReadoutTable, "SMODE_UNCHANGED")),
-    /* 11 */ defaultInt(FG_SENSORWIDTH, 8192),
+    /* 10 */ defaultValue(FG_SENSORREADOUT),
+    /* 11 */ defaultValue(FG_SENSORWIDTH),
     /* 12 */ line_scan::defaultValue(FG_REVERSE_X),
     /* 13 */ area::defaultValue(FG_FORMAT),
     /* 14 */ area::defaultValue(FG_BITALIGNMENT),
@@ -43,12 +45,12 @@ inline constexpr DefaultRow kDefaults[] = {
     /* 18 */ area::defaultValue(FG_CAMERASIMULATOR_ROLL),
     /* 19 */ line_scan::defaultValue(FG_CAMERASIMULATOR_SELECT_MODE),
     /* 20 */ area::defaultValue(FG_CAMERASIMULATOR_TRIGGER_MODE),
-    /* 21 */ defaultInt(FG_BAYERINIT, enumValue(kBayerLineOrderTable, "BlueRedLineFollowedByGreenLine")),
-    /* 22 */ defaultInt(FG_SAMPLING_RATE, enumValue(kSamplingRateTable, "FG_DOUBLE")),
+    /* 21 */ defaultValue(FG_BAYERINIT),
+    /* 22 */ defaultValue(FG_SAMPLING_RATE),
     /* 23 */ area::defaultValue(FG_LUT_TYPE),
-    /* 24 */ area::defaultValue(FG_SCALINGFACTOR_RED),
-    /* 25 */ area::defaultValue(FG_SCALINGFACTOR_BLUE),
-    /* 26 */ area::defaultValue(FG_SCALINGFACTOR_GREEN),
+    /* 24 */ defaultValue(FG_SCALINGFACTOR_RED),
+    /* 25 */ defaultValue(FG_SCALINGFACTOR_BLUE),
+    /* 26 */ defaultValue(FG_SCALINGFACTOR_GREEN),
     /* 27 */ line_scan::defaultValue(FG_LINETRIGGERMODE),
     /* 28 */ line_scan::defaultValue(FG_EXSYNCON),
     /* 29 */ line_scan::defaultValue(FG_LINETRIGGERINSRC),
@@ -69,7 +71,7 @@ inline constexpr DefaultRow kDefaults[] = {
     /* 44 */ line_scan::defaultValue(FG_IMGTRIGGERMODE),
     /* 45 */ line_scan::defaultValue(FG_IMGTRIGGERON),
     /* 46 */ line_scan::defaultValue(FG_FLASHON),
-    /* 47 */ line_scan::defaultValue(FG_IMGTRIGGER_ASYNC_HEIGHT),
+    /* 47 */ defaultValue(FG_IMGTRIGGER_ASYNC_HEIGHT),
     /* 48 */ line_scan::defaultValue(FG_IMGTRIGGERINSRC),
     /* 49 */ line_scan::defaultValue(FG_IMGTRIGGERINPOLARITY),
     /* 50 */ line_scan::defaultValue(FG_IMGTRIGGERGATEDELAY),

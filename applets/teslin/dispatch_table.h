@@ -9,17 +9,21 @@
 // The line-scan parameters Teslin shares with the other line-scan applets
 // (line trigger and ExSync, shaft encoder, image trigger, flash, software
 // trigger, mirroring and outputs) are the line-scan layer's rows
-// (line_scan::dispatchRow); the others are Teslin's own handlers
-// (sensor readout, sampling rate, Bayer order, gains, region).
+// (line_scan::dispatchRow); Teslin's own (sensor readout, sampling rate,
+// Bayer order, gains, async image trigger height) are its records'
+// (dispatchRow, teslin/records.h); the region is Teslin's own handlers
+// over the area layer's getters.
 #pragma once
 
 #include <iterator>
 
 #include "qoro/area/dispatch_rows.h"
-#include "qoro/common/dispatch_rows.h"
+#include "qoro/common/records.h"
 #include "qoro/framework/parameter_dispatch.h"
 #include "qoro/framework/standard_ids.h"
+#include "qoro/line_scan/records.h"
 #include "qoro/line_scan/dispatch_rows.h"
+#include "teslin/records.h"
 #include "teslin/teslin_applet.h"
 
 namespace qoro::teslin {
@@ -30,28 +34,9 @@ using A = FgWevWrapperImpl;
 using Img = area::ImageFormat;
 using Own = LineScanColour;
 
-using line_scan::dispatch_rows::getShadow;
 using line_scan::dispatch_rows::getterRow;
-using line_scan::dispatch_rows::shadowRow;
-
-template <int32_t Id, auto Group, auto Member>
-void setGain(A& applet, const DispatchValue& v, bool throwOnError) {
-    constexpr const area::SetterRow<Native>& row = area::setterRowIn(kColourSettings, Id);
-    static_assert(area::setterRowTakesDouble(row), "a gain is a range written as it is");
-    applet.own.setScalingFactor(row, (applet.*Group).*Member, dispatch_detail::readAs<double>(v.buffer),
-                                throwOnError);
-}
-
-// A white-balance gain, read from its shadow value.
-template <int32_t Id, auto Group, auto Member>
-constexpr DispatchRow<A> gainRow() {
-    return storedIn<Group, Member>(DispatchRow<A>{Id, ValueKind::Double, DispatchRoute::Handler,
-                                                  &setGain<Id, Group, Member>, &getShadow<Group, Member>});
-}
 
 constexpr auto kShared = &A::shadow;
-constexpr auto kSensor = &A::sensor;
-constexpr auto kColour = &A::colour;
 
 // clang-format off
 inline constexpr DispatchRow<A> kRows[] = {
@@ -86,8 +71,8 @@ inline constexpr DispatchRow<A> kRows[] = {
     getterRow<kShared, &area::ImageShadows::yOffset, &A::own, &Own::setYOffset, &A::image, &Img::getYOffset>(FG_YOFFSET),
     area::dispatchRow<A>(FG_FILLLEVEL),
     area::dispatchRow<A>(FG_OVERFLOW),
-    shadowRow<kSensor, &SensorShadows::sensorReadout, &A::own, &Own::setSensorReadout>(FG_SENSORREADOUT),
-    shadowRow<kSensor, &SensorShadows::sensorWidth, &A::own, &Own::setSensorWidth>(FG_SENSORWIDTH),
+    dispatchRow<A>(FG_SENSORREADOUT),
+    dispatchRow<A>(FG_SENSORWIDTH),
     line_scan::dispatchRow<A>(FG_REVERSE_X),
     area::dispatchRow<A>(FG_FORMAT),
     area::dispatchRow<A>(FG_BITALIGNMENT),
@@ -100,15 +85,15 @@ inline constexpr DispatchRow<A> kRows[] = {
     area::dispatchRow<A>(FG_CAMERASIMULATOR_PATTERN),
     area::dispatchRow<A>(FG_CAMERASIMULATOR_PATTERN_OFFSET),
     area::dispatchRow<A>(FG_CAMERASIMULATOR_ROLL),
-    area::dispatchRow<A>(FG_CAMERASIMULATOR_SELECT_MODE),
+    line_scan::dispatchRow<A>(FG_CAMERASIMULATOR_SELECT_MODE),
     area::dispatchRow<A>(FG_CAMERASIMULATOR_PIXEL_FREQUENCY),
     area::dispatchRow<A>(FG_CAMERASIMULATOR_LINERATE),
     area::dispatchRow<A>(FG_CAMERASIMULATOR_FRAMERATE),
     area::dispatchRow<A>(FG_CAMERASIMULATOR_TRIGGER_MODE),
-    area::dispatchRow<A>(FG_CAMERASIMULATOR_ACTIVE),
-    area::dispatchRow<A>(FG_CAMERASIMULATOR_PASSIVE),
-    shadowRow<kColour, &ColourShadows::bayerInit, &A::own, &Own::setBayerInit>(FG_BAYERINIT),
-    shadowRow<kSensor, &SensorShadows::samplingRate, &A::own, &Own::setSamplingRate>(FG_SAMPLING_RATE),
+    dispatchRow<A>(FG_CAMERASIMULATOR_ACTIVE),
+    dispatchRow<A>(FG_CAMERASIMULATOR_PASSIVE),
+    dispatchRow<A>(FG_BAYERINIT),
+    dispatchRow<A>(FG_SAMPLING_RATE),
     area::dispatchRow<A>(FG_LUT_TYPE),
     area::dispatchRow<A>(FG_LUT_IMPLEMENTATION_TYPE),
     area::dispatchRow<A>(FG_LUT_IN_BITS),
@@ -122,9 +107,9 @@ inline constexpr DispatchRow<A> kRows[] = {
     area::dispatchRow<A>(FG_PROCESSING_GAIN),
     area::dispatchRow<A>(FG_PROCESSING_GAMMA),
     area::dispatchRow<A>(FG_PROCESSING_INVERT),
-    gainRow<FG_SCALINGFACTOR_RED, kColour, &ColourShadows::scalingFactorRed>(),
-    gainRow<FG_SCALINGFACTOR_BLUE, kColour, &ColourShadows::scalingFactorBlue>(),
-    gainRow<FG_SCALINGFACTOR_GREEN, kColour, &ColourShadows::scalingFactorGreen>(),
+    dispatchRow<A>(FG_SCALINGFACTOR_RED),
+    dispatchRow<A>(FG_SCALINGFACTOR_BLUE),
+    dispatchRow<A>(FG_SCALINGFACTOR_GREEN),
     line_scan::dispatchRow<A>(FG_LINETRIGGERMODE),
     line_scan::dispatchRow<A>(FG_EXSYNCON),
     line_scan::dispatchRow<A>(FG_LINETRIGGERINSRC),
@@ -145,7 +130,7 @@ inline constexpr DispatchRow<A> kRows[] = {
     line_scan::dispatchRow<A>(FG_IMGTRIGGERMODE),
     line_scan::dispatchRow<A>(FG_IMGTRIGGERON),
     line_scan::dispatchRow<A>(FG_FLASHON),
-    line_scan::dispatchRow<A>(FG_IMGTRIGGER_ASYNC_HEIGHT),
+    dispatchRow<A>(FG_IMGTRIGGER_ASYNC_HEIGHT),
     line_scan::dispatchRow<A>(FG_IMGTRIGGER_IS_BUSY),
     line_scan::dispatchRow<A>(FG_IMGTRIGGERINSRC),
     line_scan::dispatchRow<A>(FG_IMGTRIGGERINPOLARITY),

@@ -90,12 +90,6 @@ void LineScanColour::setBayerInit(int32_t order, bool throwOnError) {
     });
 }
 
-void LineScanColour::setScalingFactor(const area::SetterRow<Native>& row, double& shadow, double value,
-                                      bool throwOnError) {
-    area::applySetterRow(applet_, row, [this](Native n) { return applet_.nativeId(static_cast<std::size_t>(n)); },
-                         shadow, value, throwOnError);
-}
-
 // ---- region of interest ----
 
 void LineScanColour::setWidth(int32_t width, bool throwOnError) {

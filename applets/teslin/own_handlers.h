@@ -10,6 +10,8 @@
 #include "qoro/area/setter_rows.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
+#include "qoro/framework/native_access.h"
+#include "qoro/framework/parameter_record.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/image_trigger.h"
 #include "teslin/native_parameters.h"
@@ -34,20 +36,11 @@ struct ColourShadows {
 // Height limits; width and x offset keep the area layer's region rules
 // (area::kRegionLimit, kRegionStep, kMinimumWidth), and the sensor width
 // runs over the same line, from area::kMinimumWidth to area::kRegionLimit.
+// The white-balance gains are settings of Teslin's records (records.h):
+// check, store, write the double unchanged.
 inline constexpr int64_t kHeightMinimum = 8;
 inline constexpr int64_t kHeightLimit = 65535;  // design lines, after doubling
 inline constexpr int32_t kSamplingSingle = 1;
-inline constexpr double kGainMaximum = 3.9990234375;  // 4 - 1/1024
-
-// The white-balance gains: check, store, write the double unchanged.
-// clang-format off
-inline constexpr area::SetterRow<Native> kColourSettings[] = {
-    area::rangeSetter(FG_SCALINGFACTOR_RED, 0.0, kGainMaximum, Native::WhiteBalanceWhiteRedCoefficient),
-    area::rangeSetter(FG_SCALINGFACTOR_BLUE, 0.0, kGainMaximum, Native::WhiteBalanceWhiteBlueCoefficient),
-    area::rangeSetter(FG_SCALINGFACTOR_GREEN, 0.0, kGainMaximum, Native::WhiteBalanceWhiteGreenCoefficient),
-};
-// clang-format on
-static_assert(area::setterRowsWellFormed(kColourSettings));
 
 // Bayer line orders: red before blue (a), colour line first (b), green
 // line first (c).
@@ -110,7 +103,19 @@ public:
     void updateSensorCorrection(int32_t mode, int64_t width);
 
     void setBayerInit(int32_t order, bool throwOnError);
-    void setScalingFactor(const area::SetterRow<Native>& row, double& shadow, double value, bool throwOnError);
+    // The kept values.
+    void getSensorReadout(void* out) const { getCached(sensor_.sensorReadout, out); }
+    void getSensorWidth(void* out) const { getCached(sensor_.sensorWidth, out); }
+    void getSamplingRate(void* out) const { getCached(sensor_.samplingRate, out); }
+    void getBayerInit(void* out) const { getCached(colour_.bayerInit, out); }
+
+    // One setter row over the shadow member it keeps (the gains, whose
+    // records name this class as the row's runner).
+    template <class T>
+    void setByRow(const area::SetterRow<Native>& row, T& shadow, T value, bool throwOnError) {
+        area::applySetterRow(applet_, row, [this](Native n) { return applet_.nativeId(static_cast<std::size_t>(n)); },
+                             shadow, value, throwOnError);
+    }
 
     void setWidth(int32_t width, bool throwOnError);
     void setXOffset(int32_t offset, bool throwOnError);

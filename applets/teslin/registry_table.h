@@ -4,16 +4,17 @@
 // Most rows are shared: the framework's, which every applet lists, the
 // area layer's, which the area-scan applets list too (the three colour
 // look-up tables with the area-scan colour applet), and the line-scan
-// layer's, which the line-scan gray applet lists too. Teslin's own stand
-// here as written: the sensor readout correction, the Bayer line order and
-// sampling rate, and the white balance's texts.
+// layer's, which the line-scan gray applet lists too. Teslin's own are its
+// records (teslin/records.h): the sensor readout correction, the Bayer
+// line order and sampling rate, and the white balance's texts.
 #pragma once
 
 #include "qoro/area/registry_rows.h"
-#include "qoro/common/registry_rows.h"
+#include "qoro/common/records.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
-#include "qoro/line_scan/registry_rows.h"
+#include "qoro/line_scan/records.h"
+#include "teslin/records.h"
 
 namespace qoro::teslin {
 
@@ -50,10 +51,8 @@ inline constexpr StandardParameter kStandardParameters[] = {
     /*  28 */ area::registryRow(FG_YOFFSET),
     /*  29 */ common::registryRow(FG_FILLLEVEL),
     /*  30 */ common::registryRow(FG_OVERFLOW),
-    /*  31 */ QORO_REGISTRY_ROW(FG_SENSORREADOUT,
-        "Select the sensor readout strategy matching your camera."),
-    /*  32 */ QORO_REGISTRY_ROW(FG_SENSORWIDTH,
-        "Sensor width. Set the actual transferred value here."),
+    /*  31 */ registryRow(FG_SENSORREADOUT),
+    /*  32 */ registryRow(FG_SENSORWIDTH),
     /*  33 */ line_scan::registryRow(FG_REVERSE_X),
     /*  34 */ common::registryRow(FG_FORMAT),
     /*  35 */ area::registryRow(FG_BITALIGNMENT),
@@ -66,17 +65,15 @@ inline constexpr StandardParameter kStandardParameters[] = {
     /*  42 */ area::registryRow(FG_CAMERASIMULATOR_PATTERN),
     /*  43 */ area::registryRow(FG_CAMERASIMULATOR_PATTERN_OFFSET),
     /*  44 */ area::registryRow(FG_CAMERASIMULATOR_ROLL),
-    /*  45 */ area::registryRow(FG_CAMERASIMULATOR_SELECT_MODE),
+    /*  45 */ line_scan::registryRow(FG_CAMERASIMULATOR_SELECT_MODE),
     /*  46 */ area::registryRow(FG_CAMERASIMULATOR_PIXEL_FREQUENCY),
     /*  47 */ area::registryRow(FG_CAMERASIMULATOR_LINERATE),
     /*  48 */ area::registryRow(FG_CAMERASIMULATOR_FRAMERATE),
     /*  49 */ area::registryRow(FG_CAMERASIMULATOR_TRIGGER_MODE),
-    /*  50 */ area::registryRow(FG_CAMERASIMULATOR_ACTIVE),
-    /*  51 */ area::registryRow(FG_CAMERASIMULATOR_PASSIVE),
-    /*  52 */ QORO_REGISTRY_ROW(FG_BAYERINIT,
-        "Select the order of the colour lines: which line of the red/blue and green line pair comes first."),
-    /*  53 */ QORO_REGISTRY_ROW(FG_SAMPLING_RATE,
-        "Define the sampling rate of the object. Select 'Single' if the object is sampled once by the camera or 'Double' if the object is sampled twice. In 'Single' mode, the line feed speed is twice than in 'Double' mode. Note that this parameter influences the range of parameter FG_HEIGHT."),
+    /*  50 */ registryRow(FG_CAMERASIMULATOR_ACTIVE),
+    /*  51 */ registryRow(FG_CAMERASIMULATOR_PASSIVE),
+    /*  52 */ registryRow(FG_BAYERINIT),
+    /*  53 */ registryRow(FG_SAMPLING_RATE),
     /*  54 */ area::registryRow(FG_LUT_TYPE),
     /*  55 */ area::registryRow(FG_LUT_IMPLEMENTATION_TYPE),
     /*  56 */ area::registryRow(FG_LUT_IN_BITS),
@@ -90,12 +87,9 @@ inline constexpr StandardParameter kStandardParameters[] = {
     /*  64 */ area::registryRow(FG_PROCESSING_GAIN),
     /*  65 */ area::registryRow(FG_PROCESSING_GAMMA),
     /*  66 */ area::registryRow(FG_PROCESSING_INVERT),
-    /*  67 */ QORO_REGISTRY_ROW(FG_SCALINGFACTOR_RED,
-        "Red gain of the Rgb white balancing."),
-    /*  68 */ QORO_REGISTRY_ROW(FG_SCALINGFACTOR_BLUE,
-        "Blue gain of the Rgb white balancing."),
-    /*  69 */ QORO_REGISTRY_ROW(FG_SCALINGFACTOR_GREEN,
-        "Green gain of the Rgb white balancing."),
+    /*  67 */ registryRow(FG_SCALINGFACTOR_RED),
+    /*  68 */ registryRow(FG_SCALINGFACTOR_BLUE),
+    /*  69 */ registryRow(FG_SCALINGFACTOR_GREEN),
     /*  70 */ line_scan::registryRow(FG_LINETRIGGERMODE),
     /*  71 */ line_scan::registryRow(FG_EXSYNCON),
     /*  72 */ line_scan::registryRow(FG_LINETRIGGERINSRC),

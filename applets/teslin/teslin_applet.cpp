@@ -1,7 +1,7 @@
 #include "teslin/teslin_applet.h"
 
 #include "qoro/framework/standard_ids.h"
-#include "qoro/line_scan/default_rows.h"
+#include "qoro/line_scan/records.h"
 #include "qoro/line_scan/line_scan_roles.h"
 #include "teslin/dispatch_table.h"
 #include "teslin/enum_tables.h"

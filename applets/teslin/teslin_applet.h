@@ -14,6 +14,7 @@
 #include "qoro/area/image_select_status.h"
 #include "qoro/area/lut.h"
 #include "qoro/area/shadows.h"
+#include "qoro/framework/parameter_record.h"
 #include "qoro/framework/tabled_applet.h"
 #include "qoro/line_scan/image_trigger.h"
 #include "qoro/line_scan/line_scan.h"
@@ -75,6 +76,14 @@ public:
     line_scan::LineScan lineScan;
     line_scan::ImageTrigger imgTrigger;
     LineScanColour own;
+
+    // Where the records' handlers and kept members are (parameter_record.h).
+    using Homes = homes<&FgWevWrapperImpl::image, &FgWevWrapperImpl::cameraSimulator, &FgWevWrapperImpl::lut,
+                        &FgWevWrapperImpl::storedValues, &FgWevWrapperImpl::lineScan, &FgWevWrapperImpl::imgTrigger,
+                        &FgWevWrapperImpl::imageSelect,
+                        &FgWevWrapperImpl::lineTrigger, &FgWevWrapperImpl::shaftEncoder,
+                        &FgWevWrapperImpl::imageTrigger, &FgWevWrapperImpl::mirror, &FgWevWrapperImpl::output,
+                        &FgWevWrapperImpl::own, &FgWevWrapperImpl::sensor, &FgWevWrapperImpl::colour>;
 };
 
 } // namespace qoro::teslin

@@ -1,18 +1,19 @@
 // Wendap's description tree, node by node in creation order: its
 // categories, the framework's, the area layer's and the line-scan layer's
 // shared nodes and its own. A row's parent is the path of display texts
-// from its root category, joined by " > "; a root has none. Its own nodes:
-// "Enable Sensor Correction" (FG_SC) and the asynchronous image trigger
-// height (from 2 lines). The gray format is the framework's, the ROI height
+// from its root category, joined by " > "; a root has none. Its own nodes
+// are its records' (wendap/records.h): "Enable Sensor Correction" and the
+// asynchronous image trigger height (from 2 lines). The gray format is the framework's, the ROI height
 // (2 to 65534 lines), "Noise Filter" and the one gray "LUT Values" the area
 // layer's, which the area-scan gray applet lists too.
 #pragma once
 
 #include "qoro/area/catalogue_rows.h"
-#include "qoro/common/catalogue_rows.h"
+#include "qoro/common/records.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
-#include "qoro/line_scan/catalogue_rows.h"
+#include "qoro/line_scan/records.h"
+#include "wendap/records.h"
 #include "wendap/enum_tables.h"
 #include "wendap/registry_table.h"
 
@@ -26,8 +27,7 @@ inline constexpr CatalogueRow kCatalogue[] = {
     categoryRow(nullptr, "Camera Link"),
     area::catalogueRow(FG_CAMERA_LINK_CAMTYPE),
     area::catalogueRow(FG_USEDVAL),
-    enumRow("Camera Link", "Enable Sensor Correction",
-            parameter("FG_SC"), kAccessReadWriteFlag2, kAttribute1, "", kOnOffTable),
+    catalogueRow(FG_SC),
 
     categoryRow(nullptr, "ROI"),
     area::catalogueRow(FG_WIDTH),
@@ -82,8 +82,7 @@ inline constexpr CatalogueRow kCatalogue[] = {
     line_scan::catalogueRow(FG_IMGTRIGGERMODE),
     line_scan::catalogueRow(FG_IMGTRIGGERON),
     line_scan::catalogueRow(FG_FLASHON),
-    uint32Row("Image Trigger / Flash", "Async Image Trigger Height",
-              parameter("FG_IMGTRIGGER_ASYNC_HEIGHT"), kAccessReadWrite, kAttribute1, "lines", 2u, 16777216u, 1u),
+    catalogueRow(FG_IMGTRIGGER_ASYNC_HEIGHT),
     line_scan::catalogueRow(FG_IMGTRIGGER_IS_BUSY),
 
     categoryRow(nullptr, "Digital I/O"),
@@ -131,7 +130,7 @@ inline constexpr CatalogueRow kCatalogue[] = {
     area::catalogueRow(FG_CAMERASIMULATOR_PATTERN),
     area::catalogueRow(FG_CAMERASIMULATOR_PATTERN_OFFSET),
     area::catalogueRow(FG_CAMERASIMULATOR_ROLL),
-    area::catalogueRow(FG_CAMERASIMULATOR_SELECT_MODE),
+    line_scan::catalogueRow(FG_CAMERASIMULATOR_SELECT_MODE),
     area::catalogueRow(FG_CAMERASIMULATOR_PIXEL_FREQUENCY),
     area::catalogueRow(FG_CAMERASIMULATOR_LINERATE),
     area::catalogueRow(FG_CAMERASIMULATOR_FRAMERATE),

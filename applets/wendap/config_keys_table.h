@@ -12,10 +12,11 @@
 #include <iterator>
 
 #include "qoro/area/config_key_rows.h"
-#include "qoro/common/config_key_rows.h"
+#include "qoro/common/records.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
-#include "qoro/line_scan/config_key_rows.h"
+#include "qoro/line_scan/records.h"
+#include "wendap/records.h"
 
 namespace qoro::wendap {
 
@@ -41,7 +42,7 @@ inline constexpr ConfigKeyRow kConfigKeys[] = {
     area::configKey(FG_CAMERASIMULATOR_PATTERN),
     area::configKey(FG_CAMERASIMULATOR_PATTERN_OFFSET),
     area::configKey(FG_CAMERASIMULATOR_ROLL),
-    area::configKey(FG_CAMERASIMULATOR_SELECT_MODE),
+    line_scan::configKey(FG_CAMERASIMULATOR_SELECT_MODE),
     area::configKey(FG_CAMERASIMULATOR_PIXEL_FREQUENCY),
     area::configKey(FG_CAMERASIMULATOR_LINERATE),
     area::configKey(FG_CAMERASIMULATOR_FRAMERATE),
@@ -75,7 +76,7 @@ inline constexpr ConfigKeyRow kConfigKeys[] = {
     line_scan::configKey(FG_IMGTRIGGERMODE),
     line_scan::configKey(FG_IMGTRIGGERON),
     line_scan::configKey(FG_FLASHON),
-    line_scan::configKey(FG_IMGTRIGGER_ASYNC_HEIGHT),
+    configKey(FG_IMGTRIGGER_ASYNC_HEIGHT),
     line_scan::configKey(FG_IMGTRIGGERINSRC),
     line_scan::configKey(FG_IMGTRIGGERINPOLARITY),
     line_scan::configKey(FG_IMGTRIGGERGATEDELAY),

@@ -3,7 +3,7 @@
 // order; the timeout's and the gray format's are the framework's, those it
 // shares with the area-scan applets the area layer's (the noise filter
 // among them), those of the line-scan parameters the line-scan layer's,
-// and it states its own sensor correction switch. Every value is the
+// and its own records' (wendap/records.h) the sensor correction switch. Every value is the
 // constructor's shadow value, so the defaults carry the object's starting
 // state to the board. The simulator's geometry and rates are not listed:
 // the select mode (row 18) applies them from the shadow values; nor are the
@@ -12,10 +12,11 @@
 #pragma once
 
 #include "qoro/area/default_rows.h"
-#include "qoro/common/default_rows.h"
+#include "qoro/common/records.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
-#include "qoro/line_scan/default_rows.h"
+#include "qoro/line_scan/records.h"
+#include "wendap/records.h"
 #include "wendap/enum_tables.h"
 
 namespace qoro::wendap {
@@ -25,7 +26,7 @@ inline constexpr DefaultRow kDefaults[] = {
     /*  1 */ common::defaultValue(FG_TIMEOUT),
     /*  2 */ area::defaultValue(FG_CAMERA_LINK_CAMTYPE),
     /*  3 */ area::defaultValue(FG_USEDVAL),
-    /*  4 */ defaultInt(FG_SC, enumValue(kOnOffTable, "FG_OFF")),
+    /*  4 */ defaultValue(FG_SC),
     /*  5 */ area::defaultValue(FG_IMG_SELECT_PERIOD),
     /*  6 */ area::defaultValue(FG_IMG_SELECT),
     /*  7 */ area::defaultValue(FG_WIDTH),
@@ -63,7 +64,7 @@ inline constexpr DefaultRow kDefaults[] = {
     /* 39 */ line_scan::defaultValue(FG_IMGTRIGGERMODE),
     /* 40 */ line_scan::defaultValue(FG_IMGTRIGGERON),
     /* 41 */ line_scan::defaultValue(FG_FLASHON),
-    /* 42 */ line_scan::defaultValue(FG_IMGTRIGGER_ASYNC_HEIGHT),
+    /* 42 */ defaultValue(FG_IMGTRIGGER_ASYNC_HEIGHT),
     /* 43 */ line_scan::defaultValue(FG_IMGTRIGGERINSRC),
     /* 44 */ line_scan::defaultValue(FG_IMGTRIGGERINPOLARITY),
     /* 45 */ line_scan::defaultValue(FG_IMGTRIGGERGATEDELAY),

@@ -17,10 +17,12 @@
 #include <utility>
 
 #include "qoro/area/dispatch_rows.h"
-#include "qoro/common/dispatch_rows.h"
+#include "qoro/common/records.h"
 #include "qoro/framework/parameter_dispatch.h"
 #include "qoro/framework/standard_ids.h"
+#include "qoro/line_scan/records.h"
 #include "qoro/line_scan/dispatch_rows.h"
+#include "wendap/records.h"
 #include "wendap/wendap_applet.h"
 
 namespace qoro::wendap {
@@ -35,7 +37,6 @@ using Shd = WendapAreaShadows;
 using line_scan::dispatch_rows::getterRow;
 
 constexpr auto kShared = &A::shadow;
-constexpr auto kGrayLine = &A::grayLine;
 
 // clang-format off
 inline constexpr DispatchRow<A> kRows[] = {
@@ -62,7 +63,7 @@ inline constexpr DispatchRow<A> kRows[] = {
     common::dispatchRow<A>(FG_APC_STOP_TIMEOUT),
     area::dispatchRow<A>(FG_CAMERA_LINK_CAMTYPE),
     area::dispatchRow<A>(FG_USEDVAL),
-    getterRow<kGrayLine, &GrayLineShadows::sensorCorrection, kAppletItself, &A::setSc, kAppletItself, &A::getSc>(FG_SC),
+    dispatchRow<A>(FG_SC),
     area::dispatchRow<A>(FG_IMG_SELECT_PERIOD),
     area::dispatchRow<A>(FG_IMG_SELECT),
     getterRow<kShared, &Shd::width, kAppletItself, &A::setWidth, &A::image, &Img::getWidth>(FG_WIDTH),
@@ -83,7 +84,7 @@ inline constexpr DispatchRow<A> kRows[] = {
     area::dispatchRow<A>(FG_CAMERASIMULATOR_PATTERN),
     area::dispatchRow<A>(FG_CAMERASIMULATOR_PATTERN_OFFSET),
     area::dispatchRow<A>(FG_CAMERASIMULATOR_ROLL),
-    area::dispatchRow<A>(FG_CAMERASIMULATOR_SELECT_MODE),
+    line_scan::dispatchRow<A>(FG_CAMERASIMULATOR_SELECT_MODE),
     area::dispatchRow<A>(FG_CAMERASIMULATOR_PIXEL_FREQUENCY),
     area::dispatchRow<A>(FG_CAMERASIMULATOR_LINERATE),
     area::dispatchRow<A>(FG_CAMERASIMULATOR_FRAMERATE),
@@ -122,7 +123,7 @@ inline constexpr DispatchRow<A> kRows[] = {
     line_scan::dispatchRow<A>(FG_IMGTRIGGERMODE),
     line_scan::dispatchRow<A>(FG_IMGTRIGGERON),
     line_scan::dispatchRow<A>(FG_FLASHON),
-    line_scan::dispatchRow<A>(FG_IMGTRIGGER_ASYNC_HEIGHT),
+    dispatchRow<A>(FG_IMGTRIGGER_ASYNC_HEIGHT),
     line_scan::dispatchRow<A>(FG_IMGTRIGGER_IS_BUSY),
     line_scan::dispatchRow<A>(FG_IMGTRIGGERINSRC),
     line_scan::dispatchRow<A>(FG_IMGTRIGGERINPOLARITY),

@@ -9,10 +9,11 @@
 #pragma once
 
 #include "qoro/area/registry_rows.h"
-#include "qoro/common/registry_rows.h"
+#include "qoro/common/records.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/standard_ids.h"
-#include "qoro/line_scan/registry_rows.h"
+#include "qoro/line_scan/records.h"
+#include "wendap/records.h"
 
 namespace qoro::wendap {
 
@@ -41,9 +42,7 @@ inline constexpr StandardParameter kStandardParameters[] = {
     /* 20 */ common::registryRow(FG_APC_STOP_TIMEOUT),
     /* 21 */ area::registryRow(FG_CAMERA_LINK_CAMTYPE),
     /* 22 */ area::registryRow(FG_USEDVAL),
-    /* 23 */ QORO_REGISTRY_ROW(FG_SC,
-        "Turning on sensor correction(a.k.a. Tap geometry) for 10 zones. By default this value is off and one "
-        "single zone is used with N interleaved taps. N is the number of CL taps."),
+    /* 23 */ registryRow(FG_SC),
     /* 24 */ area::registryRow(FG_IMG_SELECT_PERIOD),
     /* 25 */ area::registryRow(FG_IMG_SELECT),
     /* 26 */ area::registryRow(FG_WIDTH),
@@ -64,7 +63,7 @@ inline constexpr StandardParameter kStandardParameters[] = {
     /* 41 */ area::registryRow(FG_CAMERASIMULATOR_PATTERN),
     /* 42 */ area::registryRow(FG_CAMERASIMULATOR_PATTERN_OFFSET),
     /* 43 */ area::registryRow(FG_CAMERASIMULATOR_ROLL),
-    /* 44 */ area::registryRow(FG_CAMERASIMULATOR_SELECT_MODE),
+    /* 44 */ line_scan::registryRow(FG_CAMERASIMULATOR_SELECT_MODE),
     /* 45 */ area::registryRow(FG_CAMERASIMULATOR_PIXEL_FREQUENCY),
     /* 46 */ area::registryRow(FG_CAMERASIMULATOR_LINERATE),
     /* 47 */ area::registryRow(FG_CAMERASIMULATOR_FRAMERATE),
@@ -103,7 +102,7 @@ inline constexpr StandardParameter kStandardParameters[] = {
     /* 80 */ line_scan::registryRow(FG_IMGTRIGGERMODE),
     /* 81 */ line_scan::registryRow(FG_IMGTRIGGERON),
     /* 82 */ line_scan::registryRow(FG_FLASHON),
-    /* 83 */ line_scan::registryRow(FG_IMGTRIGGER_ASYNC_HEIGHT),
+    /* 83 */ registryRow(FG_IMGTRIGGER_ASYNC_HEIGHT),
     /* 84 */ line_scan::registryRow(FG_IMGTRIGGER_IS_BUSY),
     /* 85 */ line_scan::registryRow(FG_IMGTRIGGERINSRC),
     /* 86 */ line_scan::registryRow(FG_IMGTRIGGERINPOLARITY),

@@ -17,11 +17,11 @@
 #include "qoro/area/image_select_status.h"
 #include "qoro/area/lut.h"
 #include "qoro/area/shadows.h"
+#include "qoro/framework/parameter_record.h"
 #include "qoro/framework/tabled_applet.h"
 #include "qoro/line_scan/image_trigger.h"
 #include "qoro/line_scan/line_scan.h"
 #include "qoro/line_scan/shadows.h"
-#include "wendap/applet_description.h"
 #include "wendap/native_parameters.h"
 
 namespace qoro::wendap {
@@ -98,6 +98,14 @@ public:
     // groups.
     line_scan::LineScan lineScan;
     line_scan::ImageTrigger imgTrigger;
+
+    // Where the records' handlers and kept members are (parameter_record.h).
+    using Homes = homes<&FgWevWrapperImpl::image, &FgWevWrapperImpl::cameraSimulator, &FgWevWrapperImpl::lut,
+                        &FgWevWrapperImpl::storedValues, &FgWevWrapperImpl::gray, &FgWevWrapperImpl::lineScan,
+                        &FgWevWrapperImpl::imgTrigger, &FgWevWrapperImpl::imageSelect,
+                        &FgWevWrapperImpl::lineTrigger, &FgWevWrapperImpl::shaftEncoder,
+                        &FgWevWrapperImpl::imageTrigger, &FgWevWrapperImpl::mirror, &FgWevWrapperImpl::output,
+                        &FgWevWrapperImpl::grayLine>;
 
 private:
     // The tap sorting's two sizes for the region x offset + width.

@@ -190,15 +190,15 @@ void Lut::setProcessingValue(T& field, T value, int check, bool throwOnError) {
 }
 
 void Lut::setProcessingOffset(double value, bool throwOnError) {
-    setProcessingValue(shadow.processingOffset, value, checkRange(value, -1.0, 1.0), throwOnError);
+    setProcessingValue(shadow.processingOffset, value, checkRange(value, kMinimumProcessingOffset, kMaximumProcessingOffset), throwOnError);
 }
 
 void Lut::setProcessingGain(double value, bool throwOnError) {
-    setProcessingValue(shadow.processingGain, value, checkRange(value, 0.0, 256.0), throwOnError);
+    setProcessingValue(shadow.processingGain, value, checkRange(value, kMinimumProcessingGain, kMaximumProcessingGain), throwOnError);
 }
 
 void Lut::setProcessingGamma(double value, bool throwOnError) {
-    setProcessingValue(shadow.processingGamma, value, checkRange(value, -1000.0, 1000.0),
+    setProcessingValue(shadow.processingGamma, value, checkRange(value, kMinimumProcessingGamma, kMaximumProcessingGamma),
                        throwOnError);
 }
 

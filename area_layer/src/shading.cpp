@@ -456,7 +456,7 @@ void Shading::setShadingGainCorrectionMode(int32_t mode, bool throwOnError) {
 }
 
 void Shading::setShadingGainNormalizationValue(double value, bool throwOnError) {
-    applySetter(throwOnError, checkRange(value, 0.0, 255.0), shadow.shadingGainNormalizationValue, value,
+    applySetter(throwOnError, checkRange(value, 0.0, kMaximumGainNormalizationValue), shadow.shadingGainNormalizationValue, value,
                 [] {});
 }
 

@@ -12,8 +12,6 @@ namespace {
 
 // Value of the design's clear and trigger "Mode" natives that fires them.
 constexpr uint32_t kPulse = 2;
-constexpr double kMinDebounce = 0.048;  // microseconds, 2 ticks of 24 ns
-constexpr double kMaxDebounce = 1.512;  // 63 ticks
 // Pause after each software pulse.
 constexpr TimeSpec kSoftwarePulseGap{0, 80};
 constexpr uint64_t kQueueStatusMissingFrame = 1u << 2;

@@ -11,12 +11,6 @@ namespace qoro::area {
 
 namespace {
 
-constexpr double kMaxDelay = 3.4e7;  // microseconds
-constexpr double kMinWidth = 1.0;
-constexpr double kMaxWidth = 6.8e7;
-constexpr uint32_t kMaxPulseFormDownscale = 7;
-constexpr uint32_t kMaxTriggerInDownscale = 2147483647;
-constexpr uint32_t kMaxMultiplyPulses = 65535;
 // The generator's minimum period counts 9 ticks of its own.
 constexpr uint64_t kPeriodTicksOverhead = 9;
 // Minimum period written when the queue is switched off outside the

@@ -10,7 +10,7 @@
 
 #include "ambrel/ambrel_applet.h"
 #include "ambrel/dispatch_table.h"
-#include "ambrel/registry_table.h"
+#include "ambrel/applet_description.h"
 #include "qoro/area/camera_simulator.h"
 #include "qoro/framework/native_access.h"
 #include "qoro/framework/startup.h"

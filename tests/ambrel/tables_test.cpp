@@ -16,11 +16,9 @@
 #include <vector>
 
 #include "ambrel/applet_description.h"
-#include "ambrel/catalogue_table.h"
 #include "ambrel/enum_tables.h"
 #include "ambrel/info_constants.h"
 #include "ambrel/native_parameters.h"
-#include "ambrel/registry_table.h"
 #include "applet_tables_suite.h"
 
 namespace qoro::ambrel {
@@ -261,7 +259,7 @@ TEST(AmbrelDescription, NamesTheTablesAndTheInfoConstants) {
     EXPECT_STREQ(kDescription.appletName, "Ambrel");
     EXPECT_STREQ(kDescription.versionString, "1.3");
     EXPECT_EQ(kDescription.loadAppletId, 0);
-    EXPECT_EQ(kDescription.parameters.rows, kStandardParameters);
+    EXPECT_EQ(kDescription.parameters.rows, kStandardParameters.begin());
     EXPECT_EQ(kDescription.parameters.size(), 129u);
     EXPECT_EQ(kDescription.nativeNames.size(), kNativeCount);
     EXPECT_EQ(kDescription.catalogue.size(), std::size(kCatalogue));

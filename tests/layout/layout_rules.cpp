@@ -484,6 +484,9 @@ Breaches bareIds(const SourceTree& tree) {
             if (t[i].kind == TokenKind::String && isParameterName(t[i].text) && isPunct(t, i + 1, ',') &&
                 isNumberAt(t, i + 2)) {
                 what = "\"" + t[i].text + "\" with a number";
+            } else if (t[i].kind == TokenKind::Identifier && t[i].text == "id" && i > 0 && isPunct(t, i - 1, '.') &&
+                       isPunct(t, i + 1, '=') && isNumberAt(t, i + 2)) {
+                what = ".id = with a number";
             } else if (t[i].kind == TokenKind::Identifier && takers.functions.count(t[i].text)) {
                 std::size_t j = i + 1;
                 if (isPunct(t, j, '<')) j = afterAngles(t, j);

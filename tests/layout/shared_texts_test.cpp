@@ -150,17 +150,20 @@ TEST(SharedTexts, ASharedRowWrittenAgainIsFound) {
         std::size_t texts;      // the row's texts: a description, or a node's parent path and display text
     };
     const Case cases[] = {
-        {"applets/nortak/catalogue_table.h", "common::catalogueRow(qoro::FG_TIMEOUT)",
-         "uint32Row(\"Miscellaneous\", \"Timeout\", parameter(\"FG_TIMEOUT\"), kAccessReadWriteFlag2, kAttribute1,\n"
-         "              \"seconds\", 2u, 2147483646u, 1u)",
-         "framework/include/qoro/common/catalogue_rows.h", 2},
-        {"applets/sorvik/registry_table.h", "area::registryRow(FG_NOISEFILTER)",
-         "QORO_REGISTRY_ROW(FG_NOISEFILTER,\n        \"Enable or disable the noise filter.\")",
-         "area_layer/include/qoro/area/registry_rows.h", 1},
+        {"applets/nortak/records.h", "common::kTimeout.withHandler(",
+         "record({QORO_PARAMETER(FG_TIMEOUT),\n"
+         "        .node = {.parent = \"Miscellaneous\", .text = \"Timeout\", .type = NodeType::Uint32}})\n"
+         "    .withHandler(",
+         "framework/include/qoro/common/records.h", 2},
+        {"applets/sorvik/records.h", "inline constexpr auto kRecords = recordSet(",
+         "inline constexpr auto kNoiseFilter = record({QORO_PARAMETER(FG_NOISEFILTER),\n"
+         "    .description = \"Enable or disable the noise filter.\"});\n"
+         "inline constexpr auto kRecords = recordSet(",
+         "area_layer/include/qoro/area/gray_processing_records.h", 1},
         {"applets/wendap/catalogue_table.h", "area::catalogueRow(FG_LUT_VALUE)",
          "intArrayRow(\"Lookup Table\", \"LUT Values\",\n"
          "                parameter(\"FG_LUT_VALUE\"), kAccessReadWriteFlag2, kAttribute1, \"\", 256)",
-         "area_layer/include/qoro/area/catalogue_rows.h", 2},
+         "area_layer/include/qoro/area/gray_processing_records.h", 2},
     };
     const SourceTree real = realTree();
     const std::vector<SharedText> shared = sharedTexts();

@@ -19,14 +19,12 @@
 #include "qoro/area/default_rows.h"
 #include "qoro/area/registry_rows.h"
 #include "qoro/framework/standard_ids.h"
-#include "qoro/line_scan/catalogue_rows.h"
-#include "qoro/line_scan/config_key_rows.h"
-#include "qoro/line_scan/default_rows.h"
-#include "qoro/line_scan/registry_rows.h"
+#include "qoro/line_scan/records.h"
 #include "teslin/applet_description.h"
 #include "teslin/info_constants.h"
 #include "wendap/applet_description.h"
 #include "wendap/info_constants.h"
+#include "wendap/wendap_applet.h"
 
 namespace qoro::wendap {
 namespace {
@@ -72,6 +70,23 @@ bool sameDefault(const DefaultRow& a, const DefaultRow& b) {
     return a.id == b.id && a.form == b.form && a.intValue == b.intValue && a.doubleValue == b.doubleValue;
 }
 
+// The configuration keys and start-up defaults of the layer's records
+// (and the layer's start of the simulator's speed mode).
+std::vector<ConfigKeyRow> sharedKeys() {
+    std::vector<ConfigKeyRow> keys;
+    for (std::size_t i = 0; i < line_scan::kRecords.size(); ++i)
+        if (const ParameterFacts f = line_scan::kRecords.factsAt(i); f.key != KeyLoad::None)
+            keys.push_back(configKeyRowOf(f));
+    return keys;
+}
+std::vector<DefaultRow> sharedDefaults() {
+    std::vector<DefaultRow> defaults;
+    for (std::size_t i = 0; i < line_scan::kRecords.size(); ++i)
+        if (const ParameterFacts f = line_scan::kRecords.factsAt(i); f.start.written)
+            defaults.push_back(defaultRowOf(f));
+    return defaults;
+}
+
 TEST(LineScanLayer, EachSharedRowIsListedByBothApplets) {
     for (const StandardParameter& shared : line_scan::registry_rows::kShared) {
         for (Table<StandardParameter> registry : {Table<StandardParameter>(teslin::kStandardParameters),
@@ -82,15 +97,22 @@ TEST(LineScanLayer, EachSharedRowIsListedByBothApplets) {
             EXPECT_EQ(listed->description, shared.description) << shared.name << ": the layer's text itself";
         }
     }
+    // A node whose minimum the layer leaves open (the async image trigger
+    // height) shows each applet's smallest design height there.
     for (const CatalogueRow& shared : line_scan::catalogue_rows::kShared) {
-        for (Table<CatalogueRow> catalogue :
-             {Table<CatalogueRow>(teslin::kCatalogue), Table<CatalogueRow>(kCatalogue)}) {
+        const NodeFacts node = line_scan::factsOf(shared.id).node;
+        const bool minimumOpen = node.type == NodeType::Uint32 && !node.minimum.isSet();
+        for (auto [catalogue, smallestHeight] :
+             {std::pair{Table<CatalogueRow>(teslin::kCatalogue), static_cast<uint64_t>(teslin::kHeightMinimum)},
+              std::pair{Table<CatalogueRow>(kCatalogue), static_cast<uint64_t>(FgWevWrapperImpl::kMinimumHeight)}}) {
             const CatalogueRow* listed = namedIn(catalogue, shared.name, nodeName);
             ASSERT_NE(listed, nullptr) << shared.name;
-            EXPECT_TRUE(sameRow(*listed, shared)) << shared.name;
+            CatalogueRow expected = shared;
+            if (minimumOpen) expected.minimum = smallestHeight;
+            EXPECT_TRUE(sameRow(*listed, expected)) << shared.name;
         }
     }
-    for (const ConfigKeyRow& shared : line_scan::config_keys::kShared) {
+    for (const ConfigKeyRow& shared : sharedKeys()) {
         for (Table<ConfigKeyRow> keys : {Table<ConfigKeyRow>(teslin::kConfigKeys), Table<ConfigKeyRow>(kConfigKeys)}) {
             const ConfigKeyRow* listed = namedIn(keys, shared.key, keyName);
             ASSERT_NE(listed, nullptr) << shared.key;
@@ -98,7 +120,7 @@ TEST(LineScanLayer, EachSharedRowIsListedByBothApplets) {
                 << shared.key;
         }
     }
-    for (const DefaultRow& shared : line_scan::default_rows::kShared) {
+    for (const DefaultRow& shared : sharedDefaults()) {
         const char* name = nameOfId(teslin::kStandardParameters, shared.id);
         ASSERT_NE(name, nullptr) << shared.id;
         for (auto [registry, defaults] : {std::pair{Table<StandardParameter>(teslin::kStandardParameters),
@@ -113,15 +135,23 @@ TEST(LineScanLayer, EachSharedRowIsListedByBothApplets) {
     }
 }
 
-// The line-scan layer holds a row only where the area layer's row of the
-// same parameter does not serve: a registry row with another text, a node
-// that differs, no key or default the area layer has.
+// The line-scan layer holds a record of an area parameter only where the
+// area layer's record does not serve: a registry row with another text and
+// a node that differs, or another start value (the simulator's speed mode,
+// whose text, node and key are the area layer's); no other key the area
+// layer has.
+bool onlyTheStartDiffers(const char* name) { return !std::strcmp(name, "FG_CAMERASIMULATOR_SELECT_MODE"); }
+
 TEST(LineScanLayer, NoSharedRowRepeatsTheAreaLayers) {
     std::set<std::string> differingTexts;
     for (const StandardParameter& shared : line_scan::registry_rows::kShared) {
         const StandardParameter* area = namedIn(Table<StandardParameter>(area::registry_rows::kShared), shared.name,
                                                 registryName);
         if (!area) continue;
+        if (onlyTheStartDiffers(shared.name)) {
+            EXPECT_STREQ(area->description, shared.description) << shared.name;
+            continue;
+        }
         EXPECT_STRNE(area->description, shared.description) << shared.name;
         differingTexts.insert(shared.name);
     }
@@ -130,16 +160,23 @@ TEST(LineScanLayer, NoSharedRowRepeatsTheAreaLayers) {
     for (const CatalogueRow& shared : line_scan::catalogue_rows::kShared) {
         const CatalogueRow* area = namedIn(Table<CatalogueRow>(area::catalogue_rows::kShared), shared.name, nodeName);
         if (!area) continue;
+        if (onlyTheStartDiffers(shared.name)) {
+            EXPECT_TRUE(sameRow(*area, shared)) << shared.name;
+            continue;
+        }
         EXPECT_FALSE(sameRow(*area, shared)) << shared.name;
         differingNodes.insert(shared.name);
     }
     EXPECT_EQ(differingNodes, differingTexts);
-    for (const ConfigKeyRow& shared : line_scan::config_keys::kShared)
-        EXPECT_EQ(namedIn(Table<ConfigKeyRow>(area::config_keys::kShared), shared.key, keyName), nullptr) << shared.key;
+    for (const ConfigKeyRow& shared : sharedKeys()) {
+        if (onlyTheStartDiffers(shared.key)) continue;
+        EXPECT_EQ(namedIn(Table<ConfigKeyRow>(area::config_keys::kShared), shared.key, keyName), nullptr)
+            << shared.key;
+    }
     // Defaults carry ids only: the parameter of an id is the name each
     // layer's registry gives it (8116 is another parameter in each).
     int32_t sameParameter = 0;
-    for (const DefaultRow& shared : line_scan::default_rows::kShared) {
+    for (const DefaultRow& shared : sharedDefaults()) {
         const char* name = nameOfId(teslin::kStandardParameters, shared.id);
         for (const DefaultRow& area : area::default_rows::kShared) {
             const char* areaName = nameOfId(area::registry_rows::kShared, area.id);

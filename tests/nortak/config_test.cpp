@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "configuration_text.h"
-#include "nortak/registry_table.h"
+#include "nortak/records.h"
 #include "nortak_fixture.h"
 #include "qoro/framework/standard_ids.h"
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "nortak/registry_table.h"
+#include "nortak/applet_description.h"
 #include "nortak_fixture.h"
 #include "qoro/framework/standard_ids.h"
 

@@ -2,8 +2,7 @@
 // and GenICam description are the registry suite's rows,
 // tests/support/registry_suite.cpp).
 
-#include "nortak/catalogue_table.h"
-#include "nortak/registry_table.h"
+#include "nortak/records.h"
 #include "nortak_fixture.h"
 #include "qoro/framework/standard_ids.h"
 

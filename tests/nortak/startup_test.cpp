@@ -2,7 +2,7 @@
 // and design variants that still start. The refusals and the native
 // look-ups every applet shows are the start-up suite's
 // (tests/support/startup_suite.cpp).
-#include "nortak/registry_table.h"
+#include "nortak/records.h"
 #include "nortak_fixture.h"
 #include "qoro/framework/standard_ids.h"
 #include "sim/board_control.h"

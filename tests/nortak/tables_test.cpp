@@ -1,6 +1,6 @@
-// Cross-checks of Nortak's constant tables against each other and against
-// its design file: a lost row, a mistyped name or a native of the wrong
-// type shows here rather than on a board.
+// Cross-checks of the projections of Nortak's records against each other
+// and against its design file: a lost row, a mistyped name or a native of
+// the wrong type shows here rather than on a board.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,13 +9,12 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "nortak/applet_description.h"
-#include "nortak/config_table.h"
-#include "nortak/defaults_table.h"
 #include "nortak/info_constants.h"
-#include "nortak/setter_table.h"
+#include "nortak/records.h"
 #include "applet_tables_suite.h"
 
 namespace qoro::nortak {
@@ -82,24 +81,63 @@ TEST(NortakTables, DesignEventsAndRegisters) {
     EXPECT_EQ(readOnly, 1);
 }
 
+// A writable parameter's setter row, made from its record, with the
+// record's start value.
+struct Writable {
+    area::SetterRow<Native> row;
+    Number start;
+};
+
+std::vector<Writable> writableParameters() {
+    std::vector<Writable> out;
+    std::apply(
+        [&](const auto&... record) {
+            auto add = [&](const auto& r) {
+                using Handler = typename std::remove_cvref_t<decltype(r)>::HandlerType;
+                if constexpr (area::kIsSetterRowHandler<Handler>) out.push_back({Handler::rowOf(r.facts), r.facts.start.value});
+            };
+            (add(record), ...);
+        },
+        kRecords.records);
+    return out;
+}
+
+const CatalogueRow* nodeOf(int32_t id) {
+    for (const CatalogueRow& row : kCatalogue)
+        if (row.type != PARAMETER_INFO_CATEGORY && row.id == id) return &row;
+    return nullptr;
+}
+
 TEST(NortakTables, SetterRowsCoverEveryWritableNode) {
+    const std::vector<Writable> writable = writableParameters();
+    EXPECT_EQ(writable.size(), 26u);
     std::set<int32_t> rows;
-    for (const WritableParameter& p : kWritableParameters) EXPECT_TRUE(rows.insert(p.setter.id).second) << p.setter.id;
+    for (const Writable& p : writable) EXPECT_TRUE(rows.insert(p.row.id).second) << p.row.id;
     std::set<int32_t> writableNodes;
     for (const CatalogueRow& row : kCatalogue)
         if (row.type != PARAMETER_INFO_CATEGORY && (row.access & 2)) writableNodes.insert(row.id);
     EXPECT_EQ(rows, writableNodes);
-    // The values the object starts with are accepted by their own rows.
-    for (const WritableParameter& p : kWritableParameters) {
-        const area::SetterRow<Native>& row = p.setter;
-        if (row.members.empty()) {
-            EXPECT_GE(p.initial, row.minimum) << row.id;
-            EXPECT_LE(p.initial, row.maximum) << row.id;
-            continue;
+    for (const Writable& p : writable) {
+        const area::SetterRow<Native>& row = p.row;
+        const CatalogueRow* node = nodeOf(row.id);
+        ASSERT_NE(node, nullptr) << row.id;
+        // The values the object starts with are accepted by their own rows.
+        if (p.start.isDouble())
+            EXPECT_EQ(area::checkSetterRow(row, p.start.real), area::kAccepted) << row.id;
+        else
+            EXPECT_EQ(area::checkSetterRow(row, static_cast<int32_t>(p.start.integer)), area::kAccepted) << row.id;
+        // What the setter accepts is what the node shows.
+        if (node->type == PARAMETER_INFO_ENUMERATION) {
+            EXPECT_EQ(row.members.rows, node->entries.rows) << row.id;
+            EXPECT_EQ(row.members.size(), node->entries.size()) << row.id;
+        } else if (node->type == PARAMETER_INFO_DOUBLE) {
+            EXPECT_EQ(row.minimum, node->minimumDouble) << row.id;
+            EXPECT_EQ(row.maximum, node->maximumDouble) << row.id;
+        } else {
+            EXPECT_EQ(row.minimum, static_cast<double>(node->minimum)) << row.id;
+            EXPECT_EQ(row.maximum, static_cast<double>(node->maximum)) << row.id;
+            EXPECT_EQ(row.step == 0 ? 1u : static_cast<uint64_t>(row.step), node->increment) << row.id;
         }
-        bool member = false;
-        for (const EnumTableRow& e : row.members) member |= e.value == p.initial;
-        EXPECT_TRUE(member) << row.id;
     }
 }
 

@@ -15,7 +15,7 @@
 #include "sim/hostrt5_control.h"
 #include "sorvik/info_constants.h"
 #include "sorvik/native_parameters.h"
-#include "sorvik/registry_table.h"
+#include "sorvik/applet_description.h"
 
 using qoro::test::AppletLibrary;
 using qoro::test::AppletSession;

@@ -14,19 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "ambrel/catalogue_table.h"
+#include "ambrel/applet_description.h"
 #include "ambrel/info_constants.h"
-#include "ambrel/registry_table.h"
 #include "applet_tables_suite.h"
 #include "qoro/area/catalogue_rows.h"
 #include "qoro/area/registry_rows.h"
-#include "qoro/common/catalogue_rows.h"
-#include "qoro/common/registry_rows.h"
+#include "qoro/common/records.h"
 #include "sorvik/applet_description.h"
-#include "sorvik/catalogue_table.h"
 #include "sorvik/info_constants.h"
 #include "sorvik/native_parameters.h"
-#include "sorvik/registry_table.h"
 
 namespace qoro {
 namespace {

@@ -2,7 +2,13 @@
 // the rows cover the registry plus the description query, every default
 // and configuration key names a row with the bindings its use needs, and
 // each default value is what a freshly constructed object holds. An
-// applet's test joins with one line (after using AppletDispatch):
+// applet's test joins with one line (after using AppletDispatch). For an
+// applet whose tables are projections of its records, the checks hold the
+// projections of one record against each other (the dispatch ids derived
+// from the registry order, a row's setter type against its key's and its
+// default's form) and what no record states: that a row has the bindings
+// its key's load pass needs, and that each start value the defaults write
+// is what the constructor gives the member its setter keeps.
 //
 //   INSTANTIATE_TEST_SUITE_P(Ambrel, AppletDispatch,
 //       ::testing::Values(dispatchCase<FgWevWrapperImpl>(kDescription, kDispatchTable)));

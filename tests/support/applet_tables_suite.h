@@ -6,7 +6,12 @@
 //                            ::testing::Values(qoro::test::AppletTablesCase{&kDescription, &kInfo}));
 //
 // (link the test with qoro_applet_tables_suite). The applet's own spot
-// checks stay in its own tests.
+// checks stay in its own tests. For an applet whose tables are projections
+// of its records, the checks hold the registry's and the tree's
+// projections of one record against each other and the properties the
+// records cannot state: the tree order creating each category before its
+// children, unique names and ids, the enumeration entries as the Info
+// symbols.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -18,6 +18,7 @@
 #include "qoro/area/trigger_modes.h"
 #include "qoro/area/trigger_timing.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
+#include "qoro/framework/parameter_record.h"
 
 namespace qoro::area {
 
@@ -120,7 +121,7 @@ protected:
     // Where the features' roles stand in the applet's native table.
     const AreaScanRoles& featureRoles;
 
-    AreaScanShadows shadow;
+    AreaScanShadows shadow{};
     SimulatorWorkingValues simulator;
 
     // 8192 x 8192 coefficients each, allocated on first use.
@@ -137,6 +138,13 @@ public:
     TriggerModes triggerModes;  // drives triggerTiming's generator control
     Shading shading;
     ShadingAccess shadingAccess;
+
+    // Where the records' handlers and kept members live: the features and
+    // the shadow groups (qoro/framework/parameter_record.h). A derived
+    // applet adds its own with Homes::with.
+    using Homes = homes<&AreaScanApplet::image, &AreaScanApplet::cameraSimulator, &AreaScanApplet::imageSelect,
+                        &AreaScanApplet::triggerTiming, &AreaScanApplet::triggerModes, &AreaScanApplet::shading,
+                        &AreaScanApplet::storedValues>;
 };
 
 } // namespace qoro::area

@@ -32,11 +32,13 @@ inline constexpr NativeRoleNames<BayerNative> kBayerNativeNames = {{
     "Device1_Process0_Bayer_White_BlueCoefficient",
 }};
 
+// The members the records' setters keep: they start at the records' start
+// values (fillKeptMembers, qoro/framework/parameter_record.h).
 struct BayerShadows {
-    int32_t bayerInit = 2;  // RedFollowedByGreen
-    double scalingFactorGreen = 1.0;
-    double scalingFactorRed = 1.0;
-    double scalingFactorBlue = 1.0;
+    int32_t bayerInit;
+    double scalingFactorGreen;
+    double scalingFactorRed;
+    double scalingFactorBlue;
 };
 
 // Recomputes and loads the shading coefficients, which follow the Bayer

@@ -53,6 +53,14 @@ void computeLutCurve(double offset, double gain, double gamma, int32_t invert, L
 
 class Lut {
 public:
+    // The processor's limits, which the setters check and the nodes show.
+    static constexpr double kMinimumProcessingOffset = -1.0;
+    static constexpr double kMaximumProcessingOffset = 1.0;
+    static constexpr double kMinimumProcessingGain = 0.0;
+    static constexpr double kMaximumProcessingGain = 256.0;
+    static constexpr double kMinimumProcessingGamma = -1000.0;
+    static constexpr double kMaximumProcessingGamma = 1000.0;
+
     // channelCount: 3 for red, green and blue, 1 for a single gray table
     // (role Red).
     Lut(FgWevWrapperCommon& applet, LutShadows& shadow, std::size_t channelCount = 3);

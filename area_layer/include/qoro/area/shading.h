@@ -131,6 +131,10 @@ protected:
 
 class Shading : public ShadingCoefficientSource {
 public:
+    // The normalization value's maximum, which its setter checks and its
+    // node shows.
+    static constexpr double kMaximumGainNormalizationValue = 255.0;
+
     Shading(FgWevWrapperCommon& applet, ShadingShadows& shadow,
             std::unique_ptr<uint16_t[]>& offsetTable, std::unique_ptr<uint16_t[]>& gainTable);
     virtual ~Shading() = default;

@@ -67,33 +67,36 @@ struct LutShadows {
     int32_t processingInvert = kOff;
 };
 
-// Shading correction.
+// Shading correction. The members the records' setters keep start at the
+// records' start values (fillKeptMembers, qoro/framework/parameter_record.h).
 struct ShadingShadows {
-    int32_t shadingEnable = kOff;
+    int32_t shadingEnable;
     std::string shadingBlackFileName;
     std::string shadingGrayFileName;
-    int32_t shadingGainCorrectionMode = kGainCorrectionMaxValue;
-    double shadingGainNormalizationValue = 255.0;
-    int32_t shadingApplySettings = kApply;
+    int32_t shadingGainCorrectionMode;
+    double shadingGainNormalizationValue;
+    int32_t shadingApplySettings;
 };
 
-// Area trigger system: modes, timing, routing and statistics.
+// Area trigger system: modes, timing, routing and statistics. The members
+// the records' setters keep start at the records' start values; the
+// others, which no record keeps, at their own.
 struct TriggerShadows {
-    int32_t areaTriggerMode = kAreaTriggerGenerator;
-    int32_t triggerState = kTriggerSyncStop;
-    double triggerFramesPerSecond = 8.0;
+    int32_t areaTriggerMode;
+    int32_t triggerState;
+    double triggerFramesPerSecond;
     int32_t triggerExceededPeriodLimitsClear = kApply;
-    double triggerInDebounce = 1.0;  // microseconds
-    int32_t triggerInSource = kTriggerInput0;
-    int32_t triggerInPolarity = kHighActive;
-    int32_t triggerInDownscale = 1;
-    int32_t triggerInDownscalePhase = 0;
-    int32_t triggerInBypassSource = kTriggerInput0;
+    double triggerInDebounce;  // microseconds
+    int32_t triggerInSource;
+    int32_t triggerInPolarity;
+    int32_t triggerInDownscale;
+    int32_t triggerInDownscalePhase;
+    int32_t triggerInBypassSource;
     int32_t sendSoftwareTrigger = 1;
-    int32_t triggerInStatsPulseCountClear = kApply;
+    int32_t triggerInStatsPulseCountClear;
     int32_t triggerInStatsMinMaxFrequencyClear = kApply;
-    int32_t triggerMultiplyPulses = 1;
-    int32_t triggerQueueMode = kOff;
+    int32_t triggerMultiplyPulses;
+    int32_t triggerQueueMode;
 
     struct PulseFormGenerator {
         int32_t downscale;
@@ -101,13 +104,11 @@ struct TriggerShadows {
         double delay;  // microseconds
         double width;  // microseconds
     };
-    PulseFormGenerator pulseFormGenerators[4] = {
-        {1, 0, 0.0, 4000.0}, {1, 0, 0.0, 4.0}, {1, 0, 0.0, 4.0}, {1, 0, 0.0, 4.0}};
+    PulseFormGenerator pulseFormGenerators[4];
 
-    int32_t triggerCcSelect[4] = {kCcNotPulseGen0, kCcVcc, kCcVcc, kCcVcc};
-    int32_t triggerOutSelect[8] = {kOutNotPulseGen0, kOutNotPulseGen1, kOutVcc, kOutVcc,
-                                   kOutVcc,          kOutVcc,          kOutVcc, kOutVcc};
-    int32_t triggerOutStatsSource = kOutPulseGen0;
+    int32_t triggerCcSelect[4];
+    int32_t triggerOutSelect[8];
+    int32_t triggerOutStatsSource;
     int32_t triggerOutStatsPulseCountClear = kApply;
     int32_t missingCameraFrameResponseClear = kApply;
 };

@@ -234,6 +234,10 @@ inline constexpr NativeRoleNames<TriggerModesNative> kTriggerModesNativeNames = 
 
 class TriggerModes {
 public:
+    // The debounce's limits, which the setter checks and the node shows.
+    static constexpr double kMinDebounce = 0.048;  // microseconds, 2 ticks of 24 ns
+    static constexpr double kMaxDebounce = 1.512;  // 63 ticks
+
     static constexpr int kCameraControlLines = 4;
     static constexpr int kTriggerOutputs = 8;
     static constexpr int kLines = kCameraControlLines + kTriggerOutputs;

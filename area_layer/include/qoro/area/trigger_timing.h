@@ -150,6 +150,14 @@ inline constexpr NativeRoleNames<TriggerTimingNative> kTriggerTimingNativeNames 
 
 class TriggerTiming {
 public:
+    // The limits the setters check and the nodes show.
+    static constexpr double kMaxDelay = 3.4e7;  // microseconds
+    static constexpr double kMinWidth = 1.0;
+    static constexpr double kMaxWidth = 6.8e7;
+    static constexpr uint32_t kMaxPulseFormDownscale = 7;
+    static constexpr uint32_t kMaxTriggerInDownscale = 2147483647;
+    static constexpr uint32_t kMaxMultiplyPulses = 65535;
+
     static constexpr int kGenerators = 4;
 
     TriggerTiming(FgWevWrapperCommon& applet, TriggerShadows& shadow) : applet(applet), shadow(shadow) {}

@@ -48,6 +48,15 @@ struct StandardParameter {
     const char* description;  // handed out by the description query
 };
 
+// A registry row whose name is the id's own name (tables not yet made of
+// records, parameter_record.h).
+#define QORO_REGISTRY_ROW(name, description) \
+    ::qoro::StandardParameter { #name, ::qoro::name, description }
+
+// A parameter as a row names it: the name and the id from one standard id.
+#define QORO_PARAMETER_REF(name) \
+    ::qoro::ParameterRef { #name, ::qoro::name }
+
 // A design event that the applet also publishes under a name of its own.
 struct EventAlias {
     const char* designName;  // "Device1_Process0_Overflow_Overflow"
@@ -334,6 +343,7 @@ enum class KeyLoad : uint8_t {
     Stored,         // pass 1 only
     Set,            // pass 2 only
     NotRead,        // saved, never loaded
+    None,           // the parameter has no key
 };
 
 constexpr bool isStoredInPass1(KeyLoad load) {
@@ -350,6 +360,11 @@ struct ConfigKeyRow {
     ValueForm form;
     KeyLoad load;
 };
+
+// A key row whose key is the id's own name (tables not yet made of
+// records).
+#define QORO_CONFIG_KEY(name, form, load) \
+    ::qoro::ConfigKeyRow { #name, ::qoro::name, ::qoro::ValueForm::form, ::qoro::KeyLoad::load }
 
 // The design natives behind the identity and monitor values every applet
 // answers (FgWevWrapperCommon, identity_values.cpp), by role.

@@ -44,6 +44,7 @@
 // that a load reads such a value as unreadable.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -325,7 +326,7 @@ struct DispatchTable {
 };
 
 template <class Applet, std::size_t N>
-constexpr DispatchTable<Applet, N> makeDispatchTable(const DispatchRow<Applet> (&rows)[N]) {
+constexpr DispatchTable<Applet, N> makeDispatchTableOf(const DispatchRow<Applet>* rows) {
     using T = DispatchTable<Applet, N>;
     T table{rows, 0, {}};
     for (uint32_t multiplier = 0x9E3779B1u, tries = 0; tries < 4096; multiplier += 2, ++tries) {
@@ -342,6 +343,20 @@ constexpr DispatchTable<Applet, N> makeDispatchTable(const DispatchRow<Applet> (
         }
     }
     return table;
+}
+
+template <class Applet, std::size_t N>
+constexpr DispatchTable<Applet, N> makeDispatchTable(const DispatchRow<Applet> (&rows)[N]) {
+    return makeDispatchTableOf<Applet, N>(rows);
+}
+
+// The same from rows made at compile time (dispatchRowsOf,
+// parameter_record.h), checked for their order here.
+template <class Applet, std::size_t N>
+constexpr DispatchTable<Applet, N> makeDispatchTable(const std::array<DispatchRow<Applet>, N>& rows) {
+    for (std::size_t i = 1; i < N; ++i)
+        if (!(rows[i - 1].id < rows[i].id)) throw "dispatch rows sorted by id, each id once";
+    return makeDispatchTableOf<Applet, N>(rows.data());
 }
 
 namespace dispatch_detail {

@@ -78,6 +78,9 @@ public:
 
     void setImgTriggerMode(int32_t mode, bool throwOnError);
     void setImgTriggerAsyncHeight(int32_t height, bool throwOnError);
+    // The kept values.
+    void getImgTriggerMode(void* out) const { getCached(shadows_.imgTriggerMode, out); }
+    void getImgTriggerAsyncHeight(void* out) const { getCached(shadows_.imgTriggerAsyncHeight, out); }
 
     // Writes Y offset 0, the Y length of the mode, the Y offset and the
     // image height, in this order, when every value they come from is in

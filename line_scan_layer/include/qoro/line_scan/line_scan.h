@@ -5,9 +5,11 @@
 // shared by the line-scan applets; each applet keeps its own class and
 // tables, and its dispatch rows name the setters below.
 //
-// Most setters only check, store and write by a fixed rule: they are the
-// rows of kSetterRows. The line trigger mode and the encoder switch change
-// description nodes as well and are written out here.
+// Most setters only check, store and write by a fixed rule: their records
+// (records.h) name the area layer's setter-row handler form, whose rows
+// this class runs by setByRow. The line trigger mode and the
+// encoder switch change description nodes as well and are written out
+// here.
 #pragma once
 
 #include <cstddef>
@@ -126,57 +128,8 @@ inline constexpr area::NativeCode kCcSignalCodes[] = {
     {0, 0}, {6, 1}, {1, 2}, {7, 3}, {2, 4}, {8, 5}, {4, 7}, {5, 8},
 };
 
-// The settings that only check, keep and write through a fixed rule: rows
-// of the area layer's simple setters (qoro/area/setter_rows.h).
-namespace setter_rows {
-
-using N = LineScanNative;
-using area::memberSetter;
-using area::rangeSetter;
-
-// clang-format off
-inline constexpr area::SetterRow<LineScanNative> kSetterRows[] = {
-    memberSetter(FG_EXSYNCON, kOnOffTable, N::ExsyncEnable),
-    memberSetter(FG_LINETRIGGERINSRC, kTriggerInputSourceTable, N::LineTrgInSourceA).through(kLineSourceCodes),
-    memberSetter(FG_LINETRIGGERINPOLARITY, kInputPolarityTable, N::LineTrgInPolarity),
-    rangeSetter(FG_LINETRIGGERDEBOUNCING, kTimeStep, kDebouncingMaximum, N::LineTrgDebouncingTime),
-    rangeSetter(FG_LINE_DOWNSCALE, 1, 255, N::LineTrgDownscaler),
-    rangeSetter(FG_LINE_DOWNSCALEINIT, 1, 255, N::LineTrgPhase),
-    memberSetter(FG_EXSYNCPOLARITY, kLowHighTable, N::ExsyncPolarity).through(kInvertedCodes),
-    rangeSetter(FG_LINETRIGGERDELAY, 0, kDelayMaximum, N::Exsync2Delay),
-    memberSetter(FG_SHAFTENCODERINSRC, kTriggerInputSourceTable, N::LineTrgInSourceB).through(kLineSourceCodes),
-    memberSetter(FG_SHAFTENCODERLEADING, kShaftEncoderLeadingTable, N::EncoderABLead),
-    memberSetter(FG_SHAFTENCODER_COMPENSATION_ENABLE, kOnOffTable, N::EncoderCompensation),
-    rangeSetter(FG_SHAFTENCODER_COMPENSATION_COUNT, 0, kCompensationCountMaximum, N::EncoderCompensationCount),
-    memberSetter(FG_IMGTRIGGERON, kOnOffTable, N::ImgTriggerEnable),
-    memberSetter(FG_FLASHON, kOnOffTable, N::FlashEnable),
-    memberSetter(FG_IMGTRIGGERINSRC, kImageTriggerSourceTable, N::ImgTrgInSource).through(kImageSourceCodes),
-    memberSetter(FG_IMGTRIGGERINPOLARITY, kInputPolarityTable, N::ImgTrgInPolarity),
-    rangeSetter(FG_IMGTRIGGERGATEDELAY, 0, 65535, N::ImgTrgDelay),
-    rangeSetter(FG_IMGTRIGGERDEBOUNCING, kTimeStep, kDebouncingMaximum, N::ImgTrgDebouncingTime),
-    memberSetter(FG_FLASH_POLARITY, kLowHighTable, N::FlashPolarity).through(kInvertedCodes),
-    rangeSetter(FG_STROBEPULSEDELAY, 0, 65535, N::FlashDelay),
-    // An action: every accepted set writes the pulse again.
-    memberSetter(FG_SENDSOFTWARETRIGGER, area::kApplyTable, N::SoftwareTrgPulse),
-    // The level is not inverted.
-    memberSetter(FG_SETSOFTWARETRIGGER, kLowHighTable, N::SoftwareTrgInput),
-    memberSetter(FG_REVERSE_X, kFalseTrueTable, N::MirrorEnable),
-    // Bit 0 to output 3, bit 1 to output 7.
-    rangeSetter(FG_DIGIO_OUTPUT, 0, 3, N::SetOut3).asBits(2),
-    memberSetter(FG_CCSEL0, kCcSignalTable, N::Cc1Output).through(kCcSignalCodes),
-    memberSetter(FG_CCSEL1, kCcSignalTable, N::Cc2Output).through(kCcSignalCodes),
-    memberSetter(FG_CCSEL2, kCcSignalTable, N::Cc3Output).through(kCcSignalCodes),
-    memberSetter(FG_CCSEL3, kCcSignalTable, N::Cc4Output).through(kCcSignalCodes),
-};
-// clang-format on
-
-static_assert(area::setterRowsWellFormed(kSetterRows));
-static_assert(static_cast<int>(N::SetOut7) == static_cast<int>(N::SetOut3) + 1,
+static_assert(static_cast<int>(LineScanNative::SetOut7) == static_cast<int>(LineScanNative::SetOut3) + 1,
               "the digital output's bits go to outputs 3 and 7 in role order");
-
-} // namespace setter_rows
-
-using setter_rows::kSetterRows;
 
 // Line trigger modes: the native code and the access they give the line
 // input (and, with the encoder on, the encoder) parameters.
@@ -210,7 +163,7 @@ public:
     // Binds the roles to the ids the applet resolved for its table.
     void bind(const NativeRoles<LineScanNative>& roles) { natives.bind(applet_, roles); }
 
-    // One row of kSetterRows over the shadow member it keeps.
+    // One setting's row over the shadow member it keeps.
     template <class T>
     void setByRow(const area::SetterRow<LineScanNative>& row, T& shadow, T value, bool throwOnError) {
         area::applySetterRow(applet_, row, [this](LineScanNative role) { return natives.id(role); }, shadow, value,
@@ -228,9 +181,24 @@ public:
     void setShaftEncoderOn(int32_t on, bool throwOnError);
     void setShaftEncoderMode(int32_t mode, bool throwOnError);
 
+    // The kept values.
+    void getLineTriggerMode(void* out) const { getCached(line_.lineTriggerMode, out); }
+    void getLinePeriode(void* out) const { getCached(line_.linePeriode, out); }
+    void getLineExposure(void* out) const { getCached(line_.lineExposure, out); }
+    void getShaftEncoderOn(void* out) const { getCached(encoder_.shaftEncoderOn, out); }
+    void getShaftEncoderMode(void* out) const { getCached(encoder_.shaftEncoderMode, out); }
+    // The design's current values.
+    void getCompensationCount(void* out) const { readDesign(LineScanNative::EncoderCompensationCount, out); }
+    void getImgTriggerIsBusy(void* out) const { readDesign(LineScanNative::ImgTrgIsBusy, out); }
+
     NativeBinding<LineScanNative> natives;
 
 private:
+    void readDesign(LineScanNative role, void* out) const {
+        if (!out) throw static_cast<int>(FG_INVALID_ARGUMENT);
+        readNativeId(applet_, natives.id(role), out, FG_VALUE_TYPE_UINT32);
+    }
+
     FgWevWrapperCommon& applet_;
     LineTriggerShadows& line_;
     ShaftEncoderShadows& encoder_;

@@ -1,0 +1,166 @@
+// Teslin's own parameters, each one record (qoro/framework/parameter_record.h):
+// the sensor readout correction, the Bayer line order and sampling rate,
+// the white balance's gains (Teslin's texts and setter over the area
+// layer's nodes, keys and start values, which the area-scan colour applet
+// shows too), its smallest asynchronous image trigger height, an override
+// of the line-scan layer's record, and its simulator parts from 8,
+// overrides of the area layer's records. The handlers are Teslin's
+// LineScanColour and the shadow members it keeps.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+#include "qoro/area/area_values.h"
+#include "qoro/area/catalogue_rows.h"
+#include "qoro/area/records.h"
+#include "qoro/area/setter_row_handler.h"
+#include "qoro/framework/applet_tables.h"
+#include "qoro/framework/parameter_record.h"
+#include "qoro/framework/standard_ids.h"
+#include "qoro/line_scan/records.h"
+#include "teslin/enum_tables.h"
+#include "teslin/native_parameters.h"
+#include "teslin/own_handlers.h"
+
+namespace qoro::teslin {
+
+namespace records {
+
+using Own = LineScanColour;
+
+// A gain's node: the area layer's.
+constexpr NodeFacts areaGainNode(int32_t id) {
+    const CatalogueRow row = area::catalogueRow(id);
+    return {.parent = row.parent, .text = row.text, .type = NodeType::Double, .access = row.access,
+            .attribute = row.attribute, .unit = row.unit, .minimum = row.minimumDouble,
+            .maximum = row.maximumDouble, .increment = row.incrementDouble};
+}
+
+// clang-format off
+
+inline constexpr auto kSensorReadout = record({
+        QORO_PARAMETER(FG_SENSORREADOUT),
+        .description = "Select the sensor readout strategy matching your camera.",
+        .node = {.parent = "Sensor Readout Correction", .text = "Readout Mode", .type = NodeType::Enumeration,
+                 .access = kAccessReadWrite, .attribute = kAttribute1, .entries = kSensorReadoutTable},
+        .key = KeyLoad::StoredThenSet,
+        .start = {.value = enumValue(kSensorReadoutTable, "SMODE_UNCHANGED"), .written = true},
+    },
+    handler<&Own::setSensorReadout, &Own::getSensorReadout>,
+    keeps<&SensorShadows::sensorReadout>);
+
+inline constexpr auto kSensorWidth = record({
+        QORO_PARAMETER(FG_SENSORWIDTH),
+        .description = "Sensor width. Set the actual transferred value here.",
+        .node = {.parent = "Sensor Readout Correction", .text = "Sensor Width", .type = NodeType::Uint32,
+                 .access = kAccessReadWrite, .attribute = kAttribute1,
+                 .minimum = area::kMinimumWidth, .maximum = area::kRegionLimit, .increment = 1u},
+        .key = KeyLoad::StoredThenSet,
+        .start = {.value = 8192, .written = true},
+    },
+    handler<&Own::setSensorWidth, &Own::getSensorWidth>,
+    keeps<&SensorShadows::sensorWidth>);
+
+inline constexpr auto kBayerInit = record({
+        QORO_PARAMETER(FG_BAYERINIT),
+        .description = "Select the order of the colour lines: which line of the red/blue and green line pair comes first.",
+        .node = {.parent = "Color Interpolation", .text = "Bayer Init Value", .type = NodeType::Enumeration,
+                 .access = kAccessReadWriteFlag2, .attribute = kAttribute1, .entries = kBayerLineOrderTable},
+        .key = KeyLoad::StoredThenSet,
+        .start = {.value = enumValue(kBayerLineOrderTable, "BlueRedLineFollowedByGreenLine"), .written = true},
+    },
+    handler<&Own::setBayerInit, &Own::getBayerInit>,
+    keeps<&ColourShadows::bayerInit>);
+
+inline constexpr auto kSamplingRate = record({
+        QORO_PARAMETER(FG_SAMPLING_RATE),
+        .description = "Define the sampling rate of the object. Select 'Single' if the object is sampled once by the camera or 'Double' if the object is sampled twice. In 'Single' mode, the line feed speed is twice than in 'Double' mode. Note that this parameter influences the range of parameter FG_HEIGHT.",
+        .node = {.parent = "Color Interpolation", .text = "Line Sampling Rate", .type = NodeType::Enumeration,
+                 .access = kAccessReadWrite, .attribute = kAttribute1, .entries = kSamplingRateTable},
+        .key = KeyLoad::StoredThenSet,
+        .start = {.value = enumValue(kSamplingRateTable, "FG_DOUBLE"), .written = true},
+    },
+    handler<&Own::setSamplingRate, &Own::getSamplingRate>,
+    keeps<&SensorShadows::samplingRate>);
+
+inline constexpr auto kScalingFactorRed = record({
+        QORO_PARAMETER(FG_SCALINGFACTOR_RED),
+        .description = "Red gain of the Rgb white balancing.",
+        .node = areaGainNode(FG_SCALINGFACTOR_RED),
+        .key = KeyLoad::StoredThenSet,
+        .start = {.value = 1.0, .written = true},
+    },
+    area::writes<Native::WhiteBalanceWhiteRedCoefficient, Own>,
+    keeps<&ColourShadows::scalingFactorRed>);
+
+inline constexpr auto kScalingFactorBlue = record({
+        QORO_PARAMETER(FG_SCALINGFACTOR_BLUE),
+        .description = "Blue gain of the Rgb white balancing.",
+        .node = areaGainNode(FG_SCALINGFACTOR_BLUE),
+        .key = KeyLoad::StoredThenSet,
+        .start = {.value = 1.0, .written = true},
+    },
+    area::writes<Native::WhiteBalanceWhiteBlueCoefficient, Own>,
+    keeps<&ColourShadows::scalingFactorBlue>);
+
+inline constexpr auto kScalingFactorGreen = record({
+        QORO_PARAMETER(FG_SCALINGFACTOR_GREEN),
+        .description = "Green gain of the Rgb white balancing.",
+        .node = areaGainNode(FG_SCALINGFACTOR_GREEN),
+        .key = KeyLoad::StoredThenSet,
+        .start = {.value = 1.0, .written = true},
+    },
+    area::writes<Native::WhiteBalanceWhiteGreenCoefficient, Own>,
+    keeps<&ColourShadows::scalingFactorGreen>);
+
+// The smallest multi-buffer height is Teslin's smallest design height.
+inline constexpr auto kImgTriggerAsyncHeight =
+    line_scan::kImgTriggerAsyncHeight.with({.node = {.minimum = kHeightMinimum}});
+
+// The simulator's active and passive parts show Teslin's smallest part.
+inline constexpr int64_t kSimulatorPartMinimum = 8;
+inline constexpr auto kCameraSimulatorActive =
+    area::kCameraSimulatorActive.with({.node = {.minimum = kSimulatorPartMinimum}});
+inline constexpr auto kCameraSimulatorPassive =
+    area::kCameraSimulatorPassive.with({.node = {.minimum = kSimulatorPartMinimum}});
+
+// clang-format on
+
+} // namespace records
+
+// Teslin's own records; it takes its async image trigger height and its
+// simulator parts from here rather than the layers' sets.
+inline constexpr auto kOwnRecords =
+    recordSet(records::kSensorReadout, records::kSensorWidth, records::kBayerInit, records::kSamplingRate,
+              records::kScalingFactorRed, records::kScalingFactorBlue, records::kScalingFactorGreen,
+              records::kImgTriggerAsyncHeight, records::kCameraSimulatorActive, records::kCameraSimulatorPassive);
+
+// ----- projections, for the tables that still list rows by id -----------
+
+constexpr ParameterFacts factsOf(int32_t id) {
+    if (!kOwnRecords.has(id)) throw "Teslin has no record of this id";
+    return kOwnRecords.factsAt(kOwnRecords.indexOf(id));
+}
+constexpr StandardParameter registryRow(int32_t id) { return registryRowOf(factsOf(id)); }
+constexpr CatalogueRow catalogueRow(int32_t id) { return catalogueRowOf(factsOf(id)); }
+constexpr ConfigKeyRow configKey(int32_t id) { return configKeyRowOf(factsOf(id)); }
+constexpr DefaultRow defaultValue(int32_t id) { return defaultRowOf(factsOf(id)); }
+
+using OwnRecords = RecordSets<Takes<>, kOwnRecords>;
+
+template <class A>
+constexpr DispatchRow<A> dispatchRow(int32_t id) {
+    DispatchRow<A> found{};
+    bool has = false;
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        ((kOwnRecords.ids[I] == id ? (found = record_detail::dispatchRowFor<A, OwnRecords, kOwnRecords.ids[I]>(), has = true)
+                                   : false),
+         ...);
+    }(std::make_index_sequence<kOwnRecords.size()>{});
+    if (!has) throw "Teslin has no record of this id";
+    return found;
+}
+
+} // namespace qoro::teslin
