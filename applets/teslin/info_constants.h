@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "qoro/framework/applet_tables.h"
-#include "teslin/catalogue_table.h"
+#include "teslin/applet_description.h"
 
 namespace qoro::teslin {
 

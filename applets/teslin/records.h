@@ -10,7 +10,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 
 #include "qoro/area/area_values.h"
 #include "qoro/area/catalogue_rows.h"
@@ -19,6 +18,7 @@
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/parameter_record.h"
 #include "qoro/framework/standard_ids.h"
+#include "qoro/line_scan/dispatch_rows.h"
 #include "qoro/line_scan/records.h"
 #include "teslin/enum_tables.h"
 #include "teslin/native_parameters.h"
@@ -126,41 +126,30 @@ inline constexpr auto kCameraSimulatorActive =
 inline constexpr auto kCameraSimulatorPassive =
     area::kCameraSimulatorPassive.with({.node = {.minimum = kSimulatorPartMinimum}});
 
+// The region: Teslin's setters over the area layer's record data, read by
+// the area layer's image format (line_scan::dispatch_rows::ReadElsewhere).
+// The width starts at Teslin's largest sensor width; the height shows
+// Teslin's smallest height and its largest line count.
+using line_scan::dispatch_rows::ReadElsewhere;
+inline constexpr auto kWidth = area::kWidth.with({.start = {.value = 8192}}).withHandler(
+    ReadElsewhere<&Own::setWidth, &area::ImageFormat::getWidth, &area::ImageShadows::width>{});
+inline constexpr auto kHeight = area::kHeight.with({.node = {.minimum = kHeightMinimum, .maximum = 65535u}})
+    .withHandler(ReadElsewhere<&Own::setHeight, &area::ImageFormat::getHeight, &area::ImageShadows::height>{});
+inline constexpr auto kXOffset = area::kXOffset.withHandler(
+    ReadElsewhere<&Own::setXOffset, &area::ImageFormat::getXOffset, &area::ImageShadows::xOffset>{});
+inline constexpr auto kYOffset = area::kYOffset.withHandler(
+    ReadElsewhere<&Own::setYOffset, &area::ImageFormat::getYOffset, &area::ImageShadows::yOffset>{});
+
 // clang-format on
 
 } // namespace records
 
-// Teslin's own records; it takes its async image trigger height and its
-// simulator parts from here rather than the layers' sets.
+// Teslin's own records; it takes its region, gains, async image trigger
+// height and simulator parts from here rather than the layers' sets.
 inline constexpr auto kOwnRecords =
     recordSet(records::kSensorReadout, records::kSensorWidth, records::kBayerInit, records::kSamplingRate,
               records::kScalingFactorRed, records::kScalingFactorBlue, records::kScalingFactorGreen,
-              records::kImgTriggerAsyncHeight, records::kCameraSimulatorActive, records::kCameraSimulatorPassive);
-
-// ----- projections, for the tables that still list rows by id -----------
-
-constexpr ParameterFacts factsOf(int32_t id) {
-    if (!kOwnRecords.has(id)) throw "Teslin has no record of this id";
-    return kOwnRecords.factsAt(kOwnRecords.indexOf(id));
-}
-constexpr StandardParameter registryRow(int32_t id) { return registryRowOf(factsOf(id)); }
-constexpr CatalogueRow catalogueRow(int32_t id) { return catalogueRowOf(factsOf(id)); }
-constexpr ConfigKeyRow configKey(int32_t id) { return configKeyRowOf(factsOf(id)); }
-constexpr DefaultRow defaultValue(int32_t id) { return defaultRowOf(factsOf(id)); }
-
-using OwnRecords = RecordSets<Takes<>, kOwnRecords>;
-
-template <class A>
-constexpr DispatchRow<A> dispatchRow(int32_t id) {
-    DispatchRow<A> found{};
-    bool has = false;
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        ((kOwnRecords.ids[I] == id ? (found = record_detail::dispatchRowFor<A, OwnRecords, kOwnRecords.ids[I]>(), has = true)
-                                   : false),
-         ...);
-    }(std::make_index_sequence<kOwnRecords.size()>{});
-    if (!has) throw "Teslin has no record of this id";
-    return found;
-}
+              records::kImgTriggerAsyncHeight, records::kCameraSimulatorActive, records::kCameraSimulatorPassive,
+              records::kWidth, records::kHeight, records::kXOffset, records::kYOffset);
 
 } // namespace qoro::teslin

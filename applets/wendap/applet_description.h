@@ -1,17 +1,29 @@
 // Everything the framework needs to know of Wendap besides its class: the
 // fixed applet name and HAP file, the version string, the load id and the
 // constant tables it walks at start-up, for its defaults and for its
-// configuration files.
+// configuration files. The tables are projections of the records in the
+// orders wendap/parameter_orders.h fixes: the registry in index order, the
+// description tree in creation order, the defaults and the keys in
+// registry order (the records that write a start value, the records with
+// a key). A configuration load sets nothing once it has read every key.
 #pragma once
 
 #include "qoro/framework/applet_tables.h"
-#include "wendap/catalogue_table.h"
-#include "wendap/config_keys_table.h"
-#include "wendap/defaults_table.h"
+#include "qoro/framework/parameter_record.h"
 #include "wendap/native_parameters.h"
-#include "wendap/registry_table.h"
+#include "wendap/parameter_orders.h"
 
 namespace qoro::wendap {
+
+inline constexpr auto kStandardParameters = registryOf<Records>(kRegistryOrder);
+inline constexpr auto kCatalogue = catalogueOf<Records>(kTreeOrder);
+inline constexpr auto kDefaults = defaultsOf<Records, kRegistryOrder>();
+inline constexpr auto kConfigKeys = configKeysOf<Records, kRegistryOrder>();
+
+// The design event Wendap also publishes under a name of its own.
+inline constexpr EventAlias kEventAliases[] = {
+    {"Device1_Process0_Overflow_Overflow", "FG_OVERFLOW_CAM0"},
+};
 
 inline constexpr AppletDescription kDescription{
     "Wendap",

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "qoro/framework/applet_tables.h"
-#include "wendap/catalogue_table.h"
+#include "wendap/applet_description.h"
 
 namespace qoro::wendap {
 

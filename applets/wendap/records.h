@@ -1,16 +1,18 @@
 // Wendap's own parameters, each one record (qoro/framework/parameter_record.h):
 // the sensor correction switch, kept in Wendap's own group and set by the
-// applet class itself, and its smallest asynchronous image trigger height,
-// an override of the line-scan layer's record.
+// applet class itself, its smallest asynchronous image trigger height, an
+// override of the line-scan layer's record, and its region, the area
+// layer's records with the applet's setters.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 
+#include "qoro/area/records.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/parameter_record.h"
 #include "qoro/framework/standard_ids.h"
+#include "qoro/line_scan/dispatch_rows.h"
 #include "qoro/line_scan/records.h"
 #include "wendap/enum_tables.h"
 #include "wendap/wendap_applet.h"
@@ -37,39 +39,25 @@ inline constexpr auto kSc = record({
 inline constexpr auto kImgTriggerAsyncHeight =
     line_scan::kImgTriggerAsyncHeight.with({.node = {.minimum = A::kMinimumHeight}});
 
+// The region: Wendap's setters over the area layer's record data, read by
+// the area layer's image format (line_scan::dispatch_rows::ReadElsewhere).
+using line_scan::dispatch_rows::ReadElsewhere;
+inline constexpr auto kWidth = area::kWidth.withHandler(
+    ReadElsewhere<&A::setWidth, &area::ImageFormat::getWidth, &area::ImageShadows::width>{});
+inline constexpr auto kHeight = area::kHeight.withHandler(
+    ReadElsewhere<&A::setHeight, &area::ImageFormat::getHeight, &area::ImageShadows::height>{});
+inline constexpr auto kXOffset = area::kXOffset.withHandler(
+    ReadElsewhere<&A::setXOffset, &area::ImageFormat::getXOffset, &area::ImageShadows::xOffset>{});
+inline constexpr auto kYOffset = area::kYOffset.withHandler(
+    ReadElsewhere<&A::setYOffset, &area::ImageFormat::getYOffset, &area::ImageShadows::yOffset>{});
+
 // clang-format on
 
 } // namespace records
 
-// Wendap's own records; it takes its async image trigger height from here
-// rather than the line-scan layer's set.
-inline constexpr auto kOwnRecords = recordSet(records::kSc, records::kImgTriggerAsyncHeight);
-
-// ----- projections, for the tables that still list rows by id -----------
-
-constexpr ParameterFacts factsOf(int32_t id) {
-    if (!kOwnRecords.has(id)) throw "Wendap has no record of this id";
-    return kOwnRecords.factsAt(kOwnRecords.indexOf(id));
-}
-constexpr StandardParameter registryRow(int32_t id) { return registryRowOf(factsOf(id)); }
-constexpr CatalogueRow catalogueRow(int32_t id) { return catalogueRowOf(factsOf(id)); }
-constexpr ConfigKeyRow configKey(int32_t id) { return configKeyRowOf(factsOf(id)); }
-constexpr DefaultRow defaultValue(int32_t id) { return defaultRowOf(factsOf(id)); }
-
-using OwnRecords = RecordSets<Takes<>, kOwnRecords>;
-
-template <class Applet>
-constexpr DispatchRow<Applet> dispatchRow(int32_t id) {
-    DispatchRow<Applet> found{};
-    bool has = false;
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        ((kOwnRecords.ids[I] == id
-              ? (found = record_detail::dispatchRowFor<Applet, OwnRecords, kOwnRecords.ids[I]>(), has = true)
-              : false),
-         ...);
-    }(std::make_index_sequence<kOwnRecords.size()>{});
-    if (!has) throw "Wendap has no record of this id";
-    return found;
-}
+// Wendap's own records; it takes its region and async image trigger height
+// from here rather than the layers' sets.
+inline constexpr auto kOwnRecords = recordSet(records::kSc, records::kImgTriggerAsyncHeight, records::kWidth,
+                                              records::kHeight, records::kXOffset, records::kYOffset);
 
 } // namespace qoro::wendap

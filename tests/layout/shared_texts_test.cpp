@@ -160,9 +160,10 @@ TEST(SharedTexts, ASharedRowWrittenAgainIsFound) {
          "    .description = \"Enable or disable the noise filter.\"});\n"
          "inline constexpr auto kRecords = recordSet(",
          "area_layer/include/qoro/area/gray_processing_records.h", 1},
-        {"applets/wendap/catalogue_table.h", "area::catalogueRow(FG_LUT_VALUE)",
-         "intArrayRow(\"Lookup Table\", \"LUT Values\",\n"
-         "                parameter(\"FG_LUT_VALUE\"), kAccessReadWriteFlag2, kAttribute1, \"\", 256)",
+        {"applets/wendap/records.h", "// clang-format on",
+         "inline constexpr auto kLutValue = record({QORO_PARAMETER(FG_LUT_VALUE),\n"
+         "    .node = {.parent = \"Lookup Table\", .text = \"LUT Values\", .type = NodeType::IntArray}});\n"
+         "// clang-format on",
          "area_layer/include/qoro/area/gray_processing_records.h", 2},
     };
     const SourceTree real = realTree();

@@ -213,7 +213,7 @@ TEST(LineScanApplets, WendapsRegistryIsTeslinsWithItsOwnThree) {
         const auto it = teslin.find(p.name);
         ASSERT_NE(it, teslin.end()) << p.name;
         EXPECT_EQ(it->second->id, p.id) << p.name;
-        const int32_t index = static_cast<int32_t>(it->second - qoro::teslin::kStandardParameters);
+        const int32_t index = static_cast<int32_t>(it->second - qoro::teslin::kStandardParameters.begin());
         EXPECT_GT(index, previous) << p.name;
         previous = index;
         // The shared row's constant itself, not a copy, except the overflow

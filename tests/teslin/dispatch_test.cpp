@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "qoro/framework/standard_ids.h"
-#include "teslin/catalogue_table.h"
-#include "teslin/registry_table.h"
+#include "teslin/applet_description.h"
 #include "teslin_fixture.h"
 
 namespace qoro::test {

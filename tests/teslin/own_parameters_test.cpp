@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "qoro/framework/standard_ids.h"
-#include "teslin/catalogue_table.h"
+#include "teslin/applet_description.h"
 #include "teslin_fixture.h"
 
 namespace qoro::test {

@@ -42,9 +42,10 @@ TEST(TeslinTables, DispatchRowsFollowTheRegistry) {
     ASSERT_EQ(std::size(dispatch_rows::kRows), kCount + 1);
     int32_t readOnly = 0;
     for (std::size_t i = 0; i < kCount; ++i) {
-        const DispatchRow<FgWevWrapperImpl>& row = dispatch_rows::kRows[i];
-        EXPECT_EQ(row.id, kStandardParameters[i].id) << kStandardParameters[i].name;
-        EXPECT_EQ(kDispatchTable.find(row.id), &row) << kStandardParameters[i].name;
+        // The rows are sorted by id: each registry id has its row.
+        const DispatchRow<FgWevWrapperImpl>* found = kDispatchTable.find(kStandardParameters[i].id);
+        ASSERT_NE(found, nullptr) << kStandardParameters[i].name;
+        const DispatchRow<FgWevWrapperImpl>& row = *found;
         const bool refusesSet = row.route != DispatchRoute::Handler;
         readOnly += refusesSet;
         // Read only exactly where the runtime answers or the tree says so.
@@ -53,8 +54,8 @@ TEST(TeslinTables, DispatchRowsFollowTheRegistry) {
         EXPECT_EQ(node == nullptr, row.route == DispatchRoute::HostAnswered) << kStandardParameters[i].name;
     }
     EXPECT_EQ(readOnly, 30);
-    EXPECT_EQ(dispatch_rows::kRows[kCount].id, kDescriptionQueryId);
-    EXPECT_EQ(dispatch_rows::kRows[kCount].route, DispatchRoute::DescriptionQuery);
+    ASSERT_NE(kDispatchTable.find(kDescriptionQueryId), nullptr);
+    EXPECT_EQ(kDispatchTable.find(kDescriptionQueryId)->route, DispatchRoute::DescriptionQuery);
 }
 
 TEST(TeslinTables, RegistryNamesIdsAndDescriptions) {

@@ -16,9 +16,7 @@
 
 #include "configuration_text.h"
 #include "qoro/framework/standard_ids.h"
-#include "wendap/catalogue_table.h"
-#include "wendap/config_keys_table.h"
-#include "wendap/registry_table.h"
+#include "wendap/applet_description.h"
 #include "wendap_fixture.h"
 
 namespace qoro::test {

@@ -41,9 +41,10 @@ TEST(WendapTables, DispatchRowsFollowTheRegistry) {
     ASSERT_EQ(kCount, 99u);
     int32_t readOnly = 0;
     for (std::size_t i = 0; i < kCount; ++i) {
-        const DispatchRow<FgWevWrapperImpl>& row = dispatch_rows::kRows[i];
-        EXPECT_EQ(row.id, kStandardParameters[i].id) << kStandardParameters[i].name;
-        EXPECT_EQ(kDispatchTable.find(row.id), &row) << kStandardParameters[i].name;
+        // The rows are sorted by id: each registry id has its row.
+        const DispatchRow<FgWevWrapperImpl>* found = kDispatchTable.find(kStandardParameters[i].id);
+        ASSERT_NE(found, nullptr) << kStandardParameters[i].name;
+        const DispatchRow<FgWevWrapperImpl>& row = *found;
         const bool refusesSet = row.route != DispatchRoute::Handler;
         readOnly += refusesSet;
         const CatalogueRow* node = nodeRowOf(kCatalogue, row.id);
@@ -51,7 +52,8 @@ TEST(WendapTables, DispatchRowsFollowTheRegistry) {
         EXPECT_EQ(node == nullptr, row.route == DispatchRoute::HostAnswered) << kStandardParameters[i].name;
     }
     EXPECT_EQ(readOnly, 30);
-    EXPECT_EQ(dispatch_rows::kRows[kCount].route, DispatchRoute::DescriptionQuery);
+    ASSERT_NE(kDispatchTable.find(kDescriptionQueryId), nullptr);
+    EXPECT_EQ(kDispatchTable.find(kDescriptionQueryId)->route, DispatchRoute::DescriptionQuery);
     EXPECT_EQ(kDispatchTable.find(FG_LUT_VALUE)->kind, ValueKind::Lut);
 }
 

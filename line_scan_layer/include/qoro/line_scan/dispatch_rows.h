@@ -1,46 +1,40 @@
-// The row builder for the applets' own dispatch rows that are not records
-// yet (the region, whose setter is the applet's and whose getter the area
-// layer's): a handler of a feature read by a feature's getter (getterRow).
-// The applet class is taken from the group member pointer (&A::shadow).
-// The line-scan layer's own parameters are records (records.h), and so are
-// the applets' own (applets/<name>/records.h).
+// A record's handler whose setter and getter belong to two features: the
+// line-scan applets' region, set by the applet (or its own part) and read
+// by the area layer's image format. It binds itself, each member in the
+// home the applet class states. The line-scan layer's own parameters are
+// records (records.h), and so are the applets' own (applets/<name>/records.h).
 #pragma once
 
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
-#include "qoro/framework/native_access.h"
 #include "qoro/framework/parameter_dispatch.h"
+#include "qoro/framework/parameter_record.h"
 
 namespace qoro::line_scan {
 
 namespace dispatch_rows {
 
-template <class M> struct MemberClass;
-template <class T, class C> struct MemberClass<T C::*> { using type = C; };
-// The applet class of a group member pointer (&A::sensor).
-template <auto Group>
-using AppletOf = typename MemberClass<decltype(Group)>::type;
-
-template <auto Group, auto Member>
-using ShadowOf = std::remove_reference_t<decltype(std::declval<AppletOf<Group>&>().*Group.*Member)>;
-
-template <auto Group, auto Member>
-constexpr ValueKind kindOfMember() {
-    return std::is_same_v<ShadowOf<Group, Member>, double> ? ValueKind::Double : ValueKind::Int;
-}
-
-// Each row names the shadow member its setter keeps (Group, Member), for
-// the defaults' and the configuration load's use.
-
-// A handler of a feature (Set), read by a feature's getter.
-template <auto Group, auto Member, auto Feature, auto Set, auto GetFeature, auto Get>
-constexpr DispatchRow<AppletOf<Group>> getterRow(int32_t id) {
-    using A = AppletOf<Group>;
-    return storedIn<Group, Member>(DispatchRow<A>{id, kindOfMember<Group, Member>(), DispatchRoute::Handler,
-                                                  &dispatch_detail::callSetter<A, Feature, Set>,
-                                                  &dispatch_detail::callGetter<A, GetFeature, Get>});
-}
+// A record's handler: Set in the home of its class, Get in the home of
+// its class, keeping Kept (a member of a shadow group) in the home of the
+// group. The kept member's type is the record's value kind.
+template <auto Set, auto Get, auto Kept>
+struct ReadElsewhere {
+    template <class Applet, class Sets, int32_t Id, class H = typename record_detail::HomesOf<Applet>::type>
+    static constexpr DispatchRow<Applet> dispatchRow() {
+        using namespace record_detail;
+        constexpr auto setHome = homeOf<Applet, ClassOf<Set>, H>;
+        constexpr auto getHome = homeOf<Applet, ClassOf<Get>, H>;
+        constexpr auto keptHome = homeOf<Applet, ClassOf<Kept>, H>;
+        using T = std::remove_cvref_t<decltype(std::declval<ClassOf<Kept>&>().*Kept)>;
+        constexpr ValueKind kind = dispatch_detail::kindOfMember<T>();
+        if (kind != valueKindOf(Sets::facts(Id))) throw "the kept member's type is not the record's value kind";
+        return storedIn<keptHome, Kept>(DispatchRow<Applet>{Id, kind, DispatchRoute::Handler,
+                                                            &dispatch_detail::callSetter<Applet, setHome, Set>,
+                                                            &dispatch_detail::callGetter<Applet, getHome, Get>});
+    }
+};
 
 } // namespace dispatch_rows
 

@@ -1,0 +1,116 @@
+// What the interface fixes of Wendap's standard parameters: the registry's
+// index order, the description tree's creation order (its categories and
+// nodes) and what a configuration load sets at its end (nothing), and the
+// record sets the facts come from. Everything else is derived from the
+// records: the start-up defaults and the configuration keys are the
+// registry order filtered (the records whose start value the defaults
+// write, the records with a key), the dispatch ids are the registry's and
+// the description query.
+#pragma once
+
+#include <cstdint>
+
+#include "qoro/area/records.h"
+#include "qoro/common/records.h"
+#include "qoro/framework/parameter_record.h"
+#include "qoro/framework/standard_ids.h"
+#include "qoro/line_scan/records.h"
+#include "wendap/records.h"
+
+namespace qoro::wendap {
+
+// Wendap's own records first, then the line-scan layer's, the gray
+// applets', the area layer's and the framework's. Wendap takes its own
+// region and async image trigger height, and the line-scan layer's image
+// trigger polarity (whose id the area layer's trigger input polarity
+// shares), digital input, software trigger and simulator select mode.
+using Records = RecordSets<
+    Takes<FG_WIDTH, FG_HEIGHT, FG_XOFFSET, FG_YOFFSET, FG_IMGTRIGGER_ASYNC_HEIGHT, FG_IMGTRIGGERINPOLARITY,
+          FG_DIGIO_INPUT, FG_SENDSOFTWARETRIGGER, FG_CAMERASIMULATOR_SELECT_MODE>,
+    kOwnRecords, line_scan::kRecords, area::kGrayRecords, area::kRecords, common::kRecords>;
+
+// clang-format off
+inline constexpr int32_t kRegistryOrder[] = {
+    FG_TIMEOUT, FG_APPLET_VERSION, FG_APPLET_REVISION, FG_APPLET_ID, FG_APPLET_BUILD_TIME, FG_HAP_FILE,
+    FG_DMASTATUS, FG_CAMSTATUS, FG_CAMSTATUS_EXTENDED, FG_SYSTEMMONITOR_FPGA_TEMPERATURE,
+    FG_SYSTEMMONITOR_FPGA_VCC_INT, FG_SYSTEMMONITOR_FPGA_VCC_AUX, FG_SYSTEMMONITOR_BOARD_POWER,
+    FG_SYSTEMMONITOR_FPGA_DNA, FG_TRANSFER_LEN, FG_NR_OF_PROCESSES, FG_NR_OF_DMAS, FG_NR_OF_CAMS, FG_DMA_PORT,
+    FG_CAM_PORT, FG_APC_STOP_TIMEOUT, FG_CAMERA_LINK_CAMTYPE, FG_USEDVAL, FG_SC, FG_IMG_SELECT_PERIOD,
+    FG_IMG_SELECT, FG_WIDTH, FG_HEIGHT, FG_XOFFSET, FG_YOFFSET, FG_FILLLEVEL, FG_OVERFLOW, FG_REVERSE_X,
+    FG_FORMAT, FG_BITALIGNMENT, FG_PIXELDEPTH, FG_CAMERASIMULATOR_ENABLE, FG_CAMERASIMULATOR_WIDTH,
+    FG_CAMERASIMULATOR_LINE_GAP, FG_CAMERASIMULATOR_HEIGHT, FG_CAMERASIMULATOR_FRAME_GAP,
+    FG_CAMERASIMULATOR_PATTERN, FG_CAMERASIMULATOR_PATTERN_OFFSET, FG_CAMERASIMULATOR_ROLL,
+    FG_CAMERASIMULATOR_SELECT_MODE, FG_CAMERASIMULATOR_PIXEL_FREQUENCY, FG_CAMERASIMULATOR_LINERATE,
+    FG_CAMERASIMULATOR_FRAMERATE, FG_CAMERASIMULATOR_TRIGGER_MODE, FG_CAMERASIMULATOR_ACTIVE,
+    FG_CAMERASIMULATOR_PASSIVE, FG_NOISEFILTER, FG_LUT_TYPE, FG_LUT_IMPLEMENTATION_TYPE, FG_LUT_IN_BITS,
+    FG_LUT_OUT_BITS, FG_LUT_VALUE, FG_LUT_CUSTOM_FILE, FG_LUT_SAVE_FILE, FG_PROCESSING_OFFSET,
+    FG_PROCESSING_GAIN, FG_PROCESSING_GAMMA, FG_PROCESSING_INVERT, FG_LINETRIGGERMODE, FG_EXSYNCON,
+    FG_LINETRIGGERINSRC, FG_LINETRIGGERINPOLARITY, FG_LINETRIGGERDEBOUNCING, FG_LINE_DOWNSCALE,
+    FG_LINE_DOWNSCALEINIT, FG_SHAFTENCODERON, FG_SHAFTENCODERMODE, FG_SHAFTENCODERINSRC, FG_SHAFTENCODERLEADING,
+    FG_SHAFTENCODER_COMPENSATION_ENABLE, FG_SHAFTENCODER_COMPENSATION_COUNT, FG_LINEPERIODE, FG_LINEEXPOSURE,
+    FG_EXSYNCPOLARITY, FG_LINETRIGGERDELAY, FG_IMGTRIGGERMODE, FG_IMGTRIGGERON, FG_FLASHON,
+    FG_IMGTRIGGER_ASYNC_HEIGHT, FG_IMGTRIGGER_IS_BUSY, FG_IMGTRIGGERINSRC, FG_IMGTRIGGERINPOLARITY,
+    FG_IMGTRIGGERGATEDELAY, FG_IMGTRIGGERDEBOUNCING, FG_FLASH_POLARITY, FG_STROBEPULSEDELAY,
+    FG_SENDSOFTWARETRIGGER, FG_SETSOFTWARETRIGGER, FG_DIGIO_OUTPUT, FG_DIGIO_INPUT, FG_CCSEL0, FG_CCSEL1,
+    FG_CCSEL2, FG_CCSEL3,
+};
+
+inline constexpr TreeEntry kTreeOrder[] = {
+    category(nullptr, "Camera Link"), FG_CAMERA_LINK_CAMTYPE, FG_USEDVAL, FG_SC,
+
+    category(nullptr, "ROI"), FG_WIDTH, FG_HEIGHT, FG_XOFFSET, FG_YOFFSET,
+
+    category(nullptr, "Mirroring"), FG_REVERSE_X,
+
+    category(nullptr, "CC Signal Mapping"), FG_CCSEL0, FG_CCSEL1, FG_CCSEL2, FG_CCSEL3,
+
+    category(nullptr, "Line Trigger / ExSync"),
+    category("Line Trigger / ExSync", "Line Trigger Input"),
+    category("Line Trigger / ExSync > Line Trigger Input", "Downscale"), FG_LINE_DOWNSCALE,
+    FG_LINE_DOWNSCALEINIT, FG_LINETRIGGERINSRC, FG_LINETRIGGERINPOLARITY, FG_LINETRIGGERDEBOUNCING,
+    category("Line Trigger / ExSync", "Shaft Encoder A/B Filter"), FG_SHAFTENCODERON, FG_SHAFTENCODERMODE,
+    FG_SHAFTENCODERINSRC, FG_SHAFTENCODERLEADING, FG_SHAFTENCODER_COMPENSATION_ENABLE,
+    FG_SHAFTENCODER_COMPENSATION_COUNT,
+    category("Line Trigger / ExSync", "ExSync Output"), FG_LINEPERIODE, FG_LINEEXPOSURE, FG_EXSYNCPOLARITY,
+    FG_LINETRIGGERDELAY, FG_LINETRIGGERMODE, FG_EXSYNCON,
+
+    category(nullptr, "Image Trigger / Flash"),
+    category("Image Trigger / Flash", "Image Trigger Input"),
+    category("Image Trigger / Flash > Image Trigger Input", "Flash"), FG_FLASH_POLARITY,
+    category("Image Trigger / Flash > Image Trigger Input", "Software Trigger"), FG_SENDSOFTWARETRIGGER,
+    FG_SETSOFTWARETRIGGER, FG_IMGTRIGGERINSRC, FG_IMGTRIGGERINPOLARITY, FG_IMGTRIGGERGATEDELAY,
+    FG_IMGTRIGGERDEBOUNCING, FG_STROBEPULSEDELAY, FG_IMGTRIGGERMODE, FG_IMGTRIGGERON, FG_FLASHON,
+    FG_IMGTRIGGER_ASYNC_HEIGHT, FG_IMGTRIGGER_IS_BUSY,
+
+    category(nullptr, "Digital I/O"), FG_DIGIO_OUTPUT, FG_DIGIO_INPUT,
+
+    category(nullptr, "Overflow"), FG_FILLLEVEL, FG_OVERFLOW,
+
+    category(nullptr, "Image Selector"), FG_IMG_SELECT_PERIOD, FG_IMG_SELECT,
+
+    category(nullptr, "Noise Filter"), FG_NOISEFILTER,
+
+    category(nullptr, "Lookup Table"),
+    category("Lookup Table", "Applet Properties"), FG_LUT_IMPLEMENTATION_TYPE, FG_LUT_IN_BITS, FG_LUT_OUT_BITS,
+    FG_LUT_TYPE, FG_LUT_VALUE, FG_LUT_CUSTOM_FILE, FG_LUT_SAVE_FILE,
+
+    category(nullptr, "Processing"), FG_PROCESSING_OFFSET, FG_PROCESSING_GAIN, FG_PROCESSING_GAMMA,
+    FG_PROCESSING_INVERT,
+
+    category(nullptr, "Output Format"), FG_FORMAT, FG_BITALIGNMENT, FG_PIXELDEPTH,
+
+    category(nullptr, "Camera Simulator"), FG_CAMERASIMULATOR_ENABLE, FG_CAMERASIMULATOR_WIDTH,
+    FG_CAMERASIMULATOR_LINE_GAP, FG_CAMERASIMULATOR_HEIGHT, FG_CAMERASIMULATOR_FRAME_GAP,
+    FG_CAMERASIMULATOR_PATTERN, FG_CAMERASIMULATOR_PATTERN_OFFSET, FG_CAMERASIMULATOR_ROLL,
+    FG_CAMERASIMULATOR_SELECT_MODE, FG_CAMERASIMULATOR_PIXEL_FREQUENCY, FG_CAMERASIMULATOR_LINERATE,
+    FG_CAMERASIMULATOR_FRAMERATE, FG_CAMERASIMULATOR_TRIGGER_MODE, FG_CAMERASIMULATOR_ACTIVE,
+    FG_CAMERASIMULATOR_PASSIVE,
+
+    category(nullptr, "Miscellaneous"), FG_TIMEOUT, FG_APPLET_VERSION, FG_APPLET_REVISION, FG_APPLET_ID,
+    FG_APPLET_BUILD_TIME, FG_HAP_FILE, FG_DMASTATUS, FG_CAMSTATUS, FG_CAMSTATUS_EXTENDED,
+    FG_SYSTEMMONITOR_FPGA_TEMPERATURE, FG_SYSTEMMONITOR_FPGA_VCC_INT, FG_SYSTEMMONITOR_FPGA_VCC_AUX,
+    FG_SYSTEMMONITOR_BOARD_POWER, FG_SYSTEMMONITOR_FPGA_DNA,
+};
+// clang-format on
+
+} // namespace qoro::wendap
