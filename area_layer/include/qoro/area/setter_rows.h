@@ -5,7 +5,7 @@
 // keeps the value and turns the row's native roles into the applet's ids.
 //
 //   memberSetter(FG_EXSYNCPOLARITY, kLowHighTable, Native::ExsyncPolarity).through(kInvertedCodes)
-//   rangeSetter(FG_WIDTH, 32, 16384, Native::Width).onGrid(32)
+//   rangeSetter(FG_XOFFSET, 0, 16352, Native::XOffset).onGrid(16)
 //   rangeSetter(FG_DIGIO_OUTPUT, 0, 3, Native::SetOut3).asBits(2)
 //   runtimeSetter<Native>(FG_TIMEOUT, 2, 2147483646)
 //

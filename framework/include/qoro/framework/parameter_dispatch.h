@@ -30,7 +30,7 @@
 // A row of a parameter whose value a configuration load stores as read
 // (without its setter) also names the member its setter keeps, as a path
 // from the applet through members and array indices:
-//   storedIn<&A::storedValues, &Shadows::width>(handlerRow<...>(FG_WIDTH))
+//   storedIn<&A::storedValues, &Shadows::height>(handlerRow<...>(FG_HEIGHT))
 //   storedIn<&A::storedValues, &Shadows::generators, 2, &Generator::delay>(...)
 // The member's type must match the row's value kind (checked at compile
 // time): int32_t or uint32_t for Int, double for Double, std::string for
