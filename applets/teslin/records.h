@@ -125,6 +125,9 @@ inline constexpr auto kCameraSimulatorActive =
     area::kCameraSimulatorActive.with({.node = {.minimum = kSimulatorPartMinimum}});
 inline constexpr auto kCameraSimulatorPassive =
     area::kCameraSimulatorPassive.with({.node = {.minimum = kSimulatorPartMinimum}});
+// The simulator's width starts at Teslin's largest line, the working width
+// of its post-initialisation.
+inline constexpr auto kCameraSimulatorWidth = area::kCameraSimulatorWidth.with({.start = {.value = 16384}});
 
 // The region: Teslin's setters over the area layer's record data, read by
 // the area layer's image format (line_scan::dispatch_rows::ReadElsewhere).
@@ -145,11 +148,12 @@ inline constexpr auto kYOffset = area::kYOffset.withHandler(
 } // namespace records
 
 // Teslin's own records; it takes its region, gains, async image trigger
-// height and simulator parts from here rather than the layers' sets.
+// height, simulator parts and simulator width from here rather than the layers' sets.
 inline constexpr auto kOwnRecords =
     recordSet(records::kSensorReadout, records::kSensorWidth, records::kBayerInit, records::kSamplingRate,
               records::kScalingFactorRed, records::kScalingFactorBlue, records::kScalingFactorGreen,
               records::kImgTriggerAsyncHeight, records::kCameraSimulatorActive, records::kCameraSimulatorPassive,
+              records::kCameraSimulatorWidth,
               records::kWidth, records::kHeight, records::kXOffset, records::kYOffset);
 
 } // namespace qoro::teslin

@@ -34,12 +34,6 @@ constexpr NativeRoles<area::GrayNative> kGrayRoles = nativeRolesIn(kNativeNames,
 
 } // namespace
 
-WendapAreaShadows::WendapAreaShadows() {
-    format = area::kFormatGray;
-    // The line rate, the line-scan layer's default.
-    simulatorSelectMode = line_scan::defaultValue(FG_CAMERASIMULATOR_SELECT_MODE).intValue;
-}
-
 FgWevWrapperImpl::FgWevWrapperImpl()
     : TabledApplet(kDescription),
       image(*this, shadow),
@@ -52,6 +46,7 @@ FgWevWrapperImpl::FgWevWrapperImpl()
     image.rules = area::ImageFormatRules{kOutputFormatTable, kBitAlignmentTable, kYesNoTable, kCameraLinkTypeTable};
     cameraSimulator.rules = area::SimulatorRules{kImageSourceTable, kSimulatorPatternTable, kOnOffTable,
                                                  kSimulatorSpeedModeTable, kSimulatorTriggerModeTable};
+    fillKeptMembers<Records, kRegistryOrder>(*this, kDispatchTable);
 }
 
 void FgWevWrapperImpl::resolveNativeParameterIds() {

@@ -374,6 +374,7 @@ inline constexpr auto kSendSoftwareTrigger = record({
         .description = "Generates a software trigger pulse when applied (=1). Setting this parameter to 1 will generate a software trigger. This is only relevant if the TriggerMode is set to an external trigger mode and Image Trigger Source is set to SoftwareTrigger.",
         .node = {.parent = "Image Trigger / Flash > Image Trigger Input > Software Trigger", .text = "Software Trigger Pulse", .type = NodeType::Enumeration,
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute1, .entries = kApplyTable},
+        .start = {.value = enumValue(kApplyTable, "FG_APPLY")},
     },
     area::writes<N::SoftwareTrgPulse, LineScan>,
     keeps<&ImageTriggerShadows::sendSoftwareTrigger>);
