@@ -35,7 +35,7 @@ struct WendapAreaShadows : area::ImageShadows,
 
 // Wendap's own value: the sensor correction switch.
 struct GrayLineShadows {
-    int32_t sensorCorrection = 0;  // FG_OFF
+    int32_t sensorCorrection{};
 };
 
 class FgWevWrapperImpl : public TabledApplet<FgWevWrapperImpl> {
