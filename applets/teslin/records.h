@@ -136,7 +136,7 @@ inline constexpr auto kCameraSimulatorWidth = area::kCameraSimulatorWidth.with({
 using line_scan::dispatch_rows::ReadElsewhere;
 inline constexpr auto kWidth = area::kWidth.with({.start = {.value = 8192}}).withHandler(
     ReadElsewhere<&Own::setWidth, &area::ImageFormat::getWidth, &area::ImageShadows::width>{});
-inline constexpr auto kHeight = area::kHeight.with({.node = {.minimum = kHeightMinimum, .maximum = 65535u}})
+inline constexpr auto kHeight = area::kHeight.with({.node = {.minimum = kHeightMinimum, .maximum = kHeightLimit}})
     .withHandler(ReadElsewhere<&Own::setHeight, &area::ImageFormat::getHeight, &area::ImageShadows::height>{});
 inline constexpr auto kXOffset = area::kXOffset.withHandler(
     ReadElsewhere<&Own::setXOffset, &area::ImageFormat::getXOffset, &area::ImageShadows::xOffset>{});
