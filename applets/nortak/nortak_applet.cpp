@@ -27,7 +27,7 @@ void put(void* out, uint32_t value) { std::memcpy(out, &value, sizeof value); }
 } // namespace
 
 FgWevWrapperImpl::FgWevWrapperImpl() : TabledApplet(kDescription) {
-    fillStartValues<Records, kRegistryOrder>(shadow);
+    fillKeptMembers<Records, kRegistryOrder>(*this, kDispatchTable);
 }
 
 // ---- values computed from the design ----

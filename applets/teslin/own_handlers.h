@@ -20,17 +20,17 @@ namespace qoro::teslin {
 
 // Sensor readout correction and sampling rate.
 struct SensorShadows {
-    int32_t sensorReadout = 0;  // SMODE_UNCHANGED
-    int32_t sensorWidth = 8192;
-    int32_t samplingRate = 2;  // FG_DOUBLE
+    int32_t sensorReadout{};
+    int32_t sensorWidth{};
+    int32_t samplingRate{};
 };
 
 // Bayer line order and white balance.
 struct ColourShadows {
-    int32_t bayerInit = 11;  // BlueRedLineFollowedByGreenLine
-    double scalingFactorRed = 1.0;
-    double scalingFactorBlue = 1.0;
-    double scalingFactorGreen = 1.0;
+    int32_t bayerInit{};
+    double scalingFactorRed{};
+    double scalingFactorBlue{};
+    double scalingFactorGreen{};
 };
 
 // Height limits; width and x offset keep the area layer's region rules

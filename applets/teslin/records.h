@@ -125,6 +125,9 @@ inline constexpr auto kCameraSimulatorActive =
     area::kCameraSimulatorActive.with({.node = {.minimum = kSimulatorPartMinimum}});
 inline constexpr auto kCameraSimulatorPassive =
     area::kCameraSimulatorPassive.with({.node = {.minimum = kSimulatorPartMinimum}});
+// The simulator's width starts at Teslin's largest line, the working width
+// of its post-initialisation.
+inline constexpr auto kCameraSimulatorWidth = area::kCameraSimulatorWidth.with({.start = {.value = 16384}});
 
 // The region: Teslin's setters over the area layer's record data, read by
 // the area layer's image format (line_scan::dispatch_rows::ReadElsewhere).
@@ -133,7 +136,7 @@ inline constexpr auto kCameraSimulatorPassive =
 using line_scan::dispatch_rows::ReadElsewhere;
 inline constexpr auto kWidth = area::kWidth.with({.start = {.value = 8192}}).withHandler(
     ReadElsewhere<&Own::setWidth, &area::ImageFormat::getWidth, &area::ImageShadows::width>{});
-inline constexpr auto kHeight = area::kHeight.with({.node = {.minimum = kHeightMinimum, .maximum = 65535u}})
+inline constexpr auto kHeight = area::kHeight.with({.node = {.minimum = kHeightMinimum, .maximum = kHeightLimit}})
     .withHandler(ReadElsewhere<&Own::setHeight, &area::ImageFormat::getHeight, &area::ImageShadows::height>{});
 inline constexpr auto kXOffset = area::kXOffset.withHandler(
     ReadElsewhere<&Own::setXOffset, &area::ImageFormat::getXOffset, &area::ImageShadows::xOffset>{});
@@ -145,11 +148,12 @@ inline constexpr auto kYOffset = area::kYOffset.withHandler(
 } // namespace records
 
 // Teslin's own records; it takes its region, gains, async image trigger
-// height and simulator parts from here rather than the layers' sets.
+// height, simulator parts and simulator width from here rather than the layers' sets.
 inline constexpr auto kOwnRecords =
     recordSet(records::kSensorReadout, records::kSensorWidth, records::kBayerInit, records::kSamplingRate,
               records::kScalingFactorRed, records::kScalingFactorBlue, records::kScalingFactorGreen,
               records::kImgTriggerAsyncHeight, records::kCameraSimulatorActive, records::kCameraSimulatorPassive,
+              records::kCameraSimulatorWidth,
               records::kWidth, records::kHeight, records::kXOffset, records::kYOffset);
 
 } // namespace qoro::teslin

@@ -20,13 +20,6 @@ constexpr NativeRoles<area::LutNative> kLutRoles = nativeRolesIn(kNativeNames, a
 
 } // namespace
 
-TeslinAreaShadows::TeslinAreaShadows() {
-    width = 8192;
-    simulatorWidth = 16384;
-    // The line rate, the line-scan layer's default.
-    simulatorSelectMode = line_scan::defaultValue(FG_CAMERASIMULATOR_SELECT_MODE).intValue;
-}
-
 FgWevWrapperImpl::FgWevWrapperImpl()
     : TabledApplet(kDescription),
       image(*this, shadow),
@@ -40,6 +33,7 @@ FgWevWrapperImpl::FgWevWrapperImpl()
                                          kCameraLinkTypeTable};
     cameraSimulator.rules = area::SimulatorRules{kImageSourceTable, kSimulatorPatternTable, kOnOffTable,
                                                  kSimulatorSpeedModeTable, kSimulatorTriggerModeTable};
+    fillKeptMembers<Records, kRegistryOrder>(*this, kDispatchTable);
 }
 
 void FgWevWrapperImpl::resolveNativeParameterIds() {

@@ -25,13 +25,11 @@
 
 namespace qoro::teslin {
 
-// The area layer's shadow groups Teslin takes, with Teslin's start values.
+// The area layer's shadow groups Teslin takes; their start values are the records'.
 struct TeslinAreaShadows : area::ImageShadows,
                            area::SimulatorShadows,
                            area::ImageSelectShadows,
-                           area::LutShadows {
-    TeslinAreaShadows();
-};
+                           area::LutShadows {};
 
 class FgWevWrapperImpl : public TabledApplet<FgWevWrapperImpl> {
 public:

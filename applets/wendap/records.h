@@ -41,11 +41,13 @@ inline constexpr auto kImgTriggerAsyncHeight =
 
 // The region: Wendap's setters over the area layer's record data, read by
 // the area layer's image format (line_scan::dispatch_rows::ReadElsewhere).
+// The height's node shows the limits Wendap's setter enforces.
 using line_scan::dispatch_rows::ReadElsewhere;
 inline constexpr auto kWidth = area::kWidth.withHandler(
     ReadElsewhere<&A::setWidth, &area::ImageFormat::getWidth, &area::ImageShadows::width>{});
-inline constexpr auto kHeight = area::kHeight.withHandler(
-    ReadElsewhere<&A::setHeight, &area::ImageFormat::getHeight, &area::ImageShadows::height>{});
+inline constexpr auto kHeight =
+    area::kHeight.with({.node = {.minimum = A::kMinimumHeight, .maximum = A::kMaximumHeight}})
+        .withHandler(ReadElsewhere<&A::setHeight, &area::ImageFormat::getHeight, &area::ImageShadows::height>{});
 inline constexpr auto kXOffset = area::kXOffset.withHandler(
     ReadElsewhere<&A::setXOffset, &area::ImageFormat::getXOffset, &area::ImageShadows::xOffset>{});
 inline constexpr auto kYOffset = area::kYOffset.withHandler(

@@ -1,16 +1,12 @@
 #include "wendap/wendap_applet.h"
 
-// The tables first: the area layer's node rows name the access value
-// kAccessReadWrite unqualified, which node_limits.h's area::kAccessReadWrite
-// (with flag 2) would take over if it came first.
-#include "wendap/applet_description.h"
-
 #include "qoro/area/node_limits.h"
 #include "qoro/area/setter_contract.h"
 #include "qoro/framework/native_access.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/records.h"
 #include "qoro/line_scan/line_scan_roles.h"
+#include "wendap/applet_description.h"
 #include "wendap/dispatch_table.h"
 #include "wendap/enum_tables.h"
 
@@ -34,12 +30,6 @@ constexpr NativeRoles<area::GrayNative> kGrayRoles = nativeRolesIn(kNativeNames,
 
 } // namespace
 
-WendapAreaShadows::WendapAreaShadows() {
-    format = area::kFormatGray;
-    // The line rate, the line-scan layer's default.
-    simulatorSelectMode = line_scan::defaultValue(FG_CAMERASIMULATOR_SELECT_MODE).intValue;
-}
-
 FgWevWrapperImpl::FgWevWrapperImpl()
     : TabledApplet(kDescription),
       image(*this, shadow),
@@ -52,6 +42,7 @@ FgWevWrapperImpl::FgWevWrapperImpl()
     image.rules = area::ImageFormatRules{kOutputFormatTable, kBitAlignmentTable, kYesNoTable, kCameraLinkTypeTable};
     cameraSimulator.rules = area::SimulatorRules{kImageSourceTable, kSimulatorPatternTable, kOnOffTable,
                                                  kSimulatorSpeedModeTable, kSimulatorTriggerModeTable};
+    fillKeptMembers<Records, kRegistryOrder>(*this, kDispatchTable);
 }
 
 void FgWevWrapperImpl::resolveNativeParameterIds() {

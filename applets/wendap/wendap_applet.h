@@ -26,18 +26,16 @@
 
 namespace qoro::wendap {
 
-// The area layer's shadow groups Wendap takes, with Wendap's start values.
+// The area layer's shadow groups Wendap takes; their start values are the records'.
 struct WendapAreaShadows : area::ImageShadows,
                            area::SimulatorShadows,
                            area::ImageSelectShadows,
                            area::LutShadows,
-                           area::GrayShadows {
-    WendapAreaShadows();
-};
+                           area::GrayShadows {};
 
 // Wendap's own value: the sensor correction switch.
 struct GrayLineShadows {
-    int32_t sensorCorrection = 0;  // FG_OFF
+    int32_t sensorCorrection{};
 };
 
 class FgWevWrapperImpl : public TabledApplet<FgWevWrapperImpl> {

@@ -16,7 +16,7 @@ void AreaScanApplet::initRuntimeState() {
         // 5: the applet's own starting pattern, if it has one.
         initAppliedPattern();
         // 6: described as read only, though a set is still accepted.
-        setNodeAccess(*this, FG_SHADING_GAIN_NORMALIZATION_VALUE, kAccessReadOnly);
+        setNodeAccess(*this, FG_SHADING_GAIN_NORMALIZATION_VALUE, kAccessRead);
         // 7 to 9: the twelve output lines forced to the constant level, the
         // generator held, then the stored selections applied again through
         // their setters (throwing).

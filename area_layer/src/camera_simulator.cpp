@@ -62,9 +62,9 @@ struct ModeAccess {
     int32_t pixelFrequency, lineRate, frameRate, lineGap, frameGap;
 };
 constexpr ModeAccess kModeAccess[] = {
-    {kAccessReadWrite, kAccessReadOnly, kAccessReadOnly, kAccessReadWrite, kAccessReadWrite},
-    {kAccessReadOnly, kAccessReadWrite, kAccessReadOnly, kAccessReadOnly, kAccessReadWrite},
-    {kAccessReadOnly, kAccessReadOnly, kAccessReadWrite, kAccessReadOnly, kAccessReadOnly},
+    {kAccessReadWriteFlag2, kAccessRead, kAccessRead, kAccessReadWriteFlag2, kAccessReadWriteFlag2},
+    {kAccessRead, kAccessReadWriteFlag2, kAccessRead, kAccessRead, kAccessReadWriteFlag2},
+    {kAccessRead, kAccessRead, kAccessReadWriteFlag2, kAccessRead, kAccessRead},
 };
 
 } // namespace

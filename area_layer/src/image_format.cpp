@@ -4,6 +4,7 @@
 
 #include "qoro/area/node_limits.h"
 #include "qoro/area/setter_contract.h"
+#include "qoro/common/records.h"
 #include "qoro/framework/error_codes.h"
 #include "qoro/framework/native_access.h"
 #include "qoro/framework/standard_ids.h"
@@ -142,7 +143,7 @@ void ImageFormat::updateYOffsetMaximum() const noexcept {
 
 void ImageFormat::setTimeout(int32_t timeout, bool throwOnError) {
     // The runtime keeps the timeout as its own standard parameter.
-    applySetter(throwOnError, checkRangeSigned(timeout, kMinimumTimeout, kMaximumTimeout),
+    applySetter(throwOnError, checkRangeSigned(timeout, common::kTimeoutMinimum, common::kTimeoutMaximum),
                 shadow_.timeout, timeout, [&] {
                     const int32_t result =
                         applet_.hostSetParameterWithType(FG_TIMEOUT, &timeout, 0, FG_VALUE_TYPE_UINT32);

@@ -154,9 +154,9 @@ void Lut::saveLutFile(const std::string& path) const {
 
 void Lut::updateAccess() const {
     const bool custom = shadow.lutType == kLutTypeCustom;
-    setNodeAccess(applet, FG_LUT_CUSTOM_FILE, custom ? kAccessReadWrite : kAccessReadOnly);
+    setNodeAccess(applet, FG_LUT_CUSTOM_FILE, custom ? kAccessReadWriteFlag2 : kAccessRead);
     for (int32_t id : {FG_PROCESSING_GAIN, FG_PROCESSING_GAMMA, FG_PROCESSING_OFFSET, FG_PROCESSING_INVERT})
-        setNodeAccess(applet, id, custom ? kAccessReadOnly : kAccessReadWrite);
+        setNodeAccess(applet, id, custom ? kAccessRead : kAccessReadWriteFlag2);
 }
 
 void Lut::setLutType(int32_t type, bool throwOnError) {

@@ -442,15 +442,15 @@ void Shading::setShadingGainCorrectionMode(int32_t mode, bool throwOnError) {
     switch (mode) {
     case kGainCorrectionMaxValue:
     case kGainCorrectionMeanValue:
-        setNodeAccess(applet, FG_SHADING_GAIN_NORMALIZATION_VALUE, kAccessReadOnly);
+        setNodeAccess(applet, FG_SHADING_GAIN_NORMALIZATION_VALUE, kAccessRead);
         setShadingGainNormalizationValue(0.0, throwOnError);
         break;
     case kGainCorrectionMaxRange:
-        setNodeAccess(applet, FG_SHADING_GAIN_NORMALIZATION_VALUE, kAccessReadOnly);
+        setNodeAccess(applet, FG_SHADING_GAIN_NORMALIZATION_VALUE, kAccessRead);
         setShadingGainNormalizationValue(255.0, throwOnError);
         break;
     default:
-        setNodeAccess(applet, FG_SHADING_GAIN_NORMALIZATION_VALUE, kAccessReadWrite);
+        setNodeAccess(applet, FG_SHADING_GAIN_NORMALIZATION_VALUE, kAccessReadWriteFlag2);
         break;
     }
 }

@@ -119,12 +119,12 @@ void TriggerModes::holdGeneratorWithOutputsApplied() {
 }
 
 void TriggerModes::setTriggerParameterAccess() {
-    for (int32_t id : kTriggerAccessIds) setNodeAccess(applet, id, kAccessReadWrite);
+    for (int32_t id : kTriggerAccessIds) setNodeAccess(applet, id, kAccessReadWriteFlag2);
 }
 
 void TriggerModes::setExternalTriggerParameterAccess() {
     setTriggerParameterAccess();
-    setNodeAccess(applet, FG_SENDSOFTWARETRIGGER, kAccessReadOnly);
+    setNodeAccess(applet, FG_SENDSOFTWARETRIGGER, kAccessRead);
 }
 
 // ---- routing ----

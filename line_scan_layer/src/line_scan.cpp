@@ -76,13 +76,13 @@ void LineScan::setShaftEncoderOn(int32_t on, bool throwOnError) {
     if (check == area::kAccepted && on == kEncoderOn)
         check = area::checkMember(kShaftEncoderModeTable, encoder_.shaftEncoderMode);
     area::applySetter(throwOnError, check, encoder_.shaftEncoderOn, on, [&] {
-        int32_t access = area::kAccessReadOnly;
+        int32_t access = kAccessRead;
         uint32_t nativeMode = 0;
         if (on == kEncoderOn) {
             nativeMode = static_cast<uint32_t>(encoder_.shaftEncoderMode);
             // The switch's own node decides; a missing node reads as read-only.
             const ParameterInfoNode* self = applet_.findParameterInfoNode(FG_SHAFTENCODERON);
-            access = self ? self->access : area::kAccessReadOnly;
+            access = self ? self->access : kAccessRead;
         }
         writeUint32(applet_, natives, LineScanNative::EncoderABMode, nativeMode);
         for (int32_t id : kEncoderNodes) area::setNodeAccess(applet_, id, access);

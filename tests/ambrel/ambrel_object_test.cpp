@@ -187,6 +187,7 @@ TEST(AmbrelObject, ARequestedGapPastTheLineIsRefusedWhenApplied) {
     simulator.initCachedFrameRate();
     static constexpr qoro::EnumTableRow kModes[] = {{"pf", 0, "A"}, {"lr", 1, "B"}, {"fr", 2, "C"}};
     simulator.rules.selectModes = kModes;
+    shadows.simulatorSelectMode = 2;
     shadows.simulatorLineGap = -1;  // 4294967295 as a gap
     try {
         simulator.setSelectMode(0, true);

@@ -56,6 +56,7 @@ TEST(AreaUnits, ACameraTypeWithoutModeFailsAfterTheStoreAndIsRestored) {
     static constexpr qoro::EnumTableRow kTypes[] = {{"no mode", 400, "X"}, {"mode 4", 212, "Y"}};
     Region r;
     r.image.rules.cameraLinkTypes = kTypes;
+    r.shadows.cameraLinkCamType = 308;
     EXPECT_EQ(thrownCode([&] { r.image.setCameraLinkCamType(400, true); }), -2075);
     EXPECT_EQ(r.shadows.cameraLinkCamType, 308);
     EXPECT_EQ(thrownCode([&] { r.image.setCameraLinkCamType(212, true); }), -12) << "has a mode: written";

@@ -34,6 +34,7 @@ inline constexpr auto kCameraSimulatorWidth = record(
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute2, .unit = "pixel", .minimum = 1u,
                  .maximum = 65536u, .increment = 1u},
         .key = KeyLoad::Stored,
+        .start = {.value = 1024},
     },
     handler<&CameraSimulator::setWidth, &CameraSimulator::getWidth>,
     keeps<&SimulatorShadows::simulatorWidth>);
@@ -46,6 +47,7 @@ inline constexpr auto kCameraSimulatorLineGap = record(
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute2, .unit = "pixel", .minimum = 0u,
                  .maximum = 65536u, .increment = 1u},
         .key = KeyLoad::Stored,
+        .start = {.value = 0},
     },
     handler<&CameraSimulator::setLineGap, &CameraSimulator::getLineGap>,
     keeps<&SimulatorShadows::simulatorLineGap>);
@@ -58,6 +60,7 @@ inline constexpr auto kCameraSimulatorHeight = record(
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute2, .unit = "pixel", .minimum = 1u,
                  .maximum = 65536u, .increment = 1u},
         .key = KeyLoad::Stored,
+        .start = {.value = 1024},
     },
     handler<&CameraSimulator::setHeight, &CameraSimulator::getHeight>,
     keeps<&SimulatorShadows::simulatorHeight>);
@@ -70,6 +73,7 @@ inline constexpr auto kCameraSimulatorFrameGap = record(
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute2, .unit = "pixel", .minimum = 0u,
                  .maximum = 65536u, .increment = 1u},
         .key = KeyLoad::Stored,
+        .start = {.value = 0},
     },
     handler<&CameraSimulator::setFrameGap, &CameraSimulator::getFrameGap>,
     keeps<&SimulatorShadows::simulatorFrameGap>);
@@ -132,6 +136,7 @@ inline constexpr auto kCameraSimulatorPixelFrequency = record(
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute2, .unit = "MHz", .minimum = 0.0,
                  .maximum = kMaxPixelFrequency, .increment = 0x1p-52},
         .key = KeyLoad::Stored,
+        .start = {.value = 40.0},
     },
     handler<&CameraSimulator::setPixelFrequency, &CameraSimulator::getPixelFrequency>,
     keeps<&SimulatorShadows::simulatorPixelFrequency>);
@@ -141,9 +146,11 @@ inline constexpr auto kCameraSimulatorLineRate = record(
         QORO_PARAMETER(FG_CAMERASIMULATOR_LINERATE),
         .description = "Defines the line rate of the camera simulator.",
         .node = {.parent = "Camera Simulator", .text = "Line Rate", .type = NodeType::Double,
-                 .access = kAccessReadWriteFlag2, .attribute = kAttribute2, .unit = "Hz", .minimum = 0.1,
+                 .access = kAccessReadWriteFlag2, .attribute = kAttribute2, .unit = "Hz",
+                 .minimum = CameraSimulator::kMinimumRate,
                  .maximum = 10000000.0, .increment = 0x1p-52},
         .key = KeyLoad::Stored,
+        .start = {.value = 10240.0},
     },
     handler<&CameraSimulator::setLineRate, &CameraSimulator::getLineRate>,
     keeps<&SimulatorShadows::simulatorLineRate>);
@@ -153,9 +160,11 @@ inline constexpr auto kCameraSimulatorFrameRate = record(
         QORO_PARAMETER(FG_CAMERASIMULATOR_FRAMERATE),
         .description = "Camera simulator framerate.",
         .node = {.parent = "Camera Simulator", .text = "Framerate", .type = NodeType::Double,
-                 .access = kAccessReadWriteFlag2, .attribute = kAttribute2, .unit = "Hz", .minimum = 0.1,
+                 .access = kAccessReadWriteFlag2, .attribute = kAttribute2, .unit = "Hz",
+                 .minimum = CameraSimulator::kMinimumRate,
                  .maximum = 10000000.0, .increment = 0x1p-52},
         .key = KeyLoad::Stored,
+        .start = {.value = 10.0},
     },
     handler<&CameraSimulator::setFrameRate, &CameraSimulator::getFrameRate>,
     keeps<&SimulatorShadows::simulatorFrameRate>);

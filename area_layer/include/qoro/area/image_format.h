@@ -81,8 +81,6 @@ public:
     static constexpr uint32_t kShadingMaxYOffset = 8190;
     static constexpr uint32_t kShadingXUnit = 4;
     static constexpr int32_t kPixelDepth = 8;
-    static constexpr int32_t kMinimumTimeout = 2;
-    static constexpr int32_t kMaximumTimeout = 2147483646;
 
     ImageFormat(FgWevWrapperCommon& applet, ImageShadows& shadow) : applet_(applet), shadow_(shadow) {}
 

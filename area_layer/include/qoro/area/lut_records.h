@@ -113,6 +113,7 @@ inline constexpr auto kProcessingOffset = record(
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute1, .minimum = Lut::kMinimumProcessingOffset, .maximum = Lut::kMaximumProcessingOffset,
                  .increment = 0x1p-52},
         .key = KeyLoad::Stored,
+        .start = {.value = 0.0},
     },
     handler<&Lut::setProcessingOffset, &Lut::getProcessingOffset>,
     keeps<&LutShadows::processingOffset>);
@@ -125,6 +126,7 @@ inline constexpr auto kProcessingGain = record(
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute1, .minimum = Lut::kMinimumProcessingGain, .maximum = Lut::kMaximumProcessingGain,
                  .increment = 0x1p-52},
         .key = KeyLoad::Stored,
+        .start = {.value = 1.0},
     },
     handler<&Lut::setProcessingGain, &Lut::getProcessingGain>,
     keeps<&LutShadows::processingGain>);
@@ -137,6 +139,7 @@ inline constexpr auto kProcessingGamma = record(
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute1, .minimum = Lut::kMinimumProcessingGamma,
                  .maximum = Lut::kMaximumProcessingGamma, .increment = 0x1p-52},
         .key = KeyLoad::Stored,
+        .start = {.value = 1.0},
     },
     handler<&Lut::setProcessingGamma, &Lut::getProcessingGamma>,
     keeps<&LutShadows::processingGamma>);
@@ -148,6 +151,7 @@ inline constexpr auto kProcessingInvert = record(
         .node = {.parent = "Processing", .text = "Invert", .type = NodeType::Enumeration,
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute1, .entries = kOnOffTable},
         .key = KeyLoad::Stored,
+        .start = {.value = enumValue(kOnOffTable, "FG_OFF")},
     },
     handler<&Lut::setProcessingInvert, &Lut::getProcessingInvert>,
     keeps<&LutShadows::processingInvert>);

@@ -1,20 +1,17 @@
 // Changes of description nodes made by the parameter handlers after a
 // successful set: limits and access of port 0's node of an id. A node is
 // looked up without inserting; an id without a node changes nothing, and no
-// failure leaves these helpers.
+// failure leaves these helpers. The access values are the framework's
+// (kAccessRead, kAccessReadWriteFlag2).
 #pragma once
 
 #include <cstdint>
 
+#include "qoro/framework/applet_tables.h"
 #include "qoro/framework/fg_wev_wrapper.h"
 #include "qoro/parameter_info_node.h"
 
 namespace qoro::area {
-
-// Access values the handlers give nodes.
-inline constexpr int32_t kAccessReadOnly = PARAMETER_ACCESS_READ;
-inline constexpr int32_t kAccessReadWrite =
-    PARAMETER_ACCESS_READ | PARAMETER_ACCESS_WRITE | PARAMETER_ACCESS_FLAG2;
 
 // Integer limits go to uint32 and uint64 nodes, double limits to double
 // nodes; a node of another type is left alone.

@@ -24,8 +24,11 @@ using Common = FgWevWrapperCommon;
 // The FPGA DNA is a 57-bit number.
 inline constexpr uint64_t kDnaMaximum = (uint64_t{1} << 57) - 1;
 
-// The timeout's start: one million seconds.
+// The timeout's start and range, in seconds: the node shows the range and
+// each family's setter enforces it.
 inline constexpr int32_t kTimeoutStart = 1000000;
+inline constexpr int32_t kTimeoutMinimum = 2;
+inline constexpr int32_t kTimeoutMaximum = 2147483646;
 
 // clang-format off
 
@@ -36,7 +39,7 @@ inline constexpr auto kTimeout = record({
     .description = "Internal framegrabber image timeout. This is independend of the runtime timeout value.",
     .node = {.parent = "Miscellaneous", .text = "Timeout", .type = NodeType::Uint32,
              .access = kAccessReadWriteFlag2, .attribute = kAttribute1, .unit = "seconds",
-             .minimum = 2u, .maximum = 2147483646u, .increment = 1u},
+             .minimum = kTimeoutMinimum, .maximum = kTimeoutMaximum, .increment = 1u},
     .key = KeyLoad::StoredThenSet,
     .start = {.value = kTimeoutStart, .written = true},
 });

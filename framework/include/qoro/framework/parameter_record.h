@@ -575,17 +575,11 @@ constexpr auto startsOf() {
 // Gives every member a record's setter keeps its record's start value, as
 // a configuration load's first pass stores a value: no check, no write to
 // the design. An applet calls it once its members are constructed, so that
-// the start values stand in the records alone. No allocation.
+// the start values stand in the records alone (its shadow groups hold no
+// copies); a record of the order that keeps a number member and states no
+// start value fails the build. No allocation.
 template <class Sets, auto& Order, class Applet, class Table>
-void fillKeptMembers(Applet& applet, const Table& table) {
-    static constexpr auto kStarts = startsOf<Sets, Order>();
-    for (const DefaultRow& start : kStarts) {
-        const auto* row = table.find(start.id);
-        if (!row || !row->store) continue;
-        if (start.form == ValueForm::Double) row->store(applet, DispatchValue{&start.doubleValue, 0});
-        else row->store(applet, DispatchValue{&start.intValue, 0});
-    }
-}
+void fillKeptMembers(Applet& applet, const Table& table);
 
 // ----- homes and dispatch rows --------------------------------------------
 
@@ -788,32 +782,6 @@ constexpr DispatchRow<Applet> dispatchRowFor() {
 
 } // namespace record_detail
 
-namespace record_detail {
-
-template <class Group, class Kept>
-struct KeptInGroup : std::false_type {};
-template <class Group, auto Member>
-    requires std::is_member_object_pointer_v<decltype(Member)>
-struct KeptInGroup<Group, Keeps<Member>> : std::is_same<ClassOf<Member>, Group> {};
-
-template <auto Member>
-constexpr auto keptMemberOf(Keeps<Member>) {
-    return Member;
-}
-
-template <class Sets, int32_t Id, class Group>
-void fillStartValue(Group& group) {
-    using Kept = typename std::remove_cvref_t<decltype(Sets::template recordOf<Id>())>::KeptType;
-    if constexpr (KeptInGroup<Group, Kept>::value) {
-        constexpr ParameterFacts facts = Sets::facts(Id);
-        static_assert(facts.start.value.isSet(), "a record that keeps a member of the group states its start value");
-        if constexpr (facts.start.value.isDouble()) group.*keptMemberOf(Kept{}) = facts.start.value.real;
-        else group.*keptMemberOf(Kept{}) = static_cast<int32_t>(facts.start.value.integer);
-    }
-}
-
-} // namespace record_detail
-
 // The dispatch rows of an applet: the ids of its registry order and the
 // description query, sorted by id as the dispatch table needs.
 template <class Applet, class Sets, auto& Order>
@@ -825,14 +793,45 @@ constexpr auto dispatchRowsOf() {
     }(std::make_index_sequence<Ids::ids.size()>{});
 }
 
-// The members of a shadow group the setters keep, from their records'
-// start values: every record of the order that keeps a member of the group
-// directly states its start value.
-template <class Sets, auto& Order, class Group>
-void fillStartValues(Group& group) {
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (record_detail::fillStartValue<Sets, Order[I]>(group), ...);
+namespace record_detail {
+
+// Whether the record of an id keeps a number member without stating the
+// value it starts with.
+template <class Sets, int32_t Id>
+constexpr bool keepsWithoutStart() {
+    using R = std::remove_cvref_t<decltype(Sets::template recordOf<Id>())>;
+    constexpr ParameterFacts facts = Sets::facts(Id);
+    constexpr ValueKind kind = valueKindOf(facts);
+    constexpr bool number = kind == ValueKind::Int || kind == ValueKind::Double;
+    return number && !std::is_same_v<typename R::KeptType, Keeps<>> && !facts.start.value.isSet();
+}
+
+// The failure names the id.
+template <class Sets, int32_t Id>
+constexpr bool startsIfKept() {
+    static_assert(!keepsWithoutStart<Sets, Id>(), "a record that keeps a number member states the value it starts with");
+    return true;
+}
+
+template <class Sets, auto& Order>
+constexpr bool everyKeptMemberStarts() {
+    return []<std::size_t... I>(std::index_sequence<I...>) {
+        return (startsIfKept<Sets, Order[I]>() && ...);
     }(std::make_index_sequence<std::size(Order)>{});
+}
+
+} // namespace record_detail
+
+template <class Sets, auto& Order, class Applet, class Table>
+void fillKeptMembers(Applet& applet, const Table& table) {
+    static_assert(record_detail::everyKeptMemberStarts<Sets, Order>());
+    static constexpr auto kStarts = startsOf<Sets, Order>();
+    for (const DefaultRow& start : kStarts) {
+        const auto* row = table.find(start.id);
+        if (!row || !row->store) continue;
+        if (start.form == ValueForm::Double) row->store(applet, DispatchValue{&start.doubleValue, 0});
+        else row->store(applet, DispatchValue{&start.intValue, 0});
+    }
 }
 
 } // namespace qoro

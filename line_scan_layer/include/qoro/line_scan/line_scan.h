@@ -108,7 +108,7 @@ inline constexpr double kPeriodMaximum = 2097.144;          // 2^18 - 1 steps
 inline constexpr double kExposureMinimum = 0.512;
 inline constexpr double kExposureMaximum = 1048.568;        // 2^17 - 1 steps
 inline constexpr double kDelayMaximum = 1048.568;
-inline constexpr double kCompensationCountMaximum = 0xFFFFF;
+inline constexpr uint32_t kCompensationCountMaximum = 0xFFFFF;  // a 20-bit counter
 
 // The design's codes of the values that it does not take as they are.
 // Polarities of ExSync and flash: inverted.

@@ -1,7 +1,9 @@
 // Shadow values of the line-scan parameters (the ones the area layer does
-// not hold), grouped by the feature that owns them, with the values an
-// applet object starts with. A line-scan applet keeps one member of each
-// group; the layer's features and dispatch rows work on them.
+// not hold), grouped by the feature that owns them. A line-scan applet
+// keeps one member of each group; the layer's features and dispatch rows
+// work on them. Every member is kept by a record's setter: it starts at
+// zero here and takes the record's start value when the applet object is
+// made (fillKeptMembers, qoro/framework/parameter_record.h).
 #pragma once
 
 #include <cstdint>
@@ -10,59 +12,59 @@ namespace qoro::line_scan {
 
 // Line trigger and ExSync; times in microseconds.
 struct LineTriggerShadows {
-    int32_t lineTriggerMode = 1;  // GRABBER_CONTROLLED
-    int32_t exSyncOn = 1;         // FG_ON
-    int32_t lineTriggerInSrc = 1;
-    int32_t lineTriggerInPolarity = 0;  // HIGH_ON_ZERO_HIGH
-    double lineTriggerDebouncing = 0.112;
-    int32_t lineDownscale = 1;
-    int32_t lineDownscaleInit = 1;
-    double linePeriode = 200.0;
-    double lineExposure = 19.0;
-    int32_t exSyncPolarity = 1;  // FG_HIGH
-    double lineTriggerDelay = 0.0;
+    int32_t lineTriggerMode{};
+    int32_t exSyncOn{};
+    int32_t lineTriggerInSrc{};
+    int32_t lineTriggerInPolarity{};
+    double lineTriggerDebouncing{};
+    int32_t lineDownscale{};
+    int32_t lineDownscaleInit{};
+    double linePeriode{};
+    double lineExposure{};
+    int32_t exSyncPolarity{};
+    double lineTriggerDelay{};
 };
 
 // Shaft encoder.
 struct ShaftEncoderShadows {
-    int32_t shaftEncoderOn = 0;  // FG_OFF
-    int32_t shaftEncoderMode = 1;  // FILTER_X1
-    int32_t shaftEncoderInSrc = 2;
-    int32_t shaftEncoderLeading = 0;  // SOURCE_A
-    int32_t compensationEnable = 1;   // FG_ON
+    int32_t shaftEncoderOn{};
+    int32_t shaftEncoderMode{};
+    int32_t shaftEncoderInSrc{};
+    int32_t shaftEncoderLeading{};
+    int32_t compensationEnable{};
     // Serves the setter and the configuration load; reads take the
     // design's counter.
-    int32_t compensationCount = 0;
+    int32_t compensationCount{};
 };
 
 // Image trigger, flash and software trigger; debouncing in microseconds.
 struct ImageTriggerShadows {
-    int32_t imgTriggerMode = 0;  // FREE_RUN
-    int32_t imgTriggerOn = 1;    // FG_ON
-    int32_t flashOn = 1;         // FG_ON
-    int32_t imgTriggerAsyncHeight = 1024;
-    int32_t imgTriggerInSrc = 0;
-    int32_t imgTriggerInPolarity = 0;  // HIGH_ON_ZERO_HIGH
-    int32_t imgTriggerGateDelay = 0;
-    double imgTriggerDebouncing = 0.112;
-    int32_t flashPolarity = 1;  // FG_HIGH
-    int32_t strobePulseDelay = 0;
-    int32_t sendSoftwareTrigger = 1;  // FG_APPLY
-    int32_t setSoftwareTrigger = 0;   // FG_LOW
+    int32_t imgTriggerMode{};
+    int32_t imgTriggerOn{};
+    int32_t flashOn{};
+    int32_t imgTriggerAsyncHeight{};
+    int32_t imgTriggerInSrc{};
+    int32_t imgTriggerInPolarity{};
+    int32_t imgTriggerGateDelay{};
+    double imgTriggerDebouncing{};
+    int32_t flashPolarity{};
+    int32_t strobePulseDelay{};
+    int32_t sendSoftwareTrigger{};
+    int32_t setSoftwareTrigger{};
 };
 
 // Mirroring.
 struct MirrorShadows {
-    int32_t reverseX = 0;  // FG_FALSE
+    int32_t reverseX{};
 };
 
 // Digital output and camera control signal mapping.
 struct OutputShadows {
-    int32_t digIoOutput = 3;
-    int32_t ccSel0 = 0;  // CC_EXSYNC
-    int32_t ccSel1 = 5;  // CC_VCC
-    int32_t ccSel2 = 5;
-    int32_t ccSel3 = 5;
+    int32_t digIoOutput{};
+    int32_t ccSel0{};
+    int32_t ccSel1{};
+    int32_t ccSel2{};
+    int32_t ccSel3{};
 };
 
 } // namespace qoro::line_scan
