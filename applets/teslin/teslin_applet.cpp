@@ -24,7 +24,7 @@ TeslinAreaShadows::TeslinAreaShadows() {
     width = 8192;
     simulatorWidth = 16384;
     // The line rate, the line-scan layer's default.
-    simulatorSelectMode = line_scan::defaultValue(FG_CAMERASIMULATOR_SELECT_MODE).intValue;
+    simulatorSelectMode = enumValue(area::kSimulatorSpeedModeTable, "FG_LINERATE");
 }
 
 FgWevWrapperImpl::FgWevWrapperImpl()

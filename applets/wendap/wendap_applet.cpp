@@ -37,7 +37,7 @@ constexpr NativeRoles<area::GrayNative> kGrayRoles = nativeRolesIn(kNativeNames,
 WendapAreaShadows::WendapAreaShadows() {
     format = area::kFormatGray;
     // The line rate, the line-scan layer's default.
-    simulatorSelectMode = line_scan::defaultValue(FG_CAMERASIMULATOR_SELECT_MODE).intValue;
+    simulatorSelectMode = enumValue(area::kSimulatorSpeedModeTable, "FG_LINERATE");
 }
 
 FgWevWrapperImpl::FgWevWrapperImpl()
