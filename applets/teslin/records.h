@@ -12,7 +12,6 @@
 #include <cstdint>
 
 #include "qoro/area/area_values.h"
-#include "qoro/area/catalogue_rows.h"
 #include "qoro/area/records.h"
 #include "qoro/area/setter_row_handler.h"
 #include "qoro/framework/applet_tables.h"
@@ -29,14 +28,6 @@ namespace qoro::teslin {
 namespace records {
 
 using Own = LineScanColour;
-
-// A gain's node: the area layer's.
-constexpr NodeFacts areaGainNode(int32_t id) {
-    const CatalogueRow row = area::catalogueRow(id);
-    return {.parent = row.parent, .text = row.text, .type = NodeType::Double, .access = row.access,
-            .attribute = row.attribute, .unit = row.unit, .minimum = row.minimumDouble,
-            .maximum = row.maximumDouble, .increment = row.incrementDouble};
-}
 
 // clang-format off
 
@@ -85,35 +76,20 @@ inline constexpr auto kSamplingRate = record({
     handler<&Own::setSamplingRate, &Own::getSamplingRate>,
     keeps<&SensorShadows::samplingRate>);
 
-inline constexpr auto kScalingFactorRed = record({
-        QORO_PARAMETER(FG_SCALINGFACTOR_RED),
-        .description = "Red gain of the Rgb white balancing.",
-        .node = areaGainNode(FG_SCALINGFACTOR_RED),
-        .key = KeyLoad::StoredThenSet,
-        .start = {.value = 1.0, .written = true},
-    },
-    area::writes<Native::WhiteBalanceWhiteRedCoefficient, Own>,
-    keeps<&ColourShadows::scalingFactorRed>);
-
-inline constexpr auto kScalingFactorBlue = record({
-        QORO_PARAMETER(FG_SCALINGFACTOR_BLUE),
-        .description = "Blue gain of the Rgb white balancing.",
-        .node = areaGainNode(FG_SCALINGFACTOR_BLUE),
-        .key = KeyLoad::StoredThenSet,
-        .start = {.value = 1.0, .written = true},
-    },
-    area::writes<Native::WhiteBalanceWhiteBlueCoefficient, Own>,
-    keeps<&ColourShadows::scalingFactorBlue>);
-
-inline constexpr auto kScalingFactorGreen = record({
-        QORO_PARAMETER(FG_SCALINGFACTOR_GREEN),
-        .description = "Green gain of the Rgb white balancing.",
-        .node = areaGainNode(FG_SCALINGFACTOR_GREEN),
-        .key = KeyLoad::StoredThenSet,
-        .start = {.value = 1.0, .written = true},
-    },
-    area::writes<Native::WhiteBalanceWhiteGreenCoefficient, Own>,
-    keeps<&ColourShadows::scalingFactorGreen>);
+// The gains: the area layer's records with Teslin's texts, set through
+// Teslin's coefficients.
+inline constexpr auto kScalingFactorRed =
+    area::kScalingFactorRed.with({.description = "Red gain of the Rgb white balancing."})
+        .withHandler(area::writes<Native::WhiteBalanceWhiteRedCoefficient, Own>,
+                     keeps<&ColourShadows::scalingFactorRed>);
+inline constexpr auto kScalingFactorBlue =
+    area::kScalingFactorBlue.with({.description = "Blue gain of the Rgb white balancing."})
+        .withHandler(area::writes<Native::WhiteBalanceWhiteBlueCoefficient, Own>,
+                     keeps<&ColourShadows::scalingFactorBlue>);
+inline constexpr auto kScalingFactorGreen =
+    area::kScalingFactorGreen.with({.description = "Green gain of the Rgb white balancing."})
+        .withHandler(area::writes<Native::WhiteBalanceWhiteGreenCoefficient, Own>,
+                     keeps<&ColourShadows::scalingFactorGreen>);
 
 // The smallest multi-buffer height is Teslin's smallest design height.
 inline constexpr auto kImgTriggerAsyncHeight =

@@ -176,9 +176,12 @@ TEST(ParameterRecords, SetsAreSearchedInOrder) {
     static_assert(Records::setOf(FG_PROCESSING_GAIN) == 1);
     static_assert(Records::setOf(FG_APPLET_ID) == 2);
     static_assert(Records::setOf(FG_LUT_TYPE) == -1);
-    static_assert(common::registryRow(FG_TIMEOUT).id == FG_TIMEOUT);
-    static_assert(common::defaultValue(FG_TIMEOUT).intValue == common::kTimeoutStart);
-    static_assert(common::configKey(FG_TIMEOUT).load == KeyLoad::StoredThenSet);
+    // The timeout's record is shared data: among every framework record, unbound.
+    static_assert(common::kAllRecords.has(FG_TIMEOUT) && !common::kRecords.has(FG_TIMEOUT));
+    constexpr ParameterFacts timeout = common::kAllRecords.factsAt(common::kAllRecords.indexOf(FG_TIMEOUT));
+    static_assert(registryRowOf(timeout).id == FG_TIMEOUT);
+    static_assert(defaultRowOf(timeout).intValue == common::kTimeoutStart);
+    static_assert(configKeyRowOf(timeout).load == KeyLoad::StoredThenSet);
     EXPECT_EQ(valueKindOf(common::kFpgaDna.facts), ValueKind::Uint64);
     EXPECT_EQ(valueKindOf(common::kAppletId.facts), ValueKind::Text);
 }

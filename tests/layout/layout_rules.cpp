@@ -306,22 +306,80 @@ std::string literalValue(const std::string& content) {
     return value;
 }
 
+// The record constants of the sources and the parameter of each: a
+// constant made by a call whose statement names one parameter
+// (`auto kX = record({QORO_PARAMETER(FG_X), ...});`), or an override of
+// another record (`auto kX = ns::kY.with({...});`, `.withHandler(...)`),
+// whose parameter is kY's. Constants are known by their name without
+// namespaces; a name that leads to two parameters is left out.
+class RecordParameters {
+public:
+    void read(const std::vector<Token>& t, const std::set<std::string>& parameters) {
+        for (std::size_t i = 1; i + 3 < t.size(); ++i) {
+            if (!isIdent(t, i - 1, "auto") || t[i].kind != TokenKind::Identifier || !isPunct(t, i + 1, '=')) continue;
+            const std::size_t start = i + 2;
+            if (t[start].kind != TokenKind::Identifier) continue;
+            if (isPunct(t, start + 1, '(')) {
+                std::set<std::string> names;
+                int depth = 0;
+                for (std::size_t j = start; j < t.size() && !(depth == 0 && isPunct(t, j, ';')); ++j) {
+                    if (isPunct(t, j, '(') || isPunct(t, j, '{') || isPunct(t, j, '[')) ++depth;
+                    if (isPunct(t, j, ')') || isPunct(t, j, '}') || isPunct(t, j, ']')) --depth;
+                    if ((t[j].kind == TokenKind::Identifier || t[j].kind == TokenKind::String) &&
+                        parameters.count(t[j].text))
+                        names.insert(t[j].text);
+                }
+                if (names.size() == 1) direct_[t[i].text].insert(*names.begin());
+                continue;
+            }
+            std::size_t j = start;
+            while (isPunct(t, j + 1, ':') && isPunct(t, j + 2, ':') && j + 3 < t.size() &&
+                   t[j + 3].kind == TokenKind::Identifier)
+                j += 3;
+            if (isPunct(t, j + 1, '.') && (isIdent(t, j + 2, "with") || isIdent(t, j + 2, "withHandler")))
+                overrides_[t[i].text].insert(t[j].text);
+        }
+    }
+
+    // The parameter of a record constant, or empty.
+    std::string of(const std::string& name) const {
+        std::set<std::string> found;
+        std::set<std::string> seen;
+        collect(name, seen, found);
+        return found.size() == 1 ? *found.begin() : std::string();
+    }
+
+private:
+    void collect(const std::string& name, std::set<std::string>& seen, std::set<std::string>& found) const {
+        if (!seen.insert(name).second) return;
+        if (const auto d = direct_.find(name); d != direct_.end()) found.insert(d->second.begin(), d->second.end());
+        if (const auto o = overrides_.find(name); o != overrides_.end())
+            for (const std::string& base : o->second) collect(base, seen, found);
+    }
+
+    std::map<std::string, std::set<std::string>> direct_;
+    std::map<std::string, std::set<std::string>> overrides_;
+};
+
 // The rows of a file's text that name one parameter, with their string
 // literals (adjacent ones joined): a literal belongs to the innermost
 // bracket group around it that names any of the parameters, when that group
-// names exactly one.
+// names exactly one. The patch of an override, `kY.with(...)` (also after
+// `.withHandler(...)`), names kY's parameter.
 struct NamedRow {
     std::string parameter;
     std::map<std::string, std::size_t> literals;  // value, offset of its first use
 };
 
-std::vector<NamedRow> namedRows(const std::string& text, const std::set<std::string>& parameters) {
+std::vector<NamedRow> namedRows(const std::string& text, const std::set<std::string>& parameters,
+                                const RecordParameters& records) {
     const std::vector<Token> t = tokensOf(text);
     // The group each token stands in (the index of its opening bracket, or
-    // npos at the top), and where each group closes.
+    // npos at the top), and where each group closes and opens.
     constexpr std::size_t kTop = std::string::npos;
     std::vector<std::size_t> groupOf(t.size(), kTop);
     std::map<std::size_t, std::size_t> closeOf;
+    std::map<std::size_t, std::size_t> openOf;
     std::vector<std::size_t> open;
     for (std::size_t i = 0; i < t.size(); ++i) {
         groupOf[i] = open.empty() ? kTop : open.back();
@@ -331,9 +389,23 @@ std::vector<NamedRow> namedRows(const std::string& text, const std::set<std::str
             open.push_back(i);
         } else if ((c == ')' || c == '}' || c == ']') && !open.empty()) {
             closeOf[open.back()] = i;
+            openOf[i] = open.back();
             open.pop_back();
         }
     }
+    // The record a `.with(` group at `group` overrides: the name before the
+    // calls chained to it.
+    const auto overridden = [&](std::size_t group) -> std::string {
+        if (!isPunct(t, group, '(') || group < 3 || !isIdent(t, group - 1, "with") || !isPunct(t, group - 2, '.'))
+            return {};
+        std::size_t j = group - 3;
+        while (isPunct(t, j, ')')) {
+            const auto opened = openOf.find(j);
+            if (opened == openOf.end() || opened->second < 3 || !isPunct(t, opened->second - 2, '.')) return {};
+            j = opened->second - 3;
+        }
+        return t[j].kind == TokenKind::Identifier ? t[j].text : std::string();
+    };
     std::map<std::size_t, std::set<std::string>> namesOf;
     const auto namesIn = [&](std::size_t group) -> const std::set<std::string>& {
         const auto known = namesOf.find(group);
@@ -344,6 +416,8 @@ std::vector<NamedRow> namedRows(const std::string& text, const std::set<std::str
         for (std::size_t i = group + 1; i < end; ++i)
             if ((t[i].kind == TokenKind::Identifier || t[i].kind == TokenKind::String) && parameters.count(t[i].text))
                 names.insert(t[i].text);
+        if (const std::string base = overridden(group); !base.empty())
+            if (const std::string parameter = records.of(base); !parameter.empty()) names.insert(parameter);
         return names;
     };
     std::map<std::size_t, NamedRow> rows;
@@ -549,10 +623,15 @@ Breaches appletsRepeatingTheFramework(const SourceTree& tree) {
 
 Breaches sharedTextsWrittenTwice(const SourceTree& tree, const std::set<std::string>& parameters,
                                  const std::vector<SharedText>& shared) {
+    RecordParameters records;
+    for (const auto& [path, text] : tree) {
+        const std::optional<Unit> unit = unitOf(path);
+        if (unit && unit->rank > 0 && isSource(path)) records.read(tokensOf(text), parameters);
+    }
     std::map<std::string, std::vector<NamedRow>> rowsOf;  // by file
     for (const auto& [path, text] : tree) {
         const std::optional<Unit> unit = unitOf(path);
-        if (unit && unit->rank > 0 && isSource(path)) rowsOf[path] = namedRows(text, parameters);
+        if (unit && unit->rank > 0 && isSource(path)) rowsOf[path] = namedRows(text, parameters, records);
     }
     Breaches breaches;
     for (const SharedText& s : shared) {

@@ -78,8 +78,10 @@ struct SharedText {
 // equal to the text (adjacent literals joined, escapes read). A literal
 // belongs to the innermost bracket group around it that names any of the
 // `parameters` (as an identifier or a string), when that group names only
-// one: that group is the literal's row. So an override of one field of a
-// shared row writes out that field alone. One breach for a text written out
+// one: that group is the literal's row. The patch of a record's override,
+// `kX.with({...})` (also after `.withHandler(...)`), names the parameter
+// of kX's record, wherever that record stands. So an override of one field
+// of a shared row writes out that field alone. One breach for a text written out
 // in two files or more, naming each, and one for a text found in none: its
 // rows are then written in a form this reading does not see, and the rule
 // must learn it. Comments are not read.

@@ -123,13 +123,13 @@ SourceTree cleanTree() {
          "constexpr Row rowOf(int32_t id);\n"
          "constexpr DefaultRow defaultInt(int32_t id, int32_t value);\n"},
         {"framework/CMakeLists.txt", "add_library(qoro_framework STATIC src/a.cpp)\n"},
-        {"area_layer/include/qoro/area/registry_rows.h",
+        {"area_layer/include/qoro/area/records.h",
          "#include \"qoro/framework/applet_tables.h\"\n"
          "constexpr StandardParameter registryRow(int32_t id);\n"},
         {"area_layer/CMakeLists.txt",
          "add_library(qoro_area_layer STATIC)\ntarget_link_libraries(qoro_area_layer PUBLIC qoro_framework)\n"},
         {"line_scan_layer/include/qoro/line_scan/dispatch_rows.h",
-         "#include \"qoro/area/registry_rows.h\"\n"
+         "#include \"qoro/area/records.h\"\n"
          "template <int32_t Id, auto Group, auto Member>\nconstexpr DispatchRow<AppletOf<Group>> setterRow() {}\n"
          "template <class A>\nconstexpr DispatchRow<A> dispatchRow(int32_t id);\n"},
         {"line_scan_layer/CMakeLists.txt",
@@ -137,7 +137,7 @@ SourceTree cleanTree() {
          "target_link_libraries(qoro_line_scan_layer PUBLIC qoro_area_layer qoro_framework)\n"},
         {"applets/CMakeLists.txt", "add_subdirectory(teslin)\nadd_subdirectory(wendap)\n"},
         {"applets/teslin/registry_table.h",
-         "#include \"qoro/area/registry_rows.h\"\n#include \"qoro/line_scan/dispatch_rows.h\"\n"
+         "#include \"qoro/area/records.h\"\n#include \"qoro/line_scan/dispatch_rows.h\"\n"
          "// {\"FG_WIDTH\", 100} in a comment, and registryRow(100)\n"
          "inline constexpr StandardParameter kRows[] = {\n"
          "    area::registryRow(FG_TIMEOUT),\n    QORO_REGISTRY_ROW(FG_WIDTH, \"Width, 100 pixels.\"),\n"
@@ -179,7 +179,7 @@ TEST(Layout, EachBrokenRuleIsFound) {
     };
     const Case cases[] = {
         {"a layer includes the one above", "area_layer/src/image_format.cpp",
-         "#include \"qoro/area/registry_rows.h\"\n#include \"qoro/line_scan/dispatch_rows.h\"\n",
+         "#include \"qoro/area/records.h\"\n#include \"qoro/line_scan/dispatch_rows.h\"\n",
          {{"includes only downwards", "area_layer/src/image_format.cpp:2: includes \"qoro/line_scan/dispatch_rows.h\" "
                                       "of line_scan_layer, a layer above area_layer"}}},
         {"the framework includes an applet", "framework/src/exports.cpp", "  #  include <teslin/registry_table.h>\n",
@@ -270,8 +270,8 @@ TEST(Layout, TheRealTreeWithOneBreachFails) {
          "qoro_line_scan_tables teslin_tables qoro_area_layer)", "no foreign targets"},
         {"area_layer/include/qoro/area/lut_records.h", "#include \"qoro/area/lut.h\"",
          "#include \"qoro/area/lut.h\"\n#include \"qoro/line_scan/shadows.h\"", "includes only downwards"},
-        {"line_scan_layer/include/qoro/line_scan/records.h", "area::catalogueRow(FG_DIGIO_INPUT).text",
-         "area::catalogueRow(14010).text", "no bare ids"},
+        {"line_scan_layer/include/qoro/line_scan/records.h", "area::kDigIoInput.with({",
+         "record(area::kRecords.factsAt(area::kRecords.indexOf(14010))).with({", "no bare ids"},
         {"applets/teslin/records.h", "QORO_PARAMETER(FG_SENSORREADOUT)", ".name = \"FG_SENSORREADOUT\", .id = 5050",
          "no bare ids"},
         {"line_scan_layer/include/qoro/line_scan/records.h", "QORO_PARAMETER(FG_EXSYNCON)",

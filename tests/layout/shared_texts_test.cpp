@@ -207,12 +207,12 @@ TEST(SharedTexts, TheRuleOnSmallTrees) {
          "    uint32Row(\"Miscellaneous\", \"Time\\xB5s \\\"out\\\"\", parameter(\"FG_TIMEOUT\"), 3, 1, \"\", 2u, 9u, 1u),\n"
          "    uint32Row(\"Overflow\", \"Buffer overflow\", parameter(\"FG_OVERFLOW\"), 1, 1, \"\", 0u, 1u, 1u),\n"
          "};\n"},
-        {"area_layer/include/qoro/area/registry_rows.h",
+        {"area_layer/include/qoro/area/image_format_records.h",
          "inline constexpr StandardParameter kShared[] = {\n"
          "    QORO_REGISTRY_ROW(FG_WIDTH, \"Image \"\n        \"width.\"),\n"
          "    QORO_REGISTRY_ROW(FG_HEIGHT, \"Image width.\"),  // another parameter's text\n"
          "};\n"},
-        {"area_layer/include/qoro/area/catalogue_rows.h",
+        {"area_layer/include/qoro/area/records.h",
          "inline constexpr CatalogueRow kOther[] = {\n"
          "    withParent(common::catalogueRow(FG_OVERFLOW), \"Buffer\"),\n"
          "};\n"},
@@ -238,10 +238,70 @@ TEST(SharedTexts, TheRuleOnSmallTrees) {
                         "nortak share, is written out again in framework/include/qoro/common/catalogue_rows.h:2"}));
 
     SourceTree lost = clean;
-    lost.erase("area_layer/include/qoro/area/registry_rows.h");
+    lost.erase("area_layer/include/qoro/area/image_format_records.h");
     EXPECT_EQ(sharedTextsWrittenTwice(lost, names, shared),
               (Breaches{"\"Image width.\" of FG_WIDTH, which ambrel, sorvik share, is written out in no file that "
                         "this reading finds"}));
+}
+
+// An override of a record, kX.with({...}), is a row of kX's parameter
+// (kX found by its name in any file, through overrides of overrides): the
+// texts its patch writes are its own, and a text of a record it overrides
+// written there again is found.
+TEST(SharedTexts, AnOverridesPatchIsARowOfItsRecordsParameter) {
+    const std::set<std::string> names = {"FG_DIGIO_INPUT", "FG_DIGIO_OUTPUT"};
+    const std::vector<SharedText> shared = {
+        {"FG_DIGIO_INPUT", "Current input levels.", {"ambrel", "sorvik"}},
+        {"FG_DIGIO_INPUT", "Digital Input", {"ambrel", "sorvik"}},
+        {"FG_DIGIO_INPUT", "Read the inputs.", {"teslin", "wendap"}},
+        {"FG_DIGIO_INPUT", "Digital I/O", {"teslin", "wendap"}},
+    };
+    const std::string area = "area_layer/include/qoro/area/image_select_records.h";
+    const std::string lineScan = "line_scan_layer/include/qoro/line_scan/records.h";
+    const std::string teslin = "applets/teslin/records.h";
+    const SourceTree clean = {
+        {area,
+         "inline constexpr auto kDigIoInput = record({\n    QORO_PARAMETER(FG_DIGIO_INPUT),\n"
+         "    .description = \"Current input levels.\",\n"
+         "    .node = {.parent = \"External\", .text = \"Digital Input\"}});\n"},
+        {lineScan,
+         "inline constexpr auto kLineScanInput = area::kDigIoInput.with({\n    .description = \"Read the inputs.\",\n"
+         "    .node = {.parent = \"Digital I/O\"},\n});\n"
+         "inline constexpr auto kRecords = recordSet(kLineScanInput, kDigIoOutput);\n"},
+        {teslin,
+         "inline constexpr auto kInput =\n"
+         "    line_scan::kLineScanInput.withHandler(getter<&Own::input>).with({.node = {.unit = \"bits\"}});\n"},
+    };
+    EXPECT_EQ(sharedTextsWrittenTwice(clean, names, shared), Breaches{});
+
+    // The area layer's node text again in the line-scan layer's patch, and
+    // the line-scan layer's category again in Teslin's override of it.
+    SourceTree copied = clean;
+    std::string& lineScanText = copied[lineScan];
+    lineScanText.replace(lineScanText.find("{.parent"), 8, "{.text = \"Digital Input\", .parent");
+    std::string& teslinText = copied[teslin];
+    teslinText.replace(teslinText.find("{.unit"), 6, "{.parent = \"Digital I/O\", .unit");
+    const std::string inputAgain = area + ":4: \"Digital Input\" of FG_DIGIO_INPUT, which ambrel, sorvik share, "
+                                          "is written out again in " + lineScan + ":3";
+    EXPECT_EQ(sharedTextsWrittenTwice(copied, names, shared),
+              (Breaches{inputAgain, teslin + ":2: \"Digital I/O\" of FG_DIGIO_INPUT, which teslin, wendap share, "
+                                             "is written out again in " + lineScan + ":3"}));
+
+    // A record name that leads to two parameters names none: Teslin's
+    // patch is then no row of the input.
+    SourceTree twoParameters = copied;
+    twoParameters[teslin] += "inline constexpr auto kLineScanInput = record({QORO_PARAMETER(FG_DIGIO_OUTPUT)});\n";
+    EXPECT_EQ(sharedTextsWrittenTwice(twoParameters, names, shared), Breaches{inputAgain});
+
+    // A patch of a record the sources do not define names no parameter.
+    SourceTree undefined = clean;
+    std::string& undefinedText = undefined[lineScan];
+    undefinedText.replace(undefinedText.find("area::kDigIoInput"), 17, "area::kOtherInput");
+    EXPECT_EQ(sharedTextsWrittenTwice(undefined, names, shared),
+              (Breaches{"\"Read the inputs.\" of FG_DIGIO_INPUT, which teslin, wendap share, is written out in no "
+                        "file that this reading finds",
+                        "\"Digital I/O\" of FG_DIGIO_INPUT, which teslin, wendap share, is written out in no file "
+                        "that this reading finds"}));
 }
 
 } // namespace

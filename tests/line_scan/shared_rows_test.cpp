@@ -14,10 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "qoro/area/catalogue_rows.h"
-#include "qoro/area/config_key_rows.h"
-#include "qoro/area/default_rows.h"
-#include "qoro/area/registry_rows.h"
+#include "area_layer_rows.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/records.h"
 #include "teslin/applet_description.h"
@@ -70,6 +67,13 @@ bool sameDefault(const DefaultRow& a, const DefaultRow& b) {
     return a.id == b.id && a.form == b.form && a.intValue == b.intValue && a.doubleValue == b.doubleValue;
 }
 
+// The registry rows and nodes of the layer's records.
+inline constexpr auto kLayerRegistry = registryRowsOf<line_scan::kRecords>();
+inline constexpr auto kLayerCatalogue = catalogueRowsOf<line_scan::kRecords>();
+
+// The facts of the layer's record of an id.
+ParameterFacts layerFacts(int32_t id) { return line_scan::kRecords.factsAt(line_scan::kRecords.indexOf(id)); }
+
 // The configuration keys and start-up defaults of the layer's records
 // (and the layer's start of the simulator's speed mode).
 std::vector<ConfigKeyRow> sharedKeys() {
@@ -88,7 +92,7 @@ std::vector<DefaultRow> sharedDefaults() {
 }
 
 TEST(LineScanLayer, EachSharedRowIsListedByBothApplets) {
-    for (const StandardParameter& shared : line_scan::registry_rows::kShared) {
+    for (const StandardParameter& shared : kLayerRegistry) {
         for (Table<StandardParameter> registry : {Table<StandardParameter>(teslin::kStandardParameters),
                                                   Table<StandardParameter>(kStandardParameters)}) {
             const StandardParameter* listed = namedIn(registry, shared.name, registryName);
@@ -99,8 +103,8 @@ TEST(LineScanLayer, EachSharedRowIsListedByBothApplets) {
     }
     // A node whose minimum the layer leaves open (the async image trigger
     // height) shows each applet's smallest design height there.
-    for (const CatalogueRow& shared : line_scan::catalogue_rows::kShared) {
-        const NodeFacts node = line_scan::factsOf(shared.id).node;
+    for (const CatalogueRow& shared : kLayerCatalogue) {
+        const NodeFacts node = layerFacts(shared.id).node;
         const bool minimumOpen = node.type == NodeType::Uint32 && !node.minimum.isSet();
         for (auto [catalogue, smallestHeight] :
              {std::pair{Table<CatalogueRow>(teslin::kCatalogue), static_cast<uint64_t>(teslin::kHeightMinimum)},
@@ -143,9 +147,12 @@ TEST(LineScanLayer, EachSharedRowIsListedByBothApplets) {
 bool onlyTheStartDiffers(const char* name) { return !std::strcmp(name, "FG_CAMERASIMULATOR_SELECT_MODE"); }
 
 TEST(LineScanLayer, NoSharedRowRepeatsTheAreaLayers) {
+    const std::vector<StandardParameter> areaRegistry = test::areaRegistryRows();
+    const std::vector<CatalogueRow> areaCatalogue = test::areaCatalogueRows();
+    const std::vector<ConfigKeyRow> areaKeys = test::areaConfigKeys();
     std::set<std::string> differingTexts;
-    for (const StandardParameter& shared : line_scan::registry_rows::kShared) {
-        const StandardParameter* area = namedIn(Table<StandardParameter>(area::registry_rows::kShared), shared.name,
+    for (const StandardParameter& shared : kLayerRegistry) {
+        const StandardParameter* area = namedIn(test::tableOf(areaRegistry), shared.name,
                                                 registryName);
         if (!area) continue;
         if (onlyTheStartDiffers(shared.name)) {
@@ -157,8 +164,8 @@ TEST(LineScanLayer, NoSharedRowRepeatsTheAreaLayers) {
     }
     EXPECT_EQ(differingTexts, (std::set<std::string>{"FG_DIGIO_INPUT", "FG_SENDSOFTWARETRIGGER"}));
     std::set<std::string> differingNodes;
-    for (const CatalogueRow& shared : line_scan::catalogue_rows::kShared) {
-        const CatalogueRow* area = namedIn(Table<CatalogueRow>(area::catalogue_rows::kShared), shared.name, nodeName);
+    for (const CatalogueRow& shared : kLayerCatalogue) {
+        const CatalogueRow* area = namedIn(test::tableOf(areaCatalogue), shared.name, nodeName);
         if (!area) continue;
         if (onlyTheStartDiffers(shared.name)) {
             EXPECT_TRUE(sameRow(*area, shared)) << shared.name;
@@ -170,7 +177,7 @@ TEST(LineScanLayer, NoSharedRowRepeatsTheAreaLayers) {
     EXPECT_EQ(differingNodes, differingTexts);
     for (const ConfigKeyRow& shared : sharedKeys()) {
         if (onlyTheStartDiffers(shared.key)) continue;
-        EXPECT_EQ(namedIn(Table<ConfigKeyRow>(area::config_keys::kShared), shared.key, keyName), nullptr)
+        EXPECT_EQ(namedIn(test::tableOf(areaKeys), shared.key, keyName), nullptr)
             << shared.key;
     }
     // Defaults carry ids only: the parameter of an id is the name each
@@ -178,8 +185,8 @@ TEST(LineScanLayer, NoSharedRowRepeatsTheAreaLayers) {
     int32_t sameParameter = 0;
     for (const DefaultRow& shared : sharedDefaults()) {
         const char* name = nameOfId(teslin::kStandardParameters, shared.id);
-        for (const DefaultRow& area : area::default_rows::kShared) {
-            const char* areaName = nameOfId(area::registry_rows::kShared, area.id);
+        for (const DefaultRow& area : test::areaDefaults()) {
+            const char* areaName = nameOfId(test::tableOf(areaRegistry), area.id);
             if (area.id != shared.id || !areaName || std::strcmp(areaName, name) != 0) continue;
             EXPECT_FALSE(sameDefault(area, shared)) << name;
             ++sameParameter;
@@ -194,8 +201,10 @@ TEST(LineScanLayer, NoSharedRowRepeatsTheAreaLayers) {
         EXPECT_EQ(key->id, FG_IMGTRIGGERINPOLARITY);
         EXPECT_EQ(namedIn(keys, "FG_TRIGGERIN_POLARITY", keyName), nullptr);
     }
-    EXPECT_STREQ(line_scan::catalogueRow(FG_IMGTRIGGERINPOLARITY).name, "FG_IMGTRIGGERINPOLARITY");
-    EXPECT_STREQ(area::catalogueRow(FG_TRIGGERIN_POLARITY).name, "FG_TRIGGERIN_POLARITY");
+    EXPECT_STREQ(catalogueRowOf(layerFacts(FG_IMGTRIGGERINPOLARITY)).name, "FG_IMGTRIGGERINPOLARITY");
+    const CatalogueRow* areaPolarity = nodeRowOf(test::tableOf(areaCatalogue), FG_TRIGGERIN_POLARITY);
+    ASSERT_NE(areaPolarity, nullptr);
+    EXPECT_STREQ(areaPolarity->name, "FG_TRIGGERIN_POLARITY");
 }
 
 // The registry is Teslin's, less the colour and sensor-readout names, with

@@ -17,8 +17,7 @@
 #include "ambrel/applet_description.h"
 #include "ambrel/info_constants.h"
 #include "applet_tables_suite.h"
-#include "qoro/area/catalogue_rows.h"
-#include "qoro/area/registry_rows.h"
+#include "area_layer_rows.h"
 #include "qoro/common/records.h"
 #include "sorvik/applet_description.h"
 #include "sorvik/info_constants.h"
@@ -75,9 +74,10 @@ const CatalogueRow* nodeOf(Table<CatalogueRow> catalogue, const char* name) {
 
 TEST(SorvikTables, RegistryIsTheColourAppletsWithItsOwnFour) {
     ASSERT_EQ(std::size(sorvik::kStandardParameters), 126u);
+    static constexpr auto kCommonRows = registryRowsOf<common::kAllRecords>();
+    const std::vector<StandardParameter> areaRows = test::areaRegistryRows();
     std::map<std::string, const StandardParameter*> shared;
-    for (Table<StandardParameter> layer : {Table<StandardParameter>(common::registry_rows::kShared),
-                                           Table<StandardParameter>(area::registry_rows::kShared)})
+    for (Table<StandardParameter> layer : {Table<StandardParameter>(kCommonRows), test::tableOf(areaRows)})
         for (const StandardParameter& p : layer) EXPECT_TRUE(shared.emplace(p.name, &p).second) << p.name;
     const auto sharedOrOwn = [&](Table<StandardParameter> registry, const std::set<std::string>& own) {
         for (const StandardParameter& p : registry) {
@@ -102,9 +102,10 @@ TEST(SorvikTables, RegistryIsTheColourAppletsWithItsOwnFour) {
 TEST(SorvikTables, TreeIsTheColourAppletsWithItsOwnNodes) {
     // The layers' nodes by name; the output format has one in each (gray
     // and colour).
+    static constexpr auto kCommonRows = catalogueRowsOf<common::kAllRecords>();
+    const std::vector<CatalogueRow> areaRows = test::areaCatalogueRows();
     std::multimap<std::string, const CatalogueRow*> shared;
-    for (Table<CatalogueRow> layer :
-         {Table<CatalogueRow>(common::catalogue_rows::kShared), Table<CatalogueRow>(area::catalogue_rows::kShared)})
+    for (Table<CatalogueRow> layer : {Table<CatalogueRow>(kCommonRows), test::tableOf(areaRows)})
         for (const CatalogueRow& row : layer) shared.emplace(row.name, &row);
     const auto sharedOrOwn = [&](Table<CatalogueRow> catalogue, const std::set<std::string>& own) {
         std::size_t parameters = 0;

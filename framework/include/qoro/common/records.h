@@ -201,43 +201,10 @@ inline constexpr auto kRecords = recordSet(
     kFpgaVccInt, kFpgaVccAux, kBoardPower, kFpgaDna, kTransferLen, kNrOfProcesses, kNrOfDmas, kNrOfCams,
     kDmaPort, kCamPort, kApcStopTimeout, kDescriptionQueryRecord);
 
-// Every record of this file, bound or not, for the look-ups below.
+// Every record of this file, bound or not.
 inline constexpr auto kAllRecords = recordSet(
     kTimeout, kCamStatus, kCamStatusExtended, kFillLevel, kOverflow, kFormat, kAppletVersion, kAppletRevision,
     kAppletId, kAppletBuildTime, kHapFile, kDmaStatus, kFpgaTemperature, kFpgaVccInt, kFpgaVccAux, kBoardPower,
     kFpgaDna, kTransferLen, kNrOfProcesses, kNrOfDmas, kNrOfCams, kDmaPort, kCamPort, kApcStopTimeout);
-
-// The projections of a shared record by id, for the tables that still
-// list rows (an id without a shared record stops the compilation).
-constexpr ParameterFacts factsOf(int32_t id) {
-    if (!kAllRecords.has(id)) throw "the framework shares no record of this id";
-    return kAllRecords.factsAt(kAllRecords.indexOf(id));
-}
-constexpr StandardParameter registryRow(int32_t id) { return registryRowOf(factsOf(id)); }
-constexpr CatalogueRow catalogueRow(int32_t id) { return catalogueRowOf(factsOf(id)); }
-constexpr ConfigKeyRow configKey(int32_t id) { return configKeyRowOf(factsOf(id)); }
-constexpr DefaultRow defaultValue(int32_t id) { return defaultRowOf(factsOf(id)); }
-
-// The registry rows and nodes of every shared record.
-namespace registry_rows {
-inline constexpr auto kShared = registryRowsOf<kAllRecords>();
-}
-namespace catalogue_rows {
-inline constexpr auto kShared = catalogueRowsOf<kAllRecords>();
-}
-
-// The dispatch row of a record the common applet part answers.
-template <class A>
-constexpr DispatchRow<A> dispatchRow(int32_t id) {
-    DispatchRow<A> found{};
-    bool has = false;
-    std::apply(
-        [&](const auto&... r) {
-            ((r.facts.id == id ? (found = dispatchRowOf<A>(r), has = true) : false), ...);
-        },
-        kRecords.records);
-    if (!has) throw "the framework shares no dispatch row of this id";
-    return found;
-}
 
 } // namespace qoro::common

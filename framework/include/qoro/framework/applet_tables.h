@@ -209,10 +209,10 @@ constexpr CatalogueRow intArrayRow(const char* parent, const char* text, Paramet
     return intArrayRow(parent, text, parameter.name, parameter.id, access, attribute, unit, elements);
 }
 
-// Overrides of a shared row: the row a lower layer defines with one field
-// of the applet's (or the layer's) own, so that the rest stands once:
-//   withDescription(common::registryRow(FG_HAP_FILE), "The name of ...")
-//   withParent(common::catalogueRow(FG_FILLLEVEL), "Buffer")
+// A row with one field changed, the rest as given:
+//   withDescription(registryRowOf(common::kHapFile.facts), "The name of ...")
+//   withParent(catalogueRowOf(common::kFillLevel.facts), "Buffer")
+// (a record's own override is Record::with, qoro/framework/parameter_record.h).
 constexpr StandardParameter withDescription(StandardParameter row, const char* description) {
     row.description = description;
     return row;

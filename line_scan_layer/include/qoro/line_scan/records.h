@@ -20,7 +20,6 @@
 #include <cstdint>
 #include <tuple>
 
-#include "qoro/area/catalogue_rows.h"
 #include "qoro/area/enum_tables.h"
 #include "qoro/area/image_select_status.h"
 #include "qoro/area/records.h"
@@ -402,19 +401,13 @@ inline constexpr auto kDigIoOutput = record({
     area::writesBits<N::SetOut3, 2, LineScan>,
     keeps<&OutputShadows::digIoOutput>);
 
-inline constexpr auto kDigIoInput = record({
-        QORO_PARAMETER(FG_DIGIO_INPUT),
-        .description = "Read the current state of all digital inputs. You can read the current state of these inputs using this parameter. LSB Bit 0 of the read value represents input 0, bit 1 represents input 1 and so on.",
-        // The area layer's node, under a category of its own here.
-        .node = {.parent = "Digital I/O", .text = area::catalogueRow(FG_DIGIO_INPUT).text, .type = NodeType::Uint32,
-                 .access = area::catalogueRow(FG_DIGIO_INPUT).access,
-                 .attribute = area::catalogueRow(FG_DIGIO_INPUT).attribute,
-                 .minimum = area::catalogueRow(FG_DIGIO_INPUT).minimum,
-                 .maximum = area::catalogueRow(FG_DIGIO_INPUT).maximum,
-                 .increment = area::catalogueRow(FG_DIGIO_INPUT).increment},
-        .key = KeyLoad::NotRead,
-    },
-    getter<&area::ImageSelectStatus::getDigitalInput>);
+// The area layer's record, under a category of its own here and not read
+// from a configuration file.
+inline constexpr auto kDigIoInput = area::kDigIoInput.with({
+    .description = "Read the current state of all digital inputs. You can read the current state of these inputs using this parameter. LSB Bit 0 of the read value represents input 0, bit 1 represents input 1 and so on.",
+    .node = {.parent = "Digital I/O"},
+    .key = KeyLoad::NotRead,
+});
 
 // The camera simulator's speed mode starts at the line rate in every
 // line-scan applet (the area layer's record starts it at the frame rate).
@@ -475,43 +468,5 @@ using namespace records;
 // The line-scan layer's records, in any order.
 inline constexpr auto kRecords = recordSet(
     kReverseX, kLineTriggerMode, kExSyncOn, kLineTriggerInSrc, kLineTriggerInPolarity, kLineTriggerDebouncing, kLineDownscale, kLineDownscaleInit, kShaftEncoderOn, kShaftEncoderMode, kShaftEncoderInSrc, kShaftEncoderLeading, kShaftEncoderCompensationEnable, kShaftEncoderCompensationCount, kLinePeriode, kLineExposure, kExSyncPolarity, kLineTriggerDelay, kImgTriggerMode, kImgTriggerOn, kFlashOn, kImgTriggerAsyncHeight, kImgTriggerIsBusy, kImgTriggerInSrc, kImgTriggerInPolarity, kImgTriggerGateDelay, kImgTriggerDebouncing, kFlashPolarity, kStrobePulseDelay, kSendSoftwareTrigger, kSetSoftwareTrigger, kDigIoOutput, kDigIoInput, kCameraSimulatorSelectMode, kCcSel0, kCcSel1, kCcSel2, kCcSel3);
-
-// ----- projections, for the tables that still list rows by id -----------
-
-// The facts of a shared record (an id without one stops the compilation).
-constexpr ParameterFacts factsOf(int32_t id) {
-    if (!kRecords.has(id)) throw "the line-scan layer has no record of this id";
-    return kRecords.factsAt(kRecords.indexOf(id));
-}
-constexpr StandardParameter registryRow(int32_t id) { return registryRowOf(factsOf(id)); }
-constexpr CatalogueRow catalogueRow(int32_t id) { return catalogueRowOf(factsOf(id)); }
-constexpr ConfigKeyRow configKey(int32_t id) { return configKeyRowOf(factsOf(id)); }
-
-constexpr DefaultRow defaultValue(int32_t id) { return defaultRowOf(factsOf(id)); }
-
-// Every registry row, node, key and start value of the set.
-namespace registry_rows {
-inline constexpr auto kShared = registryRowsOf<kRecords>();
-}
-namespace catalogue_rows {
-inline constexpr auto kShared = catalogueRowsOf<kRecords>();
-}
-
-// The dispatch row of a shared record for an applet class (its Homes name
-// where it keeps the features and groups).
-using LayerRecords = RecordSets<Takes<>, kRecords>;
-
-template <class A>
-constexpr DispatchRow<A> dispatchRow(int32_t id) {
-    DispatchRow<A> found{};
-    bool has = false;
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        ((kRecords.ids[I] == id ? (found = record_detail::dispatchRowFor<A, LayerRecords, kRecords.ids[I]>(), has = true)
-                                : false),
-         ...);
-    }(std::make_index_sequence<kRecords.size()>{});
-    if (!has) throw "the line-scan layer has no record of this id";
-    return found;
-}
 
 } // namespace qoro::line_scan
