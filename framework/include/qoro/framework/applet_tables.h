@@ -48,15 +48,6 @@ struct StandardParameter {
     const char* description;  // handed out by the description query
 };
 
-// A registry row whose name is the id's own name (tables not yet made of
-// records, parameter_record.h).
-#define QORO_REGISTRY_ROW(name, description) \
-    ::qoro::StandardParameter { #name, ::qoro::name, description }
-
-// A parameter as a row names it: the name and the id from one standard id.
-#define QORO_PARAMETER_REF(name) \
-    ::qoro::ParameterRef { #name, ::qoro::name }
-
 // A design event that the applet also publishes under a name of its own.
 struct EventAlias {
     const char* designName;  // "Device1_Process0_Overflow_Overflow"
@@ -68,32 +59,6 @@ struct InfoSymbol {
     const char* symbol;
     int32_t value;
 };
-
-// A standard parameter as a catalogue row names it: the name, and the id
-// that the registry table gives the name.
-struct ParameterRef {
-    const char* name;
-    int32_t id;
-};
-
-// The registry's entry of a name, found at compile time: a catalogue made
-// with it names each parameter once. A name the registry lacks stops the
-// compilation (the throw cannot be evaluated in a constant expression).
-constexpr ParameterRef parameterIn(Table<StandardParameter> registry, const char* name) {
-    for (const StandardParameter& p : registry)
-        if (sameText(p.name, name)) return ParameterRef{p.name, p.id};
-    throw "the registry has no parameter of this name";
-}
-
-// The row of an id in a constant table whose rows carry ids (the rows
-// that layers share and applets list by id), found at compile time: an id
-// the table lacks stops the compilation.
-template <class Row, std::size_t N>
-constexpr Row rowWithId(const Row (&rows)[N], int32_t id) {
-    for (const Row& row : rows)
-        if (row.id == id) return row;
-    throw "the table has no row of this id";
-}
 
 // Separator of the display texts in a catalogue row's parent path.
 inline constexpr const char* kCataloguePathSeparator = " > ";
@@ -123,125 +88,11 @@ struct CatalogueRow {
     int32_t elements;     // int-array nodes: the element count
 };
 
-// Every parameter row comes in two forms: with the name and id written out,
-// and with a ParameterRef (parameterIn) that takes the id from the registry.
-
+// A category of the description tree; the nodes of parameters are the
+// projections of their records (catalogueRowOf, parameter_record.h).
 constexpr CatalogueRow categoryRow(const char* parent, const char* text) {
     return CatalogueRow{parent, text, PARAMETER_INFO_CATEGORY, nullptr, 0, 0, 0, nullptr,
                         0, 0, 0, 0.0, 0.0, 0.0, EnumTable{}, nullptr, 0};
-}
-
-constexpr CatalogueRow uint32Row(const char* parent, const char* text, const char* name, int32_t id,
-                                 int32_t access, int32_t attribute, const char* unit,
-                                 uint32_t minimum, uint32_t maximum, uint32_t increment) {
-    return CatalogueRow{parent, text, PARAMETER_INFO_UINT32, name, id, access, attribute, unit,
-                        minimum, maximum, increment, 0.0, 0.0, 0.0, EnumTable{}, nullptr, 0};
-}
-
-constexpr CatalogueRow uint32Row(const char* parent, const char* text, ParameterRef parameter,
-                                 int32_t access, int32_t attribute, const char* unit,
-                                 uint32_t minimum, uint32_t maximum, uint32_t increment) {
-    return uint32Row(parent, text, parameter.name, parameter.id, access, attribute, unit, minimum, maximum, increment);
-}
-
-constexpr CatalogueRow uint64Row(const char* parent, const char* text, const char* name, int32_t id,
-                                 int32_t access, int32_t attribute, const char* unit,
-                                 uint64_t minimum, uint64_t maximum, uint64_t increment) {
-    return CatalogueRow{parent, text, PARAMETER_INFO_UINT64, name, id, access, attribute, unit,
-                        minimum, maximum, increment, 0.0, 0.0, 0.0, EnumTable{}, nullptr, 0};
-}
-
-constexpr CatalogueRow uint64Row(const char* parent, const char* text, ParameterRef parameter,
-                                 int32_t access, int32_t attribute, const char* unit,
-                                 uint64_t minimum, uint64_t maximum, uint64_t increment) {
-    return uint64Row(parent, text, parameter.name, parameter.id, access, attribute, unit, minimum, maximum, increment);
-}
-
-constexpr CatalogueRow doubleRow(const char* parent, const char* text, const char* name, int32_t id,
-                                 int32_t access, int32_t attribute, const char* unit, double minimum,
-                                 double maximum, double increment) {
-    return CatalogueRow{parent, text, PARAMETER_INFO_DOUBLE, name, id, access, attribute, unit,
-                        0, 0, 0, minimum, maximum, increment, EnumTable{}, nullptr, 0};
-}
-
-constexpr CatalogueRow doubleRow(const char* parent, const char* text, ParameterRef parameter,
-                                 int32_t access, int32_t attribute, const char* unit, double minimum,
-                                 double maximum, double increment) {
-    return doubleRow(parent, text, parameter.name, parameter.id, access, attribute, unit, minimum, maximum, increment);
-}
-
-constexpr CatalogueRow enumRow(const char* parent, const char* text, const char* name, int32_t id,
-                               int32_t access, int32_t attribute, const char* unit,
-                               EnumTable entries) {
-    return CatalogueRow{parent, text, PARAMETER_INFO_ENUMERATION, name, id, access, attribute, unit,
-                        0, 0, 0, 0.0, 0.0, 0.0, entries, nullptr, 0};
-}
-
-constexpr CatalogueRow enumRow(const char* parent, const char* text, ParameterRef parameter,
-                               int32_t access, int32_t attribute, const char* unit,
-                               EnumTable entries) {
-    return enumRow(parent, text, parameter.name, parameter.id, access, attribute, unit, entries);
-}
-
-constexpr CatalogueRow stringRow(const char* parent, const char* text, const char* name, int32_t id,
-                                 int32_t access, int32_t attribute, const char* unit,
-                                 const char* value) {
-    return CatalogueRow{parent, text, PARAMETER_INFO_STRING, name, id, access, attribute, unit,
-                        0, 0, 0, 0.0, 0.0, 0.0, EnumTable{}, value, 0};
-}
-
-constexpr CatalogueRow stringRow(const char* parent, const char* text, ParameterRef parameter,
-                                 int32_t access, int32_t attribute, const char* unit,
-                                 const char* value) {
-    return stringRow(parent, text, parameter.name, parameter.id, access, attribute, unit, value);
-}
-
-// Int arrays take minimum 0, maximum 255 and increment 1 (dropped by the node).
-constexpr CatalogueRow intArrayRow(const char* parent, const char* text, const char* name,
-                                   int32_t id, int32_t access, int32_t attribute, const char* unit,
-                                   int32_t elements) {
-    return CatalogueRow{parent, text, PARAMETER_INFO_INT_ARRAY, name, id, access, attribute, unit,
-                        0, 255, 1, 0.0, 0.0, 0.0, EnumTable{}, nullptr, elements};
-}
-
-constexpr CatalogueRow intArrayRow(const char* parent, const char* text, ParameterRef parameter, int32_t access, int32_t attribute, const char* unit,
-                                   int32_t elements) {
-    return intArrayRow(parent, text, parameter.name, parameter.id, access, attribute, unit, elements);
-}
-
-// A row with one field changed, the rest as given:
-//   withDescription(registryRowOf(common::kHapFile.facts), "The name of ...")
-//   withParent(catalogueRowOf(common::kFillLevel.facts), "Buffer")
-// (a record's own override is Record::with, qoro/framework/parameter_record.h).
-constexpr StandardParameter withDescription(StandardParameter row, const char* description) {
-    row.description = description;
-    return row;
-}
-
-constexpr CatalogueRow withParent(CatalogueRow row, const char* parent) {
-    row.parent = parent;
-    return row;
-}
-
-constexpr CatalogueRow withAccess(CatalogueRow row, int32_t access) {
-    row.access = access;
-    return row;
-}
-
-constexpr CatalogueRow withEntries(CatalogueRow row, EnumTable entries) {
-    row.entries = entries;
-    return row;
-}
-
-// The limits of an integer node.
-constexpr CatalogueRow withMinimum(CatalogueRow row, uint64_t minimum) {
-    row.minimum = minimum;
-    return row;
-}
-
-constexpr CatalogueRow withMaximum(CatalogueRow row, uint64_t maximum) {
-    row.maximum = maximum;
-    return row;
 }
 
 // The symbols of Info's query 0x1100 where they are the union of the
