@@ -21,10 +21,10 @@ namespace qoro::teslin {
 
 // Teslin's own records first, then the line-scan layer's, the colour
 // applets', the area layer's and the framework's. Teslin takes its own
-// region, gains, async image trigger height, simulator parts and simulator width, and the
-// line-scan layer's image trigger polarity (whose id the area layer's
-// trigger input polarity shares), digital input, software trigger and
-// simulator select mode.
+// region, gains, async image trigger height, simulator parts and simulator
+// width, and the line-scan layer's image trigger polarity (whose id the
+// area layer's trigger input polarity shares), digital input, software
+// trigger and simulator select mode.
 using Records = RecordSets<
     Takes<FG_WIDTH, FG_HEIGHT, FG_XOFFSET, FG_YOFFSET, FG_SCALINGFACTOR_RED, FG_SCALINGFACTOR_BLUE,
           FG_SCALINGFACTOR_GREEN, FG_IMGTRIGGER_ASYNC_HEIGHT, FG_CAMERASIMULATOR_ACTIVE, FG_CAMERASIMULATOR_PASSIVE,

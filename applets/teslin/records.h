@@ -3,9 +3,9 @@
 // the white balance's gains (Teslin's texts and setter over the area
 // layer's nodes, keys and start values, which the area-scan colour applet
 // shows too), its smallest asynchronous image trigger height, an override
-// of the line-scan layer's record, and its simulator parts from 8,
-// overrides of the area layer's records. The handlers are Teslin's
-// LineScanColour and the shadow members it keeps.
+// of the line-scan layer's record, and its simulator parts from 8 and
+// simulator width from 16384, overrides of the area layer's records. The
+// handlers are Teslin's LineScanColour and the shadow members it keeps.
 #pragma once
 
 #include <cstddef>
@@ -124,12 +124,13 @@ inline constexpr auto kYOffset = area::kYOffset.withHandler(
 } // namespace records
 
 // Teslin's own records; it takes its region, gains, async image trigger
-// height, simulator parts and simulator width from here rather than the layers' sets.
+// height, simulator parts and simulator width from here rather than the
+// layers' sets.
 inline constexpr auto kOwnRecords =
     recordSet(records::kSensorReadout, records::kSensorWidth, records::kBayerInit, records::kSamplingRate,
               records::kScalingFactorRed, records::kScalingFactorBlue, records::kScalingFactorGreen,
               records::kImgTriggerAsyncHeight, records::kCameraSimulatorActive, records::kCameraSimulatorPassive,
-              records::kCameraSimulatorWidth,
-              records::kWidth, records::kHeight, records::kXOffset, records::kYOffset);
+              records::kCameraSimulatorWidth, records::kWidth, records::kHeight, records::kXOffset,
+              records::kYOffset);
 
 } // namespace qoro::teslin

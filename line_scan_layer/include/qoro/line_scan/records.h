@@ -4,11 +4,12 @@
 // by the line-scan layer's own features (LineScan, ImageTrigger) and the
 // shadow member its setter keeps (shadows.h). The plain settings are rows
 // of the area layer's simple setters made from their record's node
-// (qoro/area/setter_row_handler.h), run by LineScan. The area layer's records that the line-scan applets
-// take as they are stand there; these are the line-scan parameters, and
-// the three whose line-scan record differs from the area layer's
-// (FG_SENDSOFTWARETRIGGER and FG_DIGIO_INPUT: other texts and categories;
-// FG_CAMERASIMULATOR_SELECT_MODE: another start value).
+// (qoro/area/setter_row_handler.h), run by LineScan. The area layer's
+// records that the line-scan applets take as they are stand there; these
+// are the line-scan parameters, and the three whose line-scan record
+// differs from the area layer's (FG_SENDSOFTWARETRIGGER: its own record;
+// FG_DIGIO_INPUT: an override with another text, category and key;
+// FG_CAMERASIMULATOR_SELECT_MODE: an override with another start value).
 // Ids do not name one parameter across the layers: 8116 is the area
 // layer's FG_TRIGGERIN_POLARITY and FG_IMGTRIGGERINPOLARITY here, so an
 // applet takes this set before the area layer's. The texts stand exactly
