@@ -19,11 +19,12 @@
 
 namespace qoro::sorvik {
 
-// The members the records' setters keep: they start at the records' start
-// values (fillKeptMembers, qoro/framework/parameter_record.h).
+// The members the records' setters keep: zero until the applet object
+// takes the records' start values (fillKeptMembers,
+// qoro/framework/parameter_record.h).
 struct DeadPixelShadows {
-    int32_t interpolationEnable;
-    uint32_t interpolationThreshold;
+    int32_t interpolationEnable{};
+    uint32_t interpolationThreshold{};
 };
 
 enum class DeadPixelNative { ReplacementEnable, Count };

@@ -32,13 +32,14 @@ inline constexpr NativeRoleNames<BayerNative> kBayerNativeNames = {{
     "Device1_Process0_Bayer_White_BlueCoefficient",
 }};
 
-// The members the records' setters keep: they start at the records' start
-// values (fillKeptMembers, qoro/framework/parameter_record.h).
+// The members the records' setters keep: zero until the applet object
+// takes the records' start values (fillKeptMembers,
+// qoro/framework/parameter_record.h).
 struct BayerShadows {
-    int32_t bayerInit;
-    double scalingFactorGreen;
-    double scalingFactorRed;
-    double scalingFactorBlue;
+    int32_t bayerInit{};
+    double scalingFactorGreen{};
+    double scalingFactorRed{};
+    double scalingFactorBlue{};
 };
 
 // Recomputes and loads the shading coefficients, which follow the Bayer

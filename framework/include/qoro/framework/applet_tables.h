@@ -181,13 +181,6 @@ struct DefaultRow {
     double doubleValue;
 };
 
-constexpr DefaultRow defaultInt(int32_t id, int32_t value) {
-    return DefaultRow{id, ValueForm::Int, value, 0.0};
-}
-constexpr DefaultRow defaultDouble(int32_t id, double value) {
-    return DefaultRow{id, ValueForm::Double, 0, value};
-}
-
 // What a configuration load does with a key.
 enum class KeyLoad : uint8_t {
     StoredThenSet,  // pass 1 stores the value unvalidated, pass 2 gives it to the setter

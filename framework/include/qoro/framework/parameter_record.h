@@ -662,14 +662,6 @@ struct HomesOf<Applet> {
 template <class Applet, class Wanted, class H = typename HomesOf<Applet>::type>
 inline constexpr auto homeOf = HomeOf<Applet, Wanted, H>::value;
 
-// Whether a class has a home in an applet class, without failing.
-template <class Applet, class Wanted, class H>
-struct HasHome;
-template <class Applet, class Wanted, auto... Members>
-struct HasHome<Applet, Wanted, Homes<Members...>>
-    : std::bool_constant<std::is_base_of_v<Wanted, Applet> ||
-                         (std::is_base_of_v<Wanted, typename HomeType<Members>::type> || ...)> {};
-
 template <class Applet, class H>
 constexpr DispatchRow<Applet> withKept(DispatchRow<Applet> row, Keeps<>) {
     return row;
@@ -679,24 +671,6 @@ constexpr DispatchRow<Applet> withKept(DispatchRow<Applet> row, Keeps<First, Res
     constexpr auto home = homeOf<Applet, ClassOf<First>, H>;
     return storedIn<home, First, Rest...>(row);
 }
-
-// Whether an applet class (with the homes H) has a home for a record's
-// handler and kept member.
-template <class Applet, class H, class Handler>
-struct HandlerHomed : std::true_type {};
-template <class Applet, class H, auto Set, auto Get>
-struct HandlerHomed<Applet, H, SetGetHandler<Set, Get>> : HasHome<Applet, ClassOf<Set>, H> {};
-template <class Applet, class H, auto Get>
-struct HandlerHomed<Applet, H, GetterHandler<Get>> : HasHome<Applet, ClassOf<Get>, H> {};
-template <class Applet, class H, auto SetElement, auto SetBlock, auto GetElement, auto GetBlock>
-struct HandlerHomed<Applet, H, ElementOrBlockHandler<SetElement, SetBlock, GetElement, GetBlock>>
-    : HasHome<Applet, ClassOf<SetElement>, H> {};
-template <class Applet, class H>
-struct HandlerHomed<Applet, H, NoHandler> : std::false_type {};
-template <class Applet, class H, class Kept>
-struct KeptHomed : std::true_type {};
-template <class Applet, class H, auto First, auto... Rest>
-struct KeptHomed<Applet, H, Keeps<First, Rest...>> : HasHome<Applet, ClassOf<First>, H> {};
 
 } // namespace record_detail
 

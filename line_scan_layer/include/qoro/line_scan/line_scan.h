@@ -7,9 +7,8 @@
 //
 // Most setters only check, store and write by a fixed rule: their records
 // (records.h) name the area layer's setter-row handler form, whose rows
-// this class runs by setByRow. The line trigger mode and the
-// encoder switch change description nodes as well and are written out
-// here.
+// this class runs by setByRow. The line trigger mode and the encoder
+// switch change description nodes as well and are written out here.
 #pragma once
 
 #include <cstddef>
