@@ -514,37 +514,38 @@ constexpr RowList<CatalogueRow, N> catalogueOf(const TreeEntry (&order)[N]) {
     return list;
 }
 
-// The registry order filtered: the records whose start value the defaults
-// write, and the records with a configuration key.
-template <class Sets, std::size_t N>
-constexpr std::size_t writtenCount(const int32_t (&order)[N]) {
-    std::size_t n = 0;
-    for (int32_t id : order) n += Sets::facts(id).start.written ? 1 : 0;
-    return n;
-}
-template <class Sets, std::size_t N>
-constexpr std::size_t keyCount(const int32_t (&order)[N]) {
-    std::size_t n = 0;
-    for (int32_t id : order) n += Sets::facts(id).key != KeyLoad::None ? 1 : 0;
-    return n;
-}
-
-template <class Sets, auto& Order>
-constexpr auto defaultsOf() {
-    RowList<DefaultRow, writtenCount<Sets>(Order)> list{};
+// The rows Project makes of the records of an order that Keep accepts,
+// in the order's order.
+template <class Sets, auto& Order, auto Keep, auto Project>
+constexpr auto filteredRowsOf() {
+    constexpr std::size_t count = [] {
+        std::size_t n = 0;
+        for (int32_t id : Order) n += Keep(Sets::facts(id)) ? 1 : 0;
+        return n;
+    }();
+    RowList<decltype(Project(ParameterFacts{})), count> list{};
     std::size_t n = 0;
     for (int32_t id : Order)
-        if (const ParameterFacts f = Sets::facts(id); f.start.written) list.rows[n++] = defaultRowOf(f);
+        if (const ParameterFacts f = Sets::facts(id); Keep(f)) list.rows[n++] = Project(f);
     return list;
+}
+
+namespace record_detail {
+constexpr bool writesStart(const ParameterFacts& f) { return f.start.written; }
+constexpr bool hasKey(const ParameterFacts& f) { return f.key != KeyLoad::None; }
+constexpr bool statesStart(const ParameterFacts& f) { return f.start.value.isSet(); }
+} // namespace record_detail
+
+// The registry order filtered: the records whose start value the defaults
+// write, and the records with a configuration key.
+template <class Sets, auto& Order>
+constexpr auto defaultsOf() {
+    return filteredRowsOf<Sets, Order, record_detail::writesStart, defaultRowOf>();
 }
 
 template <class Sets, auto& Order>
 constexpr auto configKeysOf() {
-    RowList<ConfigKeyRow, keyCount<Sets>(Order)> list{};
-    std::size_t n = 0;
-    for (int32_t id : Order)
-        if (const ParameterFacts f = Sets::facts(id); f.key != KeyLoad::None) list.rows[n++] = configKeyRowOf(f);
-    return list;
+    return filteredRowsOf<Sets, Order, record_detail::hasKey, configKeyRowOf>();
 }
 
 // The values a configuration load sets once it has read every key: the
@@ -560,17 +561,38 @@ constexpr RowList<DefaultRow, N> startValuesOf(const int32_t (&ids)[N]) {
 // not (the values the members their setters keep start with).
 template <class Sets, auto& Order>
 constexpr auto startsOf() {
-    constexpr std::size_t count = [] {
-        std::size_t n = 0;
-        for (int32_t id : Order) n += Sets::facts(id).start.value.isSet() ? 1 : 0;
-        return n;
-    }();
-    RowList<DefaultRow, count> list{};
-    std::size_t n = 0;
-    for (int32_t id : Order)
-        if (const ParameterFacts f = Sets::facts(id); f.start.value.isSet()) list.rows[n++] = defaultRowOf(f);
-    return list;
+    return filteredRowsOf<Sets, Order, record_detail::statesStart, defaultRowOf>();
 }
+
+namespace record_detail {
+
+// Whether the record of an id keeps a number member without stating the
+// value it starts with.
+template <class Sets, int32_t Id>
+constexpr bool keepsWithoutStart() {
+    using R = std::remove_cvref_t<decltype(Sets::template recordOf<Id>())>;
+    constexpr ParameterFacts facts = Sets::facts(Id);
+    constexpr ValueKind kind = valueKindOf(facts);
+    constexpr bool number = kind == ValueKind::Int || kind == ValueKind::Double;
+    return number && !std::is_same_v<typename R::KeptType, Keeps<>> && !facts.start.value.isSet();
+}
+
+// The failure names the id.
+template <class Sets, int32_t Id>
+constexpr bool startsIfKept() {
+    static_assert(!keepsWithoutStart<Sets, Id>(),
+                  "a record that keeps a number member states the value it starts with");
+    return true;
+}
+
+template <class Sets, auto& Order>
+constexpr bool everyKeptMemberStarts() {
+    return []<std::size_t... I>(std::index_sequence<I...>) {
+        return (startsIfKept<Sets, Order[I]>() && ...);
+    }(std::make_index_sequence<std::size(Order)>{});
+}
+
+} // namespace record_detail
 
 // Gives every member a record's setter keeps its record's start value, as
 // a configuration load's first pass stores a value: no check, no write to
@@ -579,7 +601,16 @@ constexpr auto startsOf() {
 // copies); a record of the order that keeps a number member and states no
 // start value fails the build. No allocation.
 template <class Sets, auto& Order, class Applet, class Table>
-void fillKeptMembers(Applet& applet, const Table& table);
+void fillKeptMembers(Applet& applet, const Table& table) {
+    static_assert(record_detail::everyKeptMemberStarts<Sets, Order>());
+    static constexpr auto kStarts = startsOf<Sets, Order>();
+    for (const DefaultRow& start : kStarts) {
+        const auto* row = table.find(start.id);
+        if (!row || !row->store) continue;
+        if (start.form == ValueForm::Double) row->store(applet, DispatchValue{&start.doubleValue, 0});
+        else row->store(applet, DispatchValue{&start.intValue, 0});
+    }
+}
 
 // ----- homes and dispatch rows --------------------------------------------
 
@@ -765,47 +796,6 @@ constexpr auto dispatchRowsOf() {
         return std::array<DispatchRow<Applet>, sizeof...(I)>{
             record_detail::dispatchRowFor<Applet, Sets, Ids::ids[I]>()...};
     }(std::make_index_sequence<Ids::ids.size()>{});
-}
-
-namespace record_detail {
-
-// Whether the record of an id keeps a number member without stating the
-// value it starts with.
-template <class Sets, int32_t Id>
-constexpr bool keepsWithoutStart() {
-    using R = std::remove_cvref_t<decltype(Sets::template recordOf<Id>())>;
-    constexpr ParameterFacts facts = Sets::facts(Id);
-    constexpr ValueKind kind = valueKindOf(facts);
-    constexpr bool number = kind == ValueKind::Int || kind == ValueKind::Double;
-    return number && !std::is_same_v<typename R::KeptType, Keeps<>> && !facts.start.value.isSet();
-}
-
-// The failure names the id.
-template <class Sets, int32_t Id>
-constexpr bool startsIfKept() {
-    static_assert(!keepsWithoutStart<Sets, Id>(), "a record that keeps a number member states the value it starts with");
-    return true;
-}
-
-template <class Sets, auto& Order>
-constexpr bool everyKeptMemberStarts() {
-    return []<std::size_t... I>(std::index_sequence<I...>) {
-        return (startsIfKept<Sets, Order[I]>() && ...);
-    }(std::make_index_sequence<std::size(Order)>{});
-}
-
-} // namespace record_detail
-
-template <class Sets, auto& Order, class Applet, class Table>
-void fillKeptMembers(Applet& applet, const Table& table) {
-    static_assert(record_detail::everyKeptMemberStarts<Sets, Order>());
-    static constexpr auto kStarts = startsOf<Sets, Order>();
-    for (const DefaultRow& start : kStarts) {
-        const auto* row = table.find(start.id);
-        if (!row || !row->store) continue;
-        if (start.form == ValueForm::Double) row->store(applet, DispatchValue{&start.doubleValue, 0});
-        else row->store(applet, DispatchValue{&start.intValue, 0});
-    }
 }
 
 } // namespace qoro
