@@ -21,8 +21,6 @@ using qoro::ambrel::kDescription;
 
 namespace {
 
-constexpr const char* kTrigger = "Device1_Process1_Trigger_TriggerCam0_";
-
 class StartUp : public qoro::test::AmbrelParameters {
 protected:
     // A fresh object on a fresh board; the journal holds its start-up.
