@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iterator>
 #include <string_view>
+#include <vector>
 
 #include "qoro/platform/platform.h"
 #include "text_lines.h"
@@ -37,6 +38,36 @@ void emptySection(LutSection& section) {
     section.values.clear();
     section.values.shrink_to_fit();
     section.nrOfElements = 0;
+}
+
+// A line that contains one of these begins a section, and ends the one
+// before it.
+const char* const kSectionLines[] = {"[red]", "[green]", "[blue]", "[gray]"};
+
+bool isSectionLine(std::string_view line) {
+    for (const char* sectionLine : kSectionLines)
+        if (line.find(sectionLine) != std::string_view::npos) return true;
+    return false;
+}
+
+// The index field of a value line: the text before its first comma, with
+// spaces and tabs around it, must be a decimal number of digits only
+// ("5", " 5 ", "05"); false otherwise ("x5", "-5", "5 5", no comma). An
+// index beyond any table reads as a number above kMaxElements.
+bool indexOfValueLine(std::string_view line, uint32_t& index) {
+    const std::size_t comma = line.find(',');
+    if (comma == std::string_view::npos) return false;
+    std::string_view field = line.substr(0, comma);
+    const std::size_t first = field.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return false;
+    field = field.substr(first, field.find_last_not_of(" \t") + 1 - first);
+    uint32_t value = 0;
+    for (const char c : field) {
+        if (c < '0' || c > '9') return false;
+        if (value <= LutFile::kMaxElements) value = value * 10 + static_cast<uint32_t>(c - '0');
+    }
+    index = value;
+    return true;
 }
 
 } // namespace
@@ -176,29 +207,42 @@ int32_t LutFile::readSection(LutSection& section, const char* sectionLine) const
     section.values.assign(section.nrOfElements, 0);
     if (section.nrOfElements == 0) return kLutOk;
 
-    // The values follow the first line that contains the section line; for
-    // each index in turn the next line holding "index," gives its value, the
-    // second piece of the line cut at ','. The search runs on past any
-    // later section line.
+    // The section's lines run from the first line that contains the
+    // section line to the next line that contains any section line the
+    // reader knows, or to the end of the text. Entry i is read from the
+    // first of them after the line of the last entry found before it (after
+    // the section line for the first) whose index field is i; its value is
+    // the second piece of the line cut at ','. An entry without such a line
+    // stays 0, and the search for the next entry starts where its own did.
+    // Two walks over the section: the first notes for each entry the last
+    // line holding its index, so that the second knows an entry to be
+    // missing as soon as no line ahead holds it.
     detail::TextLines lines(text_);
     std::string_view line;
     bool inSection = false;
     while (!inSection && lines.next(line)) inSection = line.find(sectionLine) != std::string_view::npos;
     if (!inSection) return kLutOk;
+    const std::size_t begin = lines.position();
 
+    const uint32_t count = section.nrOfElements;
+    std::vector<uint32_t> lastLine(count, 0);  // line numbers from 1; 0: no line
+    uint32_t sectionLines = 0;
     uint32_t index = 0;
-    char pattern[16];
-    auto patternOf = [&pattern](uint32_t i) {
-        const int n = std::snprintf(pattern, sizeof pattern, "%" PRIu32 ",", i);
-        return std::string_view(pattern, static_cast<std::size_t>(n));
-    };
-    std::string_view wanted = patternOf(index);
+    for (detail::TextLines walk(text_, begin); walk.next(line) && !isSectionLine(line);) {
+        ++sectionLines;
+        if (indexOfValueLine(line, index) && index < count) lastLine[index] = sectionLines;
+    }
+
+    uint32_t next = 0;  // the entry searched for
     std::string_view piece;
-    while (index < section.nrOfElements && lines.next(line)) {
-        if (line.find(wanted) == std::string_view::npos) continue;
-        section.values[index] =
+    detail::TextLines walk(text_, begin);
+    for (uint32_t n = 1; n <= sectionLines && next < count && walk.next(line); ++n) {
+        if (!indexOfValueLine(line, index) || index >= count) continue;
+        // Entries that no line from here on holds have none: they stay 0.
+        while (next < count && lastLine[next] < n) ++next;
+        if (index != next) continue;
+        section.values[next++] =
             detail::nthPiece(line, ",", 1, piece) ? toInt32(std::string(piece).c_str()) : 0;
-        wanted = patternOf(++index);
     }
     return kLutOk;
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -79,23 +80,60 @@ TEST(LutFile, GrayRoundTrip) {
     LutSection gray;
     ASSERT_EQ(LutFile().readLutSection(path.c_str(), gray, "[gray]"), 0);
     expectSection(gray, 7, 5, 1, 2, kGray.values, "gray");
+
+    // The largest table, every index and the extreme values.
+    std::vector<int32_t> values(LutFile::kMaxElements);
+    for (uint32_t i = 0; i < LutFile::kMaxElements; ++i) values[i] = static_cast<int32_t>(i * 2654435761u);
+    values[1] = INT32_MIN;
+    values[2] = INT32_MAX;
+    const LutSection largest = section(4, values);
+    ASSERT_EQ(LutFile().writeGrayLut(path.c_str(), largest), 0);
+    ASSERT_EQ(LutFile().readLutSection(path.c_str(), gray, "[gray]"), 0);
+    expectSection(gray, 4, LutFile::kMaxElements, 0, 0, values, "largest");
 }
 
-// The reader's tolerance, pinned: value lines are found by "index," anywhere
-// in a line, missing parts read as 0.
+// The reader's tolerance, pinned: a value line is one whose index field
+// (the text before its comma, spaces aside) is a decimal number; entry i
+// comes from the first line of index i after the last entry found, within
+// its section; missing parts read as 0.
 TEST(LutFile, ReaderQuirks) {
     const std::string keys = "id=3;\nnrOfElements=6;\nformat=0;\nnumber=0;\n";
+    // The lines "i,i;" of a gray section of 16 entries but the line of 5.
+    std::string without5 = "[gray]\nid=3;\nnrOfElements=16;\n";
+    std::vector<int32_t> without5Values;
+    for (int32_t i = 0; i < 16; ++i) {
+        if (i != 5) without5 += std::to_string(i) + "," + std::to_string(i) + ";\n";
+        without5Values.push_back(i == 5 ? 0 : i);
+    }
     struct Case {
         const char* what;
         std::string text;
         uint32_t count;
         std::vector<int32_t> values;
     } cases[] = {
-        {"missing line 3 stays 0", "[gray]\n" + keys + "0,1;\n1,2;\n2,3;\n4,5;\n5,6;\n", 6,
-         {1, 2, 3, 0, 0, 0}},
-        {"a later 13, stands in for 3",
-         "[gray]\n" + keys + "0,1;\n1,2;\n2,3;\n4,5;\n13,7;\n4,8;\n5,9;\n", 6, {1, 2, 3, 7, 8, 9}},
+        {"missing line 3 stays 0, the later lines still read",
+         "[gray]\n" + keys + "0,1;\n1,2;\n2,3;\n4,5;\n5,6;\n", 6, {1, 2, 3, 0, 5, 6}},
+        {"a later 13, is no line of entry 3",
+         "[gray]\n" + keys + "0,1;\n1,2;\n2,3;\n4,5;\n13,7;\n4,8;\n5,9;\n", 6, {1, 2, 3, 0, 5, 9}},
+        {"15, is no line of entry 5", without5, 16, without5Values},
         {"space after the comma", "[gray]\n" + keys + "0, 255;\n1,\t7;\n", 6, {255, 7, 0, 0, 0, 0}},
+        {"spaces around the index", "[gray]\n" + keys + " 0,1;\n1 ,2;\n\t2\t,3;\n  3  , 4;\n", 6,
+         {1, 2, 3, 4, 0, 0}},
+        {"05, is index 5 as 5, is", "[gray]\n" + keys + "0,1;\n05,9;\n5,8;\n", 6, {1, 0, 0, 0, 0, 9}},
+        {"index fields that are no number",
+         "[gray]\n" + keys + "0,1;\nx1,9;\n1x,9;\n-1,9;\n+1,9;\n1 1,9;\n,1,9;\n0x1,9;\nid 1,9;\n", 6,
+         {1, 0, 0, 0, 0, 0}},
+        {"indices beyond the count and far beyond it",
+         "[gray]\n" + keys + "0,1;\n6,9;\n99999999999999999999,9;\n1,2;\n", 6, {1, 2, 0, 0, 0, 0}},
+        {"a line before its turn is passed over", "[gray]\n" + keys + "1,7;\n0,1;\n1,2;\n2,3;\n", 6,
+         {1, 2, 3, 0, 0, 0}},
+        {"also past a missing entry", "[gray]\n" + keys + "2,7;\n0,1;\n2,3;\n", 6, {1, 0, 3, 0, 0, 0}},
+        {"the search ends at the next section line",
+         "[gray]\n" + keys + "0,1;\n1,2;\n[red]\n2,3;\n3,4;\n", 6, {1, 2, 0, 0, 0, 0}},
+        {"a section line anywhere in a line ends it", "[gray]\n" + keys + "0,1;\n# [blue] follows\n1,2;\n",
+         6, {1, 0, 0, 0, 0, 0}},
+        {"an unknown bracketed line does not", "[gray]\n" + keys + "0,1;\n[notes]\n1,2;\n", 6,
+         {1, 2, 0, 0, 0, 0}},
         {"no section line", keys + "0,1;\n1,2;\n", 6, {0, 0, 0, 0, 0, 0}},
         {"keys missing", "[gray]\n0,1;\n", 0, {}},
         {"keys after the values count too", "[gray]\n0,4;\n1,5;\nnrOfElements=2;\n", 2, {4, 5}},
@@ -112,6 +150,32 @@ TEST(LutFile, ReaderQuirks) {
         ASSERT_EQ(LutFile().readLutSection(path.c_str(), s, "[gray]"), 0) << c.what;
         EXPECT_EQ(s.nrOfElements, c.count) << c.what;
         EXPECT_EQ(s.values, c.values) << c.what;
+    }
+}
+
+// A colour section reads only its own lines: a short or gappy red section
+// leaves its missing entries 0 and takes nothing of green's lines.
+TEST(LutFile, AColourSectionReadsOnlyItsOwnLines) {
+    const std::string keys = "id=0;\nnrOfElements=4;\nformat=0;\nnumber=0;\n";
+    const std::string greenAndBlue = "[green]\n0,20;\n1,21;\n2,22;\n3,23;\n[blue]\n0,30;\n1,31;\n2,32;\n3,33;\n";
+    const struct {
+        const char* what;
+        std::string red;
+        std::vector<int32_t> values;
+    } cases[] = {
+        {"red short", "[red]\n" + keys + "0,10;\n1,11;\n", {10, 11, 0, 0}},
+        {"red without its line 1", "[red]\n" + keys + "0,10;\n2,12;\n3,13;\n", {10, 0, 12, 13}},
+        {"red without lines", "[red]\n" + keys, {0, 0, 0, 0}},
+    };
+    ScratchDir dir;
+    const std::string path = dir.file("rgb.lut");
+    for (const auto& c : cases) {
+        writeFile(path, "# Lut data file v1.1\n\n" + c.red + greenAndBlue);
+        LutSection r, g, b;
+        ASSERT_EQ(LutFile().readRgbLut(path.c_str(), r, g, b), 0) << c.what;
+        EXPECT_EQ(r.values, c.values) << c.what;
+        EXPECT_EQ(g.values, (std::vector<int32_t>{20, 21, 22, 23})) << c.what;
+        EXPECT_EQ(b.values, (std::vector<int32_t>{30, 31, 32, 33})) << c.what;
     }
 }
 

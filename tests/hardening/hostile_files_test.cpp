@@ -2,7 +2,8 @@
 // applet: configurations whose numbers are no finite numbers, LUT files
 // that lack the section of one of the applet's tables, and files far larger
 // than any real one of their kind, on which a host must not stall. Each is
-// refused with the operation's own error and changes nothing.
+// refused with the operation's own error and changes nothing. A LUT file
+// with value lines missing loads, each entry from its own line or 0.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -309,6 +310,42 @@ TEST_P(HostileLutFiles, AFileLargerThanAnyRealOneIsRefusedUnread) {
     ASSERT_EQ(setText(FG_LUT_CUSTOM_FILE, file), 0);
     ASSERT_EQ(session->setInt(FG_LUT_TYPE, kCustom), 0);
     for (const auto& values : tableValues()) EXPECT_EQ(values[3], 197u);
+}
+
+// A hand-edited file whose first section lacks the value line of entry 5
+// and its last four lines loads: those entries read 0, every other entry
+// its own line, none the value of a line of another index ("15,") or of
+// the next section. The tables and the design hold the same.
+TEST_P(HostileLutFiles, AMissingValueLineGivesNoEntryAnotherEntrysValue) {
+    constexpr uint32_t kCount = 20, kMissing = 5, kFirstCut = 16;
+    auto inFile = [](std::size_t s, uint32_t i) { return s != 0 || (i != kMissing && i < kFirstCut); };
+    auto value = [](std::size_t s, uint32_t i) { return static_cast<uint32_t>(200 - 50 * s - i); };
+    std::ostringstream text;
+    text << "# Lut data file v1.1\n";
+    for (std::size_t s = 0; s < tables.sections.size(); ++s) {
+        text << "\n" << tables.sections[s] << "\n\nid=0;\nnrOfElements=" << kCount << ";\nformat=0;\nnumber=0;\n";
+        for (uint32_t i = 0; i < kCount; ++i)
+            if (inFile(s, i)) text << i << "," << value(s, i) << ";\n";
+    }
+    const std::string file = path("gaps.lut");
+    writeFile(file, text.str());
+
+    const auto before = tableValues();
+    ASSERT_EQ(session->setInt(FG_LUT_TYPE, kCustom), 0);
+    ASSERT_EQ(setText(FG_LUT_CUSTOM_FILE, file), 0);
+    const auto after = tableValues();
+    for (std::size_t s = 0; s < tables.sections.size(); ++s) {
+        SCOPED_TRACE(tables.sections[s]);
+        std::vector<uint32_t> expected = before[s], design(256);
+        for (uint32_t i = 0; i < kCount; ++i) expected[i] = inFile(s, i) ? value(s, i) : 0;
+        for (uint32_t i = 0; i < 256; ++i) {
+            ArrayElement32 e{0xDEAD, i};
+            ASSERT_EQ(runtime.getNativeValue(tables.natives[s], &e, FG_VALUE_TYPE_ELEMENT), 0);
+            design[i] = e.value;
+        }
+        EXPECT_EQ(after[s], expected);
+        EXPECT_EQ(design, expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Applets, HostileFiles, ::testing::ValuesIn(hardenedApplets()), HardeningCaseName());

@@ -58,11 +58,14 @@ public:
     // One section of the file read. The keys come from the first lines in
     // the whole file that hold them (so every section of a colour file
     // takes the first section's keys); a missing key reads as 0. The values
-    // are taken after the first line containing sectionLine: for each index
-    // i the next line that holds "i," gives entry i; entries not found stay
-    // 0. 0, or -1 when no file was read or nrOfElements is negative or
-    // above kMaxElements; after a failure the section has no values and a
-    // count of 0.
+    // come from the lines after the first line containing sectionLine, up to
+    // the next line containing "[red]", "[green]", "[blue]" or "[gray]":
+    // entry i from the first line after the line of the last entry found
+    // before it whose index field (the text before its comma, spaces aside)
+    // is the decimal number i. Entries not found stay 0; the read ends with
+    // nrOfElements entries. 0, or -1 when no file was read or nrOfElements
+    // is negative or above kMaxElements; after a failure the section has no
+    // values and a count of 0.
     int32_t readSection(LutSection& section, const char* sectionLine) const;
 
     // readFile, then readSection; a file that cannot be read leaves the
