@@ -1,5 +1,7 @@
 #include "qoro/framework/config_file_parser.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cinttypes>
 #include <climits>
 #include <cmath>
@@ -177,51 +179,64 @@ int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key, std:
     return FG_CONFIG_TEXT_KEY_MISSING;
 }
 
-int32_t Fg_ConfigFileParser::getIntValue(const char* text) {
-    if (!text) return 0;
-    const long long v = std::strtoll(text, nullptr, 10);
-    if (v > INT32_MAX) return INT32_MAX;
-    if (v < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(v);
+bool Fg_ConfigFileParser::getIntValue(const char* text, int32_t& value) {
+    if (!text) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(text, &end, 10);
+    if (end == text || errno == ERANGE || v > INT32_MAX || v < INT32_MIN) return false;
+    value = static_cast<int32_t>(v);
+    return true;
 }
 
-uint64_t Fg_ConfigFileParser::getUInt64Value(const char* text) {
-    return text ? std::strtoull(text, nullptr, 10) : 0;
+bool Fg_ConfigFileParser::getUInt64Value(const char* text, uint64_t& value) {
+    if (!text) return false;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long v = std::strtoull(text, &end, 10);
+    if (end == text || errno == ERANGE) return false;
+    // The conversion takes a minus sign and negates: a negative number is
+    // out of the range, only "-0" is zero.
+    const char* sign = text;
+    while (std::isspace(static_cast<unsigned char>(*sign))) ++sign;
+    if (*sign == '-' && v != 0) return false;
+    value = v;
+    return true;
 }
 
-double Fg_ConfigFileParser::getDoubleValue(const char* text) {
-    return text ? std::strtod(text, nullptr) : 0.0;
+bool Fg_ConfigFileParser::getDoubleValue(const char* text, double& value) {
+    if (!text) return false;
+    char* end = nullptr;
+    const double v = std::strtod(text, &end);
+    if (end == text || !std::isfinite(v)) return false;
+    value = v;
+    return true;
 }
 
 int32_t Fg_ConfigFileParser::parseIntKey(const char* section, const char* key, int32_t& value) {
     std::string text;
-    if (parseKey(section, key, text) != FG_OK || text.find(kNotFound) != std::string::npos) {
+    if (parseKey(section, key, text) != FG_OK || text.find(kNotFound) != std::string::npos ||
+        !getIntValue(text.c_str(), value)) {
         return kNumberKeyMissing;
     }
-    value = getIntValue(text.c_str());
     return FG_OK;
 }
 
 int32_t Fg_ConfigFileParser::parseIntKey(const char* section, const char* key, uint64_t& value) {
     std::string text;
-    if (parseKey(section, key, text) != FG_OK || text.find(kNotFound) != std::string::npos) {
+    if (parseKey(section, key, text) != FG_OK || text.find(kNotFound) != std::string::npos ||
+        !getUInt64Value(text.c_str(), value)) {
         return kNumberKeyMissing;
     }
-    value = getUInt64Value(text.c_str());
     return FG_OK;
 }
 
 int32_t Fg_ConfigFileParser::parseDoubleKey(const char* section, const char* key, double& value) {
     std::string text;
-    if (parseKey(section, key, text) != FG_OK || text.find(kNotFound) != std::string::npos) {
+    if (parseKey(section, key, text) != FG_OK || text.find(kNotFound) != std::string::npos ||
+        !getDoubleValue(text.c_str(), value)) {
         return kNumberKeyMissing;
     }
-    // A text that reads as no number or as an infinity ("nan", "inf",
-    // "1e999") is as unreadable as a missing key: no setter takes such a
-    // value, and it must not be stored either.
-    const double number = getDoubleValue(text.c_str());
-    if (!std::isfinite(number)) return kNumberKeyMissing;
-    value = number;
     return FG_OK;
 }
 

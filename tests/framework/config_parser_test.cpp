@@ -111,6 +111,15 @@ const char kReadable[] =
     "FG_INF=-inf;\n"
     "FG_HUGE_DOUBLE=1e999;\n"
     "FG_LETTERS=abc;\n"
+    "FG_NONUMBER=;\n"
+    "FG_SIGN=-;\n"
+    "FG_OVERLONG=99999999999999999999;\n"
+    "FG_INT_MIN=-2147483648;\n"
+    "FG_BELOW_INT=-2147483649;\n"
+    "FG_OVER64=18446744073709551616;\n"
+    "FG_MINUS_ZERO=-0;\n"
+    "FG_UNITS=0.5abc;\n"
+    "FG_QUOTED_NUMBER='7';\n"
     "FG_TAIL=";
 
 struct ReadCase {
@@ -133,6 +142,13 @@ int32_t portDouble(Fg_ConfigFileParser& p, const char* key, std::string& out) {
     char text[64];
     std::snprintf(text, sizeof(text), "%.17g", v);
     out = text;
+    return r;
+}
+
+int32_t portUInt64(Fg_ConfigFileParser& p, const char* key, std::string& out) {
+    uint64_t v = 999;
+    const int32_t r = p.parsePortUInt64Key(0, key, v);
+    out = std::to_string(v);
     return r;
 }
 
@@ -166,7 +182,18 @@ const ReadCase kReadCases[] = {
      -1, "-999"},
     {"no semicolon", [](auto& p, auto& v) { return portInt(p, "FG_NOSEMI", v); }, 0, "77"},
     {"negative", [](auto& p, auto& v) { return portInt(p, "FG_NEG", v); }, 0, "-12"},
-    {"saturates", [](auto& p, auto& v) { return portInt(p, "FG_HUGE", v); }, 0, "2147483647"},
+    {"beyond 32 bits is unreadable", [](auto& p, auto& v) { return portInt(p, "FG_HUGE", v); }, -1, "-999"},
+    {"beyond 64 bits is unreadable", [](auto& p, auto& v) { return portInt(p, "FG_OVERLONG", v); }, -1,
+     "-999"},
+    {"the least int", [](auto& p, auto& v) { return portInt(p, "FG_INT_MIN", v); }, 0, "-2147483648"},
+    {"below the least int", [](auto& p, auto& v) { return portInt(p, "FG_BELOW_INT", v); }, -1, "-999"},
+    {"integer of no digits is unreadable", [](auto& p, auto& v) { return portInt(p, "FG_LETTERS", v); }, -1,
+     "-999"},
+    {"empty integer is unreadable", [](auto& p, auto& v) { return portInt(p, "FG_NONUMBER", v); }, -1, "-999"},
+    {"a sign alone is unreadable", [](auto& p, auto& v) { return portInt(p, "FG_SIGN", v); }, -1, "-999"},
+    {"integer before other text", [](auto& p, auto& v) { return portInt(p, "FG_UNITS", v); }, 0, "0"},
+    {"quoted number reads as ever", [](auto& p, auto& v) { return portInt(p, "FG_QUOTED_NUMBER", v); }, 0,
+     "7"},
     {"text Error is a missing key", [](auto& p, auto& v) { return portInt(p, "FG_BAD", v); }, -1,
      "-999"},
     {"double", [](auto& p, auto& v) { return portDouble(p, "FG_EXPO", v); }, 0, "0.048000000000000001"},
@@ -177,9 +204,13 @@ const ReadCase kReadCases[] = {
      "-999"},
     {"double beyond the range is unreadable",
      [](auto& p, auto& v) { return portDouble(p, "FG_HUGE_DOUBLE", v); }, -1, "-999"},
-    {"double of no digits reads as 0", [](auto& p, auto& v) { return portDouble(p, "FG_LETTERS", v); }, 0,
-     "0"},
-    {"integer of NaN text reads as 0", [](auto& p, auto& v) { return portInt(p, "FG_NAN", v); }, 0, "0"},
+    {"double of no digits is unreadable", [](auto& p, auto& v) { return portDouble(p, "FG_LETTERS", v); },
+     -1, "-999"},
+    {"empty double is unreadable", [](auto& p, auto& v) { return portDouble(p, "FG_NONUMBER", v); }, -1,
+     "-999"},
+    {"double before other text", [](auto& p, auto& v) { return portDouble(p, "FG_UNITS", v); }, 0, "0.5"},
+    {"integer of NaN text is unreadable", [](auto& p, auto& v) { return portInt(p, "FG_NAN", v); }, -1,
+     "-999"},
     {"uint64",
      [](auto& p, auto& v) {
          uint64_t n = 0;
@@ -188,6 +219,12 @@ const ReadCase kReadCases[] = {
          return r;
      },
      0, "18446744073709551615"},
+    {"uint64 beyond 64 bits is unreadable", [](auto& p, auto& v) { return portUInt64(p, "FG_OVER64", v); },
+     -1, "999"},
+    {"uint64 negative is unreadable", [](auto& p, auto& v) { return portUInt64(p, "FG_NEG", v); }, -1, "999"},
+    {"uint64 minus zero", [](auto& p, auto& v) { return portUInt64(p, "FG_MINUS_ZERO", v); }, 0, "0"},
+    {"uint64 of no digits is unreadable", [](auto& p, auto& v) { return portUInt64(p, "FG_LETTERS", v); },
+     -1, "999"},
     {"string keeps spaces", [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_FILE", v); }, 0,
      "/data/luts/a b.lut"},
     {"empty quoted string", [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_EMPTY", v); },
