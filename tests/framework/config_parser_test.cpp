@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "ordinary_user.h"
@@ -120,6 +121,14 @@ const char kReadable[] =
     "FG_MINUS_ZERO=-0;\n"
     "FG_UNITS=0.5abc;\n"
     "FG_QUOTED_NUMBER='7';\n"
+    "FG_OBRIEN='/data/o'brien/a.lut';\n"
+    "FG_SEMICOLON='run;2';\n"
+    "FG_EQUALS='gain=2';\n"
+    "FG_LEADING=''lead';\n"
+    "FG_QUOTES_ONLY=''';\n"
+    "FG_MIXED=''a';b=c'';\n"
+    "FG_HAND_WRITTEN=/a.lut;\n"
+    "FG_UNCLOSED='/a.lut\n"
     "FG_TAIL=";
 
 struct ReadCase {
@@ -231,6 +240,24 @@ const ReadCase kReadCases[] = {
      0, ""},
     {"key at the end of the file without value",
      [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_TAIL", v); }, 0, ""},
+    {"string holding a quote", [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_OBRIEN", v); }, 0,
+     "/data/o'brien/a.lut"},
+    {"string holding ;", [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_SEMICOLON", v); }, 0,
+     "run;2"},
+    {"string holding =", [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_EQUALS", v); }, 0,
+     "gain=2"},
+    {"string opening with a quote", [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_LEADING", v); },
+     0, "'lead"},
+    {"string of one quote", [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_QUOTES_ONLY", v); }, 0,
+     "'"},
+    {"string of them all", [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_MIXED", v); }, 0,
+     "'a';b=c'"},
+    {"unquoted string", [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_HAND_WRITTEN", v); }, 0,
+     "/a.lut"},
+    {"string without its closing quote keeps the line end",
+     [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_UNCLOSED", v); }, 0, "/a.lut\n"},
+    {"the section reader cuts such a line as ever",
+     [](auto& p, auto& v) { return p.parseKey("[Port A]", "FG_MIXED", v); }, 0, "a"},
     {"missing string", [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_NONE", v); }, -8000,
      "Error"},
     {"no key name", [](auto& p, auto& v) { return p.parsePortStringKey(0, nullptr, v); }, -1, ""},
@@ -306,6 +333,39 @@ TEST(ConfigFileParser, ReaderEdgeCases) {
     writeFile(dir.file("plain.txt"), "[Port A]\nFG_WIDTH=1;\n");
     Fg_ConfigFileParser plain(nullptr, dir.file("plain.txt").c_str(), true);
     EXPECT_FALSE(plain.isOpenForReading());
+}
+
+// The text line format writes a text unchanged between quotes; the text
+// reader gives every such text back whole, whatever quotes, ';' and '='
+// stand in it or around it, into a string and into a buffer.
+TEST(ConfigFileParser, EveryTextWrittenReadsBackWhole) {
+    const char* const texts[] = {
+        "",    "/data/o'brien/a.lut", "run;2", "gain=2", "'lead", "trail'", "'",  "''",
+        "';'", "=;'", "a'b;c=d'e", "'/x';y=z'", "  spaced  ", "a.lut';x=1;'", "FG_WIDTH=5;",
+    };
+    ScratchDir dir;
+    const std::string path = dir.file("texts.mcf");
+    {
+        Fg_ConfigFileParser parser(nullptr, nullptr, false);
+        ASSERT_TRUE(parser.setSaveFile(path.c_str()));
+        ASSERT_TRUE(parser.writePortSection(0));
+        for (std::size_t i = 0; i < std::size(texts); ++i)
+            ASSERT_TRUE(parser.writeConfigFile(("FG_TEXT" + std::to_string(i)).c_str(), texts[i]));
+        ASSERT_TRUE(parser.finishSave());
+    }
+    Fg_ConfigFileParser parser(nullptr, path.c_str(), true);
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        const std::string key = "FG_TEXT" + std::to_string(i);
+        std::string text;
+        EXPECT_EQ(parser.parsePortStringKey(0, key.c_str(), text), 0) << texts[i];
+        EXPECT_EQ(text, texts[i]);
+        char buffer[32];
+        EXPECT_EQ(parser.parsePortStringKey(0, key.c_str(), buffer, sizeof(buffer)), 0) << texts[i];
+        EXPECT_STREQ(buffer, texts[i]);
+    }
+    // The line of a text holding "FG_WIDTH=5;" is no FG_WIDTH line.
+    int32_t width = 0;
+    EXPECT_EQ(parser.parsePortIntKey(0, "FG_WIDTH", width), -1);
 }
 
 TEST(ConfigFileParser, StringIntoBufferIsBounded) {

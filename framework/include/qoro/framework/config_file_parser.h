@@ -104,7 +104,12 @@ public:
     int32_t parsePortIntKey(int32_t port, const char* key, int32_t& value);
     int32_t parsePortUInt64Key(int32_t port, const char* key, uint64_t& value);
     int32_t parsePortDoubleKey(int32_t port, const char* key, double& value);
-    // 0, -8000 (key missing; value "Error") or -1 (no key name).
+    // Text reader: the key's line found as parseKey finds it. A value that
+    // opens with '\'' on a line holding a later '\'' is everything between
+    // that quote and the line's last '\'', so every text a save writes
+    // (KEY='text';) reads back whole, quotes, ';' and '=' included; any
+    // other value is read as parseKey reads it. 0, -8000 (key missing;
+    // value "Error") or -1 (no key name).
     int32_t parsePortStringKey(int32_t port, const char* key, std::string& value);
     // The same into a caller's buffer: -1 also for no buffer, or a value
     // that does not fit with its terminating zero (buffer then unchanged).
@@ -135,6 +140,11 @@ private:
 
     bool writeText(const std::string& text);
     const SectionIndex& indexOf(const char* section);
+    // The rest of the key's line after "KEY=" (parseKey's line); false when
+    // nothing is read, no section or key is named, or no line matches.
+    bool findKeyValue(const char* section, const char* key, std::string_view& rest);
+    // parsePortStringKey's reading in any section.
+    int32_t parseTextKey(const char* section, const char* key, std::string& value);
     // The first line after the section line that begins with key and '=';
     // false when there is none.
     bool findKeyLine(const SectionIndex& index, const char* key, std::string_view& line) const;
