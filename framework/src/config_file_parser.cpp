@@ -1,5 +1,7 @@
 #include "qoro/framework/config_file_parser.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cinttypes>
 #include <climits>
 #include <cmath>
@@ -23,6 +25,31 @@ constexpr int32_t kNumberKeyMissing = FG_NO_SHADING_OBJECT;
 // Number texts are formatted into a buffer of this size.
 constexpr std::size_t kNumberTextSize = 32;
 constexpr int kDoublePrecision = 12;
+
+// The value of a line's rest after "KEY=": leading '=', ';' and '\''
+// skipped, up to the next of them or the end of the line (a line without
+// ';' keeps its line end). Empty when nothing but those and the line end
+// follow.
+std::string_view plainValue(std::string_view rest) {
+    static const char kDelimiters[] = "=;'";
+    const std::size_t begin = rest.find_first_not_of(kDelimiters);
+    if (begin == std::string_view::npos || rest[begin] == '\n') return {};
+    std::size_t end = rest.find_first_of(kDelimiters, begin);
+    if (end == std::string_view::npos) end = rest.size();
+    return rest.substr(begin, end - begin);
+}
+
+// A text value: what stands between the quote that opens the value and
+// the last quote of the line, so that a text saved as KEY='text'; comes
+// back whole whatever quotes, ';' or '=' it holds. A value without such a
+// pair of quotes (KEY=/a.lut; written by hand, or a line cut short) is the
+// plain value.
+std::string_view textValue(std::string_view rest) {
+    if (rest.empty() || rest.front() != '\'') return plainValue(rest);
+    const std::size_t close = rest.rfind('\'');
+    if (close == 0) return plainValue(rest);
+    return rest.substr(1, close - 1);
+}
 
 } // namespace
 
@@ -156,72 +183,93 @@ bool Fg_ConfigFileParser::findKeyLine(const SectionIndex& index, const char* key
     return false;
 }
 
-int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key, std::string& value) {
+bool Fg_ConfigFileParser::findKeyValue(const char* section, const char* key, std::string_view& rest) {
     std::string_view line;
-    if (readable_ && section && key && findKeyLine(indexOf(section), key, line)) {
-        // The key must open the line and be followed by '=' at once, so a
-        // key that begins a longer key does not match that key's line.
-        static const char kDelimiters[] = "=;'";
-        const std::size_t keyLength = std::strlen(key);
-        const std::size_t begin = line.find_first_not_of(kDelimiters, keyLength + 1);
-        if (begin == std::string_view::npos || line[begin] == '\n') {
-            value.clear();
-        } else {
-            std::size_t end = line.find_first_of(kDelimiters, begin);
-            if (end == std::string_view::npos) end = line.size();
-            value.assign(line.substr(begin, end - begin));
-        }
+    if (!readable_ || !section || !key || !findKeyLine(indexOf(section), key, line)) return false;
+    // The key opens the line and '=' follows at once, so a key that begins
+    // a longer key does not match that key's line.
+    rest = line.substr(std::strlen(key) + 1);
+    return true;
+}
+
+int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key, std::string& value) {
+    std::string_view rest;
+    if (findKeyValue(section, key, rest)) {
+        value.assign(plainValue(rest));
         return FG_OK;
     }
     value = kNotFound;
     return FG_CONFIG_TEXT_KEY_MISSING;
 }
 
-int32_t Fg_ConfigFileParser::getIntValue(const char* text) {
-    if (!text) return 0;
-    const long long v = std::strtoll(text, nullptr, 10);
-    if (v > INT32_MAX) return INT32_MAX;
-    if (v < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(v);
+int32_t Fg_ConfigFileParser::parseTextKey(const char* section, const char* key, std::string& value) {
+    std::string_view rest;
+    if (findKeyValue(section, key, rest)) {
+        value.assign(textValue(rest));
+        return FG_OK;
+    }
+    value = kNotFound;
+    return FG_CONFIG_TEXT_KEY_MISSING;
 }
 
-uint64_t Fg_ConfigFileParser::getUInt64Value(const char* text) {
-    return text ? std::strtoull(text, nullptr, 10) : 0;
+bool Fg_ConfigFileParser::getIntValue(const char* text, int32_t& value) {
+    if (!text) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(text, &end, 10);
+    if (end == text || errno == ERANGE || v > INT32_MAX || v < INT32_MIN) return false;
+    value = static_cast<int32_t>(v);
+    return true;
 }
 
-double Fg_ConfigFileParser::getDoubleValue(const char* text) {
-    return text ? std::strtod(text, nullptr) : 0.0;
+bool Fg_ConfigFileParser::getUInt64Value(const char* text, uint64_t& value) {
+    if (!text) return false;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long v = std::strtoull(text, &end, 10);
+    if (end == text || errno == ERANGE) return false;
+    // The conversion takes a minus sign and negates: a negative number is
+    // out of the range, only "-0" is zero.
+    const char* sign = text;
+    while (std::isspace(static_cast<unsigned char>(*sign))) ++sign;
+    if (*sign == '-' && v != 0) return false;
+    value = v;
+    return true;
+}
+
+bool Fg_ConfigFileParser::getDoubleValue(const char* text, double& value) {
+    if (!text) return false;
+    char* end = nullptr;
+    const double v = std::strtod(text, &end);
+    if (end == text || !std::isfinite(v)) return false;
+    value = v;
+    return true;
 }
 
 int32_t Fg_ConfigFileParser::parseIntKey(const char* section, const char* key, int32_t& value) {
     std::string text;
-    if (parseKey(section, key, text) != FG_OK || text.find(kNotFound) != std::string::npos) {
+    if (parseKey(section, key, text) != FG_OK || text.find(kNotFound) != std::string::npos ||
+        !getIntValue(text.c_str(), value)) {
         return kNumberKeyMissing;
     }
-    value = getIntValue(text.c_str());
     return FG_OK;
 }
 
 int32_t Fg_ConfigFileParser::parseIntKey(const char* section, const char* key, uint64_t& value) {
     std::string text;
-    if (parseKey(section, key, text) != FG_OK || text.find(kNotFound) != std::string::npos) {
+    if (parseKey(section, key, text) != FG_OK || text.find(kNotFound) != std::string::npos ||
+        !getUInt64Value(text.c_str(), value)) {
         return kNumberKeyMissing;
     }
-    value = getUInt64Value(text.c_str());
     return FG_OK;
 }
 
 int32_t Fg_ConfigFileParser::parseDoubleKey(const char* section, const char* key, double& value) {
     std::string text;
-    if (parseKey(section, key, text) != FG_OK || text.find(kNotFound) != std::string::npos) {
+    if (parseKey(section, key, text) != FG_OK || text.find(kNotFound) != std::string::npos ||
+        !getDoubleValue(text.c_str(), value)) {
         return kNumberKeyMissing;
     }
-    // A text that reads as no number or as an infinity ("nan", "inf",
-    // "1e999") is as unreadable as a missing key: no setter takes such a
-    // value, and it must not be stored either.
-    const double number = getDoubleValue(text.c_str());
-    if (!std::isfinite(number)) return kNumberKeyMissing;
-    value = number;
     return FG_OK;
 }
 
@@ -246,14 +294,14 @@ int32_t Fg_ConfigFileParser::parsePortDoubleKey(int32_t port, const char* key, d
 
 int32_t Fg_ConfigFileParser::parsePortStringKey(int32_t port, const char* key, std::string& value) {
     if (!key) return kNumberKeyMissing;
-    return parseKey(portSectionName(port).c_str(), key, value);
+    return parseTextKey(portSectionName(port).c_str(), key, value);
 }
 
 int32_t Fg_ConfigFileParser::parsePortStringKey(int32_t port, const char* key, char* value,
                                                 std::size_t size) {
     if (!key || !value || size == 0) return kNumberKeyMissing;
     std::string text;
-    const int32_t result = parseKey(portSectionName(port).c_str(), key, text);
+    const int32_t result = parseTextKey(portSectionName(port).c_str(), key, text);
     if (text.size() >= size) return kNumberKeyMissing;
     std::memcpy(value, text.c_str(), text.size() + 1);
     return result;

@@ -203,6 +203,14 @@ TEST_F(ConfigFile, LoadResultTable) {
         {"AktivePort outside the header", "g.mcf", true, "[Kamerasektion]\n", "[Kamerasektion] \n",
          -5000},
         {"a parameter key missing", "h.mcf", true, "FG_EXPOSURE=10.0000256001;\n", "", -5000},
+        {"AktivePort holding no number", "i.mcf", true, "AktivePort=0;", "AktivePort=A;", -5000},
+        {"an integer key holding no number", "j.mcf", true, "FG_WIDTH=1024;", "FG_WIDTH=abc;", -5000},
+        {"an integer key beyond 32 bits", "k.mcf", true, "FG_WIDTH=1024;", "FG_WIDTH=99999999999999999999;",
+         -5000},
+        {"a double key holding no number", "l.mcf", true, "FG_EXPOSURE=10.0000256001;", "FG_EXPOSURE=;",
+         -5000},
+        {"an unsigned key below zero", "m.mcf", true, "FG_DNA=18446744073709551615;", "FG_DNA=-1;", -5000},
+        {"numbers followed by other text", "n.mcf", true, "1024;", "1024 pixels;", 0},
     };
     for (const auto& c : cases) {
         const std::string path = dir.file(c.name);

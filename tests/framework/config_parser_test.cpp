@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "ordinary_user.h"
@@ -111,6 +112,23 @@ const char kReadable[] =
     "FG_INF=-inf;\n"
     "FG_HUGE_DOUBLE=1e999;\n"
     "FG_LETTERS=abc;\n"
+    "FG_NONUMBER=;\n"
+    "FG_SIGN=-;\n"
+    "FG_OVERLONG=99999999999999999999;\n"
+    "FG_INT_MIN=-2147483648;\n"
+    "FG_BELOW_INT=-2147483649;\n"
+    "FG_OVER64=18446744073709551616;\n"
+    "FG_MINUS_ZERO=-0;\n"
+    "FG_UNITS=0.5abc;\n"
+    "FG_QUOTED_NUMBER='7';\n"
+    "FG_OBRIEN='/data/o'brien/a.lut';\n"
+    "FG_SEMICOLON='run;2';\n"
+    "FG_EQUALS='gain=2';\n"
+    "FG_LEADING=''lead';\n"
+    "FG_QUOTES_ONLY=''';\n"
+    "FG_MIXED=''a';b=c'';\n"
+    "FG_HAND_WRITTEN=/a.lut;\n"
+    "FG_UNCLOSED='/a.lut\n"
     "FG_TAIL=";
 
 struct ReadCase {
@@ -133,6 +151,13 @@ int32_t portDouble(Fg_ConfigFileParser& p, const char* key, std::string& out) {
     char text[64];
     std::snprintf(text, sizeof(text), "%.17g", v);
     out = text;
+    return r;
+}
+
+int32_t portUInt64(Fg_ConfigFileParser& p, const char* key, std::string& out) {
+    uint64_t v = 999;
+    const int32_t r = p.parsePortUInt64Key(0, key, v);
+    out = std::to_string(v);
     return r;
 }
 
@@ -166,7 +191,18 @@ const ReadCase kReadCases[] = {
      -1, "-999"},
     {"no semicolon", [](auto& p, auto& v) { return portInt(p, "FG_NOSEMI", v); }, 0, "77"},
     {"negative", [](auto& p, auto& v) { return portInt(p, "FG_NEG", v); }, 0, "-12"},
-    {"saturates", [](auto& p, auto& v) { return portInt(p, "FG_HUGE", v); }, 0, "2147483647"},
+    {"beyond 32 bits is unreadable", [](auto& p, auto& v) { return portInt(p, "FG_HUGE", v); }, -1, "-999"},
+    {"beyond 64 bits is unreadable", [](auto& p, auto& v) { return portInt(p, "FG_OVERLONG", v); }, -1,
+     "-999"},
+    {"the least int", [](auto& p, auto& v) { return portInt(p, "FG_INT_MIN", v); }, 0, "-2147483648"},
+    {"below the least int", [](auto& p, auto& v) { return portInt(p, "FG_BELOW_INT", v); }, -1, "-999"},
+    {"integer of no digits is unreadable", [](auto& p, auto& v) { return portInt(p, "FG_LETTERS", v); }, -1,
+     "-999"},
+    {"empty integer is unreadable", [](auto& p, auto& v) { return portInt(p, "FG_NONUMBER", v); }, -1, "-999"},
+    {"a sign alone is unreadable", [](auto& p, auto& v) { return portInt(p, "FG_SIGN", v); }, -1, "-999"},
+    {"integer before other text", [](auto& p, auto& v) { return portInt(p, "FG_UNITS", v); }, 0, "0"},
+    {"quoted number reads as ever", [](auto& p, auto& v) { return portInt(p, "FG_QUOTED_NUMBER", v); }, 0,
+     "7"},
     {"text Error is a missing key", [](auto& p, auto& v) { return portInt(p, "FG_BAD", v); }, -1,
      "-999"},
     {"double", [](auto& p, auto& v) { return portDouble(p, "FG_EXPO", v); }, 0, "0.048000000000000001"},
@@ -177,9 +213,13 @@ const ReadCase kReadCases[] = {
      "-999"},
     {"double beyond the range is unreadable",
      [](auto& p, auto& v) { return portDouble(p, "FG_HUGE_DOUBLE", v); }, -1, "-999"},
-    {"double of no digits reads as 0", [](auto& p, auto& v) { return portDouble(p, "FG_LETTERS", v); }, 0,
-     "0"},
-    {"integer of NaN text reads as 0", [](auto& p, auto& v) { return portInt(p, "FG_NAN", v); }, 0, "0"},
+    {"double of no digits is unreadable", [](auto& p, auto& v) { return portDouble(p, "FG_LETTERS", v); },
+     -1, "-999"},
+    {"empty double is unreadable", [](auto& p, auto& v) { return portDouble(p, "FG_NONUMBER", v); }, -1,
+     "-999"},
+    {"double before other text", [](auto& p, auto& v) { return portDouble(p, "FG_UNITS", v); }, 0, "0.5"},
+    {"integer of NaN text is unreadable", [](auto& p, auto& v) { return portInt(p, "FG_NAN", v); }, -1,
+     "-999"},
     {"uint64",
      [](auto& p, auto& v) {
          uint64_t n = 0;
@@ -188,12 +228,36 @@ const ReadCase kReadCases[] = {
          return r;
      },
      0, "18446744073709551615"},
+    {"uint64 beyond 64 bits is unreadable", [](auto& p, auto& v) { return portUInt64(p, "FG_OVER64", v); },
+     -1, "999"},
+    {"uint64 negative is unreadable", [](auto& p, auto& v) { return portUInt64(p, "FG_NEG", v); }, -1, "999"},
+    {"uint64 minus zero", [](auto& p, auto& v) { return portUInt64(p, "FG_MINUS_ZERO", v); }, 0, "0"},
+    {"uint64 of no digits is unreadable", [](auto& p, auto& v) { return portUInt64(p, "FG_LETTERS", v); },
+     -1, "999"},
     {"string keeps spaces", [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_FILE", v); }, 0,
      "/data/luts/a b.lut"},
     {"empty quoted string", [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_EMPTY", v); },
      0, ""},
     {"key at the end of the file without value",
      [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_TAIL", v); }, 0, ""},
+    {"string holding a quote", [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_OBRIEN", v); }, 0,
+     "/data/o'brien/a.lut"},
+    {"string holding ;", [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_SEMICOLON", v); }, 0,
+     "run;2"},
+    {"string holding =", [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_EQUALS", v); }, 0,
+     "gain=2"},
+    {"string opening with a quote", [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_LEADING", v); },
+     0, "'lead"},
+    {"string of one quote", [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_QUOTES_ONLY", v); }, 0,
+     "'"},
+    {"string of them all", [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_MIXED", v); }, 0,
+     "'a';b=c'"},
+    {"unquoted string", [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_HAND_WRITTEN", v); }, 0,
+     "/a.lut"},
+    {"string without its closing quote keeps the line end",
+     [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_UNCLOSED", v); }, 0, "/a.lut\n"},
+    {"the section reader cuts such a line as ever",
+     [](auto& p, auto& v) { return p.parseKey("[Port A]", "FG_MIXED", v); }, 0, "a"},
     {"missing string", [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_NONE", v); }, -8000,
      "Error"},
     {"no key name", [](auto& p, auto& v) { return p.parsePortStringKey(0, nullptr, v); }, -1, ""},
@@ -269,6 +333,39 @@ TEST(ConfigFileParser, ReaderEdgeCases) {
     writeFile(dir.file("plain.txt"), "[Port A]\nFG_WIDTH=1;\n");
     Fg_ConfigFileParser plain(nullptr, dir.file("plain.txt").c_str(), true);
     EXPECT_FALSE(plain.isOpenForReading());
+}
+
+// The text line format writes a text unchanged between quotes; the text
+// reader gives every such text back whole, whatever quotes, ';' and '='
+// stand in it or around it, into a string and into a buffer.
+TEST(ConfigFileParser, EveryTextWrittenReadsBackWhole) {
+    const char* const texts[] = {
+        "",    "/data/o'brien/a.lut", "run;2", "gain=2", "'lead", "trail'", "'",  "''",
+        "';'", "=;'", "a'b;c=d'e", "'/x';y=z'", "  spaced  ", "a.lut';x=1;'", "FG_WIDTH=5;",
+    };
+    ScratchDir dir;
+    const std::string path = dir.file("texts.mcf");
+    {
+        Fg_ConfigFileParser parser(nullptr, nullptr, false);
+        ASSERT_TRUE(parser.setSaveFile(path.c_str()));
+        ASSERT_TRUE(parser.writePortSection(0));
+        for (std::size_t i = 0; i < std::size(texts); ++i)
+            ASSERT_TRUE(parser.writeConfigFile(("FG_TEXT" + std::to_string(i)).c_str(), texts[i]));
+        ASSERT_TRUE(parser.finishSave());
+    }
+    Fg_ConfigFileParser parser(nullptr, path.c_str(), true);
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        const std::string key = "FG_TEXT" + std::to_string(i);
+        std::string text;
+        EXPECT_EQ(parser.parsePortStringKey(0, key.c_str(), text), 0) << texts[i];
+        EXPECT_EQ(text, texts[i]);
+        char buffer[32];
+        EXPECT_EQ(parser.parsePortStringKey(0, key.c_str(), buffer, sizeof(buffer)), 0) << texts[i];
+        EXPECT_STREQ(buffer, texts[i]);
+    }
+    // The line of a text holding "FG_WIDTH=5;" is no FG_WIDTH line.
+    int32_t width = 0;
+    EXPECT_EQ(parser.parsePortIntKey(0, "FG_WIDTH", width), -1);
 }
 
 TEST(ConfigFileParser, StringIntoBufferIsBounded) {

@@ -1,9 +1,10 @@
 // Files a user may hand an applet that are not what they claim, for every
-// applet: configurations whose numbers are no finite numbers, LUT files
-// that lack the section of one of the applet's tables, and files far larger
-// than any real one of their kind, on which a host must not stall. Each is
-// refused with the operation's own error and changes nothing. A LUT file
-// with value lines missing loads, each entry from its own line or 0.
+// applet: configurations whose numbers are no finite numbers or no numbers
+// at all, LUT files that lack the section of one of the applet's tables,
+// and files far larger than any real one of their kind, on which a host
+// must not stall. Each is refused with the operation's own error and
+// changes nothing. A LUT file with value lines missing loads, each entry
+// from its own line or 0.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -125,6 +126,53 @@ TEST_P(HostileFiles, ADoubleKeyThatIsNoFiniteNumberEndsTheLoad) {
     }
     EXPECT_GT(doubleKeys, 0) << "every applet saves a double key";
     EXPECT_EQ(saved(), base);
+}
+
+// A number key whose text holds no number (letters, "nan" for an integer,
+// nothing, a sign alone), or an integer key holding a number beyond 32 bits
+// signed (a save writes none), is as unreadable as a missing key: the load
+// ends there with -5000 and the key keeps its value. A number that other
+// text follows still reads as the number, as it always did.
+TEST_P(HostileFiles, ANumberKeyThatHoldsNoNumberEndsTheLoad) {
+    const HardeningCase& applet = GetParam();
+    const std::string base = saved(), edited = path("edited.mcf");
+    const std::vector<const char*> notInts = {"abc", "nan", "", "-", "99999999999999999999", "2147483648",
+                                              "-2147483649"};
+    const std::vector<const char*> notDoubles = {"abc", "", "+", "."};
+    std::string followed = base, unended = base;
+    int intKeys = 0;
+    for (const ConfigKeyRow& key : applet.description->configKeys) {
+        if (key.form == ValueForm::Text || key.load == KeyLoad::NotRead) continue;
+        const bool integer = key.form == ValueForm::Int;
+        intKeys += integer ? 1 : 0;
+        const int32_t intBefore = integer ? getInt(key.id) : 0;
+        const double doubleBefore = integer ? 0.0 : getDouble(key.id);
+        for (const char* text : integer ? notInts : notDoubles) {
+            SCOPED_TRACE(std::string(key.key) + "=" + text);
+            writeFile(edited, withLine(base, key.key, std::string(key.key) + "=" + text + ";"));
+            EXPECT_EQ(load(edited), FG_CONFIG_LOAD_FAILED);
+            EXPECT_EQ(session->lastError(), FG_CONFIG_LOAD_FAILED);
+            if (integer) {
+                EXPECT_EQ(getInt(key.id), intBefore);
+            } else {
+                EXPECT_EQ(getDouble(key.id), doubleBefore);
+            }
+        }
+        // The saved number, then other text; then without its ';'.
+        const std::size_t line = base.find("\n" + std::string(key.key) + "=");
+        ASSERT_NE(line, std::string::npos) << key.key;
+        const std::size_t begin = line + 2 + std::strlen(key.key), end = base.find(';', begin);
+        const std::string number = base.substr(begin, end - begin);
+        followed = withLine(followed, key.key, std::string(key.key) + "=" + number + "abc;");
+        unended = withLine(unended, key.key, std::string(key.key) + "=" + number);
+    }
+    EXPECT_GT(intKeys, 0) << "every applet saves an integer key";
+    EXPECT_EQ(saved(), base);
+    for (const std::string& text : {followed, unended}) {
+        writeFile(edited, text);
+        EXPECT_EQ(load(edited), 0);
+        EXPECT_EQ(saved(), base);
+    }
 }
 
 // A file far larger than any real configuration is refused unread, whatever

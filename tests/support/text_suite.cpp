@@ -4,10 +4,16 @@
 // return or a line feed (which a saved file would read back as other keys)
 // or longer than the text register the description states (which a get
 // would copy past a caller's buffer of that size) is refused, with -6000
-// and nothing changed by a set, as unreadable (-5000) by a load.
+// and nothing changed by a set, as unreadable (-5000) by a load. Every
+// other text a set takes comes back whole from a save and a load, quotes,
+// ';' and '=' included.
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "applet_suite.h"
@@ -47,6 +53,27 @@ const char* parameterName(const AppletDescription& description, int32_t id) {
         if (p.id == id) return p.name;
     return "?";
 }
+
+bool hasParameter(const AppletDescription& description, int32_t id) {
+    for (const StandardParameter& p : description.parameters)
+        if (p.id == id) return true;
+    return false;
+}
+
+// The text keys a load reads.
+std::vector<ConfigKeyRow> loadedTextKeys(const AppletDescription& description) {
+    std::vector<ConfigKeyRow> keys;
+    for (const ConfigKeyRow& key : description.configKeys)
+        if (key.form == ValueForm::Text && key.load != KeyLoad::NotRead) keys.push_back(key);
+    return keys;
+}
+
+// Texts a save writes between quotes that hold quotes, ';' and '=' of
+// their own, at the start, inside and at the end.
+const char* const kQuotedTexts[] = {
+    "/data/o'brien/a.lut", "run;2", "gain=2", "'lead.lut", "trail.lut'", "'", "''", "';'",
+    "/a'b;c=d/e.lut", "'/x';FG_WIDTH=5;'", "it's;a=b'",
+};
 
 TEST_P(AppletTexts, ASetRefusesLineBreaksAndTextsPastTheRegister) {
     // The register length the description states for each text parameter.
@@ -121,6 +148,90 @@ TEST_P(AppletTexts, ALoadReadsSuchATextAsUnreadable) {
         std::vector<char> text(kTextRegisterSize, '\0');
         ASSERT_EQ(get(key.id, text.data(), FG_VALUE_TYPE_STRING), 0);
         EXPECT_EQ(std::string(text.data()), longest);
+    }
+}
+
+// Every text key set to such a text, saved, and loaded into a fresh
+// object: each comes back as it was set, and the next save is the same file.
+TEST_P(AppletTexts, ATextWithQuotesSemicolonsOrEqualsSignsLoadsBackWhole) {
+    const std::vector<ConfigKeyRow> keys = loadedTextKeys(description());
+    if (keys.empty()) GTEST_SKIP() << "no text keys";
+    for (const char* text : kQuotedTexts) {
+        SCOPED_TRACE(text);
+        restart();
+        for (const ConfigKeyRow& key : keys) ASSERT_EQ(setText(key.id, text), 0) << key.key;
+        const std::string saved = save();
+        restart();
+        EXPECT_EQ(load(saved), 0);
+        for (const ConfigKeyRow& key : keys) {
+            std::vector<char> value(kTextRegisterSize, '\0');
+            ASSERT_EQ(get(key.id, value.data(), FG_VALUE_TYPE_STRING), 0);
+            EXPECT_EQ(std::string(value.data()), text) << key.key;
+        }
+        EXPECT_EQ(save(), saved);
+    }
+}
+
+// The custom LUT file's setter reads the file it names: a file whose name
+// holds quotes, ';' and '=' is read by the set, and again, under the name
+// the load read back, when the load sets the custom LUT type.
+TEST_P(AppletTexts, ACustomLutFileWithQuotesInItsNameLoadsBackFromThatFile) {
+    if (!hasParameter(description(), FG_LUT_CUSTOM_FILE)) GTEST_SKIP() << "no custom LUT file";
+    constexpr int32_t kLutTypeCustom = 0;  // LUT_TYPE_CUSTOM
+    const bool colour = hasParameter(description(), FG_LUT_VALUE_RED);
+    const std::vector<int32_t> tables =
+        colour ? std::vector<int32_t>{FG_LUT_VALUE_RED, FG_LUT_VALUE_GREEN, FG_LUT_VALUE_BLUE}
+               : std::vector<int32_t>{FG_LUT_VALUE};
+    const std::vector<const char*> sections =
+        colour ? std::vector<const char*>{"[red]", "[green]", "[blue]"} : std::vector<const char*>{"[gray]"};
+    // Table t, entry i: 255 - i - 16 t (mod 256), unlike the start-up tables.
+    auto entry = [](std::size_t t, uint32_t i) { return (255u - i - 16u * static_cast<uint32_t>(t)) & 0xFFu; };
+    std::ostringstream lut;
+    lut << "# Lut data file v1.1\n";
+    for (std::size_t t = 0; t < sections.size(); ++t) {
+        lut << "\n" << sections[t] << "\n\nid=" << t << ";\nnrOfElements=256;\nformat=0;\nnumber=0;\n";
+        for (uint32_t i = 0; i < 256; ++i) lut << i << "," << entry(t, i) << ";\n";
+    }
+    auto tableValues = [&] {
+        std::vector<std::vector<uint32_t>> all;
+        for (int32_t id : tables) {
+            std::vector<uint32_t> values(256, 0xDEAD);
+            ArrayBlock block{FG_VALUE_TYPE_UINT32, 0, 256, 0, values.data()};
+            EXPECT_EQ(get(id, &block, FG_VALUE_TYPE_BLOCK), 0);
+            all.push_back(values);
+        }
+        return all;
+    };
+    std::vector<std::vector<uint32_t>> fromFile(tables.size(), std::vector<uint32_t>(256));
+    for (std::size_t t = 0; t < tables.size(); ++t)
+        for (uint32_t i = 0; i < 256; ++i) fromFile[t][i] = entry(t, i);
+
+    const std::filesystem::path dir = configPath() + ".luts";
+    struct RemovedAtEnd {
+        std::filesystem::path dir;
+        ~RemovedAtEnd() {
+            std::error_code ignored;
+            std::filesystem::remove_all(dir, ignored);
+        }
+    } removed{dir};
+    for (const char* name : {"o'brien/a.lut", "run;2/gain=2.lut", "'q';FG_LUT_TYPE=3;'/x'.lut"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path file = dir / name;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << lut.str();
+
+        restart();
+        ASSERT_EQ(setInt(FG_LUT_TYPE, kLutTypeCustom), 0);
+        ASSERT_EQ(setText(FG_LUT_CUSTOM_FILE, file.string()), 0);
+        ASSERT_EQ(tableValues(), fromFile) << "the set read the file";
+        const std::string saved = save();
+        restart();
+        ASSERT_NE(tableValues(), fromFile);
+        EXPECT_EQ(load(saved), 0);
+        std::vector<char> value(kTextRegisterSize, '\0');
+        ASSERT_EQ(get(FG_LUT_CUSTOM_FILE, value.data(), FG_VALUE_TYPE_STRING), 0);
+        EXPECT_EQ(std::string(value.data()), file.string());
+        EXPECT_EQ(tableValues(), fromFile) << "the load read the file";
     }
 }
 

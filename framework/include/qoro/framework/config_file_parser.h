@@ -95,7 +95,8 @@ public:
     // value "Error".
     int32_t parseKey(const char* section, const char* key, std::string& value);
     // Number readers: 0, or -1 (value unchanged) when the key is missing,
-    // its text holds "Error", or (doubles) it reads as NaN or an infinity.
+    // its text holds "Error", or the text holds no number the type takes
+    // (the get...Value conversions below).
     int32_t parseIntKey(const char* section, const char* key, int32_t& value);
     int32_t parseIntKey(const char* section, const char* key, uint64_t& value);
     int32_t parseDoubleKey(const char* section, const char* key, double& value);
@@ -103,17 +104,28 @@ public:
     int32_t parsePortIntKey(int32_t port, const char* key, int32_t& value);
     int32_t parsePortUInt64Key(int32_t port, const char* key, uint64_t& value);
     int32_t parsePortDoubleKey(int32_t port, const char* key, double& value);
-    // 0, -8000 (key missing; value "Error") or -1 (no key name).
+    // Text reader: the key's line found as parseKey finds it. A value that
+    // opens with '\'' on a line holding a later '\'' is everything between
+    // that quote and the line's last '\'', so every text a save writes
+    // (KEY='text';) reads back whole, quotes, ';' and '=' included; any
+    // other value is read as parseKey reads it. 0, -8000 (key missing;
+    // value "Error") or -1 (no key name).
     int32_t parsePortStringKey(int32_t port, const char* key, std::string& value);
     // The same into a caller's buffer: -1 also for no buffer, or a value
     // that does not fit with its terminating zero (buffer then unchanged).
     int32_t parsePortStringKey(int32_t port, const char* key, char* value, std::size_t size);
 
-    // The C library's decimal conversions; int values saturate at the
-    // 32-bit limits.
-    static int32_t getIntValue(const char* text);
-    static uint64_t getUInt64Value(const char* text);
-    static double getDoubleValue(const char* text);
+    // The C library's decimal conversions of the number that opens a text
+    // (leading white space and a sign allowed; what follows the number is
+    // ignored, so "1024;", "1024" with its line end and "0.5abc" read as
+    // 1024, 1024 and 0.5). False, value unchanged, for a text that opens
+    // with no number ("abc", "", "-"; "nan" for the integers) and for one
+    // its type cannot hold: an int beyond 32 bits signed, an unsigned value
+    // beyond 64 bits or below zero, a double that is NaN or an infinity
+    // ("nan", "inf", "1e999"), which no setter takes and no member may keep.
+    static bool getIntValue(const char* text, int32_t& value);
+    static bool getUInt64Value(const char* text, uint64_t& value);
+    static bool getDoubleValue(const char* text, double& value);
 
 private:
     // The lines after the first line that contains a section text: for each
@@ -128,6 +140,11 @@ private:
 
     bool writeText(const std::string& text);
     const SectionIndex& indexOf(const char* section);
+    // The rest of the key's line after "KEY=" (parseKey's line); false when
+    // nothing is read, no section or key is named, or no line matches.
+    bool findKeyValue(const char* section, const char* key, std::string_view& rest);
+    // parsePortStringKey's reading in any section.
+    int32_t parseTextKey(const char* section, const char* key, std::string& value);
     // The first line after the section line that begins with key and '=';
     // false when there is none.
     bool findKeyLine(const SectionIndex& index, const char* key, std::string_view& line) const;
