@@ -200,12 +200,12 @@ public:
     QORO_PULSE_FORM_GENERATOR_MEMBERS(2)
     QORO_PULSE_FORM_GENERATOR_MEMBERS(3)
 
-    // The stored values the period checks, the re-application of the frame
-    // rate and the values derived from them use. A configuration load
-    // stores the file's values unchecked, and one its setter then refuses
-    // stays stored; such a value outside its setter's range never reaches
-    // a check or the design: the value the setter last took, which the
-    // design runs with, stands in for it.
+    // The stored frame rate, downscale and pulse multiplication as the
+    // period checks, the frame rate's re-application and the values derived
+    // from them take them. A configuration load stores the file's values
+    // unchecked, and one its setter then refuses stays stored (a get answers
+    // it); where such a value lies outside its setter's range, the value the
+    // setter last took, which the design runs with, stands in for it.
     double usableFramesPerSecond() const;
     uint32_t usableDownscale(int n) const;
     uint32_t usableMultiplyPulses() const;
