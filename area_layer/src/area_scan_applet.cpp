@@ -6,6 +6,8 @@
 namespace qoro::area {
 
 void AreaScanApplet::initRuntimeState() {
+    // The trigger's values in effect start as the stored start values.
+    triggerTiming.initValuesInEffect();
     try {
         // 1 to 4: the simulator's effective geometry, the pixel-clock
         // limit, the pixel frequency's described maximum, the cached rate.

@@ -96,6 +96,11 @@ uint32_t CameraSimulator::frameGapTerm() const {
     return shadow_.simulatorSelectMode == kFrameRateMode ? 0 : static_cast<uint32_t>(work_.frameGap);
 }
 
+uint32_t CameraSimulator::requestedHeight() const {
+    const uint32_t stored = static_cast<uint32_t>(shadow_.simulatorHeight);
+    return stored >= 1 && stored <= kMaximumLine ? stored : effectiveHeight();
+}
+
 double CameraSimulator::pixelFrequency(bool maximum) {
     if (maximum) return kMaxPixelFrequency;
     const uint32_t n = read(SimulatorNative::ActivePixelNumber);
@@ -120,13 +125,13 @@ double CameraSimulator::frameRate(int32_t mode) {
     switch (mode) {
     case kPixelFrequencyMode: {
         const uint64_t line = uint64_t{effectiveWidth()} + lineGapTerm();
-        const uint64_t frame = uint64_t{height()} + frameGapTerm();
+        const uint64_t frame = uint64_t{effectiveHeight()} + frameGapTerm();
         return pixelFrequency(false) * 1000000.0 / static_cast<double>(line * frame);
     }
     case kLineRateMode:
-        return lineRate(kLineRateMode) / static_cast<double>(uint64_t{height()} + frameGapTerm());
+        return lineRate(kLineRateMode) / static_cast<double>(uint64_t{effectiveHeight()} + frameGapTerm());
     case kFrameRateMode:
-        return 1.0 / (static_cast<double>(height()) * read(SimulatorNative::SequenceLength) * kTickSeconds);
+        return 1.0 / (static_cast<double>(effectiveHeight()) * read(SimulatorNative::SequenceLength) * kTickSeconds);
     default:
         throw static_cast<int>(FG_NO_COUNTERPART);
     }
@@ -168,7 +173,7 @@ uint32_t CameraSimulator::widthMaximum() {
     case kLineRateMode:
         return boundedMaximum(base, limit / lineRate(kLineRateMode) - g - 8);
     case kFrameRateMode:
-        return boundedMaximum(base, limit / (height() * frameRate(kFrameRateMode)) - g - 8);
+        return boundedMaximum(base, limit / (effectiveHeight() * frameRate(kFrameRateMode)) - g - 8);
     default:
         return boundedMaximum(base, -1.0);
     }
@@ -196,7 +201,7 @@ uint32_t CameraSimulator::heightMaximum() {
 
 uint32_t CameraSimulator::frameGapMaximum() const {
     if (shadow_.simulatorSelectMode != kPixelFrequencyMode) return 0;
-    return boundedMaximum(kMaximumLine - height(), -1.0);
+    return boundedMaximum(kMaximumLine - effectiveHeight(), -1.0);
 }
 
 double CameraSimulator::lineRateMaximum() const {
@@ -204,7 +209,7 @@ double CameraSimulator::lineRateMaximum() const {
 }
 
 double CameraSimulator::frameRateMaximum() const {
-    return work_.pixelClockLimit / (height() * (effectiveWidth() + 8.0));
+    return work_.pixelClockLimit / (effectiveHeight() * (effectiveWidth() + 8.0));
 }
 
 // ---- limit updaters ----
@@ -322,7 +327,7 @@ void CameraSimulator::setFrameGap(uint32_t gap, bool throwOnError) {
     const CheckResult check = checkRangeUnsigned(gap, 0, frameGapMaximum());
     const Geometry before = geometry();
     if (!applySetter(throwOnError, check, shadow_.simulatorFrameGap, static_cast<int32_t>(gap),
-                     [&] { applyFrameSize(height(), gap); }, [&] { restore(before); }))
+                     [&] { applyFrameSize(effectiveHeight(), gap); }, [&] { restore(before); }))
         return;
     updateHeightMaximum();
 }
@@ -371,18 +376,14 @@ void CameraSimulator::setLineRate(double hertz, bool throwOnError) {
 
 void CameraSimulator::setFrameRate(double hertz, bool throwOnError) {
     const Geometry before = geometry();
-    // A height of 0 (a raw file value) would make the line period infinite:
-    // refused like a rate out of range, before anything is written.
-    const CheckResult check =
-        height() == 0 ? FG_OUT_OF_RANGE : checkRange(hertz, kMinimumRate, frameRateMaximum());
-    if (!applySetter(throwOnError, check,
+    if (!applySetter(throwOnError, checkRange(hertz, kMinimumRate, frameRateMaximum()),
                      shadow_.simulatorFrameRate, hertz,
                      [&] {
                          write(SimulatorNative::SequenceLength,
-                               toCount(1.0 / (hertz * kTickSeconds) / height() + 0.5));
+                               toCount(1.0 / (hertz * kTickSeconds) / effectiveHeight() + 0.5));
                          write(SimulatorNative::ActivePixelNumber, 1);
                          applyLineSize(effectiveWidth(), 0);
-                         applyFrameSize(height(), 0);
+                         applyFrameSize(effectiveHeight(), 0);
                      },
                      [&] { restore(before); }))
         return;
@@ -396,7 +397,7 @@ void CameraSimulator::setSelectMode(int32_t mode, bool throwOnError) {
                      [&] {
                          write(SimulatorNative::ControlPixelClockMode, mode == kPixelFrequencyMode ? 0 : 1);
                          applyLineSize(effectiveWidth(), static_cast<uint32_t>(shadow_.simulatorLineGap));
-                         applyFrameSize(height(), static_cast<uint32_t>(shadow_.simulatorFrameGap));
+                         applyFrameSize(requestedHeight(), static_cast<uint32_t>(shadow_.simulatorFrameGap));
                          // The mode's own speed parameter drives the design.
                          switch (mode) {
                          case kPixelFrequencyMode:

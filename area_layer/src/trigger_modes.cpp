@@ -182,7 +182,7 @@ void TriggerModes::getSoftwareTriggerIsBusy(void* out) {
 void TriggerModes::getSoftwareTriggerQueueFillLevel(void* out) {
     if (!out) throw static_cast<int>(FG_INVALID_ARGUMENT);
     if (shadow.areaTriggerMode != kAreaTriggerSoftware) return putInt32(0, out);
-    putInt32(shadow.triggerMultiplyPulses * timing.triggerQueueFillLevel(), out);
+    putInt32(static_cast<int32_t>(timing.usableMultiplyPulses()) * timing.triggerQueueFillLevel(), out);
 }
 
 // ---- trigger input ----

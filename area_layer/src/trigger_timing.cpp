@@ -1,5 +1,6 @@
 #include "qoro/area/trigger_timing.h"
 
+#include <cmath>
 #include <initializer_list>
 
 #include "qoro/area/node_limits.h"
@@ -46,6 +47,10 @@ double largest(std::initializer_list<double> candidates) {
     return maximum;
 }
 
+// A rate taken through its period of 8 ns ticks and back, without rounding
+// to whole ticks.
+double throughPeriod(double fps) { return 1 / ((1 / (fps * 8 * 1e-9)) * 8 * 1e-9); }
+
 } // namespace
 
 // ---- native access ----
@@ -67,12 +72,34 @@ double TriggerTiming::readMicroseconds(int n, PulseFormNative native) {
     return static_cast<double>(ticks) * 8 / 1000;
 }
 
+// ---- values in effect ----
+
+void TriggerTiming::initValuesInEffect() {
+    framesPerSecondInEffect_ = shadow.triggerFramesPerSecond;
+    multiplyPulsesInEffect_ = static_cast<uint32_t>(shadow.triggerMultiplyPulses);
+    for (int g = 0; g < kGenerators; ++g)
+        downscaleInEffect_[g] = static_cast<uint32_t>(shadow.pulseFormGenerators[g].downscale);
+}
+
+double TriggerTiming::usableFramesPerSecond() const {
+    const double stored = shadow.triggerFramesPerSecond;
+    return checkRange(stored, kMinFramesPerSecond, kMaxFramesPerSecond) == kAccepted ? stored
+                                                                                     : framesPerSecondInEffect_;
+}
+
+uint32_t TriggerTiming::usableDownscale(int n) const {
+    const uint32_t stored = static_cast<uint32_t>(shadow.pulseFormGenerators[n].downscale);
+    return stored >= 1 && stored <= kMaxPulseFormDownscale ? stored : downscaleInEffect_[n];
+}
+
+uint32_t TriggerTiming::usableMultiplyPulses() const {
+    const uint32_t stored = static_cast<uint32_t>(shadow.triggerMultiplyPulses);
+    return stored >= 1 && stored <= kMaxMultiplyPulses ? stored : multiplyPulsesInEffect_;
+}
+
 // ---- frame rate ----
 
-double TriggerTiming::triggerFramesPerSecond() const {
-    const double fps = shadow.triggerFramesPerSecond;
-    return 1 / ((1 / (fps * 8 * 1e-9)) * 8 * 1e-9);
-}
+double TriggerTiming::triggerFramesPerSecond() const { return throughPeriod(usableFramesPerSecond()); }
 
 double TriggerTiming::periodMicroseconds() const { return 1000000 / triggerFramesPerSecond(); }
 
@@ -83,24 +110,32 @@ bool TriggerTiming::isTriggerFramesPerSecondValid(double fps) {
     for (int g = 0; g < kGenerators; ++g) {
         const double delay = readMicroseconds(g, PulseFormNative::Delay);
         const double width = readMicroseconds(g, PulseFormNative::Width);
-        const double downscale = static_cast<uint32_t>(shadow.pulseFormGenerators[g].downscale);
+        const double downscale = usableDownscale(g);
         maximum = largest({maximum, width / downscale, delay / downscale});
     }
     return 1000000 / fps > maximum;
 }
 
 void TriggerTiming::setTriggerFramesPerSecond(double fps, bool throwOnError) {
-    applySetter(throwOnError, checkRange(fps, kMinFramesPerSecond, kMaxFramesPerSecond),
-                shadow.triggerFramesPerSecond, fps, [&] {
-                    if (!isTriggerFramesPerSecondValid(fps)) throw static_cast<int>(FG_TIMING_REJECTED);
-                    // The period truncates to whole ticks.
-                    const uint64_t ticks = static_cast<uint64_t>(1.0 / (fps * 8 * 1e-9));
-                    write(TriggerTimingNative::MinimumPeriod,
-                          static_cast<uint32_t>(ticks - kPeriodTicksOverhead));
-                });
+    if (applySetter(throwOnError, checkRange(fps, kMinFramesPerSecond, kMaxFramesPerSecond),
+                    shadow.triggerFramesPerSecond, fps, [&] {
+                        if (!isTriggerFramesPerSecondValid(fps)) throw static_cast<int>(FG_TIMING_REJECTED);
+                        // The period truncates to whole ticks.
+                        const uint64_t ticks = static_cast<uint64_t>(1.0 / (fps * 8 * 1e-9));
+                        write(TriggerTimingNative::MinimumPeriod,
+                              static_cast<uint32_t>(ticks - kPeriodTicksOverhead));
+                    }))
+        framesPerSecondInEffect_ = fps;
 }
 
-void TriggerTiming::getTriggerFramesPerSecond(void* out) { getCached(triggerFramesPerSecond(), out); }
+void TriggerTiming::getTriggerFramesPerSecond(void* out) {
+    // The stored rate, as a configuration load may have left it. A rate
+    // past an eighth of the largest double has no period to go through and
+    // is answered as stored, never as infinity.
+    const double stored = shadow.triggerFramesPerSecond;
+    const double rate = throughPeriod(stored);
+    getCached(std::isfinite(rate) ? rate : stored, out);
+}
 
 // ---- pulse-form generators ----
 
@@ -113,13 +148,13 @@ bool TriggerTiming::isPulseFormGenDownscaleValid(int n, uint32_t downscale) {
 
 bool TriggerTiming::isPulseFormGenDelayValid(int n, double delay) {
     const double width = readMicroseconds(n, PulseFormNative::Width);
-    const double d = static_cast<uint32_t>(shadow.pulseFormGenerators[n].downscale);
+    const double d = usableDownscale(n);
     return periodMicroseconds() > largest({width / d, delay / d});
 }
 
 bool TriggerTiming::isPulseFormGenWidthValid(int n, double width) {
     const double delay = readMicroseconds(n, PulseFormNative::Delay);
-    const double d = static_cast<uint32_t>(shadow.pulseFormGenerators[n].downscale);
+    const double d = usableDownscale(n);
     return periodMicroseconds() > largest({width / d, delay / d});
 }
 
@@ -133,6 +168,7 @@ void TriggerTiming::setPulseFormGenDownscale(int n, uint32_t value, bool throwOn
                          write(pulseFormRole(n, PulseFormNative::Downscale), value);
                      }))
         return;
+    downscaleInEffect_[n] = value;
     updatePulseFormGenDownscalePhaseMaximum(n);
 }
 
@@ -227,20 +263,21 @@ void TriggerTiming::updateTriggerInDownscalePhaseMaximum() {
 // ---- multiplication ----
 
 void TriggerTiming::setTriggerMultiplyPulses(uint32_t value, bool throwOnError) {
-    const uint32_t previous = static_cast<uint32_t>(shadow.triggerMultiplyPulses);
-    applySetter(throwOnError, checkRangeUnsigned(value, 1, kMaxMultiplyPulses), shadow.triggerMultiplyPulses,
-                static_cast<int32_t>(value), [&] {
-                    // The sequence's downscale never drops below its selected
-                    // pulse on the way: raise the downscale first, lower it last.
-                    if (previous < value) {
-                        write(TriggerTimingNative::SequenceDownscale, value);
-                        write(TriggerTimingNative::SequenceSelectedPulse, value);
-                    } else {
-                        write(TriggerTimingNative::SequenceSelectedPulse, value);
-                        write(TriggerTimingNative::SequenceDownscale, value);
-                    }
-                    write(TriggerTimingNative::GeneratorsClearDownscale, kPulse);
-                });
+    const uint32_t previous = usableMultiplyPulses();
+    if (applySetter(throwOnError, checkRangeUnsigned(value, 1, kMaxMultiplyPulses), shadow.triggerMultiplyPulses,
+                    static_cast<int32_t>(value), [&] {
+                        // The sequence's downscale never drops below its selected
+                        // pulse on the way: raise the downscale first, lower it last.
+                        if (previous < value) {
+                            write(TriggerTimingNative::SequenceDownscale, value);
+                            write(TriggerTimingNative::SequenceSelectedPulse, value);
+                        } else {
+                            write(TriggerTimingNative::SequenceSelectedPulse, value);
+                            write(TriggerTimingNative::SequenceDownscale, value);
+                        }
+                        write(TriggerTimingNative::GeneratorsClearDownscale, kPulse);
+                    }))
+        multiplyPulsesInEffect_ = value;
 }
 
 void TriggerTiming::getTriggerMultiplyPulses(void* out) { getCached(shadow.triggerMultiplyPulses, out); }

@@ -15,6 +15,7 @@ AppletCase ambrel() {
 
 INSTANTIATE_TEST_SUITE_P(Ambrel, AppletRegion, ::testing::Values(ambrel()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Ambrel, AppletCameraSimulator, ::testing::Values(ambrel()), AppletCaseName{});
+INSTANTIATE_TEST_SUITE_P(Ambrel, AppletTriggerTiming, ::testing::Values(ambrel()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Ambrel, AppletTexts, ::testing::Values(ambrel()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Ambrel, AppletStartup,
                          ::testing::Values(StartupCase{ambrel(), "Ambrel.hap", 128, 7094263, AMBREL_HAP_SIZE,

@@ -6,9 +6,11 @@
 // the set keys to their setters (pass 2). A save afterwards reads back
 // whatever the load left behind; it may fail (pass 1 stores values as read,
 // and a value that a rejecting setter left stored may not be obtainable),
-// but must answer.
+// but must answer, and the file of a save that succeeds must load again
+// with 0: no value a load leaves behind makes a file its own load refuses.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #include "applet_library.h"
@@ -26,6 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
     const char* file = input.write(data, size);
     if (!file) std::abort();
-    if (session->Fg_loadConfig(session.handle(), file) == 0) session->Fg_saveConfig(session.handle(), output.name());
+    if (session->Fg_loadConfig(session.handle(), file) != 0) return 0;
+    if (session->Fg_saveConfig(session.handle(), output.name()) != 0) return 0;
+    if (session->Fg_loadConfig(session.handle(), output.name()) != 0) {
+        std::fprintf(stderr, "the file saved after the load does not load: %s\n", output.name());
+        std::abort();
+    }
     return 0;
 }

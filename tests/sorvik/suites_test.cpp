@@ -14,6 +14,7 @@ AppletCase sorvik() {
 
 INSTANTIATE_TEST_SUITE_P(Sorvik, AppletRegion, ::testing::Values(sorvik()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Sorvik, AppletCameraSimulator, ::testing::Values(sorvik()), AppletCaseName{});
+INSTANTIATE_TEST_SUITE_P(Sorvik, AppletTriggerTiming, ::testing::Values(sorvik()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Sorvik, AppletTexts, ::testing::Values(sorvik()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Sorvik, AppletStartup,
                          ::testing::Values(StartupCase{sorvik(), "Sorvik.hap", 123, 7229674, SORVIK_HAP_SIZE,

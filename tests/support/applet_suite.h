@@ -2,7 +2,11 @@
 // through its exports, each in a file of its own beside this header (and a
 // CMake object library of the same name):
 //   region_suite.cpp          AppletRegion: the width and x-offset partners
-//   camera_simulator_suite.cpp AppletCameraSimulator: the pixel frequency
+//   camera_simulator_suite.cpp AppletCameraSimulator: the pixel frequency,
+//                             a file's simulator height of 0
+//   trigger_timing_suite.cpp  AppletTriggerTiming: a file's frame rate,
+//                             downscale and pulse multiplication that their
+//                             setters refuse (the area-scan applets)
 //   text_suite.cpp            AppletTexts: every text parameter of the tables
 //   image_trigger_suite.cpp   LineScanImageTrigger: the line-scan image
 //                             trigger after a hostile configuration
@@ -128,6 +132,7 @@ protected:
 // The suites (their tests in the files named at the top).
 class AppletRegion : public AppletSuiteTest {};
 class AppletCameraSimulator : public AppletSuiteTest {};
+class AppletTriggerTiming : public AppletSuiteTest {};
 class AppletTexts : public AppletSuiteTest {};
 class LineScanImageTrigger : public AppletSuiteTest {};
 

@@ -2,7 +2,9 @@
 // maximum its description node states, so that the active part of the
 // 2000-tick sequence never passes the sequence and the passive part never
 // wraps; a configuration file's frequency past it (the 1000 a save writes
-// for the maximum, at 12 digits) runs at the maximum.
+// for the maximum, at 12 digits) runs at the maximum. A file's simulator
+// height of 0 stays stored as read but never reaches the design or the
+// rates and limits derived from the applied geometry.
 #include <cmath>
 #include <limits>
 #include <string>
@@ -60,6 +62,40 @@ TEST_P(AppletCameraSimulator, AFilesFrequencyPastTheMaximumRunsAtTheMaximum) {
     ASSERT_EQ(load(saved), 0);
     EXPECT_EQ(getInt(FG_CAMERASIMULATOR_PASSIVE), 0);
     EXPECT_EQ(getDouble(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), 999.9999999999999);
+}
+
+// The load stores the height as read and a get answers it; the select
+// mode applies the effective height instead, so in every mode the rates
+// stay finite, the height's own set is taken again, and a save of what the
+// load left loads back.
+TEST_P(AppletCameraSimulator, AFilesHeightOf0StaysStoredButIsNeverApplied) {
+    const std::string base = save();
+    for (int32_t mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        restart();
+        const std::string file =
+            withLine(withLine(base, "FG_CAMERASIMULATOR_SELECT_MODE",
+                              "FG_CAMERASIMULATOR_SELECT_MODE=" + std::to_string(mode) + ";"),
+                     "FG_CAMERASIMULATOR_HEIGHT", "FG_CAMERASIMULATOR_HEIGHT=0;");
+        ASSERT_EQ(load(file), 0);
+        EXPECT_EQ(getInt(FG_CAMERASIMULATOR_SELECT_MODE), mode) << "the mode is taken";
+        EXPECT_EQ(getInt(FG_CAMERASIMULATOR_HEIGHT), 0) << "stored as read";
+        for (const std::string& w : writes()) {
+            EXPECT_NE(w, "CameraSimulator_Size_ImageHeight=0");
+            EXPECT_NE(w, "CameraSimulator_FrameGap_Number=0") << "the frame's height";
+        }
+        const double frameRate = getDouble(FG_CAMERASIMULATOR_FRAMERATE);
+        EXPECT_TRUE(std::isfinite(frameRate) && frameRate > 0) << frameRate;
+
+        const std::string saved = save();
+        EXPECT_EQ(saved.find("inf"), std::string::npos);
+        restart();
+        ASSERT_EQ(load(saved), 0);
+        EXPECT_EQ(getInt(FG_CAMERASIMULATOR_HEIGHT), 0);
+        EXPECT_EQ(setInt(FG_CAMERASIMULATOR_HEIGHT, 512), 0);
+        EXPECT_EQ(native("Device1_Process0_CameraSimulator_FrameGap_Number"), 512);
+        EXPECT_EQ(getInt(FG_CAMERASIMULATOR_HEIGHT), 512);
+    }
 }
 
 } // namespace

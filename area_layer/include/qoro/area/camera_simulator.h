@@ -153,8 +153,16 @@ private:
     // frame gap in every mode but frame-rate mode.
     uint32_t lineGapTerm() const;
     uint32_t frameGapTerm() const;
+    // The applied geometry: what every speed, limit and write derives from.
+    // The effective height is never 0 (the height setter refuses 0, and the
+    // select mode never applies a stored 0).
     uint32_t effectiveWidth() const { return static_cast<uint32_t>(work_.width); }
-    uint32_t height() const { return static_cast<uint32_t>(shadow_.simulatorHeight); }
+    uint32_t effectiveHeight() const { return static_cast<uint32_t>(work_.height); }
+    // The height the select mode applies: the stored height, which a
+    // configuration load stores unchecked, where the height setter could
+    // take it at all (1 to 65536 lines); otherwise the effective height,
+    // which then stays.
+    uint32_t requestedHeight() const;
 
     void applyLineSize(uint32_t width, uint32_t gap);
     void applyFrameSize(uint32_t height, uint32_t gap);
