@@ -7,6 +7,12 @@
 // answering a result code answers the exception's code (guarded); one
 // answering a name, a node or a mask answers its empty answer and stores
 // the code as the last error (guardedAnswer). No exception leaves an export.
+//
+// The shading exports hold the applet lock (the lock of the set and get
+// front ends) for their own call, around the applet's operation, so that
+// no override can run without it: two calls on one object never meet, nor
+// a call and a set, get, save, load or GenICam description. Nothing holds
+// it between calls (from taking access to giving it up).
 
 #include <cstring>
 #include <new>
@@ -52,6 +58,16 @@ Result guardedAnswer(FgWevWrapper* applet, Result empty, Call&& call) noexcept {
         applet->setLastError(codeOfUnexpected());
         return empty;
     }
+}
+
+// A shading operation under the applet lock; its result is the last error.
+// A misuse of the lock answers as at the front ends.
+template <class Call>
+int32_t guardedShading(FgWevWrapper* applet, Call&& call) noexcept {
+    return guarded(applet, [&] {
+        qoro::templates::platform::CriticalSectionGuard guard(&applet->appletLock());
+        return applet->setLastError(call());
+    });
 }
 
 // The pass-through rule: the runtime's function with the host handle, the
@@ -220,72 +236,67 @@ int32_t Fg_FreeGrabber(FgApplet** handle) {
 ShadingHandle* Fg_AllocShading(FgApplet** handle, int32_t set, int32_t dmaPort) {
     FgWevWrapper* applet = appletOf(handle);
     if (!applet) return nullptr;
-    ShadingHandle* shading = nullptr;
     try {
-        shading = applet->allocShading(set, dmaPort);
+        qoro::templates::platform::CriticalSectionGuard guard(&applet->appletLock());
+        ShadingHandle* shading = applet->allocShading(set, dmaPort);
+        applet->setLastError(shading ? qoro::FG_OK : qoro::FG_NO_SHADING_OBJECT);
+        return shading;
     } catch (...) {
-        shading = nullptr;
+        applet->setLastError(qoro::FG_NO_SHADING_OBJECT);
+        return nullptr;
     }
-    applet->setLastError(shading ? qoro::FG_OK : qoro::FG_NO_SHADING_OBJECT);
-    return shading;
 }
 
 int32_t Fg_FreeShading(FgApplet** handle, ShadingHandle* shading) {
     FgWevWrapper* applet = appletOf(handle);
     if (!applet) return qoro::FG_NO_APPLET;
-    return guarded(applet, [&] { return applet->setLastError(applet->freeShading(shading)); });
+    return guardedShading(applet, [&] { return applet->freeShading(shading); });
 }
 
 int32_t Shad_SetSubValueLine(FgApplet** handle, ShadingHandle* shading, int32_t x, int32_t channel,
                              float sub) {
     FgWevWrapper* applet = appletOf(handle);
     if (!applet) return qoro::FG_NO_APPLET;
-    return guarded(applet, [&] {
-        return applet->setLastError(applet->shadSetSubValueLine(shading, x, channel, sub));
-    });
+    return guardedShading(applet, [&] { return applet->shadSetSubValueLine(shading, x, channel, sub); });
 }
 
 int32_t Shad_SetMultValueLine(FgApplet** handle, ShadingHandle* shading, int32_t x, int32_t channel,
                               float mult) {
     FgWevWrapper* applet = appletOf(handle);
     if (!applet) return qoro::FG_NO_APPLET;
-    return guarded(applet, [&] {
-        return applet->setLastError(applet->shadSetMultValueLine(shading, x, channel, mult));
-    });
+    return guardedShading(applet, [&] { return applet->shadSetMultValueLine(shading, x, channel, mult); });
 }
 
 int32_t Shad_SetFixedPatternNoiseLine(FgApplet** handle, ShadingHandle* shading, int32_t x,
                                       int32_t channel, int32_t on) {
     FgWevWrapper* applet = appletOf(handle);
     if (!applet) return qoro::FG_NO_APPLET;
-    return guarded(applet, [&] {
-        return applet->setLastError(applet->shadSetFixedPatternNoiseLine(shading, x, channel, on));
-    });
+    return guardedShading(applet,
+                          [&] { return applet->shadSetFixedPatternNoiseLine(shading, x, channel, on); });
 }
 
 int32_t Shad_GetMaxLine(FgApplet** handle, ShadingHandle* shading) {
     FgWevWrapper* applet = appletOf(handle);
     if (!applet) return qoro::FG_NO_APPLET;
-    return guarded(applet, [&] { return applet->setLastError(applet->shadGetMaxLine(shading)); });
+    return guardedShading(applet, [&] { return applet->shadGetMaxLine(shading); });
 }
 
 int32_t Shad_GetAccess(FgApplet** handle, ShadingHandle* shading) {
     FgWevWrapper* applet = appletOf(handle);
     if (!applet) return qoro::FG_NO_APPLET;
-    return guarded(applet, [&] { return applet->setLastError(applet->shadGetAccess(shading)); });
+    return guardedShading(applet, [&] { return applet->shadGetAccess(shading); });
 }
 
 int32_t Shad_FreeAccess(FgApplet** handle, ShadingHandle* shading) {
     FgWevWrapper* applet = appletOf(handle);
     if (!applet) return qoro::FG_NO_APPLET;
-    return guarded(applet, [&] { return applet->setLastError(applet->shadFreeAccess(shading)); });
+    return guardedShading(applet, [&] { return applet->shadFreeAccess(shading); });
 }
 
 int32_t Shad_WriteActLine(FgApplet** handle, ShadingHandle* shading, int32_t line) {
     FgWevWrapper* applet = appletOf(handle);
     if (!applet) return qoro::FG_NO_APPLET;
-    return guarded(applet,
-                   [&] { return applet->setLastError(applet->shadWriteActLine(shading, line)); });
+    return guardedShading(applet, [&] { return applet->shadWriteActLine(shading, line); });
 }
 
 } // extern "C"

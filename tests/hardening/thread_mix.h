@@ -1,7 +1,8 @@
 // The work the thread test and its benchmark give eight threads on one
 // applet object: sets and gets of standard parameters, id and name
-// look-ups, the last error and description-tree reads; and, for the
-// test's readers, the GenICam description beside them. The parameters and
+// look-ups, the last error and description-tree reads; for the test's
+// readers, the GenICam description beside them; and, for its shading
+// threads, the shading access from allocation to release. The parameters and
 // values come from the applet's tables: integer parameters with a handler,
 // each with the values of its catalogue node that a fresh object takes
 // and that change no other parameter of the mix.
@@ -155,6 +156,48 @@ inline void describeStep(AppletSession& s, const std::vector<MixParameter>& mix,
     const ParameterInfoNode* root = s->Fg_getParameterInfo(s.handle(), 0);
     for (const MixParameter& p : mix)
         if (!findParameterNode(root, p.id) && log) ++log->errors;
+}
+
+// One round of the shading access on a handle of the calling thread's own:
+// allocation, access, values for a few pixels of each component on a few
+// lines and their line writes, the hand-over to the design and the
+// release. components is 3 for an applet whose line write picks each
+// pixel's Bayer colour, else 1. An applet without shading answers every
+// call "not supported". Answers the number of calls that did not answer as
+// they would alone.
+inline int shadingRound(AppletSession& s, bool supported, int32_t components, uint32_t round) {
+    constexpr int32_t kNotSupported = -2130;
+    FgApplet** h = s.handle();
+    int errors = 0;
+    const auto expect = [&errors](int32_t result, int32_t wanted) {
+        if (result != wanted) ++errors;
+    };
+    ShadingHandle* shading = s->Fg_AllocShading(h, 0, 0);
+    if (!supported) {
+        if (shading) ++errors;
+        expect(s->Shad_GetAccess(h, nullptr), kNotSupported);
+        expect(s->Shad_SetSubValueLine(h, nullptr, 0, 0, 1.0f), kNotSupported);
+        expect(s->Shad_WriteActLine(h, nullptr, 0), kNotSupported);
+        expect(s->Shad_FreeAccess(h, nullptr), kNotSupported);
+        expect(s->Fg_FreeShading(h, nullptr), kNotSupported);
+        return errors;
+    }
+    if (!shading) return errors + 1;
+    shading->components = components;  // the caller's memory, set before access
+    expect(s->Shad_GetAccess(h, shading), 0);
+    expect(s->Shad_GetMaxLine(h, shading), 8192);
+    for (int32_t line : {static_cast<int32_t>(round % 8), 4095, 8191}) {
+        for (int32_t x : {0, 1, 2, 3, 8191})
+            for (int32_t c = 0; c < components; ++c) {
+                expect(s->Shad_SetSubValueLine(h, shading, x, c, 1.0f + static_cast<float>(round)), 0);
+                expect(s->Shad_SetMultValueLine(h, shading, x, c, 1.5f), 0);
+                expect(s->Shad_SetFixedPatternNoiseLine(h, shading, x, c, x == 3), 0);
+            }
+        expect(s->Shad_WriteActLine(h, shading, line), 0);
+    }
+    expect(s->Shad_FreeAccess(h, shading), 0);
+    expect(s->Fg_FreeShading(h, shading), 0);
+    return errors;
 }
 
 } // namespace qoro::test

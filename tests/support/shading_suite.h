@@ -34,18 +34,23 @@ inline constexpr const char* kCoefficientFile1 = "Device1_Process0_Shading_Shadi
 inline constexpr const char* kEnableSelect = "Device1_Process0_Shading_EnableShading_SelectSource";
 inline constexpr const char* kVirtualTrash = "Device1_Process0_Shading_VirtualTrash_Enable_Value";
 
+// A new directory for a shading test's files. Each hand-over writes two
+// 128 MiB files: in memory when there is room for those of a few suites
+// running at once, else under /tmp. Empty when it cannot be made.
+inline std::string makeShadingScratchDirectory() {
+    struct statvfs fs {};
+    const bool roomInMemory = statvfs("/dev/shm", &fs) == 0 &&
+                              static_cast<uint64_t>(fs.f_bavail) * fs.f_frsize >= (uint64_t{2} << 30);
+    std::string pattern = std::string(roomInMemory ? "/dev/shm" : "/tmp") + "/qoro_shading_XXXXXX";
+    return mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
 template <const AppletLibrary& (*Library)()>
 class ShadingSuiteFor : public ::testing::Test {
 public:
     static void SetUpTestSuite() {
-        // Each hand-over writes two 128 MiB files: in memory when there is
-        // room for those of a few suites running at once.
-        struct statvfs fs {};
-        const bool roomInMemory = statvfs("/dev/shm", &fs) == 0 &&
-                                  static_cast<uint64_t>(fs.f_bavail) * fs.f_frsize >= (uint64_t{2} << 30);
-        std::string pattern = std::string(roomInMemory ? "/dev/shm" : "/tmp") + "/qoro_shading_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir() = pattern;
+        dir() = makeShadingScratchDirectory();
+        ASSERT_FALSE(dir().empty());
         ASSERT_EQ(mkdir(tmpDir().c_str(), 0700), 0);
         ASSERT_EQ(mkdir(refDir().c_str(), 0700), 0);
         setenv("TMPDIR", tmpDir().c_str(), 1);

@@ -73,7 +73,8 @@ public:
     void initRuntimeState() override;
     bool shadingTablesAllocated() const { return shadingOffsetTable || shadingGainTable; }
 
-    // The shading access operations (no applet lock is taken for them).
+    // The shading access operations, run under the applet lock that the
+    // shading exports hold for each call.
     ShadingHandle* allocShading(int32_t set, int32_t dmaPort) override {
         return shadingAccess.allocShading(set, dmaPort);
     }

@@ -1,8 +1,12 @@
 // Shading access: an application writes the offset and gain of every pixel
 // itself. It allocates a shading object, takes access, fills a line buffer
 // per line and writes it into the coefficient tables; giving up access hands
-// the tables to the design. No lock is taken: a caller must not use one
-// object, or the shading parameters, from several threads at once.
+// the tables to the design. Every operation runs under the applet lock,
+// which the exports hold for each call (not from taking access to giving
+// it up): no two operations on one object run at once, nor one beside a
+// set (a shading computation, a Bayer pattern change), get, save or load.
+// What a caller writes through a handle's table and line-buffer pointers
+// is its own doing, outside the lock.
 #pragma once
 
 #include <cstdint>

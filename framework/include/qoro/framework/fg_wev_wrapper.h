@@ -1,7 +1,7 @@
 // The abstract applet object. The exports reach an applet through these
 // virtual operations; the base class owns the tie to the host runtime
-// (HostContext), the node index of the description tree and the switch for
-// direct register access.
+// (HostContext), the node index of the description tree, the switch for
+// direct register access and the applet lock.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 
 #include "qoro/applet_api.h"
 #include "qoro/framework/host_context.h"
+#include "qoro/framework/locks.h"
 
 namespace qoro {
 
@@ -104,7 +105,14 @@ public:
     // The description node of a parameter id in port 0's tree, or null.
     ParameterInfoNode* findParameterInfoNode(int32_t id) const;
 
+    // The applet lock. Held for a whole call by the set and get front ends,
+    // the configuration save and load and the GenICam description of the
+    // common applet part, and by the shading exports around the applet's
+    // shading operations, so that these run one at a time on one object.
+    templates::platform::CriticalSection& appletLock() { return lock; }
+
 protected:
+    templates::platform::CriticalSection lock;
     HostContext* context;
     std::map<int32_t, std::map<int32_t, ParameterInfoNode*>> parameterInfoNodes;
     bool directRegisterAccess = false;

@@ -4,9 +4,10 @@
 //     events, DMA ports, the "DRA_" and "DPXA_" listings;
 //   - the description-tree builder (description_tree_builder.h);
 //   - the set and get front ends with their routing (parameter_front_ends.h);
-// and holds the applet lock, the key-value store, the library name and the
-// native-id table, with the start-up steps that fill them from the
-// applet's constant tables.
+// and holds the key-value store, the library name and the native-id table,
+// with the start-up steps that fill them from the applet's constant tables.
+// The front ends, the configuration save and load and the GenICam
+// description hold the applet lock of FgWevWrapper.
 #pragma once
 
 #include <cstdint>
@@ -116,7 +117,6 @@ public:
 protected:
     const AppletDescription& description_;
 
-    templates::platform::CriticalSection lock;
     KeyValueStore store;
     std::string appletName;  // the library name, "none" when unknown
     std::vector<int32_t> nativeIds;  // one per native name, in table order
