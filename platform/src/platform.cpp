@@ -132,8 +132,40 @@ bool isRegularFile(const char* path, bool* other) {
 // ---- saving files ----
 
 namespace {
+
 // As many symbolic links as the system itself follows in one name.
 constexpr int kMaxLinksFollowed = 40;
+
+// A descriptor closed at the end of its scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+int openPath(int directory, const char* name, int flags) {
+    int fd;
+    do {
+        fd = ::openat(directory, name, O_PATH | O_CLOEXEC | flags);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// The system's rule for links in sticky directories that everyone may
+// write to: only the follower's own links and the directory owner's.
+bool mayFollow(const struct stat& directory, const struct stat& link) {
+    if ((directory.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH)) return true;
+    return link.st_uid == ::geteuid() || link.st_uid == directory.st_uid;
+}
+
 } // namespace
 
 LinkTarget followSymbolicLinks(const char* path, std::string& target) {
@@ -141,21 +173,34 @@ LinkTarget followSymbolicLinks(const char* path, std::string& target) {
     std::string current = path;
     std::string text(PATH_MAX, '\0');
     for (int followed = 0; followed <= kMaxLinksFollowed; ++followed) {
-        struct stat info {};
-        if (::lstat(current.c_str(), &info) != 0) {
+        // The last part is looked up in the directory opened here, and what
+        // it is, its owner and a link's text are read from one open of it:
+        // neither the directory nor the link can be swapped between the
+        // check and the use.
+        const std::size_t slash = current.rfind('/');
+        const std::string directoryPart = slash == std::string::npos ? std::string(".") : current.substr(0, slash + 1);
+        const char* last = current.c_str() + (slash == std::string::npos ? 0 : slash + 1);
+        if (!*last) return LinkTarget::Unusable;  // a directory's name, never a file's
+        const Descriptor directory(openPath(AT_FDCWD, directoryPart.c_str(), O_DIRECTORY));
+        struct stat directoryInfo {};
+        if (directory.get() < 0 || ::fstat(directory.get(), &directoryInfo) != 0) return LinkTarget::Unusable;
+        const Descriptor name(openPath(directory.get(), last, O_NOFOLLOW));
+        if (name.get() < 0) {
             if (errno != ENOENT) return LinkTarget::Unusable;
             target = current;
             return LinkTarget::Missing;
         }
+        struct stat info {};
+        if (::fstat(name.get(), &info) != 0) return LinkTarget::Unusable;
         if (!S_ISLNK(info.st_mode)) {
             target = current;
             return LinkTarget::Exists;
         }
-        const ssize_t length = ::readlink(current.c_str(), &text[0], text.size());
+        if (!mayFollow(directoryInfo, info)) return LinkTarget::Unusable;
+        const ssize_t length = ::readlinkat(name.get(), "", &text[0], text.size());
         if (length <= 0 || static_cast<std::size_t>(length) >= text.size()) return LinkTarget::Unusable;
         std::string next(text.data(), static_cast<std::size_t>(length));
-        const std::size_t slash = current.rfind('/');
-        if (next[0] != '/' && slash != std::string::npos) next.insert(0, current, 0, slash + 1);
+        if (next[0] != '/' && slash != std::string::npos) next.insert(0, directoryPart);
         current = std::move(next);
     }
     return LinkTarget::Unusable;

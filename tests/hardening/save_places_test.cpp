@@ -3,7 +3,8 @@
 // every kind of place a name can lead to, a save killed midway and a save
 // that fails while it writes a file in place. A save changes the file's
 // content and nothing else the user sees: no stray file beside it, the
-// file's owner, group and mode, its other names, a symbolic link to it.
+// file's owner, group and mode, its other names, a symbolic link to it. It
+// follows no symbolic link that another user put where anyone may put one.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -44,6 +45,10 @@ std::string readFile(const std::string& path) {
 void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
+
+// A user and group id of neither the test nor the ordinary user: the one
+// who plants symbolic links.
+constexpr uid_t kPlanter = 65534;
 
 // What a name shows, without following a symbolic link.
 struct NameState {
@@ -117,6 +122,23 @@ struct Target {
     std::string file;
 };
 
+// A directory of the mode and owner given holding a symbolic link
+// "planted<extension>" to text that belongs to linkOwner; the link's name,
+// or none for a test that does not run as root.
+std::string plantedLink(const Place& p, const std::string& directory, mode_t mode, uid_t owner, uid_t linkOwner,
+                        const std::string& text) {
+    const std::string dir = p.dir + "/" + directory, link = dir + "/planted" + p.extension;
+    if (!runningAsRoot() || ::mkdir(dir.c_str(), 0755) != 0 || ::chown(dir.c_str(), owner, owner) != 0 ||
+        ::chmod(dir.c_str(), mode) != 0 || ::symlink(text.c_str(), link.c_str()) != 0 ||
+        ::lchown(link.c_str(), linkOwner, linkOwner) != 0)
+        return {};
+    return link;
+}
+
+// The name of a file a planted link leads to, away from the link.
+std::string victimName(const Place& p) { return p.subdirectory("victims") + "/victim" + p.extension; }
+std::string victim(const Place& p) { return p.existing(victimName(p), 0644); }
+
 struct PlaceCase {
     const char* what;
     Target (*prepare)(const Place& place);  // an empty name: not possible for this user
@@ -183,6 +205,46 @@ const PlaceCase kPlaces[] = {
          const std::string file = p.existing(p.name("real"), 0640);
          ::symlink(file.c_str(), p.name("link").c_str());
          return Target{p.name("link"), file};
+     },
+     false, FG_OK, false},
+    // A symbolic link in a sticky directory that everyone may write to is
+    // followed only where it belongs to the saver or to the directory's
+    // owner, at every link of a chain, whatever the system's own setting.
+    {"another user's symbolic link in a sticky world-writable directory",
+     [](const Place& p) {
+         const std::string file = victim(p);
+         return Target{plantedLink(p, "sticky", 01777, 0, kPlanter, file), file};
+     },
+     false, FG_FILE_NOT_WRITTEN, true},
+    {"another user's dangling symbolic link in a sticky world-writable directory",
+     [](const Place& p) {
+         const std::string file = victimName(p);
+         return Target{plantedLink(p, "sticky", 01777, 0, kPlanter, file), file};
+     },
+     false, FG_FILE_NOT_WRITTEN, false},
+    {"another user's symbolic link in a sticky world-writable directory, through the saver's",
+     [](const Place& p) {
+         const std::string file = victim(p), planted = plantedLink(p, "sticky", 01777, 0, kPlanter, file);
+         if (planted.empty() || ::symlink(planted.c_str(), p.name("mine").c_str()) != 0) return Target{};
+         return Target{p.name("mine"), file};
+     },
+     false, FG_FILE_NOT_WRITTEN, true},
+    {"the saver's symbolic link in another user's sticky world-writable directory",
+     [](const Place& p) {
+         const std::string file = victim(p);
+         return Target{plantedLink(p, "theirs", 01777, kPlanter, ::geteuid(), file), file};
+     },
+     false, FG_OK, false},
+    {"the owner's symbolic link in a sticky world-writable directory",
+     [](const Place& p) {
+         const std::string file = victim(p);
+         return Target{plantedLink(p, "theirs", 01777, kPlanter, kPlanter, file), file};
+     },
+     false, FG_OK, false},
+    {"another user's symbolic link in a world-writable directory that is not sticky",
+     [](const Place& p) {
+         const std::string file = victim(p);
+         return Target{plantedLink(p, "open", 0777, 0, kPlanter, file), file};
      },
      false, FG_OK, false},
     {"a symbolic link loop",

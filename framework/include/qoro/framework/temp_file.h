@@ -94,7 +94,9 @@ using WriteHook = std::function<bool(const char* data, std::size_t size)>;
 // Writes a file so that a failed save leaves the file that was there as it
 // was, and a successful one changes its content and nothing else:
 // - the name is followed through symbolic links to the file they lead to,
-//   which is created when missing; links that loop are refused;
+//   which is created when missing; links that loop are refused, and so is
+//   a link in a sticky directory everyone may write to (such as /tmp) that
+//   belongs neither to the saver nor to the directory's owner;
 // - a new file, and an existing one that a new file replaces unnoticed (its
 //   directory writable, no second name, owned by the saver, and the new file
 //   able to take its group and mode), is written as a new file that takes

@@ -76,8 +76,14 @@ enum class LinkTarget { Missing, Exists, Unusable };
 // Follows a name through the symbolic links its last part leads to (a
 // relative link from the link's own directory) and gives the name of what
 // they end at: Exists, Missing when nothing has that name yet (a save
-// creates it there), Unusable when the links loop or the name cannot be
-// examined. A name that is no link is its own target.
+// creates it there), Unusable when the links loop, the name cannot be
+// examined, ends in '/', or leads through a link that may not be followed.
+// A name that is no link is its own target. A link that stands in a sticky
+// directory everyone may write to (such as /tmp) is followed only where it
+// belongs to the effective user or to the directory's owner, whatever the
+// system's own setting for that rule: anyone may put a link there, and
+// following another user's link would write wherever that user chose.
+// Links in the directory part of a name are the system's to follow.
 LinkTarget followSymbolicLinks(const char* path, std::string& target);
 // Opens an existing regular file for writing, and also for reading when
 // alsoRead is set, without truncating it, without following a symbolic
