@@ -2,7 +2,10 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -218,6 +221,10 @@ bool fileFacts(int descriptor, FileFacts& facts) {
     facts.group = static_cast<uint32_t>(info.st_gid);
     facts.links = static_cast<uint64_t>(info.st_nlink);
     facts.size = static_cast<uint64_t>(info.st_size);
+    // A system that cannot tell leaves the attribute out of its mask.
+    struct statx more {};
+    facts.mountRoot = ::statx(descriptor, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_TYPE, &more) == 0 &&
+                      (more.stx_attributes_mask & more.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
     return true;
 }
 
@@ -260,6 +267,91 @@ bool setFileMode(int descriptor, uint32_t mode) {
 
 bool setFileGroup(int descriptor, uint32_t group) {
     return ::fchown(descriptor, static_cast<uid_t>(-1), static_cast<gid_t>(group)) == 0;
+}
+
+namespace {
+
+const char kAclAttribute[] = "system.posix_acl_access";
+const char kSecurityPrefix[] = "security.";
+
+// The names of a file's extended attributes, each ended by a zero byte;
+// none where the file system has no attributes. False when they cannot be
+// listed.
+bool attributeNames(int descriptor, std::string& names) {
+    names.clear();
+    for (;;) {
+        const ssize_t size = ::flistxattr(descriptor, nullptr, 0);
+        if (size < 0) return errno == ENOTSUP;
+        if (size == 0) return true;
+        names.resize(static_cast<std::size_t>(size));
+        const ssize_t got = ::flistxattr(descriptor, &names[0], names.size());
+        if (got >= 0) {
+            names.resize(static_cast<std::size_t>(got));
+            return true;
+        }
+        if (errno != ERANGE) return false;  // the list grew meanwhile: again
+    }
+}
+
+bool attributeValue(int descriptor, const char* name, std::string& value) {
+    value.clear();
+    for (;;) {
+        const ssize_t size = ::fgetxattr(descriptor, name, nullptr, 0);
+        if (size < 0) return false;
+        if (size == 0) return true;
+        value.resize(static_cast<std::size_t>(size));
+        const ssize_t got = ::fgetxattr(descriptor, name, &value[0], value.size());
+        if (got >= 0) {
+            value.resize(static_cast<std::size_t>(got));
+            return true;
+        }
+        if (errno != ERANGE) return false;
+    }
+}
+
+// Calls visit with each name of a list of attribute names; false as soon as
+// a call answers false.
+template <class Visit>
+bool eachName(const std::string& names, Visit visit) {
+    for (std::size_t at = 0; at < names.size(); at += std::strlen(names.c_str() + at) + 1)
+        if (!visit(names.c_str() + at)) return false;
+    return true;
+}
+
+bool holdsName(const std::string& names, const char* name) {
+    return !eachName(names, [name](const char* held) { return std::strcmp(held, name) != 0; });
+}
+
+} // namespace
+
+bool copyExtendedAttributes(int from, int to) {
+    std::string names, made, value, present;
+    if (!attributeNames(from, names) || !attributeNames(to, made)) return false;
+    const auto carry = [&](const char* name) {
+        if (!attributeValue(from, name, value)) return false;
+        if (holdsName(made, name) && attributeValue(to, name, present) && present == value) return true;
+        return ::fsetxattr(to, name, value.data(), value.size(), 0) == 0;
+    };
+    // What the new file got from its directory (an ACL inherited from the
+    // directory's default ACL) and the old file lacks goes; a security label
+    // is the system's.
+    const bool extrasGone = eachName(made, [&](const char* name) {
+        return holdsName(names, name) || std::strncmp(name, kSecurityPrefix, sizeof(kSecurityPrefix) - 1) == 0 ||
+               ::fremovexattr(to, name) == 0;
+    });
+    return extrasGone &&
+           eachName(names, [&](const char* name) { return std::strcmp(name, kAclAttribute) == 0 || carry(name); }) &&
+           (!holdsName(names, kAclAttribute) || carry(kAclAttribute));
+}
+
+HeldSignals::HeldSignals() {
+    sigset_t all;
+    sigfillset(&all);
+    held_ = ::pthread_sigmask(SIG_BLOCK, &all, &previous_) == 0;
+}
+
+HeldSignals::~HeldSignals() {
+    if (held_) ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
 }
 
 bool readAt(int descriptor, uint64_t offset, char* data, std::size_t size) {
