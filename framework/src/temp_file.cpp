@@ -220,7 +220,7 @@ bool ReplacementFile::open(const std::string& target) {
     target_ = resolved;
     directory_ = directoryOf(resolved);
     if (found == platform::LinkTarget::Missing) {
-        if (startNewFile(kNewFileMode, false, 0)) return true;
+        if (startNewFile(kNewFileMode)) return true;
         release();
         return false;
     }
@@ -238,12 +238,16 @@ bool ReplacementFile::open(const std::string& target) {
     platform::FileFacts facts;
     if (fd >= 0 && platform::fileFacts(fd, facts)) {
         // A new file in its place changes nothing the user sees only for a
-        // file with no other name that the saver owns.
-        const bool replaceable = facts.links == 1 && facts.owner == platform::effectiveUserId();
-        if (replaceable && startNewFile(facts.mode, true, facts.group)) {
+        // file with no other name that the saver owns, whose group, mode and
+        // extended attributes the new file can take, and that is not mounted
+        // on its name (no rename replaces that).
+        const bool replaceable =
+            facts.links == 1 && facts.owner == platform::effectiveUserId() && !facts.mountRoot;
+        if (replaceable && startNewFile(facts.mode) && takeOver(fd, facts)) {
             platform::closeFile(fd);
             return true;
         }
+        release();
         if (readable) {
             method_ = Method::InPlace;
             descriptor_ = fd;
@@ -255,7 +259,7 @@ bool ReplacementFile::open(const std::string& target) {
     return false;
 }
 
-bool ReplacementFile::startNewFile(uint32_t mode, bool replacing, uint32_t group) {
+bool ReplacementFile::startNewFile(uint32_t mode) {
     // Created with no more permissions than the file it replaces has.
     const uint32_t permissions = mode & kPermissionBits;
     int fd = g_unnamedFilesAllowed.load(std::memory_order_relaxed)
@@ -270,20 +274,21 @@ bool ReplacementFile::startNewFile(uint32_t mode, bool replacing, uint32_t group
     }
     method_ = Method::NewFile;
     descriptor_ = fd;
-    replacing_ = replacing;
-    if (!replacing) return true;
+    replacing_ = false;
+    return true;
+}
 
-    // The new file takes the old one's group (then its mode: a change of
-    // group clears the set-id bits); where that is not allowed, the old
-    // file is written in place.
+bool ReplacementFile::takeOver(int old, const platform::FileFacts& facts) {
+    // The old file's group, then its mode (a change of group clears the
+    // set-id bits), then its extended attributes (its ACL after the mode,
+    // which would otherwise change the ACL's mask).
     platform::FileFacts made;
-    const bool same = platform::fileFacts(fd, made) &&
-                      (made.group == group || platform::setFileGroup(fd, group)) &&
-                      platform::setFileMode(fd, mode) && platform::fileFacts(fd, made) &&
-                      made.group == group && made.mode == mode;
-    if (same) return true;
-    release();
-    return false;
+    replacing_ = platform::fileFacts(descriptor_, made) &&
+                 (made.group == facts.group || platform::setFileGroup(descriptor_, facts.group)) &&
+                 platform::setFileMode(descriptor_, facts.mode) &&
+                 platform::copyExtendedAttributes(old, descriptor_) && platform::fileFacts(descriptor_, made) &&
+                 made.group == facts.group && made.mode == facts.mode;
+    return replacing_;
 }
 
 bool ReplacementFile::write(const char* data, std::size_t size) {
@@ -321,25 +326,29 @@ bool ReplacementFile::commitNewFile() {
             return platform::nameUnnamedFile(descriptor_, target_.c_str(), nullptr) &&
                    platform::syncDirectory(directory_.c_str());
         }
-        // No system call puts an unnamed file in an existing file's place:
-        // it takes a temporary name just before it replaces the file.
-        if (!giveTemporaryName()) return false;
+        return replaceByUnnamedFile() && platform::syncDirectory(directory_.c_str());
     }
     if (!platform::renameFile(temporary_.c_str(), target_.c_str())) return false;
     temporary_.clear();
     return platform::syncDirectory(directory_.c_str());
 }
 
-bool ReplacementFile::giveTemporaryName() {
+bool ReplacementFile::replaceByUnnamedFile() {
+    // No system call puts an unnamed file in an existing file's place: it
+    // takes a temporary name and at once replaces the file by that name.
+    // Nothing else runs between the two steps, and signals wait until both
+    // are done.
     std::vector<char> name(directory_.begin(), directory_.end());
     name.insert(name.end(), kTemporaryName, kTemporaryName + sizeof(kTemporaryName));
     const int fd = descriptor_;
+    const platform::HeldSignals held;
     const int answer = takeUniqueName(name.data(), kTemporarySuffix, [fd](const char* path, bool* taken) {
         return platform::nameUnnamedFile(fd, path, taken) ? 0 : -1;
     });
     if (answer < 0) return false;
-    temporary_ = name.data();
-    return true;
+    if (platform::renameFile(name.data(), target_.c_str())) return true;
+    temporary_ = name.data();  // removed by release()
+    return false;
 }
 
 bool ReplacementFile::commitInPlace() {

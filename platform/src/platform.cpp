@@ -2,7 +2,10 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -132,8 +135,40 @@ bool isRegularFile(const char* path, bool* other) {
 // ---- saving files ----
 
 namespace {
+
 // As many symbolic links as the system itself follows in one name.
 constexpr int kMaxLinksFollowed = 40;
+
+// A descriptor closed at the end of its scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+int openPath(int directory, const char* name, int flags) {
+    int fd;
+    do {
+        fd = ::openat(directory, name, O_PATH | O_CLOEXEC | flags);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// The system's rule for links in sticky directories that everyone may
+// write to: only the follower's own links and the directory owner's.
+bool mayFollow(const struct stat& directory, const struct stat& link) {
+    if ((directory.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH)) return true;
+    return link.st_uid == ::geteuid() || link.st_uid == directory.st_uid;
+}
+
 } // namespace
 
 LinkTarget followSymbolicLinks(const char* path, std::string& target) {
@@ -141,21 +176,34 @@ LinkTarget followSymbolicLinks(const char* path, std::string& target) {
     std::string current = path;
     std::string text(PATH_MAX, '\0');
     for (int followed = 0; followed <= kMaxLinksFollowed; ++followed) {
-        struct stat info {};
-        if (::lstat(current.c_str(), &info) != 0) {
+        // The last part is looked up in the directory opened here, and what
+        // it is, its owner and a link's text are read from one open of it:
+        // neither the directory nor the link can be swapped between the
+        // check and the use.
+        const std::size_t slash = current.rfind('/');
+        const std::string directoryPart = slash == std::string::npos ? std::string(".") : current.substr(0, slash + 1);
+        const char* last = current.c_str() + (slash == std::string::npos ? 0 : slash + 1);
+        if (!*last) return LinkTarget::Unusable;  // a directory's name, never a file's
+        const Descriptor directory(openPath(AT_FDCWD, directoryPart.c_str(), O_DIRECTORY));
+        struct stat directoryInfo {};
+        if (directory.get() < 0 || ::fstat(directory.get(), &directoryInfo) != 0) return LinkTarget::Unusable;
+        const Descriptor name(openPath(directory.get(), last, O_NOFOLLOW));
+        if (name.get() < 0) {
             if (errno != ENOENT) return LinkTarget::Unusable;
             target = current;
             return LinkTarget::Missing;
         }
+        struct stat info {};
+        if (::fstat(name.get(), &info) != 0) return LinkTarget::Unusable;
         if (!S_ISLNK(info.st_mode)) {
             target = current;
             return LinkTarget::Exists;
         }
-        const ssize_t length = ::readlink(current.c_str(), &text[0], text.size());
+        if (!mayFollow(directoryInfo, info)) return LinkTarget::Unusable;
+        const ssize_t length = ::readlinkat(name.get(), "", &text[0], text.size());
         if (length <= 0 || static_cast<std::size_t>(length) >= text.size()) return LinkTarget::Unusable;
         std::string next(text.data(), static_cast<std::size_t>(length));
-        const std::size_t slash = current.rfind('/');
-        if (next[0] != '/' && slash != std::string::npos) next.insert(0, current, 0, slash + 1);
+        if (next[0] != '/' && slash != std::string::npos) next.insert(0, directoryPart);
         current = std::move(next);
     }
     return LinkTarget::Unusable;
@@ -173,6 +221,10 @@ bool fileFacts(int descriptor, FileFacts& facts) {
     facts.group = static_cast<uint32_t>(info.st_gid);
     facts.links = static_cast<uint64_t>(info.st_nlink);
     facts.size = static_cast<uint64_t>(info.st_size);
+    // A system that cannot tell leaves the attribute out of its mask.
+    struct statx more {};
+    facts.mountRoot = ::statx(descriptor, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_TYPE, &more) == 0 &&
+                      (more.stx_attributes_mask & more.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
     return true;
 }
 
@@ -215,6 +267,91 @@ bool setFileMode(int descriptor, uint32_t mode) {
 
 bool setFileGroup(int descriptor, uint32_t group) {
     return ::fchown(descriptor, static_cast<uid_t>(-1), static_cast<gid_t>(group)) == 0;
+}
+
+namespace {
+
+const char kAclAttribute[] = "system.posix_acl_access";
+const char kSecurityPrefix[] = "security.";
+
+// The names of a file's extended attributes, each ended by a zero byte;
+// none where the file system has no attributes. False when they cannot be
+// listed.
+bool attributeNames(int descriptor, std::string& names) {
+    names.clear();
+    for (;;) {
+        const ssize_t size = ::flistxattr(descriptor, nullptr, 0);
+        if (size < 0) return errno == ENOTSUP;
+        if (size == 0) return true;
+        names.resize(static_cast<std::size_t>(size));
+        const ssize_t got = ::flistxattr(descriptor, &names[0], names.size());
+        if (got >= 0) {
+            names.resize(static_cast<std::size_t>(got));
+            return true;
+        }
+        if (errno != ERANGE) return false;  // the list grew meanwhile: again
+    }
+}
+
+bool attributeValue(int descriptor, const char* name, std::string& value) {
+    value.clear();
+    for (;;) {
+        const ssize_t size = ::fgetxattr(descriptor, name, nullptr, 0);
+        if (size < 0) return false;
+        if (size == 0) return true;
+        value.resize(static_cast<std::size_t>(size));
+        const ssize_t got = ::fgetxattr(descriptor, name, &value[0], value.size());
+        if (got >= 0) {
+            value.resize(static_cast<std::size_t>(got));
+            return true;
+        }
+        if (errno != ERANGE) return false;
+    }
+}
+
+// Calls visit with each name of a list of attribute names; false as soon as
+// a call answers false.
+template <class Visit>
+bool eachName(const std::string& names, Visit visit) {
+    for (std::size_t at = 0; at < names.size(); at += std::strlen(names.c_str() + at) + 1)
+        if (!visit(names.c_str() + at)) return false;
+    return true;
+}
+
+bool holdsName(const std::string& names, const char* name) {
+    return !eachName(names, [name](const char* held) { return std::strcmp(held, name) != 0; });
+}
+
+} // namespace
+
+bool copyExtendedAttributes(int from, int to) {
+    std::string names, made, value, present;
+    if (!attributeNames(from, names) || !attributeNames(to, made)) return false;
+    const auto carry = [&](const char* name) {
+        if (!attributeValue(from, name, value)) return false;
+        if (holdsName(made, name) && attributeValue(to, name, present) && present == value) return true;
+        return ::fsetxattr(to, name, value.data(), value.size(), 0) == 0;
+    };
+    // What the new file got from its directory (an ACL inherited from the
+    // directory's default ACL) and the old file lacks goes; a security label
+    // is the system's.
+    const bool extrasGone = eachName(made, [&](const char* name) {
+        return holdsName(names, name) || std::strncmp(name, kSecurityPrefix, sizeof(kSecurityPrefix) - 1) == 0 ||
+               ::fremovexattr(to, name) == 0;
+    });
+    return extrasGone &&
+           eachName(names, [&](const char* name) { return std::strcmp(name, kAclAttribute) == 0 || carry(name); }) &&
+           (!holdsName(names, kAclAttribute) || carry(kAclAttribute));
+}
+
+HeldSignals::HeldSignals() {
+    sigset_t all;
+    sigfillset(&all);
+    held_ = ::pthread_sigmask(SIG_BLOCK, &all, &previous_) == 0;
+}
+
+HeldSignals::~HeldSignals() {
+    if (held_) ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
 }
 
 bool readAt(int descriptor, uint64_t offset, char* data, std::size_t size) {

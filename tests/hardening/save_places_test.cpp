@@ -3,19 +3,25 @@
 // every kind of place a name can lead to, a save killed midway and a save
 // that fails while it writes a file in place. A save changes the file's
 // content and nothing else the user sees: no stray file beside it, the
-// file's owner, group and mode, its other names, a symbolic link to it.
+// file's owner, group, mode and extended attributes, its other names, a
+// symbolic link to it, a file mounted on its name. It follows no symbolic
+// link that another user put where anyone may put one.
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -45,15 +51,66 @@ void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// A user and group id of neither the test nor the ordinary user: the one
+// who plants symbolic links.
+constexpr uid_t kPlanter = 65534;
+
+// A file's extended attributes by name, a symbolic link's own.
+std::map<std::string, std::string> attributesOf(const std::string& path) {
+    std::map<std::string, std::string> attributes;
+    char names[4096];
+    const ssize_t size = ::llistxattr(path.c_str(), names, sizeof names);
+    for (ssize_t at = 0; at < size; at += static_cast<ssize_t>(std::strlen(names + at)) + 1) {
+        char value[4096];
+        const ssize_t length = ::lgetxattr(path.c_str(), names + at, value, sizeof value);
+        attributes[names + at] = length < 0 ? "(unreadable)" : std::string(value, static_cast<std::size_t>(length));
+    }
+    return attributes;
+}
+
+bool setAttribute(const std::string& path, const char* name, const std::string& value) {
+    return ::lsetxattr(path.c_str(), name, value.data(), value.size(), 0) == 0;
+}
+
+// A POSIX ACL in the form of its extended attribute (little-endian): the
+// owner may read and write; the planter is granted both, but the mask lets
+// the planter and the group only read; others nothing. The mode is 0640.
+std::string planterAcl() {
+    enum Tag : uint16_t { Owner = 0x01, User = 0x02, OwningGroup = 0x04, Mask = 0x10, Others = 0x20 };
+    enum Permission : uint16_t { None = 0, Read = 4, ReadWrite = 6 };
+    struct Entry {
+        Tag tag;
+        Permission permissions;
+        uint32_t id;
+    };
+    constexpr uint32_t kNoId = UINT32_MAX;
+    constexpr uint32_t kVersion = 2;
+    const Entry entries[] = {{Owner, ReadWrite, kNoId}, {User, ReadWrite, kPlanter}, {OwningGroup, Read, kNoId},
+                             {Mask, Read, kNoId},       {Others, None, kNoId}};
+    std::string bytes;
+    const auto put = [&bytes](uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xff);
+    };
+    put(kVersion, 4);
+    for (const Entry& e : entries) {
+        put(e.tag, 2);
+        put(e.permissions, 2);
+        put(e.id, 4);
+    }
+    return bytes;
+}
+
 // What a name shows, without following a symbolic link.
 struct NameState {
     bool exists = false;
     struct stat info {};
+    std::map<std::string, std::string> attributes;
 };
 
 NameState stateOf(const std::string& path) {
     NameState state;
     state.exists = !path.empty() && ::lstat(path.c_str(), &state.info) == 0;
+    if (state.exists) state.attributes = attributesOf(path);
     return state;
 }
 
@@ -115,7 +172,35 @@ struct Place {
 struct Target {
     std::string name;
     std::string file;
+    const char* needs = "root";  // what the case lacked, when the name is empty
 };
+
+// A file holding the attribute given, and the ACL of planterAcl() where
+// asked for (it gives the file the mode 0640): its name, or none where the
+// file system has no such attributes.
+Target attributedFile(const Place& p, const char* stem, mode_t mode, const char* attribute, bool acl) {
+    const std::string file = p.existing(p.name(stem), mode);
+    if (!setAttribute(file, attribute, "camera 2")) return Target{"", "", "that kind of extended attribute"};
+    if (acl && !setAttribute(file, "system.posix_acl_access", planterAcl())) return Target{"", "", "ACLs"};
+    return Target{file, file};
+}
+
+// A directory of the mode and owner given holding a symbolic link
+// "planted<extension>" to text that belongs to linkOwner; the link's name,
+// or none for a test that does not run as root.
+std::string plantedLink(const Place& p, const std::string& directory, mode_t mode, uid_t owner, uid_t linkOwner,
+                        const std::string& text) {
+    const std::string dir = p.dir + "/" + directory, link = dir + "/planted" + p.extension;
+    if (!runningAsRoot() || ::mkdir(dir.c_str(), 0755) != 0 || ::chown(dir.c_str(), owner, owner) != 0 ||
+        ::chmod(dir.c_str(), mode) != 0 || ::symlink(text.c_str(), link.c_str()) != 0 ||
+        ::lchown(link.c_str(), linkOwner, linkOwner) != 0)
+        return {};
+    return link;
+}
+
+// The name of a file a planted link leads to, away from the link.
+std::string victimName(const Place& p) { return p.subdirectory("victims") + "/victim" + p.extension; }
+std::string victim(const Place& p) { return p.existing(victimName(p), 0644); }
 
 struct PlaceCase {
     const char* what;
@@ -185,6 +270,46 @@ const PlaceCase kPlaces[] = {
          return Target{p.name("link"), file};
      },
      false, FG_OK, false},
+    // A symbolic link in a sticky directory that everyone may write to is
+    // followed only where it belongs to the saver or to the directory's
+    // owner, at every link of a chain, whatever the system's own setting.
+    {"another user's symbolic link in a sticky world-writable directory",
+     [](const Place& p) {
+         const std::string file = victim(p);
+         return Target{plantedLink(p, "sticky", 01777, 0, kPlanter, file), file};
+     },
+     false, FG_FILE_NOT_WRITTEN, true},
+    {"another user's dangling symbolic link in a sticky world-writable directory",
+     [](const Place& p) {
+         const std::string file = victimName(p);
+         return Target{plantedLink(p, "sticky", 01777, 0, kPlanter, file), file};
+     },
+     false, FG_FILE_NOT_WRITTEN, false},
+    {"another user's symbolic link in a sticky world-writable directory, through the saver's",
+     [](const Place& p) {
+         const std::string file = victim(p), planted = plantedLink(p, "sticky", 01777, 0, kPlanter, file);
+         if (planted.empty() || ::symlink(planted.c_str(), p.name("mine").c_str()) != 0) return Target{};
+         return Target{p.name("mine"), file};
+     },
+     false, FG_FILE_NOT_WRITTEN, true},
+    {"the saver's symbolic link in another user's sticky world-writable directory",
+     [](const Place& p) {
+         const std::string file = victim(p);
+         return Target{plantedLink(p, "theirs", 01777, kPlanter, ::geteuid(), file), file};
+     },
+     false, FG_OK, false},
+    {"the owner's symbolic link in a sticky world-writable directory",
+     [](const Place& p) {
+         const std::string file = victim(p);
+         return Target{plantedLink(p, "theirs", 01777, kPlanter, kPlanter, file), file};
+     },
+     false, FG_OK, false},
+    {"another user's symbolic link in a world-writable directory that is not sticky",
+     [](const Place& p) {
+         const std::string file = victim(p);
+         return Target{plantedLink(p, "open", 0777, 0, kPlanter, file), file};
+     },
+     false, FG_OK, false},
     {"a symbolic link loop",
      [](const Place& p) {
          ::symlink(p.name("b").c_str(), p.name("a").c_str());
@@ -205,6 +330,40 @@ const PlaceCase kPlaces[] = {
          return Target{file, file};
      },
      false, FG_OK, false},
+    // The extended attributes, the ACL with its mask among them, go over
+    // to the new file; where they cannot, the file is written in place.
+    {"a file with a user attribute and an ACL",
+     [](const Place& p) { return attributedFile(p, "attributed", 0640, "user.origin", true); }, false, FG_OK, false},
+    {"a file with a user attribute and an ACL, saved by its owner",
+     [](const Place& p) { return attributedFile(p, "attributed", 0640, "user.origin", true); }, true, FG_OK, false},
+    {"a file with an attribute its owner cannot set",
+     [](const Place& p) {
+         if (!runningAsRoot()) return Target{};
+         return attributedFile(p, "labelled", 0640, "security.qoro", true);
+     },
+     true, FG_OK, true},
+    // Its attribute cannot be read, nor its content to put it back.
+    {"a write-only file with a user attribute",
+     [](const Place& p) { return attributedFile(p, "write-only", 0200, "user.origin", false); }, true,
+     FG_FILE_NOT_WRITTEN, true},
+    // The new file keeps no ACL of its directory's that the old one lacked.
+    {"a file without an ACL in a directory with a default ACL",
+     [](const Place& p) {
+         const std::string sub = p.subdirectory("inheriting"), file = p.existing(sub + "/plain" + p.extension, 0640);
+         if (!setAttribute(sub, "system.posix_acl_default", planterAcl())) return Target{"", "", "ACLs"};
+         return Target{file, file};
+     },
+     false, FG_OK, false},
+    // No rename replaces a file mounted on the name: written in place, and
+    // the mount stays.
+    {"a bind-mounted file",
+     [](const Place& p) {
+         const std::string source = p.existing(p.name("source"), 0644), file = p.existing(p.name("mounted"), 0644);
+         if (!runningAsRoot() || ::mount(source.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) != 0)
+             return Target{"", "", "root and bind mounts"};
+         return Target{file, file};
+     },
+     false, FG_OK, true},
 };
 
 class SavePlaces : public ::testing::TestWithParam<HardeningCase> {
@@ -221,6 +380,16 @@ protected:
     }
     void TearDown() override {
         runtime.reset();
+        // The bind mounts of the cases go first.
+        std::vector<std::string> mounts;
+        std::ifstream table("/proc/self/mountinfo");
+        for (std::string line; std::getline(table, line);) {
+            std::istringstream fields(line);
+            std::string id, parent, device, source, point;
+            fields >> id >> parent >> device >> source >> point;
+            if (point.rfind(root + "/", 0) == 0) mounts.push_back(point);
+        }
+        for (const std::string& point : mounts) ::umount2(point.c_str(), MNT_DETACH);
         std::error_code ec;
         for (const auto& entry : fs::recursive_directory_iterator(root, ec))
             if (entry.is_directory(ec) && !entry.is_symlink(ec))
@@ -259,7 +428,7 @@ TEST_P(SavePlaces, EveryPlaceANameLeadsTo) {
                               std::string(2 * saved.size(), '#') + "old\n", c.ordinaryUser};
             const Target target = c.prepare(place);
             if (target.name.empty()) {
-                std::cout << "[ note ] " << c.what << ": not possible without root" << std::endl;
+                std::cout << "[ note ] " << c.what << ": not possible without " << target.needs << std::endl;
                 continue;
             }
             const std::set<std::string> namesBefore = namesBelow(place.dir);
@@ -290,6 +459,7 @@ TEST_P(SavePlaces, EveryPlaceANameLeadsTo) {
                 EXPECT_EQ(fileAfter.info.st_uid, fileBefore.info.st_uid);
                 EXPECT_EQ(fileAfter.info.st_gid, fileBefore.info.st_gid);
                 EXPECT_EQ(fileAfter.info.st_nlink, fileBefore.info.st_nlink);
+                EXPECT_EQ(fileAfter.attributes, fileBefore.attributes);
                 if (c.inPlace) {
                     EXPECT_EQ(fileAfter.info.st_ino, fileBefore.info.st_ino);
                 }

@@ -12,6 +12,10 @@
 
 namespace qoro {
 
+namespace platform {
+struct FileFacts;
+} // namespace platform
+
 // ---- unique temporary names ----
 
 // Reserves a unique file name. The template is a writable zero-terminated
@@ -94,14 +98,24 @@ using WriteHook = std::function<bool(const char* data, std::size_t size)>;
 // Writes a file so that a failed save leaves the file that was there as it
 // was, and a successful one changes its content and nothing else:
 // - the name is followed through symbolic links to the file they lead to,
-//   which is created when missing; links that loop are refused;
+//   which is created when missing; links that loop are refused, and so is
+//   a link in a sticky directory everyone may write to (such as /tmp) that
+//   belongs neither to the saver nor to the directory's owner;
 // - a new file, and an existing one that a new file replaces unnoticed (its
-//   directory writable, no second name, owned by the saver, and the new file
-//   able to take its group and mode), is written as a new file that takes
-//   the name only when complete. The new file has no name until then, so a
-//   save killed midway leaves nothing behind; where the file system has no
-//   such files, it is a hidden ".save-XXXXXX.tmp" beside the target with
-//   the target's mode;
+//   directory writable, no second name, owned by the saver, not mounted on
+//   its name, and the new file able to take its group, mode and extended
+//   attributes, its ACL among them), is written as a new file that takes
+//   the name only when complete. A new file has no name while it is
+//   written. One that replaces a file then takes a hidden temporary name
+//   ".save-XXXXXX.tmp" beside it and at once replaces the file by that
+//   name, as no system call puts a file without a name in another's place:
+//   a save killed between those two steps leaves the old file as it was
+//   and the complete new file under the temporary name. Signals that can
+//   be held back wait until both steps are done, so only a kill that
+//   cannot (SIGKILL), or a signal another thread of the process takes,
+//   leaves it there. Where the file system has no files without a name,
+//   the new file has the temporary name, with the target's mode, for the
+//   whole save, and a save killed midway leaves it;
 // - any other existing file is written in place: the new content waits for
 //   the commit, which keeps the old content to put it back should the write
 //   fail. A file that cannot be read cannot be written that way.
@@ -139,10 +153,11 @@ public:
 private:
     enum class Method { None, NewFile, InPlace };
 
-    bool startNewFile(uint32_t mode, bool replacing, uint32_t group);
+    bool startNewFile(uint32_t mode);
+    bool takeOver(int old, const platform::FileFacts& facts);
     bool commitNewFile();
+    bool replaceByUnnamedFile();
     bool commitInPlace();
-    bool giveTemporaryName();
     void release();
 
     Method method_ = Method::None;

@@ -4,6 +4,7 @@
 // high-resolution counter, sleeping and the millisecond tick count. Nothing outside this folder calls the OS for them.
 #pragma once
 
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -68,6 +69,9 @@ struct FileFacts {
     uint32_t group = 0;
     uint64_t links = 0;
     uint64_t size = 0;
+    // Another file is mounted on the name (a bind mount): nothing can be
+    // renamed over it.
+    bool mountRoot = false;
 };
 
 // Outcome of followSymbolicLinks.
@@ -76,8 +80,14 @@ enum class LinkTarget { Missing, Exists, Unusable };
 // Follows a name through the symbolic links its last part leads to (a
 // relative link from the link's own directory) and gives the name of what
 // they end at: Exists, Missing when nothing has that name yet (a save
-// creates it there), Unusable when the links loop or the name cannot be
-// examined. A name that is no link is its own target.
+// creates it there), Unusable when the links loop, the name cannot be
+// examined, ends in '/', or leads through a link that may not be followed.
+// A name that is no link is its own target. A link that stands in a sticky
+// directory everyone may write to (such as /tmp) is followed only where it
+// belongs to the effective user or to the directory's owner, whatever the
+// system's own setting for that rule: anyone may put a link there, and
+// following another user's link would write wherever that user chose.
+// Links in the directory part of a name are the system's to follow.
 LinkTarget followSymbolicLinks(const char* path, std::string& target);
 // Opens an existing regular file for writing, and also for reading when
 // alsoRead is set, without truncating it, without following a symbolic
@@ -104,6 +114,32 @@ bool removeFile(const char* path);
 // of an open file.
 bool setFileMode(int descriptor, uint32_t mode);
 bool setFileGroup(int descriptor, uint32_t group);
+// Copies the extended attributes of the file from, its POSIX ACL among
+// them, to the file to, and removes from it those that from lacks but a
+// security label (the system's): true when to then holds every attribute
+// of from with its value. The ACL is set last, so that setting the mode
+// before cannot change its mask; a label the system gave to with the same
+// value counts as carried. False when an attribute cannot be read (by a
+// user who may not read from) or set (a label, an attribute of the
+// administrator's).
+bool copyExtendedAttributes(int from, int to);
+
+// Holds back every signal that can be held back, in the calling thread,
+// for its lifetime; a signal sent meanwhile takes effect at its end. Two
+// steps that must not be parted run inside one, so that only a kill that
+// cannot be held back (SIGKILL), or a signal another thread takes, falls
+// between them.
+class HeldSignals {
+public:
+    HeldSignals();
+    ~HeldSignals();
+    HeldSignals(const HeldSignals&) = delete;
+    HeldSignals& operator=(const HeldSignals&) = delete;
+
+private:
+    sigset_t previous_;  // the thread's signal mask before
+    bool held_ = false;
+};
 
 // Reads or writes exactly size bytes at the offset, resumed after
 // interruptions; false when fewer could be moved. *written (when given)
