@@ -5,73 +5,23 @@
 // the dispatch (DispatchRow<A>), the configuration keys (ConfigKeyRow) and
 // the start-up defaults (DefaultRow).
 //
-// How to convert a layer
-// ----------------------
-// 1. Write each parameter as a record in the lowest layer that shares it,
-//    one file per feature group (qoro/<layer>/<feature>_records.h). The
-//    handler is named by the feature's own members, never by an applet:
-//
-//      inline constexpr auto kCameraSimulatorPatternOffset = record(
-//          {
-//              QORO_PARAMETER(FG_CAMERASIMULATOR_PATTERN_OFFSET),
-//              .description = "Offset of the generated pattern.",
-//              .node = {.parent = "Camera Simulator", .text = "Pattern Offset",
-//                       .type = NodeType::Uint32, .access = kAccessReadWriteFlag2,
-//                       .attribute = kAttribute2, .unit = "pixel value",
-//                       .minimum = 0u, .maximum = CameraSimulator::kMaximumPatternOffset,
-//                       .increment = 1u},
-//              .key = KeyLoad::StoredThenSet,
-//              .start = {.value = 0, .written = true},
-//          },
-//          handler<&CameraSimulator::setPatternOffset, &CameraSimulator::getPatternOffset>,
-//          keeps<&SimulatorShadows::simulatorPatternOffset>);
-//
-//    Other handler forms: getter<&F::getX> (read only),
-//    elementOrBlock<&F::setX, &F::setXBlock, &F::getX, &F::getXBlock>,
-//    kHostAnswered, kDescriptionQuery. A kept member may be a path:
-//    keeps<&TriggerShadows::pulseFormGenerators, 2, &Generator::delay>.
-//    A record without a node states its value kind (.kind).
-//
-// 2. Collect the layer's records in one set, in any order:
-//      inline constexpr auto kRecords = recordSet(kTimeout, kWidth, ...);
-//
-// 3. An override of a shared record is one form, a patch of named fields,
-//    or another handler for shared data:
-//      area::kHeight.with({.node = {.maximum = 65535u}})
-//      common::kTimeout.withHandler(handler<&ImageFormat::setTimeout, ...>,
-//                                   keeps<&ImageShadows::timeout>)
-//    The overriding record goes into the applet's own set, and the applet
-//    names the id it takes from there (takes<FG_HEIGHT>, below).
-//
-// 4. The applet class states once where it keeps each feature and shadow
-//    group; the framework finds the member whose type is (or derives from)
-//    the class a record's handler or kept member belongs to:
-//      using Homes = homes<&A::image, &A::cameraSimulator, &A::storedValues>;
-//    A handler of the common applet part (FgWevWrapperCommon) needs no home.
-//
-// 5. The applet keeps the orders the interface fixes in
-//    applets/<name>/parameter_orders.h, and the rest is derived:
-//      using Records = RecordSets<Takes<FG_HEIGHT>, kOwnRecords, area::kRecords,
-//                                 common::kRecords>;
-//      inline constexpr int32_t kRegistryOrder[] = {FG_TIMEOUT, ...};
-//      inline constexpr TreeEntry kTreeOrder[] = {category(nullptr, "ROI"), FG_WIDTH, ...};
-//      inline constexpr int32_t kAfterLoad[] = {FG_SHADING_APPLY_SETTINGS};
-//      inline constexpr auto kParameters = registryOf<Records>(kRegistryOrder);
-//      inline constexpr auto kCatalogue = catalogueOf<Records>(kTreeOrder);
-//      inline constexpr auto kDefaults = defaultsOf<Records>(kRegistryOrder);
-//      inline constexpr auto kConfigKeys = configKeysOf<Records>(kRegistryOrder);
-//      // after the class: the dispatch ids are the registry's and the
-//      // description query, sorted by id
-//      inline constexpr auto kDispatchRows = dispatchRowsOf<A, Records, kRegistryOrder>();
-//    and, in the applet's constructor once its members stand, the members
-//    the setters keep take the records' start values (their shadow groups
-//    hold no copies):
-//      fillKeptMembers<Records, kRegistryOrder>(*this, kDispatchTable);
+// The header holds the record and its fields (ParameterFacts, NodeFacts,
+// StartValue), the handler forms a record names (handler, getter,
+// elementOrBlock, kHostAnswered, kDescriptionQuery) with the member its
+// setter keeps (keeps), the override of a shared record (Record::with,
+// withHandler), the record sets by layer and an applet's search order over
+// them (recordSet, RecordSets, Takes), the projections an applet's tables
+// are made of (registryOf, catalogueOf, defaultsOf, configKeysOf,
+// startValuesOf, dispatchRowsOf), where an applet class keeps its
+// features (Homes) and the start values of the kept members
+// (fillKeptMembers).
 //
 // Every check is made at compile time: a limit whose number form does not
 // fit the node type, a setter or kept member whose type does not fit the
 // value kind, an id no set has, an id two sets define and the applet does
 // not take, a handler without a home.
+//
+// The steps to add a parameter: docs/adding-a-parameter.md.
 #pragma once
 
 #include <array>
