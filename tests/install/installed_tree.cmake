@@ -3,11 +3,17 @@
 # own folder, emptied first and removed when the check passes.
 #   cmake -DBUILD=<dir> -DAPPLETS=<files> -DBOARD=<files> -DTOOLS=<files> -DHOST=<file>
 #         -DXMLLINT=<program> -DREADELF=<program> -DNO_INIT_RUNTIME=<dir>
-#         [-DRUNTIME_ON_LOADER_PATH=ON] -DCHECK=<check> -DWORK=<dir> -P installed_tree.cmake
+#         -DDEVELOPMENT=<files> -DPKG_CONFIG_DIR=<dir> -DPKG_CONFIG=<program>
+#         -DVERSION=<version> -DCC=<C compiler> -DC_HOST=<source> -DLINK_DL=<flags>
+#         [-DRUNTIME_ON_LOADER_PATH=ON] [-DSANITIZED=ON] -DCHECK=<check> -DWORK=<dir>
+#         -P installed_tree.cmake
 # File lists are relative to the prefix, separated by commas. With
 # RUNTIME_ON_LOADER_PATH the installed host runs with the installed board
-# folder on LD_LIBRARY_PATH.
-foreach(list APPLETS BOARD TOOLS)
+# folder on LD_LIBRARY_PATH. PKG_CONFIG_DIR (relative to the prefix) holds
+# the pkg-config file of the development files, VERSION the version it must
+# give; C_HOST is compiled with CC and linked with LINK_DL (flags separated
+# by commas). With SANITIZED the C host loads no applet.
+foreach(list APPLETS BOARD TOOLS DEVELOPMENT LINK_DL)
   string(REPLACE "," ";" ${list} "${${list}}")
 endforeach()
 file(REMOVE_RECURSE ${WORK})
@@ -54,23 +60,68 @@ function(expect_match text regex what)
   endif()
 endfunction()
 
+# build_c_host(<prefix> <program>): compiles C_HOST into <program> as C99,
+# warnings as errors, with the compiler flags the pkg-config file of
+# <prefix> gives and nothing else; the file must give the project's version,
+# no libraries, and include folders inside <prefix> only.
+function(build_c_host prefix program)
+  set(pkg_config ${CMAKE_COMMAND} -E env --unset=PKG_CONFIG_SYSROOT_DIR
+      PKG_CONFIG_PATH=${prefix}/${PKG_CONFIG_DIR} ${PKG_CONFIG})
+  run_ok(version ${pkg_config} --modversion qoro-applets)
+  string(STRIP "${version}" version)
+  if(NOT version STREQUAL VERSION)
+    message(FATAL_ERROR "qoro-applets.pc gives version '${version}', not ${VERSION}")
+  endif()
+  run_ok(libs ${pkg_config} --libs qoro-applets)
+  string(STRIP "${libs}" libs)
+  if(NOT libs STREQUAL "")
+    message(FATAL_ERROR "qoro-applets.pc gives libraries to link: ${libs}")
+  endif()
+  run_ok(cflags ${pkg_config} --cflags qoro-applets)
+  string(STRIP "${cflags}" cflags)
+  separate_arguments(cflags UNIX_COMMAND "${cflags}")
+  if(NOT cflags)
+    message(FATAL_ERROR "qoro-applets.pc gives no include folder")
+  endif()
+  foreach(flag ${cflags})
+    string(FIND "${flag}" "-I${prefix}/" at)
+    if(NOT at EQUAL 0)
+      message(FATAL_ERROR "qoro-applets.pc gives '${flag}', which is no include folder inside ${prefix}")
+    endif()
+  endforeach()
+  run_ok(output ${CC} -std=c99 -Wall -Wextra -Werror -pedantic ${cflags} ${C_HOST} -o ${program}
+                ${LINK_DL})
+endfunction()
+
+# The codes the C host prints before it loads anything.
+set(c_host_codes "FG_OK = 0\nFG_NOT_SUPPORTED = -2130\nINFO_NAME = 0x1050\n")
+
 if(CHECK STREQUAL "components")
-  foreach(component applets simulated-board tools)
+  foreach(component applets simulated-board tools development)
     set(prefix ${WORK}/${component})
     install_into(${prefix} --component ${component})
     if(component STREQUAL "applets")
       expect_files(${prefix} ${APPLETS})
     elseif(component STREQUAL "simulated-board")
       expect_files(${prefix} ${BOARD})
-    else()
+    elseif(component STREQUAL "tools")
       expect_files(${prefix} ${TOOLS})
+    else()
+      expect_files(${prefix} ${DEVELOPMENT})
     endif()
   endforeach()
+
+  # The development files alone build a C host.
+  build_c_host(${WORK}/development ${WORK}/c_host)
+  run_ok(output ${WORK}/c_host)
+  if(NOT output STREQUAL c_host_codes)
+    message(FATAL_ERROR "the C host printed\n${output}\nand should print\n${c_host_codes}")
+  endif()
 
 elseif(CHECK STREQUAL "relocated")
   set(first ${WORK}/first)
   install_into(${first})
-  expect_files(${first} ${APPLETS} ${BOARD} ${TOOLS})
+  expect_files(${first} ${APPLETS} ${BOARD} ${TOOLS} ${DEVELOPMENT})
 
   # Run paths are RUNPATH entries relative to the file; nothing names the
   # build folder or the prefix.
@@ -142,6 +193,20 @@ elseif(CHECK STREQUAL "relocated")
       ${tree}/${HOST} ${tree}/${teslin} --quiet)
   expect_match("${output}" "Std_entry failed with -2031 \\(FG_HOST_RUNTIME_MISSING\\)"
                "Teslin with another runtime on LD_LIBRARY_PATH")
+
+  # A C host compiles against the moved tree's development files and talks
+  # to an installed applet with the codes they give.
+  build_c_host(${tree} ${WORK}/c_host)
+  if(SANITIZED)
+    run_ok(output ${WORK}/c_host)
+    set(expected "${c_host_codes}")
+  else()
+    run_ok(output ${WORK}/c_host ${tree}/${teslin})
+    set(expected "${c_host_codes}name: Teslin\nquery 0x7FFF: FG_NOT_SUPPORTED\n")
+  endif()
+  if(NOT output STREQUAL expected)
+    message(FATAL_ERROR "the C host printed\n${output}\nand should print\n${expected}")
+  endif()
 
 else()
   message(FATAL_ERROR "CHECK must be components or relocated, not '${CHECK}'")

@@ -1,7 +1,8 @@
 /*
  * The C boundary of an applet library: the 31 exported functions and the
  * records that travel through them. Every applet library exports exactly
- * these names; a host loads the library and calls Std_entry first.
+ * these names; a host loads the library and calls Std_entry first. The
+ * result codes and the Info query codes come with it (qoro/applet_codes.h).
  */
 #ifndef QORO_APPLET_API_H
 #define QORO_APPLET_API_H
@@ -11,6 +12,7 @@
 #include <stdbool.h>
 #endif
 
+#include "qoro/applet_codes.h"
 #include "qoro/parameter_info_node.h"
 #include "qoro/value_records.h"
 

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 
+#include "qoro/applet_codes.h"
 #include "qoro/framework/applet_tables.h"
 
 namespace qoro {
@@ -34,23 +35,11 @@ private:
     std::map<std::string, int32_t, std::less<>> table_;
 };
 
-// Query codes.
+// Query codes, from the list of qoro/applet_codes.h.
 enum InfoQuery : int32_t {
-    INFO_QUERY_350 = 0x350,
-    INFO_QUERY_410 = 0x410,
-    INFO_ICON = 0x411,
-    INFO_HAP_IMAGE = 0x412,
-    INFO_FIRST_GUID = 0x413,
-    INFO_SECOND_GUID = 0x414,
-    INFO_DESCRIPTION = 0x1000,
-    INFO_CATEGORY = 0x1010,
-    INFO_CLASS = 0x1020,
-    INFO_BOARD_HANDLE = 0x1030,
-    INFO_HAP_HANDLE = 0x1040,
-    INFO_NAME = 0x1050,
-    INFO_VERSION = 0x1060,
-    INFO_BUILD = 0x1070,
-    INFO_SYMBOL_VALUE = 0x1100,
+#define QORO_INFO_QUERY_ENUMERATOR(name, number) name = number,
+    QORO_INFO_QUERIES(QORO_INFO_QUERY_ENUMERATOR)
+#undef QORO_INFO_QUERY_ENUMERATOR
 };
 
 int32_t answerInfo(const InfoConstants& info, const InfoResources& resources,

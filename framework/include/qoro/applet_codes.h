@@ -1,0 +1,71 @@
+/*
+ * The numbers of the applet interface a host compares and passes: the
+ * result codes the exports return, and the query codes of Info. Each list
+ * is written once, as an X-macro of (name, number) entries; a C host gets
+ * them as enumeration constants, the C++ side builds its own enumerations
+ * and name tables from the same lists (qoro/framework/error_codes.h,
+ * qoro/framework/info.h).
+ */
+#ifndef QORO_APPLET_CODES_H
+#define QORO_APPLET_CODES_H
+
+/* Result codes. Where two meanings share a number, each has an entry. */
+#define QORO_ERROR_CODES(X) \
+    X(FG_OK, 0) \
+    X(FG_NO_SHADING_OBJECT, -1)             /* also: number key missing in a configuration file */ \
+    X(FG_COEFFICIENT_FILE_NOT_WRITTEN, -1)  /* a shading coefficient file */ \
+    X(FG_HOST_FUNCTION_MISSING, -12) \
+    X(FG_PARAMETER_READ_ONLY, -12)          /* a set of a read-only parameter */ \
+    X(FG_TRIGGER_BUSY, -60) \
+    X(FG_HAP_NOT_OPENED, -100) \
+    X(FG_BUFFER_TOO_SMALL, -500) \
+    X(FG_NO_APPLET, -2001) \
+    X(FG_SHADING_ALLOCATION, -2020) \
+    X(FG_HOST_RUNTIME_MISSING, -2031) \
+    X(FG_INVALID_ARGUMENT, -2070) \
+    X(FG_NO_COUNTERPART, -2075) \
+    X(FG_FILE_UNREADABLE, -2076) \
+    X(FG_DOWNSCALE_REJECTED, -2078) \
+    X(FG_TIMING_REJECTED, -2079) \
+    X(FG_NOT_SUPPORTED, -2130) \
+    X(FG_SOFTWARE_TRIGGER_MODE, -2140) \
+    X(FG_SOFTWARE_TRIGGER_STATE, -2141) \
+    X(FG_CONFIG_LOAD_FAILED, -5000) \
+    X(FG_FILE_NOT_WRITTEN, -5001) \
+    X(FG_OUT_OF_RANGE, -6000) \
+    X(FG_STEP_MISMATCH, -7080) \
+    X(FG_CONFIG_TEXT_KEY_MISSING, -8000)
+
+/* Query codes of Info with a name. The value and data arguments of each:
+ * INFO_ICON, INFO_HAP_IMAGE: the size (uint64_t) into value, the block
+ * into data; INFO_FIRST_GUID, INFO_SECOND_GUID, INFO_DESCRIPTION,
+ * INFO_CATEGORY, INFO_CLASS, INFO_NAME, INFO_VERSION, INFO_BUILD: a text
+ * into data; INFO_BOARD_HANDLE, INFO_HAP_HANDLE: a pointer into value;
+ * INFO_SYMBOL_VALUE: value is an enumeration symbol's name, the result
+ * its value. */
+#define QORO_INFO_QUERIES(X) \
+    X(INFO_QUERY_350, 0x350) \
+    X(INFO_QUERY_410, 0x410) \
+    X(INFO_ICON, 0x411) \
+    X(INFO_HAP_IMAGE, 0x412) \
+    X(INFO_FIRST_GUID, 0x413) \
+    X(INFO_SECOND_GUID, 0x414) \
+    X(INFO_DESCRIPTION, 0x1000) \
+    X(INFO_CATEGORY, 0x1010) \
+    X(INFO_CLASS, 0x1020) \
+    X(INFO_BOARD_HANDLE, 0x1030) \
+    X(INFO_HAP_HANDLE, 0x1040) \
+    X(INFO_NAME, 0x1050) \
+    X(INFO_VERSION, 0x1060) \
+    X(INFO_BUILD, 0x1070) \
+    X(INFO_SYMBOL_VALUE, 0x1100)
+
+/* In C++ the names live in namespace qoro, made there from the lists. */
+#ifndef __cplusplus
+#define QORO_C_ENUMERATOR(name, number) name = number,
+enum { QORO_ERROR_CODES(QORO_C_ENUMERATOR) };
+enum { QORO_INFO_QUERIES(QORO_C_ENUMERATOR) };
+#undef QORO_C_ENUMERATOR
+#endif
+
+#endif
