@@ -1,7 +1,8 @@
 // Cross-checks of Ambrel's constant tables: counts, uniqueness and the
 // agreement between the registry, the catalogue, the enumeration tables,
-// the Info symbols, the design file and the icon. They catch copying slips
-// (a lost row, a mistyped name or id, a unit or a double off by a bit).
+// the Info symbols, the design file and the icon. They catch slips in the
+// records and the orders (a lost row, a mistyped name or id, a unit or a
+// double off by a bit).
 #include <gtest/gtest.h>
 
 #include <algorithm>

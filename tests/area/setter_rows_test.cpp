@@ -1,14 +1,19 @@
-// The checks of the simple setters' rows, for the values the sweeps of the
-// golden tests do not hand over (negative integers, bit patterns from
-// 2^31 on, doubles that are not finite), and the form every table is held
-// to when it compiles.
+// The checks of the simple setters' rows, made as the applets make them:
+// by a record's handler form from the record's node
+// (SetterRowHandler::rowOf). The values the sweeps of the golden tests do
+// not hand over (negative integers, bit patterns from 2^31 on, doubles
+// that are not finite), and the form a row is held to when its record's
+// dispatch row is made.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
+#include "qoro/area/setter_row_handler.h"
 #include "qoro/area/setter_rows.h"
 #include "qoro/framework/error_codes.h"
+#include "qoro/framework/parameter_record.h"
 
 namespace qoro::area {
 namespace {
@@ -19,12 +24,42 @@ inline constexpr EnumTableRow kLevels[] = {{"Low", 0, "LOW"}, {"High", 1, "HIGH"
 inline constexpr NativeCode kInverted[] = {{0, 1}, {1, 0}};
 inline constexpr NativeCode kLowOnly[] = {{0, 1}};
 
+// The facts of a record with a node of each kind a setter row takes.
+constexpr ParameterFacts uint32Node(int64_t minimum, int64_t maximum, int64_t increment = 1) {
+    return {.name = "FG_TEST", .id = 1,
+            .node = {.type = NodeType::Uint32, .minimum = minimum, .maximum = maximum, .increment = increment}};
+}
+constexpr ParameterFacts doubleNode(double minimum, double maximum) {
+    return {.name = "FG_TEST", .id = 1, .node = {.type = NodeType::Double, .minimum = minimum, .maximum = maximum}};
+}
+constexpr ParameterFacts enumerationNode(EnumTable entries) {
+    return {.name = "FG_TEST", .id = 1, .node = {.type = NodeType::Enumeration, .entries = entries}};
+}
+
+// The row a handler form makes of a record's facts.
+template <class Form>
+constexpr SetterRow<Role> rowOf(Form, const ParameterFacts& facts) {
+    return Form::rowOf(facts);
+}
+
+// What a handler form refuses a record's facts for, or null when it makes
+// their row (at compile time the refusal stops the build).
+template <class Form>
+const char* refusalOf(Form form, const ParameterFacts& facts) {
+    try {
+        rowOf(form, facts);
+        return nullptr;
+    } catch (const char* refusal) {
+        return refusal;
+    }
+}
+
 TEST(SetterRows, IntegersOutsideARangeOrTableAreRefusedWhateverTheirSign) {
-    constexpr SetterRow<Role> fromZero = rangeSetter(1, 0, 3, Role::First);
-    constexpr SetterRow<Role> fromOne = rangeSetter(2, 1, 255, Role::First);
-    constexpr SetterRow<Role> toTheTop = rangeSetter(3, 2, 2147483646, Role::First);
-    constexpr SetterRow<Role> onGrid = rangeSetter(4, 32, 16384, Role::First).onGrid(32);
-    constexpr SetterRow<Role> levels = memberSetter(5, kLevels, Role::First).through(kInverted);
+    constexpr SetterRow<Role> fromZero = rowOf(writes<Role::First>, uint32Node(0, 3));
+    constexpr SetterRow<Role> fromOne = rowOf(writes<Role::First>, uint32Node(1, 255));
+    constexpr SetterRow<Role> toTheTop = rowOf(toRuntime<Role>, uint32Node(2, 2147483646));
+    constexpr SetterRow<Role> onGrid = rowOf(writes<Role::First>, uint32Node(32, 16384, 32));
+    constexpr SetterRow<Role> levels = rowOf(writesCodes<Role::First, kInverted>, enumerationNode(kLevels));
     constexpr int32_t kHighBit = std::numeric_limits<int32_t>::min();  // 0x80000000 as sent
     const struct {
         const char* what;
@@ -54,7 +89,7 @@ TEST(SetterRows, IntegersOutsideARangeOrTableAreRefusedWhateverTheirSign) {
 }
 
 TEST(SetterRows, DoublesOutsideTheRangeOrNotFiniteAreRefused) {
-    constexpr SetterRow<Role> row = rangeSetter(1, 0.008, 30.0, Role::First);
+    constexpr SetterRow<Role> row = rowOf(writes<Role::First>, doubleNode(0.008, 30.0));
     EXPECT_EQ(checkSetterRow(row, 0.008), kAccepted);
     EXPECT_EQ(checkSetterRow(row, 30.0), kAccepted);
     for (const double refused : {0.0, 30.000001, -0.008, std::numeric_limits<double>::quiet_NaN(),
@@ -63,44 +98,81 @@ TEST(SetterRows, DoublesOutsideTheRangeOrNotFiniteAreRefused) {
         EXPECT_EQ(checkSetterRow(row, refused), FG_OUT_OF_RANGE) << refused;
 }
 
-TEST(SetterRows, ARowOutOfItsFormStopsItsTable) {
-    constexpr SetterRow<Role> good = memberSetter(1, kLevels, Role::First);
+TEST(SetterRows, ARecordWhoseRowIsOutOfItsFormIsRefused) {
+    constexpr const char* kOutOfForm = "the record's setter row is not in its form";
+    constexpr const char* kDoubleForm = "a double is set through a range written as it is";
+    constexpr const char* kNodeForm = "a setter row takes an enumeration, a uint32 or a double node";
+    const ParameterFacts levels = enumerationNode(kLevels);
+    const ParameterFacts range = uint32Node(0, 1);
+    const ParameterFacts doubles = doubleNode(0.0, 4.0);
     const struct {
         const char* what;
-        SetterRow<Role> row;
-        bool wellFormed;
+        const char* refusal;
+        const char* expected;  // null: the row is made
     } cases[] = {
-        {"a table's value to one native", good, true},
-        {"the value to the last natives", good.toNatives(3), true},
-        {"past the role list", memberSetter(1, kLevels, Role::Second).toNatives(3), false},
-        {"a code for each member", good.through(kInverted), true},
-        {"a member without a code", good.through(kLowOnly), false},
-        {"codes on a range", rangeSetter(1, 0, 1, Role::First).through(kInverted), false},
-        {"a row index of members", good.asRowIndex(), true},
-        {"a row index of a range", rangeSetter(1, 0, 1, Role::First).asRowIndex(), false},
-        {"a grid on members", good.onGrid(2), false},
-        {"a range below 0", rangeSetter(1, -1, 3, Role::First), false},
-        {"a range past 2^31 - 1", rangeSetter(1, 0, 2147483648.0, Role::First), false},
-        {"a range upside down", rangeSetter(1, 3, 1, Role::First), false},
-        {"two bits to two natives", rangeSetter(1, 0, 3, Role::Second).asBits(2), true},
-        {"kept only", keptSetter<Role>(1, kLevels), true},
-        {"to the runtime", runtimeSetter<Role>(1, 2, 2147483646), true},
-        {"kept only, with a native", keptSetter<Role>(1, kLevels).toNatives(1), false},
+        {"a table's value to one native", refusalOf(writes<Role::First>, levels), nullptr},
+        {"the value to the last natives", refusalOf(writesEach<Role::First, 3>, levels), nullptr},
+        {"past the role list", refusalOf(writesEach<Role::Second, 3>, levels), kOutOfForm},
+        {"a code for each member", refusalOf(writesCodes<Role::First, kInverted>, levels), nullptr},
+        {"a member without a code", refusalOf(writesCodes<Role::First, kLowOnly>, levels), kOutOfForm},
+        {"codes on a range", refusalOf(writesCodes<Role::First, kInverted>, range), kOutOfForm},
+        {"a row index of members", refusalOf(writesRowIndex<Role::First>, levels), nullptr},
+        {"a row index of a range", refusalOf(writesRowIndex<Role::First>, range), kOutOfForm},
+        {"a range below 0", refusalOf(writes<Role::First>, uint32Node(-1, 3)), kOutOfForm},
+        {"a range past 2^31 - 1", refusalOf(writes<Role::First>, uint32Node(0, 2147483648)), kOutOfForm},
+        {"a range upside down", refusalOf(writes<Role::First>, uint32Node(3, 1)), kOutOfForm},
+        {"two bits to two natives", refusalOf(writesBits<Role::Second, 2>, uint32Node(0, 3)), nullptr},
+        {"kept only", refusalOf(keptOnly<Role>, levels), nullptr},
+        {"to the runtime", refusalOf(toRuntime<Role>, uint32Node(2, 2147483646)), nullptr},
+        // A double is set only through a range written as it is.
+        {"a double to one native", refusalOf(writes<Role::First>, doubles), nullptr},
+        {"a double to two natives", refusalOf(writesEach<Role::First, 2>, doubles), nullptr},
+        {"a double kept only", refusalOf(keptOnly<Role>, doubles), nullptr},
+        {"a double as bits", refusalOf(writesBits<Role::First, 2>, doubles), kDoubleForm},
+        {"a double to the runtime", refusalOf(toRuntime<Role>, doubles), kDoubleForm},
+        {"a text node", refusalOf(writes<Role::First>, ParameterFacts{.name = "FG_TEST", .id = 1,
+                                                                      .node = {.type = NodeType::String}}),
+         kNodeForm},
     };
-    for (const auto& c : cases) EXPECT_EQ(setterRowWellFormed(c.row), c.wellFormed) << c.what;
+    for (const auto& c : cases) EXPECT_STREQ(c.refusal, c.expected) << c.what;
 
-    // A double is set only through a range written as it is.
-    static_assert(setterRowTakesDouble(rangeSetter(1, 0.0, 4.0, Role::First)));
-    static_assert(setterRowTakesDouble(rangeSetter(1, 0.0, 4.0, Role::First).toNatives(2)));
-    static_assert(!setterRowTakesDouble(good));
-    static_assert(!setterRowTakesDouble(rangeSetter(1, 0, 3, Role::First).asBits(2)));
-    static_assert(!setterRowTakesDouble(runtimeSetter<Role>(1, 2, 2147483646)));
+    static_assert(!setterRowTakesDouble(rowOf(writes<Role::First>, enumerationNode(kLevels))));
+    static_assert(!setterRowTakesDouble(rowOf(writesBits<Role::First, 2>, uint32Node(0, 3))));
 
-    constexpr SetterRow<Role> twice[] = {memberSetter(7, kLevels, Role::First), rangeSetter(7, 0, 1, Role::Second)};
-    static_assert(!setterRowsWellFormed(twice), "an id twice");
-    constexpr SetterRow<Role> once[] = {memberSetter(7, kLevels, Role::First), rangeSetter(8, 0, 1, Role::Second)};
-    static_assert(setterRowsWellFormed(once));
-    static_assert(setterRowIn(once, 8).native == Role::Second);
+    // Fields no handler form sets on its own are held to the form as well.
+    SetterRow<Role> gridOnMembers = rowOf(writes<Role::First>, levels);
+    gridOnMembers.step = 2;
+    EXPECT_FALSE(setterRowWellFormed(gridOnMembers)) << "a grid on members";
+    SetterRow<Role> keptWithNative = rowOf(keptOnly<Role>, levels);
+    keptWithNative.nativeCount = 1;
+    EXPECT_FALSE(setterRowWellFormed(keptWithNative)) << "kept only, with a native";
+}
+
+// A setter's row is its record's: found by the record's id, and one set
+// never holds an id twice.
+inline constexpr auto kSeven = record({.name = "FG_SEVEN", .id = 7,
+                                       .node = {.type = NodeType::Enumeration, .entries = kLevels}},
+                                      writes<Role::First>);
+inline constexpr auto kEight = record({.name = "FG_EIGHT", .id = 8,
+                                       .node = {.type = NodeType::Uint32, .minimum = 0u, .maximum = 1u,
+                                                .increment = 1u}},
+                                      writes<Role::Second>);
+inline constexpr auto kSet = recordSet(kSeven, kEight);
+using Records = RecordSets<Takes<>, kSet>;
+
+// The row the dispatch row of an id runs: its record's handler form over
+// its record's facts.
+template <int32_t Id>
+constexpr SetterRow<Role> rowOfRecord() {
+    using Form = typename std::remove_cvref_t<decltype(Records::recordOf<Id>())>::HandlerType;
+    return Form::rowOf(Records::facts(Id));
+}
+
+TEST(SetterRows, ARowIsFoundByItsRecordsId) {
+    static_assert(rowOfRecord<8>().native == Role::Second);
+    static_assert(rowOfRecord<8>().members.empty() && rowOfRecord<8>().maximum == 1.0);
+    static_assert(rowOfRecord<7>().native == Role::First && rowOfRecord<7>().members.size() == 2);
+    EXPECT_THROW(recordSet(kSeven, kEight, kSeven), const char*) << "an id twice";
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "area_layer_rows.h"
 #include "qoro/framework/standard_ids.h"
 #include "qoro/line_scan/records.h"
+#include "record_set_rows.h"
 #include "teslin/applet_description.h"
 #include "teslin/info_constants.h"
 #include "wendap/applet_description.h"
@@ -68,8 +69,8 @@ bool sameDefault(const DefaultRow& a, const DefaultRow& b) {
 }
 
 // The registry rows and nodes of the layer's records.
-inline constexpr auto kLayerRegistry = registryRowsOf<line_scan::kRecords>();
-inline constexpr auto kLayerCatalogue = catalogueRowsOf<line_scan::kRecords>();
+inline constexpr auto kLayerRegistry = qoro::test::registryRowsOf<line_scan::kRecords>();
+inline constexpr auto kLayerCatalogue = qoro::test::catalogueRowsOf<line_scan::kRecords>();
 
 // The facts of the layer's record of an id.
 ParameterFacts layerFacts(int32_t id) { return line_scan::kRecords.factsAt(line_scan::kRecords.indexOf(id)); }

@@ -19,6 +19,7 @@
 #include "applet_tables_suite.h"
 #include "area_layer_rows.h"
 #include "qoro/common/records.h"
+#include "record_set_rows.h"
 #include "sorvik/applet_description.h"
 #include "sorvik/info_constants.h"
 #include "sorvik/native_parameters.h"
@@ -74,7 +75,7 @@ const CatalogueRow* nodeOf(Table<CatalogueRow> catalogue, const char* name) {
 
 TEST(SorvikTables, RegistryIsTheColourAppletsWithItsOwnFour) {
     ASSERT_EQ(std::size(sorvik::kStandardParameters), 126u);
-    static constexpr auto kCommonRows = registryRowsOf<common::kAllRecords>();
+    static constexpr auto kCommonRows = test::registryRowsOf<common::kAllRecords>();
     const std::vector<StandardParameter> areaRows = test::areaRegistryRows();
     std::map<std::string, const StandardParameter*> shared;
     for (Table<StandardParameter> layer : {Table<StandardParameter>(kCommonRows), test::tableOf(areaRows)})
@@ -102,7 +103,7 @@ TEST(SorvikTables, RegistryIsTheColourAppletsWithItsOwnFour) {
 TEST(SorvikTables, TreeIsTheColourAppletsWithItsOwnNodes) {
     // The layers' nodes by name; the output format has one in each (gray
     // and colour).
-    static constexpr auto kCommonRows = catalogueRowsOf<common::kAllRecords>();
+    static constexpr auto kCommonRows = test::catalogueRowsOf<common::kAllRecords>();
     const std::vector<CatalogueRow> areaRows = test::areaCatalogueRows();
     std::multimap<std::string, const CatalogueRow*> shared;
     for (Table<CatalogueRow> layer : {Table<CatalogueRow>(kCommonRows), test::tableOf(areaRows)})

@@ -4,13 +4,14 @@
 // accepts and what reaches the design; the caller names the member that
 // keeps the value and turns the row's native roles into the applet's ids.
 //
-//   memberSetter(FG_EXSYNCPOLARITY, kLowHighTable, Native::ExsyncPolarity).through(kInvertedCodes)
-//   rangeSetter(FG_XOFFSET, 0, 16352, Native::XOffset).onGrid(16)
-//   rangeSetter(FG_DIGIO_OUTPUT, 0, 3, Native::SetOut3).asBits(2)
-//   runtimeSetter<Native>(FG_TIMEOUT, 2, 2147483646)
-//
-// A table's rows are found by id at compile time (setterRowIn) and checked
-// for their form when the table compiles (setterRowsWellFormed).
+// A record's handler form makes its row (SetterRowHandler::rowOf,
+// setter_row_handler.h): what the row accepts comes from the record's
+// node, what it writes from the form. The line-scan digital output, a
+// node of 0 to 3 by 1 whose handler is writesBits<N::SetOut3, 2>, has
+//   {.id = FG_DIGIO_OUTPUT, .minimum = 0, .maximum = 3, .step = 0,
+//    .write = DesignWrite::Bits, .native = N::SetOut3, .nativeCount = 2}
+// The row is checked for its form when the record's dispatch row is made
+// (setterRowWellFormed), and run by applySetterRow.
 #pragma once
 
 #include <cmath>
@@ -49,7 +50,7 @@ struct SetterRow {
     // What it accepts: a member of `members`; without members, the closed
     // range [minimum, maximum] and then, when `step` is not 0, a multiple
     // of it (-7080). Integers compare as signed numbers: every range lies
-    // within 0 to 2^31 - 1 (setterRowsWellFormed), so a negative value
+    // within 0 to 2^31 - 1 (setterRowWellFormed), so a negative value
     // fails the lower bound as it would fail the upper one compared as an
     // unsigned number. A double that is not finite is refused.
     EnumTable members;
@@ -61,73 +62,7 @@ struct SetterRow {
     Table<NativeCode> codes;  // Value: the code of each member; empty, the value itself
     Role native;              // the first native written
     uint8_t nativeCount;      // natives written, from `native` on in role order
-
-    // The code of each member instead of the value.
-    constexpr SetterRow through(Table<NativeCode> memberCodes) const {
-        SetterRow row = *this;
-        row.codes = memberCodes;
-        return row;
-    }
-    // A range on a grid of `grid`.
-    constexpr SetterRow onGrid(int32_t grid) const {
-        SetterRow row = *this;
-        row.step = grid;
-        return row;
-    }
-    // The value to `count` natives, from the row's native on.
-    constexpr SetterRow toNatives(uint8_t count) const {
-        SetterRow row = *this;
-        row.nativeCount = count;
-        return row;
-    }
-    // Bit i of the value to the i-th of `count` natives.
-    constexpr SetterRow asBits(uint8_t count) const {
-        SetterRow row = *this;
-        row.write = DesignWrite::Bits;
-        row.nativeCount = count;
-        return row;
-    }
-    // The member's row index in the accepted table instead of the value.
-    constexpr SetterRow asRowIndex() const {
-        SetterRow row = *this;
-        row.write = DesignWrite::RowIndex;
-        return row;
-    }
 };
-
-// A value of an enumeration table, written to `native`.
-template <class Role>
-constexpr SetterRow<Role> memberSetter(int32_t id, EnumTable members, Role native) {
-    return SetterRow<Role>{id, members, 0.0, 0.0, 0, DesignWrite::Value, {}, native, 1};
-}
-
-// A value of a closed range, written to `native`.
-template <class Role>
-constexpr SetterRow<Role> rangeSetter(int32_t id, double minimum, double maximum, Role native) {
-    return SetterRow<Role>{id, {}, minimum, maximum, 0, DesignWrite::Value, {}, native, 1};
-}
-
-// A value of an enumeration table that is only kept.
-template <class Role>
-constexpr SetterRow<Role> keptSetter(int32_t id, EnumTable members) {
-    return SetterRow<Role>{id, members, 0.0, 0.0, 0, DesignWrite::Nothing, {}, Role{}, 0};
-}
-
-// A value of a closed range that goes to the host runtime's own parameter
-// of the same id.
-template <class Role>
-constexpr SetterRow<Role> runtimeSetter(int32_t id, double minimum, double maximum) {
-    return SetterRow<Role>{id, {}, minimum, maximum, 0, DesignWrite::RuntimeValue, {}, Role{}, 0};
-}
-
-// The row of an id in a table, found at compile time (keep it in a
-// constexpr reference): an id the table lacks stops the compilation.
-template <class Role, std::size_t N>
-constexpr const SetterRow<Role>& setterRowIn(const SetterRow<Role> (&rows)[N], int32_t id) {
-    for (const SetterRow<Role>& row : rows)
-        if (row.id == id) return row;
-    throw "the table has no setter row of this id";
-}
 
 namespace setter_rows_detail {
 
@@ -186,17 +121,6 @@ constexpr bool setterRowWellFormed(const SetterRow<Role>& row) {
 template <class Role>
 constexpr bool setterRowTakesDouble(const SetterRow<Role>& row) {
     return row.members.empty() && (row.write == DesignWrite::Value || row.write == DesignWrite::Nothing);
-}
-
-// Every row of a table in its form, each id once.
-template <class Role, std::size_t N>
-constexpr bool setterRowsWellFormed(const SetterRow<Role> (&rows)[N]) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (!setterRowWellFormed(rows[i])) return false;
-        for (std::size_t j = 0; j < i; ++j)
-            if (rows[j].id == rows[i].id) return false;
-    }
-    return true;
 }
 
 template <class Role>

@@ -205,11 +205,6 @@ struct ConfigKeyRow {
     KeyLoad load;
 };
 
-// A key row whose key is the id's own name (tables not yet made of
-// records).
-#define QORO_CONFIG_KEY(name, form, load) \
-    ::qoro::ConfigKeyRow { #name, ::qoro::name, ::qoro::ValueForm::form, ::qoro::KeyLoad::load }
-
 // The design natives behind the identity and monitor values every applet
 // answers (FgWevWrapperCommon, identity_values.cpp), by role.
 enum class IdentityNative {

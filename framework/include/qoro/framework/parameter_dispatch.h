@@ -1,10 +1,13 @@
 // The get and set dispatch of standard parameters, walked over an applet's
 // constant table.
 //
-// Each applet keeps one sorted constexpr array of DispatchRow<Applet>; the
-// framework's dispatchSet/dispatchGet of the applet's class (TabledApplet,
-// tabled_applet.h) hand that array to dispatchSetParameter and
-// dispatchGetParameter. A row holds
+// An applet's dispatch rows are the projections of its parameter records
+// for its class (dispatchRowsOf, parameter_record.h): one DispatchRow per
+// id of its registry order and the description query, sorted by id.
+// makeDispatchTable checks that order and adds the index the dispatch
+// finds rows by; the applet's dispatchTableOf names the table, and the
+// dispatchSet/dispatchGet of its class (TabledApplet, tabled_applet.h)
+// hand it to dispatchSetParameter and dispatchGetParameter. A row holds
 //   - the parameter id,
 //   - the value kind: how the caller's buffer is read on set and written on
 //     get, whatever type code the caller passed,
@@ -14,23 +17,24 @@
 //   - the setter and getter, as plain function pointers made from member
 //     pointers by the row builders below.
 //
-// Row builders, for a table in an applet's folder (A = the applet class):
-//   handlerRow<A, &A::feature, &Feature::setX, &Feature::getX>(FG_X)
-//   readOnlyRow<A, &A::feature, &Feature::getX>(FG_X, ValueKind::Int)
-//   readOnlyRow<A, kAppletItself, &A::getY>(FG_Y, ValueKind::Text)
+// The row builders, one for each handler form of a record. A is the
+// applet class; the second argument is the member of A that holds the
+// handler's class (its home in A's Homes statement), or kAppletItself:
+//   handlerRow<A, &A::feature, &Feature::setX, &Feature::getX>(id)
+//   readOnlyRow<A, &A::feature, &Feature::getX>(id, ValueKind::Int)
+//   readOnlyRow<A, kAppletItself, &A::getY>(id, ValueKind::Text)
 //   elementOrBlockRow<A, &A::lut, &Lut::setX, &Lut::setXBlock,
-//                     &Lut::getX, &Lut::getXBlock>(FG_LUT_VALUE_X)
-//   hostAnsweredRow<A>(FG_NR_OF_DMAS)
+//                     &Lut::getX, &Lut::getXBlock>(id)
+//   hostAnsweredRow<A>(id)
 //   descriptionQueryRow<A>(kDescriptionQueryId)
 // A handler row's value kind follows from its setter's value parameter
 // (int32_t or uint32_t: Int, double: Double, uint64_t: Uint64, const char*:
-// Text); a table's order is checked at compile time with isSortedById, and
-// makeDispatchTable adds the index the dispatch finds rows by.
+// Text).
 //
 // A row of a parameter whose value a configuration load stores as read
 // (without its setter) also names the member its setter keeps, as a path
-// from the applet through members and array indices:
-//   storedIn<&A::storedValues, &Shadows::height>(handlerRow<...>(FG_HEIGHT))
+// from the applet through members and array indices (a record's keeps<>):
+//   storedIn<&A::storedValues, &Shadows::height>(handlerRow<...>(id))
 //   storedIn<&A::storedValues, &Shadows::generators, 2, &Generator::delay>(...)
 // The member's type must match the row's value kind (checked at compile
 // time): int32_t or uint32_t for Int, double for Double, std::string for
@@ -290,18 +294,11 @@ constexpr DispatchRow<Applet> descriptionQueryRow(int32_t id) {
     return {id, ValueKind::Text, DispatchRoute::DescriptionQuery, nullptr, nullptr};
 }
 
-// Ids strictly ascending: sorted and unique.
-template <class Applet, std::size_t N>
-constexpr bool isSortedById(const DispatchRow<Applet> (&rows)[N]) {
-    for (std::size_t i = 1; i < N; ++i)
-        if (!(rows[i - 1].id < rows[i].id)) return false;
-    return true;
-}
-
 // The rows of an applet with an index that finds an id's row in constant
 // time: a multiplicative hash whose multiplier is searched at compile time
 // so that no two ids share a slot. Built from the sorted rows with
-// makeDispatchTable; the rows stay the one place an id is described.
+// makeDispatchTable; the index holds row numbers only, the rows hold the
+// rest.
 template <class Applet, std::size_t N>
 struct DispatchTable {
     static_assert(N > 0 && N < 255, "a slot holds a row number below 255");
@@ -325,10 +322,15 @@ struct DispatchTable {
     uint8_t slots[kSlotCount];       // row number + 1, 0 for an empty slot
 };
 
+// The table of an applet's rows (dispatchRowsOf, parameter_record.h):
+// their order is checked, then the multiplier searched. A table whose
+// multiplier is 0 has none; the applet's table header fails the build on it.
 template <class Applet, std::size_t N>
-constexpr DispatchTable<Applet, N> makeDispatchTableOf(const DispatchRow<Applet>* rows) {
+constexpr DispatchTable<Applet, N> makeDispatchTable(const std::array<DispatchRow<Applet>, N>& rows) {
+    for (std::size_t i = 1; i < N; ++i)
+        if (!(rows[i - 1].id < rows[i].id)) throw "dispatch rows sorted by id, each id once";
     using T = DispatchTable<Applet, N>;
-    T table{rows, 0, {}};
+    T table{rows.data(), 0, {}};
     for (uint32_t multiplier = 0x9E3779B1u, tries = 0; tries < 4096; multiplier += 2, ++tries) {
         for (uint8_t& slot : table.slots) slot = 0;
         bool distinct = true;
@@ -343,20 +345,6 @@ constexpr DispatchTable<Applet, N> makeDispatchTableOf(const DispatchRow<Applet>
         }
     }
     return table;
-}
-
-template <class Applet, std::size_t N>
-constexpr DispatchTable<Applet, N> makeDispatchTable(const DispatchRow<Applet> (&rows)[N]) {
-    return makeDispatchTableOf<Applet, N>(rows);
-}
-
-// The same from rows made at compile time (dispatchRowsOf,
-// parameter_record.h), checked for their order here.
-template <class Applet, std::size_t N>
-constexpr DispatchTable<Applet, N> makeDispatchTable(const std::array<DispatchRow<Applet>, N>& rows) {
-    for (std::size_t i = 1; i < N; ++i)
-        if (!(rows[i - 1].id < rows[i].id)) throw "dispatch rows sorted by id, each id once";
-    return makeDispatchTableOf<Applet, N>(rows.data());
 }
 
 namespace dispatch_detail {

@@ -414,36 +414,6 @@ constexpr RowList<StandardParameter, N> registryOf(const int32_t (&order)[N]) {
     return list;
 }
 
-// Every registry row and every node of one record set, in its order (for
-// the checks that compare a layer's records with an applet's tables).
-template <const auto& Set>
-constexpr auto registryRowsOf() {
-    constexpr std::size_t count = [] {
-        std::size_t n = 0;
-        for (std::size_t i = 0; i < Set.size(); ++i) n += Set.factsAt(i).description ? 1 : 0;
-        return n;
-    }();
-    RowList<StandardParameter, count> list{};
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < Set.size(); ++i)
-        if (const ParameterFacts f = Set.factsAt(i); f.description) list.rows[n++] = registryRowOf(f);
-    return list;
-}
-
-template <const auto& Set>
-constexpr auto catalogueRowsOf() {
-    constexpr std::size_t count = [] {
-        std::size_t n = 0;
-        for (std::size_t i = 0; i < Set.size(); ++i) n += Set.factsAt(i).node.type != NodeType::None ? 1 : 0;
-        return n;
-    }();
-    RowList<CatalogueRow, count> list{};
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < Set.size(); ++i)
-        if (const ParameterFacts f = Set.factsAt(i); f.node.type != NodeType::None) list.rows[n++] = catalogueRowOf(f);
-    return list;
-}
-
 // One entry of the tree order: a category or a parameter's node.
 struct TreeEntry {
     const char* parent = nullptr;  // categories: the parent path

@@ -1,8 +1,9 @@
-// A record's handler whose setter and getter belong to two features: the
-// line-scan applets' region, set by the applet (or its own part) and read
-// by the area layer's image format. It binds itself, each member in the
-// home the applet class states. The line-scan layer's own parameters are
-// records (records.h), and so are the applets' own (applets/<name>/records.h).
+// A handler form whose setter and getter belong to two features: the
+// line-scan applets' region records (applets/<name>/records.h), set by the
+// applet (or its own part) and read by the area layer's image format. It
+// binds itself through the framework's hook for such forms (dispatchRowsOf
+// calls dispatchRow<Applet, Sets, Id>()), each member in the home the
+// applet class states.
 #pragma once
 
 #include <cstdint>
