@@ -48,12 +48,13 @@ const char kUsage[] =
     "Opens the applet library on the board as a frame-grabber host does and runs\n"
     "the steps asked for in this order:\n"
     "  --load FILE.mcf    load a configuration file\n"
-    "  --set NAME=VALUE   set a parameter; repeatable, the sets run in the order given\n"
-    "  --get NAME         print a parameter's value; repeatable, in the order given\n"
-    "                     then list every parameter with its id and value\n"
-    "  --quiet            leave the list out\n"
+    "  --set NAME=VALUE   set a parameter (repeatable; the sets run in the order given)\n"
+    "  --get NAME         print a parameter's value (repeatable, in the order given)\n"
+    "                     list every parameter with its id and value, unless --quiet\n"
     "  --save FILE.mcf    save the configuration\n"
     "  --xml FILE         write the GenICam description to FILE\n"
+    "Other options:\n"
+    "  --quiet            leave the list of parameters out\n"
     "  -h, --help         print this text and exit\n"
     "\n"
     "A configuration file name must contain \".mcf\". An integer value is written\n"
@@ -75,7 +76,7 @@ const char kUsage[] =
     "                               parameters\n"
     "  __QORO_FORCE_EXTERNAL_HAP    (any value) read <Applet>.hap from the working\n"
     "                               directory instead of the image in the library\n"
-    "The switches take 1, yes, true or on.\n";
+    "The two QORO_ENABLE_ switches take 1, yes, true or on, in any letter case.\n";
 
 struct Options {
     std::string library;
