@@ -1,31 +1,163 @@
 // An example host: opens an applet library the way a frame-grabber host
-// does (dlopen, Std_entry with a board handle), lists the applet's
-// parameters with their values and, on request, sets parameters, saves or
-// loads a configuration file and writes the GenICam description. Results
-// are printed with their names ("-6000 (FG_OUT_OF_RANGE)"); the exit code
-// is non-zero when any step fails.
+// does (dlopen, Std_entry with a board handle) and runs, in this order:
+// a configuration load, the parameter sets, the parameter reads, the list
+// of every parameter with its id and value, a configuration save and the
+// GenICam description. Results are printed with their names ("set FG_WIDTH
+// = 5: -6000 (FG_OUT_OF_RANGE)"). Every option, parameter name and value is
+// checked before the first step, so a run with a malformed one sets
+// nothing. The usage text (kSynopsis and kUsage below, printed by --help)
+// lists the options, the exit codes and the environment switches:
 //
-//   applet_host <applet library> [--set NAME=VALUE]... [--load FILE.mcf]
-//               [--save FILE.mcf] [--xml FILE] [--quiet]
+//   applet_host <applet library> [--set NAME=VALUE]... [--get NAME]...
+//               [--load FILE.mcf] [--save FILE.mcf] [--xml FILE] [--quiet]
+//   applet_host -h | --help
 
 #include <dlfcn.h>
+#include <getopt.h>
 
+#include <cerrno>
+#include <cinttypes>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "qoro/applet_api.h"
 #include "qoro/framework/parameter_info_walk.h"
+#include "qoro/framework/text_values.h"
 #include "result_text.h"
+#include "value_text.h"
 
 namespace {
 
 using qoro::host::resultText;
+using qoro::host::ValueTextError;
+
+constexpr int kStepFailed = 1;
+constexpr int kUsageError = 2;
+
+const char kSynopsis[] =
+    "usage: applet_host <applet library> [--set NAME=VALUE]... [--get NAME]...\n"
+    "                   [--load FILE.mcf] [--save FILE.mcf] [--xml FILE] [--quiet]\n"
+    "       applet_host -h | --help\n";
+const char kUsage[] =
+    "\n"
+    "Opens the applet library on the board as a frame-grabber host does and runs\n"
+    "the steps asked for in this order:\n"
+    "  --load FILE.mcf    load a configuration file\n"
+    "  --set NAME=VALUE   set a parameter (repeatable; the sets run in the order given)\n"
+    "  --get NAME         print a parameter's value (repeatable, in the order given)\n"
+    "                     list every parameter with its id and value, unless --quiet\n"
+    "  --save FILE.mcf    save the configuration\n"
+    "  --xml FILE         write the GenICam description to FILE\n"
+    "Other options:\n"
+    "  --quiet            leave the list of parameters out\n"
+    "  -h, --help         print this text and exit\n"
+    "\n"
+    "A configuration file name must contain \".mcf\". An integer value is written\n"
+    "in decimal without a leading zero (1024, -3), a floating-point value with a\n"
+    "point (12.5, 1e-3), an enumeration value as its number or as the name the\n"
+    "list shows beside it (FG_GRAY). Every option, parameter name and value is\n"
+    "checked before the first step: a wrong one stops the run with nothing set.\n"
+    "\n"
+    "Exit codes:\n"
+    "  0  every step succeeded\n"
+    "  1  a step failed: the library does not load, the applet does not start or a\n"
+    "     step's result is not 0 (FG_OK)\n"
+    "  2  usage error: an unknown option, a missing library argument, an unknown\n"
+    "     parameter name, or a value or file name that cannot be taken\n"
+    "\n"
+    "Environment:\n"
+    "  QORO_ENABLE_DRA=1            also list the design's registers, as \"DRA_\" parameters\n"
+    "  QORO_ENABLE_DPXA=1           also list the design's native parameters, as \"DPXA_\"\n"
+    "                               parameters\n"
+    "  __QORO_FORCE_EXTERNAL_HAP    (any value) read <Applet>.hap from the working\n"
+    "                               directory instead of the image in the library\n"
+    "The two QORO_ENABLE_ switches take 1, yes, true or on, in any letter case.\n";
+
+struct Options {
+    std::string library;
+    std::vector<std::pair<std::string, std::string>> sets;
+    std::vector<std::string> gets;
+    std::string loadFile, saveFile, xmlFile;
+    bool quiet = false;
+};
+
+// Reads the command line into options. Answers -1 to go on, or the exit
+// code: 0 after printing the usage for -h or --help (wherever it stands,
+// whatever else is wrong), 2 for a usage error.
+int readOptions(int argc, char** argv, Options& o) {
+    enum { kSet = 256, kGet, kLoad, kSave, kXml, kQuiet };
+    static const option kOptions[] = {
+        {"help", no_argument, nullptr, 'h'},        {"set", required_argument, nullptr, kSet},
+        {"get", required_argument, nullptr, kGet},  {"load", required_argument, nullptr, kLoad},
+        {"save", required_argument, nullptr, kSave}, {"xml", required_argument, nullptr, kXml},
+        {"quiet", no_argument, nullptr, kQuiet},    {nullptr, 0, nullptr, 0},
+    };
+    std::vector<std::string> problems;
+    bool help = false;
+    opterr = 0;
+    // The leading "-" hands positional arguments over in their place.
+    for (int c; (c = getopt_long(argc, argv, "-h", kOptions, nullptr)) != -1;) {
+        const std::string arg = optarg ? optarg : "";
+        switch (c) {
+        case 'h': help = true; break;
+        case 1:
+            if (o.library.empty()) o.library = arg;
+            else problems.push_back("unexpected argument '" + arg + "'");
+            break;
+        case kSet: {
+            const auto eq = arg.find('=');
+            if (eq == std::string::npos || eq == 0)
+                problems.push_back("--set " + arg + ": expected NAME=VALUE");
+            else
+                o.sets.emplace_back(arg.substr(0, eq), arg.substr(eq + 1));
+            break;
+        }
+        case kGet: o.gets.push_back(arg); break;
+        case kLoad: o.loadFile = arg; break;
+        case kSave: o.saveFile = arg; break;
+        case kXml: o.xmlFile = arg; break;
+        case kQuiet: o.quiet = true; break;
+        default:
+            // optopt: the option's code for a long option whose value is
+            // missing, the letter of an unknown short option, 0 for an
+            // unknown long option.
+            if (optopt >= kSet)
+                problems.push_back(std::string("option '") + argv[optind - 1] + "' needs a value");
+            else if (optopt > 0)
+                problems.push_back(std::string("unknown option '-") + static_cast<char>(optopt) + "'");
+            else
+                problems.push_back(std::string("unknown option '") + argv[optind - 1] + "'");
+            break;
+        }
+    }
+    if (help) {
+        std::fputs(kSynopsis, stdout);
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    // What follows "--".
+    for (int i = optind; i < argc; ++i) {
+        if (o.library.empty()) o.library = argv[i];
+        else problems.push_back(std::string("unexpected argument '") + argv[i] + "'");
+    }
+    if (o.library.empty()) problems.push_back("the applet library is missing");
+    // The applet reads and writes a configuration only under a name that
+    // contains ".mcf" somewhere.
+    for (const auto& [flag, file] : {std::pair{"--load", &o.loadFile}, {"--save", &o.saveFile}})
+        if (!file->empty() && file->find(".mcf") == std::string::npos)
+            problems.push_back(std::string(flag) + " " + *file +
+                               ": a configuration file name must contain \".mcf\"");
+    if (problems.empty()) return -1;
+    for (const auto& p : problems) std::fprintf(stderr, "applet_host: %s\n", p.c_str());
+    std::fputs(kSynopsis, stderr);
+    std::fputs("(applet_host --help tells more)\n", stderr);
+    return kUsageError;
+}
 
 struct Exports {
     decltype(&Std_entry) stdEntry;
@@ -50,40 +182,178 @@ bool resolve(void* library, const char* symbol, F& function) {
     return function != nullptr;
 }
 
-// Node type of every parameter id in the applet's description tree.
-void collectTypes(const ParameterInfoNode* root, std::map<int32_t, int32_t>& types) {
+// The description tree's node of a parameter id (the newest where older
+// roots repeat it), or null.
+const ParameterInfoNode* findNode(const ParameterInfoNode* root, int32_t id) {
+    const ParameterInfoNode* found = nullptr;
     qoro::forEachNode(root, [&](const ParameterInfoNode* n, const ParameterInfoNode*) {
-        if (n->type != PARAMETER_INFO_CATEGORY) types[n->id] = n->type;
+        if (n->type == PARAMETER_INFO_CATEGORY || n->id != id) return true;
+        found = n;
+        return false;
     });
+    return found;
 }
 
-std::string valueText(const Exports& x, FgApplet** applet, int32_t id, int32_t nodeType) {
-    char buffer[1024] = {};
-    int32_t result = 0;
-    switch (nodeType) {
+// A parameter as the description tree shows it: its node type and, for an
+// enumeration, the names and values of its entries. A parameter the tree
+// leaves out reads and writes as a 32-bit value.
+struct Parameter {
+    int32_t id = 0;
+    int32_t type = PARAMETER_INFO_UINT32;
+    std::vector<std::pair<std::string, int32_t>> entries;
+};
+
+Parameter describe(const ParameterInfoNode* root, int32_t id) {
+    Parameter p;
+    p.id = id;
+    const ParameterInfoNode* node = findNode(root, id);
+    if (!node) return p;
+    p.type = node->type;
+    if (p.type == PARAMETER_INFO_ENUMERATION && node->u.enumeration.entryNames &&
+        node->u.enumeration.entryValues)
+        for (int32_t i = 0; i < node->u.enumeration.entryCount; ++i)
+            if (const char* name = node->u.enumeration.entryNames[i])
+                p.entries.emplace_back(name, node->u.enumeration.entryValues[i]);
+    return p;
+}
+
+bool isArray(int32_t type) {
+    return type == PARAMETER_INFO_INT_ARRAY || type == PARAMETER_INFO_DOUBLE_ARRAY ||
+           type == PARAMETER_INFO_TYPE13_ARRAY;
+}
+
+// A value ready for Fg_setParameterWithType, read from its text before any
+// call.
+struct Value {
+    int32_t valueType = FG_VALUE_TYPE_UINT32;
+    union {
+        uint32_t u32;
+        uint64_t u64;
+        double real;
+    };
+    std::string text;
+    const void* data() const {
+        if (valueType == FG_VALUE_TYPE_STRING) return text.c_str();
+        return &u64;
+    }
+};
+
+const char kNotWhole[] = "is not a whole decimal number";
+
+template <class T>
+std::string rangeText() {
+    using Limits = std::numeric_limits<T>;
+    return std::to_string(Limits::min()) + " to " + std::to_string(Limits::max());
+}
+
+// Reads an integer of type T; on a refusal, the reason.
+template <class T>
+bool readWhole(const std::string& text, T& into, std::string& why) {
+    switch (qoro::host::readInteger(text, into)) {
+    case ValueTextError::None: return true;
+    case ValueTextError::LeadingZero:
+        why = "has a leading zero (write the number in decimal without one)";
+        break;
+    case ValueTextError::OutOfRange:
+        why = "is out of the range " + rangeText<T>() + " of the parameter's type";
+        break;
+    default: why = kNotWhole; break;
+    }
+    return false;
+}
+
+// Reads text as a value of the parameter; on a refusal, the reason.
+bool readValue(const Parameter& p, const std::string& text, Value& v, std::string& why) {
+    v.u64 = 0;
+    switch (p.type) {
+    case PARAMETER_INFO_STRING:
+        v.valueType = FG_VALUE_TYPE_STRING;
+        v.text = text;
+        return true;
+    case PARAMETER_INFO_DOUBLE:
+        v.valueType = FG_VALUE_TYPE_DOUBLE;
+        switch (qoro::host::readDecimal(text, v.real)) {
+        case ValueTextError::None: return true;
+        case ValueTextError::OutOfRange: why = "is out of the range of a double"; return false;
+        default: why = "is not a decimal number (write a point, as in 12.5)"; return false;
+        }
+    case PARAMETER_INFO_UINT64:
+        v.valueType = FG_VALUE_TYPE_UINT64;
+        return readWhole(text, v.u64, why);
+    case PARAMETER_INFO_INT64: {
+        v.valueType = FG_VALUE_TYPE_UINT64;
+        int64_t s = 0;
+        if (!readWhole(text, s, why)) return false;
+        v.u64 = static_cast<uint64_t>(s);
+        return true;
+    }
+    case PARAMETER_INFO_INT32:
+    case PARAMETER_INFO_ENUMERATION: {
+        v.valueType = FG_VALUE_TYPE_UINT32;
+        for (const auto& [name, value] : p.entries)
+            if (name == text) {
+                v.u32 = static_cast<uint32_t>(value);
+                return true;
+            }
+        int32_t s = 0;
+        if (!readWhole(text, s, why)) {
+            if (!p.entries.empty() && why == kNotWhole) {
+                why += " nor one of the names";
+                for (const auto& entry : p.entries) why += " " + entry.first;
+            }
+            return false;
+        }
+        v.u32 = static_cast<uint32_t>(s);
+        return true;
+    }
+    default:
+        if (isArray(p.type)) {
+            why = "cannot be taken: the parameter is an array, which this host does not set";
+            return false;
+        }
+        v.valueType = FG_VALUE_TYPE_UINT32;
+        return readWhole(text, v.u32, why);
+    }
+}
+
+std::string valueText(const Exports& x, FgApplet** applet, const Parameter& p, int32_t& result) {
+    char buffer[qoro::kTextRegisterSize] = {};
+    result = 0;
+    switch (p.type) {
     case PARAMETER_INFO_DOUBLE: {
         double v = 0;
-        result = x.get(applet, id, &v, 0, FG_VALUE_TYPE_DOUBLE);
+        result = x.get(applet, p.id, &v, 0, FG_VALUE_TYPE_DOUBLE);
         if (result == 0) std::snprintf(buffer, sizeof buffer, "%.12g", v);
         break;
     }
     case PARAMETER_INFO_STRING:
-        result = x.get(applet, id, buffer, 0, FG_VALUE_TYPE_STRING);
+        result = x.get(applet, p.id, buffer, 0, FG_VALUE_TYPE_STRING);
+        buffer[sizeof buffer - 1] = '\0';
         break;
     case PARAMETER_INFO_UINT64:
     case PARAMETER_INFO_INT64: {
         uint64_t v = 0;
-        result = x.get(applet, id, &v, 0, FG_VALUE_TYPE_UINT64);
-        if (result == 0) std::snprintf(buffer, sizeof buffer, "%llu", static_cast<unsigned long long>(v));
+        result = x.get(applet, p.id, &v, 0, FG_VALUE_TYPE_UINT64);
+        if (result != 0) break;
+        if (p.type == PARAMETER_INFO_INT64)
+            std::snprintf(buffer, sizeof buffer, "%" PRId64, static_cast<int64_t>(v));
+        else
+            std::snprintf(buffer, sizeof buffer, "%" PRIu64, v);
         break;
     }
-    case PARAMETER_INFO_INT_ARRAY:
-    case PARAMETER_INFO_DOUBLE_ARRAY:
-        return "(array)";
     default: {
-        int32_t v = 0;
-        result = x.get(applet, id, &v, 0, FG_VALUE_TYPE_UINT32);
-        if (result == 0) std::snprintf(buffer, sizeof buffer, "%d", v);
+        if (isArray(p.type)) return "(array)";
+        uint32_t v = 0;
+        result = x.get(applet, p.id, &v, 0, FG_VALUE_TYPE_UINT32);
+        if (result != 0) break;
+        if (p.type == PARAMETER_INFO_UINT32) {
+            std::snprintf(buffer, sizeof buffer, "%" PRIu32, v);
+            break;
+        }
+        const auto s = static_cast<int32_t>(v);
+        std::snprintf(buffer, sizeof buffer, "%" PRId32, s);
+        for (const auto& [name, value] : p.entries)
+            if (value == s) return std::string(buffer) + " (" + name + ")";
         break;
     }
     }
@@ -91,67 +361,32 @@ std::string valueText(const Exports& x, FgApplet** applet, int32_t id, int32_t n
     return buffer;
 }
 
-int32_t setValue(const Exports& x, FgApplet** applet, int32_t id, int32_t nodeType,
-                 const std::string& text) {
-    switch (nodeType) {
-    case PARAMETER_INFO_DOUBLE: {
-        const double v = std::strtod(text.c_str(), nullptr);
-        return x.set(applet, id, &v, 0, FG_VALUE_TYPE_DOUBLE);
+// Writes the document to path; on failure, the system's reason.
+bool writeFile(const std::string& path, const char* data, size_t size, std::string& why) {
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out) {
+        why = std::strerror(errno);
+        return false;
     }
-    case PARAMETER_INFO_STRING:
-        return x.set(applet, id, text.c_str(), 0, FG_VALUE_TYPE_STRING);
-    case PARAMETER_INFO_UINT64:
-    case PARAMETER_INFO_INT64: {
-        const uint64_t v = std::strtoull(text.c_str(), nullptr, 0);
-        return x.set(applet, id, &v, 0, FG_VALUE_TYPE_UINT64);
+    bool ok = std::fwrite(data, 1, size, out) == size && std::fflush(out) == 0;
+    if (!ok) why = std::strerror(errno);
+    if (std::fclose(out) != 0 && ok) {
+        ok = false;
+        why = std::strerror(errno);
     }
-    default: {
-        const int32_t v = static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 0));
-        return x.set(applet, id, &v, 0, FG_VALUE_TYPE_UINT32);
-    }
-    }
-}
-
-int usage() {
-    std::fprintf(stderr,
-                 "usage: applet_host <applet library> [--set NAME=VALUE]... [--load FILE.mcf]\n"
-                 "                   [--save FILE.mcf] [--xml FILE] [--quiet]\n");
-    return 2;
+    return ok;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return usage();
-    std::vector<std::pair<std::string, std::string>> sets;
-    std::string saveFile, loadFile, xmlFile;
-    bool quiet = false;
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto next = [&](std::string& into) {
-            if (i + 1 >= argc) return false;
-            into = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (arg == "--set" && next(v)) {
-            const auto eq = v.find('=');
-            if (eq == std::string::npos) return usage();
-            sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
-        } else if (arg == "--save" && next(saveFile)) {
-        } else if (arg == "--load" && next(loadFile)) {
-        } else if (arg == "--xml" && next(xmlFile)) {
-        } else if (arg == "--quiet") {
-            quiet = true;
-        } else {
-            return usage();
-        }
-    }
+    Options o;
+    if (const int exit = readOptions(argc, argv, o); exit >= 0) return exit;
 
-    void* library = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
+    void* library = dlopen(o.library.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {
-        std::fprintf(stderr, "cannot load %s: %s\n", argv[1], dlerror());
-        return 1;
+        std::fprintf(stderr, "cannot load %s: %s\n", o.library.c_str(), dlerror());
+        return kStepFailed;
     }
     Exports x{};
     if (!resolve(library, "Std_entry", x.stdEntry) || !resolve(library, "Info", x.info) ||
@@ -165,7 +400,7 @@ int main(int argc, char** argv) {
         !resolve(library, "Fg_getParameterInfoXML", x.xml) ||
         !resolve(library, "Fg_saveConfig", x.save) || !resolve(library, "Fg_loadConfig", x.load) ||
         !resolve(library, "Fg_getLastErrorNumber", x.lastError))
-        return 1;
+        return kStepFailed;
 
     void* text = nullptr;
     x.info(0x1050, 0, 0, nullptr, &text);
@@ -180,33 +415,89 @@ int main(int argc, char** argv) {
     FgApplet* applet = x.stdEntry(board, &error, 0);
     if (!applet) {
         std::fprintf(stderr, "Std_entry failed with %s\n", resultText(error).c_str());
-        return 1;
+        return kStepFailed;
     }
-    int status = 0;
-
-    std::map<int32_t, int32_t> types;
-    collectTypes(x.tree(&applet, 0), types);
-    auto typeOf = [&](int32_t id) {
-        const auto t = types.find(id);
-        return t == types.end() ? PARAMETER_INFO_UINT32 : t->second;
+    auto finish = [&](int status) {
+        std::fflush(stdout);
+        x.freeGrabber(&applet);
+        dlclose(library);
+        return status;
     };
 
-    if (!loadFile.empty()) {
-        const int32_t r = x.load(&applet, loadFile.c_str());
-        std::printf("load %s: %s, last error %s\n", loadFile.c_str(), resultText(r).c_str(),
-                    resultText(x.lastError(&applet)).c_str());
-        if (r != 0) status = 1;
-    }
-    for (const auto& [name, value] : sets) {
+    // Every name and value is checked before the first step.
+    auto lookUp = [&](const std::string& name, Parameter& p) {
         const int32_t id = x.idByName(&applet, name.c_str());
-        const int32_t r = id < 0 ? id : setValue(x, &applet, id, typeOf(id), value);
-        std::printf("set %s = %s: %s\n", name.c_str(), value.c_str(), resultText(r).c_str());
-        if (r != 0) status = 1;
+        if (id < 0) return false;
+        p = describe(x.tree(&applet, 0), id);
+        return true;
+    };
+    std::vector<std::pair<Parameter, Value>> sets;
+    std::vector<Parameter> gets;
+    bool refused = false;
+    for (const auto& [name, given] : o.sets) {
+        Parameter p;
+        Value v{};
+        std::string why;
+        if (!lookUp(name, p))
+            why = "no parameter named " + name;
+        else if (!readValue(p, given, v, why))
+            why = "the value '" + given + "' of " + name + " " + why;
+        if (!why.empty()) {
+            std::fprintf(stderr, "applet_host: --set %s=%s: %s\n", name.c_str(), given.c_str(),
+                         why.c_str());
+            refused = true;
+        }
+        sets.emplace_back(p, v);
+    }
+    for (const auto& name : o.gets) {
+        Parameter p;
+        if (!lookUp(name, p)) {
+            std::fprintf(stderr, "applet_host: --get %s: no parameter named %s\n", name.c_str(),
+                         name.c_str());
+            refused = true;
+        }
+        gets.push_back(p);
+    }
+    if (refused) {
+        std::fputs("applet_host: nothing was set\n", stderr);
+        return finish(kUsageError);
+    }
+
+    int status = 0;
+    if (!o.loadFile.empty()) {
+        const int32_t r = x.load(&applet, o.loadFile.c_str());
+        std::printf("load %s: %s, last error %s\n", o.loadFile.c_str(), resultText(r).c_str(),
+                    resultText(x.lastError(&applet)).c_str());
+        if (r != 0) status = kStepFailed;
+    }
+    for (size_t i = 0; i < sets.size(); ++i) {
+        const auto& [p, v] = sets[i];
+        const int32_t r = x.set(&applet, p.id, v.data(), 0, v.valueType);
+        std::string cause;
+        // -12 also stands for a missing host function: the description
+        // tree's access tells a read-only parameter.
+        if (r == qoro::FG_PARAMETER_READ_ONLY) {
+            const ParameterInfoNode* node = findNode(x.tree(&applet, 0), p.id);
+            if (node && !(node->access & PARAMETER_ACCESS_WRITE)) cause = ": the parameter is read-only";
+        }
+        std::printf("set %s = %s: %s%s\n", o.sets[i].first.c_str(), o.sets[i].second.c_str(),
+                    resultText(r).c_str(), cause.c_str());
+        if (r != 0) status = kStepFailed;
+    }
+    for (size_t i = 0; i < gets.size(); ++i) {
+        int32_t r = 0;
+        const std::string value = valueText(x, &applet, gets[i], r);
+        if (r == 0)
+            std::printf("get %s = %s\n", o.gets[i].c_str(), value.c_str());
+        else
+            std::printf("get %s: %s\n", o.gets[i].c_str(), resultText(r).c_str());
+        if (r != 0) status = kStepFailed;
     }
 
     const int32_t count = x.count(&applet);
     std::printf("%d parameters\n", count);
-    if (!quiet) {
+    if (!o.quiet) {
+        const ParameterInfoNode* root = x.tree(&applet, 0);
         for (int32_t i = 0; i < count; ++i) {
             const char* name = x.name(&applet, i);
             if (!name) continue;
@@ -215,36 +506,36 @@ int main(int argc, char** argv) {
                 std::printf("%4d  %-48s  (published by the description tree)\n", i, name);
                 continue;
             }
-            std::printf("%4d  %-48s %8d  %s\n", i, name, id, valueText(x, &applet, id, typeOf(id)).c_str());
+            int32_t r = 0;
+            const std::string value = valueText(x, &applet, describe(root, id), r);
+            std::printf("%4d  %-48s %8d  %s\n", i, name, id, value.c_str());
         }
     }
 
-    if (!saveFile.empty()) {
-        const int32_t r = x.save(&applet, saveFile.c_str());
-        std::printf("save %s: %s\n", saveFile.c_str(), resultText(r).c_str());
-        if (r != 0) status = 1;
+    if (!o.saveFile.empty()) {
+        const int32_t r = x.save(&applet, o.saveFile.c_str());
+        std::printf("save %s: %s\n", o.saveFile.c_str(), resultText(r).c_str());
+        if (r != 0) status = kStepFailed;
     }
-    if (!xmlFile.empty()) {
+    if (!o.xmlFile.empty()) {
         uint64_t size = 0;
         int32_t r = x.xml(&applet, 0, nullptr, &size);
         std::vector<char> document(size);
         if (r == 0) r = x.xml(&applet, 0, document.data(), &size);
-        bool done = r == 0;
         std::string outcome = resultText(r);
-        if (done) {
-            std::ofstream out(xmlFile, std::ios::binary);
-            out.write(document.data(), static_cast<std::streamsize>(size - 1));
-            out.close();
-            if (out.fail()) {
-                done = false;
-                outcome = "cannot write the file";
-            }
+        bool done = r == 0;
+        if (done && (size == 0 || size > document.size())) {
+            done = false;
+            outcome = "the applet answered a document of " + std::to_string(size) + " bytes";
         }
-        std::printf("GenICam description %s: %s\n", xmlFile.c_str(), outcome.c_str());
-        if (!done) status = 1;
+        std::string why;
+        // The document's size counts its terminating zero.
+        if (done && !writeFile(o.xmlFile, document.data(), size - 1, why)) {
+            done = false;
+            outcome = "cannot write the file: " + why;
+        }
+        std::printf("GenICam description %s: %s\n", o.xmlFile.c_str(), outcome.c_str());
+        if (!done) status = kStepFailed;
     }
-
-    x.freeGrabber(&applet);
-    dlclose(library);
-    return status;
+    return finish(status);
 }

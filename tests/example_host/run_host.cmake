@@ -1,0 +1,21 @@
+# Runs the example host as a user would and checks its exit code and output.
+#   cmake -DHOST=<applet_host> -DARGS="<arguments, space-separated>" -DEXIT=<code>
+#         [-DOUT=<regex>] [-DERR=<regex>] [-DNOT=<regex>] -P run_host.cmake
+# OUT must match the standard output, ERR the standard error; NOT must match
+# neither.
+separate_arguments(args UNIX_COMMAND "${ARGS}")
+execute_process(COMMAND ${HOST} ${args}
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(report "applet_host ${ARGS}\nexit code ${code}\n--- standard output:\n${out}\n--- standard error:\n${err}")
+if(NOT code STREQUAL "${EXIT}")
+  message(FATAL_ERROR "expected exit code ${EXIT}\n${report}")
+endif()
+if(DEFINED OUT AND NOT out MATCHES "${OUT}")
+  message(FATAL_ERROR "the standard output does not match '${OUT}'\n${report}")
+endif()
+if(DEFINED ERR AND NOT err MATCHES "${ERR}")
+  message(FATAL_ERROR "the standard error does not match '${ERR}'\n${report}")
+endif()
+if(DEFINED NOT AND ("${out}" MATCHES "${NOT}" OR "${err}" MATCHES "${NOT}"))
+  message(FATAL_ERROR "the output matches '${NOT}'\n${report}")
+endif()

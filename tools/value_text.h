@@ -1,0 +1,89 @@
+// How the example host reads a number from the command line: whole, in
+// base 10 and the same in every locale. An integer is an optional sign and
+// decimal digits without a leading zero (so that "010" cannot be taken for
+// octal 8, nor "0x400" for hexadecimal), within the range of the value's
+// type; a decimal number is an optional sign, digits with an optional
+// fraction after a point and an optional exponent ("12.5", "-.5", "1e3"),
+// finite and representable. Anything else ("1024abc", "1,5", " 7", "",
+// "inf") is refused with the reason.
+#pragma once
+
+#include <charconv>
+#include <cstddef>
+#include <limits>
+#include <string_view>
+#include <system_error>
+#include <type_traits>
+
+namespace qoro::host {
+
+enum class ValueTextError { None, NotANumber, LeadingZero, OutOfRange };
+
+namespace detail {
+
+inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The number of digits at the front of text.
+inline std::size_t digitRun(std::string_view text) {
+    std::size_t n = 0;
+    while (n < text.size() && isDigit(text[n])) ++n;
+    return n;
+}
+
+} // namespace detail
+
+template <class T>
+ValueTextError readInteger(std::string_view text, T& value) {
+    static_assert(std::is_integral_v<T> && !std::is_same_v<T, bool>, "an integer type");
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+    if (text.empty() || detail::digitRun(text) != text.size()) return ValueTextError::NotANumber;
+    if (text.size() > 1 && text.front() == '0') return ValueTextError::LeadingZero;
+    if (negative && std::is_unsigned_v<T>) {
+        if (text != "0") return ValueTextError::OutOfRange;
+        value = 0;
+        return ValueTextError::None;
+    }
+    // The magnitude first: the most negative value has no positive twin in T.
+    unsigned long long magnitude = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    if (read.ec == std::errc::result_out_of_range) return ValueTextError::OutOfRange;
+    if (read.ec != std::errc() || read.ptr != text.data() + text.size()) return ValueTextError::NotANumber;
+    using Unsigned = std::make_unsigned_t<T>;
+    const unsigned long long largest = static_cast<Unsigned>(std::numeric_limits<T>::max());
+    const unsigned long long limit = negative ? largest + 1 : largest;
+    if (magnitude > limit) return ValueTextError::OutOfRange;
+    value = negative ? static_cast<T>(static_cast<Unsigned>(0) - static_cast<Unsigned>(magnitude))
+                     : static_cast<T>(magnitude);
+    return ValueTextError::None;
+}
+
+inline ValueTextError readDecimal(std::string_view text, double& value) {
+    std::string_view rest = text;
+    if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) rest.remove_prefix(1);
+    std::size_t digits = detail::digitRun(rest);
+    rest.remove_prefix(digits);
+    if (!rest.empty() && rest.front() == '.') {
+        rest.remove_prefix(1);
+        const std::size_t fraction = detail::digitRun(rest);
+        rest.remove_prefix(fraction);
+        digits += fraction;
+    }
+    if (digits == 0) return ValueTextError::NotANumber;
+    if (!rest.empty() && (rest.front() == 'e' || rest.front() == 'E')) {
+        rest.remove_prefix(1);
+        if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) rest.remove_prefix(1);
+        const std::size_t exponent = detail::digitRun(rest);
+        if (exponent == 0) return ValueTextError::NotANumber;
+        rest.remove_prefix(exponent);
+    }
+    if (!rest.empty()) return ValueTextError::NotANumber;
+    // from_chars takes no plus sign; it reads the same in every locale.
+    if (text.front() == '+') text.remove_prefix(1);
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (read.ec == std::errc::result_out_of_range) return ValueTextError::OutOfRange;
+    if (read.ec != std::errc() || read.ptr != text.data() + text.size()) return ValueTextError::NotANumber;
+    return ValueTextError::None;
+}
+
+} // namespace qoro::host
