@@ -122,7 +122,10 @@ std::string Fg_ConfigFileParser::portSectionName(int32_t port) {
 }
 
 bool Fg_ConfigFileParser::writePortSection(int32_t port) {
-    return writeText("\n" + portSectionName(port) + "\n");
+    std::string text = "\n";
+    text += portSectionName(port);
+    text += '\n';
+    return writeText(text);
 }
 
 bool Fg_ConfigFileParser::finishSave() { return save_.commit(); }

@@ -12,6 +12,7 @@
 
 #include "ordinary_user.h"
 #include "qoro/framework/error_codes.h"
+#include "required_locale.h"
 #include "services_support.h"
 #include "test_applet.h"
 
@@ -78,12 +79,10 @@ TEST_F(ConfigFile, SaveWritesTheGoldenFileAndLoadReadsItBack) {
 }
 
 TEST_F(ConfigFile, SaveUnderADecimalCommaLocaleStillWritesPoints) {
-    // Deliberately a failure, not a skip: CI generates this locale
-    // (localedef -i de_DE -f UTF-8 de_DE.UTF-8), and without it the test
-    // would prove nothing.
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
-        << "locale de_DE.UTF-8 is not installed; generate it with "
-           "'localedef -i de_DE -f UTF-8 de_DE.UTF-8'";
+    // Skipped where the locale is missing, unless QORO_REQUIRE_LOCALES is
+    // set (CI generates the locale and sets it).
+    QORO_REQUIRE_LOCALE("de_DE.UTF-8");
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
     char probe[16];
     std::snprintf(probe, sizeof(probe), "%.1f", 0.5);
     ASSERT_STREQ(probe, "0,5");

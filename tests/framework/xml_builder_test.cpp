@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "qoro/framework/parameter_info_tree.h"
+#include "required_locale.h"
 #include "test_applet.h"
 
 using qoro::ParameterInfoTree;
@@ -362,11 +363,13 @@ TEST(XmlBuilder, CategoryTextsWithoutAnXmlNameLeaveTheirFeaturesInRoot) {
 }
 
 TEST(XmlBuilder, NumbersUseThePointUnderAnyLocale) {
+    // Skipped where the locale is missing, unless QORO_REQUIRE_LOCALES is
+    // set (CI generates the locale and sets it).
+    QORO_REQUIRE_LOCALE("de_DE.UTF-8");
     ParameterInfoTree tree;
     tree.addDouble(tree.addCategory(0, nullptr, "C"), "E", "FG_E", 0.5, 1234567.25, 0, 7, 1, 1, nullptr, 1, 0);
     std::locale german;
-    // A failure rather than a skip: CI generates this locale.
-    ASSERT_NO_THROW(german = std::locale("de_DE.UTF-8")) << "locale de_DE.UTF-8 is not installed";
+    ASSERT_NO_THROW(german = std::locale("de_DE.UTF-8"));
     const std::locale previous = std::locale::global(german);
     const std::string text = render(tree);
     std::locale::global(previous);
