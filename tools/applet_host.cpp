@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "qoro/applet_api.h"
+#include "qoro/framework/info.h"
 #include "qoro/framework/parameter_info_walk.h"
 #include "qoro/framework/text_values.h"
 #include "result_text.h"
@@ -182,16 +183,21 @@ bool resolve(void* library, const char* symbol, F& function) {
     return function != nullptr;
 }
 
-// The description tree's node of a parameter id (the newest where older
-// roots repeat it), or null.
-const ParameterInfoNode* findNode(const ParameterInfoNode* root, int32_t id) {
-    const ParameterInfoNode* found = nullptr;
+// Each parameter's node in the description tree, by id (the first the walk
+// meets where older roots repeat an id), from one walk of the tree.
+using NodeIndex = std::map<int32_t, const ParameterInfoNode*>;
+
+NodeIndex indexNodes(const ParameterInfoNode* root) {
+    NodeIndex nodes;
     qoro::forEachNode(root, [&](const ParameterInfoNode* n, const ParameterInfoNode*) {
-        if (n->type == PARAMETER_INFO_CATEGORY || n->id != id) return true;
-        found = n;
-        return false;
+        if (n->type != PARAMETER_INFO_CATEGORY) nodes.emplace(n->id, n);
     });
-    return found;
+    return nodes;
+}
+
+const ParameterInfoNode* nodeOf(const NodeIndex& nodes, int32_t id) {
+    const auto found = nodes.find(id);
+    return found == nodes.end() ? nullptr : found->second;
 }
 
 // A parameter as the description tree shows it: its node type and, for an
@@ -203,10 +209,10 @@ struct Parameter {
     std::vector<std::pair<std::string, int32_t>> entries;
 };
 
-Parameter describe(const ParameterInfoNode* root, int32_t id) {
+Parameter describe(const NodeIndex& nodes, int32_t id) {
     Parameter p;
     p.id = id;
-    const ParameterInfoNode* node = findNode(root, id);
+    const ParameterInfoNode* node = nodeOf(nodes, id);
     if (!node) return p;
     p.type = node->type;
     if (p.type == PARAMETER_INFO_ENUMERATION && node->u.enumeration.entryNames &&
@@ -403,10 +409,10 @@ int main(int argc, char** argv) {
         return kStepFailed;
 
     void* text = nullptr;
-    x.info(0x1050, 0, 0, nullptr, &text);
+    x.info(qoro::INFO_NAME, 0, 0, nullptr, &text);
     const std::string appletName = text ? static_cast<const char*>(text) : "?";
     text = nullptr;
-    x.info(0x1060, 0, 0, nullptr, &text);
+    x.info(qoro::INFO_VERSION, 0, 0, nullptr, &text);
     std::printf("applet %s, version %s\n", appletName.c_str(), text ? static_cast<const char*>(text) : "?");
 
     // Any non-null pointer stands for the board on the simulated stack.
@@ -425,10 +431,11 @@ int main(int argc, char** argv) {
     };
 
     // Every name and value is checked before the first step.
+    const NodeIndex startNodes = indexNodes(x.tree(&applet, 0));
     auto lookUp = [&](const std::string& name, Parameter& p) {
         const int32_t id = x.idByName(&applet, name.c_str());
         if (id < 0) return false;
-        p = describe(x.tree(&applet, 0), id);
+        p = describe(startNodes, id);
         return true;
     };
     std::vector<std::pair<Parameter, Value>> sets;
@@ -477,7 +484,7 @@ int main(int argc, char** argv) {
         // -12 also stands for a missing host function: the description
         // tree's access tells a read-only parameter.
         if (r == qoro::FG_PARAMETER_READ_ONLY) {
-            const ParameterInfoNode* node = findNode(x.tree(&applet, 0), p.id);
+            const ParameterInfoNode* node = nodeOf(indexNodes(x.tree(&applet, 0)), p.id);
             if (node && !(node->access & PARAMETER_ACCESS_WRITE)) cause = ": the parameter is read-only";
         }
         std::printf("set %s = %s: %s%s\n", o.sets[i].first.c_str(), o.sets[i].second.c_str(),
@@ -497,7 +504,7 @@ int main(int argc, char** argv) {
     const int32_t count = x.count(&applet);
     std::printf("%d parameters\n", count);
     if (!o.quiet) {
-        const ParameterInfoNode* root = x.tree(&applet, 0);
+        const NodeIndex nodes = indexNodes(x.tree(&applet, 0));
         for (int32_t i = 0; i < count; ++i) {
             const char* name = x.name(&applet, i);
             if (!name) continue;
@@ -507,7 +514,7 @@ int main(int argc, char** argv) {
                 continue;
             }
             int32_t r = 0;
-            const std::string value = valueText(x, &applet, describe(root, id), r);
+            const std::string value = valueText(x, &applet, describe(nodes, id), r);
             std::printf("%4d  %-48s %8d  %s\n", i, name, id, value.c_str());
         }
     }
