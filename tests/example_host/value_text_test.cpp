@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "required_locale.h"
 #include "value_text.h"
 
 namespace {
@@ -86,33 +87,42 @@ TEST(ExampleHostValueText, IntegersAreWholeDecimalNumbersWithinTheirType) {
     });
 }
 
-TEST(ExampleHostValueText, DecimalNumbersReadAlikeInEveryLocale) {
-    const struct {
-        const char* text;
-        E error;
-        double value;
-    } cases[] = {
-        {"12.5", E::None, 12.5},   {"-0.25", E::None, -0.25}, {"+3", E::None, 3},
-        {".5", E::None, 0.5},      {"5.", E::None, 5},        {"1e3", E::None, 1000},
-        {"1.5E-2", E::None, 0.015}, {"010", E::None, 10},     {"1,5", E::NotANumber, 0},
-        {"1.5x", E::NotANumber, 0}, {"0x10", E::NotANumber, 0}, {"inf", E::NotANumber, 0},
-        {"nan", E::NotANumber, 0}, {".", E::NotANumber, 0},   {"1e", E::NotANumber, 0},
-        {"e3", E::NotANumber, 0},  {"", E::NotANumber, 0},    {" 1", E::NotANumber, 0},
-        {"1e999", E::OutOfRange, 0}, {"-1e999", E::OutOfRange, 0},
-    };
-    for (const char* locale : {"C", "de_DE.UTF-8"}) {
-        const std::string previous = std::setlocale(LC_ALL, nullptr);
-        ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr) << locale;
-        for (const auto& c : cases) {
-            double value = 123;
-            const E error = readDecimal(c.text, value);
-            EXPECT_STREQ(errorName(error), errorName(c.error)) << '"' << c.text << "\" in " << locale;
-            if (error == E::None) {
-                EXPECT_DOUBLE_EQ(value, c.value) << '"' << c.text << "\" in " << locale;
-            }
+// Each case: the text, the error, and the value read (where None).
+const struct DecimalCase {
+    const char* text;
+    E error;
+    double value;
+} kDecimalCases[] = {
+    {"12.5", E::None, 12.5},   {"-0.25", E::None, -0.25}, {"+3", E::None, 3},
+    {".5", E::None, 0.5},      {"5.", E::None, 5},        {"1e3", E::None, 1000},
+    {"1.5E-2", E::None, 0.015}, {"010", E::None, 10},     {"1,5", E::NotANumber, 0},
+    {"1.5x", E::NotANumber, 0}, {"0x10", E::NotANumber, 0}, {"inf", E::NotANumber, 0},
+    {"nan", E::NotANumber, 0}, {".", E::NotANumber, 0},   {"1e", E::NotANumber, 0},
+    {"e3", E::NotANumber, 0},  {"", E::NotANumber, 0},    {" 1", E::NotANumber, 0},
+    {"1e999", E::OutOfRange, 0}, {"-1e999", E::OutOfRange, 0},
+};
+
+// Every decimal case read under the locale, which is then put back.
+void expectDecimalsUnder(const char* locale) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr) << locale;
+    for (const auto& c : kDecimalCases) {
+        double value = 123;
+        const E error = readDecimal(c.text, value);
+        EXPECT_STREQ(errorName(error), errorName(c.error)) << '"' << c.text << "\" in " << locale;
+        if (error == E::None) {
+            EXPECT_DOUBLE_EQ(value, c.value) << '"' << c.text << "\" in " << locale;
         }
-        std::setlocale(LC_ALL, previous.c_str());
     }
+    std::setlocale(LC_ALL, previous.c_str());
+}
+
+TEST(ExampleHostValueText, DecimalNumbersReadWithAPoint) { expectDecimalsUnder("C"); }
+
+// A locale whose decimal separator is the comma reads them alike.
+TEST(ExampleHostValueText, DecimalNumbersReadAlikeUnderADecimalCommaLocale) {
+    QORO_REQUIRE_LOCALE("de_DE.UTF-8");
+    expectDecimalsUnder("de_DE.UTF-8");
 }
 
 } // namespace
