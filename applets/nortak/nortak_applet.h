@@ -24,7 +24,7 @@ public:
     // Runs a writable parameter's row (qoro/area/setter_row_handler.h) over
     // the member its record keeps.
     template <class T>
-    void setByRow(const area::SetterRow<Native>& row, T& kept, T value, bool throwOnError) {
+    void setByRow(const area::SetterRow<Native>& row, Kept<T>& kept, T value, bool throwOnError) {
         area::applySetterRow(*this, row, [this](Native n) { return nativeIdOf(n); }, kept, value, throwOnError);
     }
 

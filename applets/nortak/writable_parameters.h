@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "qoro/framework/kept_value.h"
+
 #include "qoro/area/setter_rows.h"
 
 namespace qoro::nortak {
@@ -12,32 +14,32 @@ namespace qoro::nortak {
 // The values the setters keep. The framework's start values of the
 // records fill them when the object is made.
 struct NortakShadows {
-    int32_t outputSelect{};
-    int32_t width{};
-    int32_t height{};
-    int32_t dmaPerformanceOutputMode{};
-    double dmaPerformanceFramerate{};
-    int32_t cameraLinkCamType{};
-    int32_t cameraPort{};
-    int32_t ccSel0{};
-    int32_t ccSel1{};
-    int32_t ccSel2{};
-    int32_t ccSel3{};
-    int32_t format{};
-    int32_t enableRam0{};
-    int32_t enableRam1{};
-    int32_t enableRam2{};
-    int32_t enableRam3{};
-    int32_t injectErrorsRam0{};
-    int32_t injectErrorsRam1{};
-    int32_t injectErrorsRam2{};
-    int32_t injectErrorsRam3{};
-    int32_t gpo{};
-    int32_t frontGpo{};
-    int32_t ledMode{};
-    int32_t ledPattern{};
-    int32_t generateTestEvent{};
-    int32_t timeout{};
+    Kept<int32_t> outputSelect{};
+    Kept<int32_t> width{};
+    Kept<int32_t> height{};
+    Kept<int32_t> dmaPerformanceOutputMode{};
+    Kept<double> dmaPerformanceFramerate{};
+    Kept<int32_t> cameraLinkCamType{};
+    Kept<int32_t> cameraPort{};
+    Kept<int32_t> ccSel0{};
+    Kept<int32_t> ccSel1{};
+    Kept<int32_t> ccSel2{};
+    Kept<int32_t> ccSel3{};
+    Kept<int32_t> format{};
+    Kept<int32_t> enableRam0{};
+    Kept<int32_t> enableRam1{};
+    Kept<int32_t> enableRam2{};
+    Kept<int32_t> enableRam3{};
+    Kept<int32_t> injectErrorsRam0{};
+    Kept<int32_t> injectErrorsRam1{};
+    Kept<int32_t> injectErrorsRam2{};
+    Kept<int32_t> injectErrorsRam3{};
+    Kept<int32_t> gpo{};
+    Kept<int32_t> frontGpo{};
+    Kept<int32_t> ledMode{};
+    Kept<int32_t> ledPattern{};
+    Kept<int32_t> generateTestEvent{};
+    Kept<int32_t> timeout{};
 };
 
 // What the design's event generator takes as a request for one test event

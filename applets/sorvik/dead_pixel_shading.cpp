@@ -83,11 +83,11 @@ void DeadPixelShading::setShadingDeadPixelInterpolationThreshold(uint32_t thresh
 }
 
 void DeadPixelShading::getShadingDeadPixelInterpolationEnable(void* out) const {
-    getCached(shadow_.interpolationEnable, out);
+    getCached(shadow_.interpolationEnable.stored, out);
 }
 
 void DeadPixelShading::getShadingDeadPixelInterpolationThreshold(void* out) const {
-    getCached(shadow_.interpolationThreshold, out);
+    getCached(shadow_.interpolationThreshold.stored, out);
 }
 
 void DeadPixelShading::checkReferenceImage(const ShadingImage& image) const {
@@ -96,9 +96,11 @@ void DeadPixelShading::checkReferenceImage(const ShadingImage& image) const {
 
 void DeadPixelShading::finishOffsets(const ShadingImage& black, const ShadingImage& gray,
                                      uint16_t* offsets) const {
-    // The switch and the threshold are read once per computation.
-    const bool interpolation = shadow_.interpolationEnable == 1;
-    const uint32_t threshold = shadow_.interpolationThreshold;
+    // The switch and the threshold are read once per computation; a stored
+    // threshold takes effect here where its setter's check accepts it.
+    const bool interpolation = shadow_.interpolationEnable.inEffect == 1;
+    const uint32_t threshold =
+        shadow_.interpolationThreshold.applied([](uint32_t t) { return t <= kMaxThreshold; });
     capBlackOffsets(black, offsets);
     if (interpolation) markDeadPixels(black, gray, threshold, offsets);
 }

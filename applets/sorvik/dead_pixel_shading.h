@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+#include "qoro/framework/kept_value.h"
+
 #include "qoro/applet_api.h"
 #include "qoro/area/shading.h"
 #include "qoro/area/shading_access.h"
@@ -23,8 +25,8 @@ namespace qoro::sorvik {
 // takes the records' start values (fillKeptMembers,
 // qoro/framework/parameter_record.h).
 struct DeadPixelShadows {
-    int32_t interpolationEnable{};
-    uint32_t interpolationThreshold{};
+    Kept<int32_t> interpolationEnable{};
+    Kept<uint32_t> interpolationThreshold{};
 };
 
 enum class DeadPixelNative { ReplacementEnable, Count };

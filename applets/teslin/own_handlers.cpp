@@ -57,23 +57,25 @@ void LineScanColour::updateSensorCorrection(int32_t mode, int64_t width) {
 
 void LineScanColour::setSensorReadout(int32_t mode, bool throwOnError) {
     area::applySetter(throwOnError, area::checkMember(kSensorReadoutTable, mode), sensor_.sensorReadout, mode,
-                      [&] { updateSensorCorrection(mode, sensor_.sensorWidth); });
+                      [&] { updateSensorCorrection(mode, sensor_.sensorWidth.inEffect); });
 }
 
 void LineScanColour::setSensorWidth(int32_t width, bool throwOnError) {
     area::applySetter(throwOnError, area::checkRangeUnsigned(width, area::kMinimumWidth, area::kRegionLimit),
-                      sensor_.sensorWidth, width, [&] { updateSensorCorrection(sensor_.sensorReadout, width); });
+                      sensor_.sensorWidth, width, [&] { updateSensorCorrection(sensor_.sensorReadout.inEffect, width); });
 }
 
 void LineScanColour::setSamplingRate(int32_t rate, bool throwOnError) {
-    const int32_t height = region_.height;
-    // The new rate is stored first, so the height is checked against it
-    // (refused before any write); then the geometry follows the new design
-    // height a second time, as a y offset set writes it.
+    Kept<int32_t>& kept = region_.height;
+    const int32_t height = kept.inEffect;
+    // The new rate is stored first, so the height in effect is checked
+    // against it (refused before any write); then the geometry follows the
+    // new design height a second time, as a y offset set writes it.
     if (!area::applySetter(throwOnError, area::checkMember(kSamplingRateTable, rate), sensor_.samplingRate, rate,
                            [&] {
-                               setHeight(height, true);
-                               imageTrigger_.updateTriggerHeight(region_.yOffset, imageTrigger_.designHeight(height),
+                               kept.reapply([&] { setHeight(height, true); });
+                               imageTrigger_.updateTriggerHeight(region_.yOffset.inEffect,
+                                                                 imageTrigger_.designHeight(height),
                                                                  imageTrigger_.mode());
                                write(Native::SelectFastSelectSource, rate == kSamplingSingle ? 1u : 0u);
                            }))
@@ -93,12 +95,12 @@ void LineScanColour::setBayerInit(int32_t order, bool throwOnError) {
 // ---- region of interest ----
 
 void LineScanColour::setWidth(int32_t width, bool throwOnError) {
-    // A stored offset out of range (a raw file value) leaves no width
-    // acceptable.
+    // A file's offset out of range, while the load has not judged it,
+    // leaves no width acceptable.
     const area::CheckResult check =
         area::firstFailure({area::checkRangeSigned(width, area::kMinimumWidth, INT64_MAX),
                             area::checkRangeSigned(width, INT64_MIN,
-                                                   area::partnerBound(area::kRegionLimit, region_.xOffset)),
+                                                   area::partnerBound(area::kRegionLimit, region_.xOffset.partner())),
                             area::checkStep(width, area::kRegionStep)});
     if (!area::applySetter(throwOnError, check, region_.width, width, [&] {
             const uint32_t w = static_cast<uint32_t>(width);
@@ -113,7 +115,7 @@ void LineScanColour::setWidth(int32_t width, bool throwOnError) {
 void LineScanColour::setXOffset(int32_t offset, bool throwOnError) {
     const area::CheckResult check =
         area::firstFailure({area::checkRangeSigned(offset, 0,
-                                                   area::partnerBound(area::kRegionLimit, region_.width)),
+                                                   area::partnerBound(area::kRegionLimit, region_.width.partner())),
                             area::checkStep(offset, area::kRegionStep)});
     if (!area::applySetter(throwOnError, check, region_.xOffset, offset,
                            [&] { write(Native::Buffer0DramA0XOffset, static_cast<uint32_t>(offset)); }))
@@ -122,19 +124,19 @@ void LineScanColour::setXOffset(int32_t offset, bool throwOnError) {
 }
 
 void LineScanColour::setHeight(int32_t height, bool throwOnError) {
-    const int64_t maximum = kHeightLimit / (sensor_.samplingRate == line_scan::kSamplingDouble ? 2 : 1);
+    const int64_t maximum = kHeightLimit / (sensor_.samplingRate.partner() == line_scan::kSamplingDouble ? 2 : 1);
     area::applySetter(throwOnError, area::checkRangeUnsigned(height, kHeightMinimum, maximum), region_.height,
                       height, [&] {
                           const int64_t h = imageTrigger_.designHeight(height);
                           write(Native::Buffer0DramA0YLength, static_cast<uint32_t>(h));
-                          imageTrigger_.updateTriggerHeight(region_.yOffset, h, imageTrigger_.mode());
+                          imageTrigger_.updateTriggerHeight(region_.yOffset.inEffect, h, imageTrigger_.mode());
                       });
 }
 
 void LineScanColour::setYOffset(int32_t offset, bool throwOnError) {
     if (!area::applySetter(throwOnError, area::checkRangeUnsigned(offset, 0, line_scan::kYOffsetMaximum), region_.yOffset,
                            offset, [&] {
-                               imageTrigger_.updateTriggerHeight(offset, imageTrigger_.designHeight(region_.height),
+                               imageTrigger_.updateTriggerHeight(offset, imageTrigger_.designHeight(region_.height.inEffect),
                                                    imageTrigger_.mode());
                            }))
         return;
@@ -142,18 +144,18 @@ void LineScanColour::setYOffset(int32_t offset, bool throwOnError) {
 }
 
 void LineScanColour::updateWidthMaximum() const noexcept {
-    const int64_t maximum = area::partnerBound(area::kRegionLimit, region_.xOffset);
+    const int64_t maximum = area::partnerBound(area::kRegionLimit, region_.xOffset.inEffect);
     area::setNodeMaximum(applet_, FG_WIDTH, static_cast<uint64_t>(maximum < 0 ? 0 : maximum));
 }
 
 void LineScanColour::updateXOffsetMaximum() const noexcept {
-    const int64_t maximum = area::partnerBound(area::kRegionLimit, region_.width);
+    const int64_t maximum = area::partnerBound(area::kRegionLimit, region_.width.inEffect);
     area::setNodeMaximum(applet_, FG_XOFFSET, static_cast<uint64_t>(maximum < 0 ? 0 : maximum));
 }
 
 void LineScanColour::updateHeightMaximum() const noexcept {
     area::setNodeMaximum(applet_, FG_HEIGHT,
-                         static_cast<uint64_t>(kHeightLimit / (sensor_.samplingRate == line_scan::kSamplingDouble ? 2 : 1)));
+                         static_cast<uint64_t>(kHeightLimit / (sensor_.samplingRate.inEffect == line_scan::kSamplingDouble ? 2 : 1)));
 }
 
 } // namespace qoro::teslin

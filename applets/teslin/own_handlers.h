@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "qoro/framework/kept_value.h"
+
 #include "qoro/area/area_values.h"
 #include "qoro/area/setter_rows.h"
 #include "qoro/area/shadows.h"
@@ -20,17 +22,17 @@ namespace qoro::teslin {
 
 // Sensor readout correction and sampling rate.
 struct SensorShadows {
-    int32_t sensorReadout{};
-    int32_t sensorWidth{};
-    int32_t samplingRate{};
+    Kept<int32_t> sensorReadout{};
+    Kept<int32_t> sensorWidth{};
+    Kept<int32_t> samplingRate{};
 };
 
 // Bayer line order and white balance.
 struct ColourShadows {
-    int32_t bayerInit{};
-    double scalingFactorRed{};
-    double scalingFactorBlue{};
-    double scalingFactorGreen{};
+    Kept<int32_t> bayerInit{};
+    Kept<double> scalingFactorRed{};
+    Kept<double> scalingFactorBlue{};
+    Kept<double> scalingFactorGreen{};
 };
 
 // Height limits; width and x offset keep the area layer's region rules
@@ -104,15 +106,15 @@ public:
 
     void setBayerInit(int32_t order, bool throwOnError);
     // The kept values.
-    void getSensorReadout(void* out) const { getCached(sensor_.sensorReadout, out); }
-    void getSensorWidth(void* out) const { getCached(sensor_.sensorWidth, out); }
-    void getSamplingRate(void* out) const { getCached(sensor_.samplingRate, out); }
-    void getBayerInit(void* out) const { getCached(colour_.bayerInit, out); }
+    void getSensorReadout(void* out) const { getCached(sensor_.sensorReadout.stored, out); }
+    void getSensorWidth(void* out) const { getCached(sensor_.sensorWidth.stored, out); }
+    void getSamplingRate(void* out) const { getCached(sensor_.samplingRate.stored, out); }
+    void getBayerInit(void* out) const { getCached(colour_.bayerInit.stored, out); }
 
     // One setter row over the shadow member it keeps (the gains, whose
     // records name this class as the row's runner).
     template <class T>
-    void setByRow(const area::SetterRow<Native>& row, T& shadow, T value, bool throwOnError) {
+    void setByRow(const area::SetterRow<Native>& row, Kept<T>& shadow, T value, bool throwOnError) {
         area::applySetterRow(applet_, row, [this](Native n) { return applet_.nativeId(static_cast<std::size_t>(n)); },
                              shadow, value, throwOnError);
     }

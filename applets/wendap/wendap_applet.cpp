@@ -78,7 +78,7 @@ void FgWevWrapperImpl::setSc(int32_t on, bool throwOnError) {
                       [&] { write(Native::TapSortingEnableSelectSource, asUnsigned(on)); });
 }
 
-void FgWevWrapperImpl::getSc(void* out) const { getCached(grayLine.sensorCorrection, out); }
+void FgWevWrapperImpl::getSc(void* out) const { getCached(grayLine.sensorCorrection.stored, out); }
 
 // ---- region and tap sorting ----
 
@@ -88,16 +88,18 @@ void FgWevWrapperImpl::updateTapSorting(uint32_t xOffset, uint32_t width) {
     write(Native::TapSortingWidthDiv8XLength, size >> 3);
 }
 
-// A partner stored out of range by a configuration load leaves no value
-// acceptable, instead of a bound that lets a region past the buffer through.
+// A file's partner out of range, while the load has not judged it, leaves
+// no value acceptable, instead of a bound that lets a region past the
+// buffer through.
 void FgWevWrapperImpl::setWidth(int32_t width, bool throwOnError) {
     const uint32_t w = asUnsigned(width);
     const area::CheckResult check = area::firstFailure({
-        area::checkRangeSigned(w, area::kMinimumWidth, area::partnerBound(area::kRegionLimit, shadow.xOffset)),
+        area::checkRangeSigned(w, area::kMinimumWidth,
+                               area::partnerBound(area::kRegionLimit, shadow.xOffset.partner())),
         area::checkStep(w, area::kRegionStep),
     });
     const bool done = area::applySetter(throwOnError, check, shadow.width, width, [&] {
-        updateTapSorting(asUnsigned(shadow.xOffset), w);
+        updateTapSorting(asUnsigned(shadow.xOffset.inEffect), w);
         write(Native::Buffer0DramA0XLength, w);
         write(Native::LineMirrorXMemoryMem0XLength, w / 8);
         write(Native::LineMirrorXAddrGenLineWidthMinus1Value, w / 8 - 1);
@@ -108,11 +110,11 @@ void FgWevWrapperImpl::setWidth(int32_t width, bool throwOnError) {
 void FgWevWrapperImpl::setXOffset(int32_t xOffset, bool throwOnError) {
     const uint32_t x = asUnsigned(xOffset);
     const area::CheckResult check = area::firstFailure({
-        area::checkRangeSigned(x, 0, area::partnerBound(area::kRegionLimit, shadow.width)),
+        area::checkRangeSigned(x, 0, area::partnerBound(area::kRegionLimit, shadow.width.partner())),
         area::checkStep(x, area::kRegionStep),
     });
     const bool done = area::applySetter(throwOnError, check, shadow.xOffset, xOffset, [&] {
-        updateTapSorting(x, asUnsigned(shadow.width));
+        updateTapSorting(x, asUnsigned(shadow.width.inEffect));
         write(Native::Buffer0DramA0XOffset, x);
     });
     if (done) image.updateWidthMaximum();
@@ -125,13 +127,13 @@ void FgWevWrapperImpl::setHeight(int32_t height, bool throwOnError) {
     area::applySetter(throwOnError, area::checkRangeUnsigned(height, kMinimumHeight, kMaximumHeight), shadow.height,
                       height, [&] {
                           write(Native::Buffer0DramA0YLength, h);
-                          imgTrigger.updateTriggerHeight(shadow.yOffset, h, imgTrigger.mode());
+                          imgTrigger.updateTriggerHeight(shadow.yOffset.inEffect, h, imgTrigger.mode());
                       });
 }
 
 void FgWevWrapperImpl::setYOffset(int32_t yOffset, bool throwOnError) {
     area::applySetter(throwOnError, area::checkRangeUnsigned(yOffset, 0, line_scan::kYOffsetMaximum), shadow.yOffset,
-                      yOffset, [&] { imgTrigger.updateTriggerHeight(yOffset, shadow.height, imgTrigger.mode()); });
+                      yOffset, [&] { imgTrigger.updateTriggerHeight(yOffset, shadow.height.inEffect, imgTrigger.mode()); });
 }
 
 } // namespace qoro::wendap

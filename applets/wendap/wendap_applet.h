@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "qoro/framework/kept_value.h"
+
 #include "qoro/area/camera_simulator.h"
 #include "qoro/area/gray_processing.h"
 #include "qoro/area/image_format.h"
@@ -35,7 +37,7 @@ struct WendapAreaShadows : area::ImageShadows,
 
 // Wendap's own value: the sensor correction switch.
 struct GrayLineShadows {
-    int32_t sensorCorrection{};
+    Kept<int32_t> sensorCorrection{};
 };
 
 class FgWevWrapperImpl : public TabledApplet<FgWevWrapperImpl> {
@@ -60,6 +62,7 @@ public:
     // The simulator's working geometry, pixel-clock limit and cached frame
     // rate, and the pixel frequency's description maximum.
     void initRuntimeState() override;
+    void applyLoadedValues() override { cameraSimulator.applyLoadedSettings(); }
 
     int32_t nativeIdOf(Native native) const { return nativeId(static_cast<std::size_t>(native)); }
     // The shared features' shadow values, for the stored-value bindings of

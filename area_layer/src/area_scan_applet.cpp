@@ -6,8 +6,6 @@
 namespace qoro::area {
 
 void AreaScanApplet::initRuntimeState() {
-    // The trigger's values in effect start as the stored start values.
-    triggerTiming.initValuesInEffect();
     try {
         // 1 to 4: the simulator's effective geometry, the pixel-clock
         // limit, the pixel frequency's described maximum, the cached rate.
@@ -20,8 +18,8 @@ void AreaScanApplet::initRuntimeState() {
         // 6: described as read only, though a set is still accepted.
         setNodeAccess(*this, FG_SHADING_GAIN_NORMALIZATION_VALUE, kAccessRead);
         // 7 to 9: the twelve output lines forced to the constant level, the
-        // generator held, then the stored selections applied again through
-        // their setters (throwing).
+        // generator held, then the selections in effect written again
+        // (throwing).
         triggerModes.holdGeneratorWithOutputsApplied();
     } catch (...) {
         // Start-up goes on with the defaults.

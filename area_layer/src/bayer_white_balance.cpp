@@ -25,7 +25,7 @@ int32_t BayerWhiteBalance::bayerColorIndex(uint32_t x, uint32_t y, int32_t patte
 void BayerWhiteBalance::applyBayerInit(int32_t pattern) {
     appliedPattern = pattern;
     const uint32_t value = static_cast<uint32_t>(designValue(
-        pattern, static_cast<uint32_t>(region_.xOffset), static_cast<uint32_t>(region_.yOffset)));
+        pattern, static_cast<uint32_t>(region_.xOffset.inEffect), static_cast<uint32_t>(region_.yOffset.inEffect)));
     writeUint32(applet_, natives, BayerNative::WhiteBayerInit, value);
     writeUint32(applet_, natives, BayerNative::BayerBayerInit, value);
 }
@@ -37,13 +37,13 @@ void BayerWhiteBalance::setBayerInit(int32_t pattern, bool throwOnError) {
         [&] {
             applyBayerInit(pattern);
             // The shading coefficients depend on each pixel's colour.
-            if (shading_.shadingEnable == kOn && shadingCoefficients)
+            if (shading_.shadingEnable.inEffect == kOn && shadingCoefficients)
                 shadingCoefficients->calculateShadingCoefficients();
         },
         [&] { appliedPattern = applied; });
 }
 
-void BayerWhiteBalance::setScalingFactor(double& shadow, BayerNative native, double factor,
+void BayerWhiteBalance::setScalingFactor(Kept<double>& shadow, BayerNative native, double factor,
                                          bool throwOnError) {
     applySetter(throwOnError, checkRange(factor, 0.0, kMaximumScalingFactor), shadow, factor,
                 [&] { writeDouble(applet_, natives, native, factor); });
@@ -61,9 +61,9 @@ void BayerWhiteBalance::setScalingFactorBlue(double factor, bool throwOnError) {
     setScalingFactor(shadow_.scalingFactorBlue, BayerNative::BlueCoefficient, factor, throwOnError);
 }
 
-void BayerWhiteBalance::getBayerInit(void* out) const { getCached(shadow_.bayerInit, out); }
-void BayerWhiteBalance::getScalingFactorRed(void* out) const { getCached(shadow_.scalingFactorRed, out); }
-void BayerWhiteBalance::getScalingFactorGreen(void* out) const { getCached(shadow_.scalingFactorGreen, out); }
-void BayerWhiteBalance::getScalingFactorBlue(void* out) const { getCached(shadow_.scalingFactorBlue, out); }
+void BayerWhiteBalance::getBayerInit(void* out) const { getCached(shadow_.bayerInit.stored, out); }
+void BayerWhiteBalance::getScalingFactorRed(void* out) const { getCached(shadow_.scalingFactorRed.stored, out); }
+void BayerWhiteBalance::getScalingFactorGreen(void* out) const { getCached(shadow_.scalingFactorGreen.stored, out); }
+void BayerWhiteBalance::getScalingFactorBlue(void* out) const { getCached(shadow_.scalingFactorBlue.stored, out); }
 
 } // namespace qoro::area

@@ -88,17 +88,14 @@ void CameraSimulator::initCachedFrameRate() { work_.frameRate = kInitialFrameRat
 
 // ---- terms and speeds ----
 
+int32_t CameraSimulator::mode() const { return shadow_.simulatorSelectMode.inEffect; }
+
 uint32_t CameraSimulator::lineGapTerm() const {
-    return shadow_.simulatorSelectMode == kPixelFrequencyMode ? static_cast<uint32_t>(work_.lineGap) : 0;
+    return mode() == kPixelFrequencyMode ? static_cast<uint32_t>(work_.lineGap) : 0;
 }
 
 uint32_t CameraSimulator::frameGapTerm() const {
-    return shadow_.simulatorSelectMode == kFrameRateMode ? 0 : static_cast<uint32_t>(work_.frameGap);
-}
-
-uint32_t CameraSimulator::requestedHeight() const {
-    const uint32_t stored = static_cast<uint32_t>(shadow_.simulatorHeight);
-    return stored >= 1 && stored <= kMaximumLine ? stored : effectiveHeight();
+    return mode() == kFrameRateMode ? 0 : static_cast<uint32_t>(work_.frameGap);
 }
 
 double CameraSimulator::pixelFrequency(bool maximum) {
@@ -165,11 +162,28 @@ void CameraSimulator::restore(const Geometry& g) {
     work_.frameGap = g.frameGap;
 }
 
+CameraSimulator::AppliedValues CameraSimulator::appliedValues() const {
+    return {shadow_.simulatorLineGap.inEffect, shadow_.simulatorHeight.inEffect, shadow_.simulatorFrameGap.inEffect,
+            shadow_.simulatorPixelFrequency.inEffect, shadow_.simulatorLineRate.inEffect};
+}
+
+void CameraSimulator::restore(const AppliedValues& v) {
+    shadow_.simulatorLineGap.inEffect = v.lineGap;
+    shadow_.simulatorHeight.inEffect = v.height;
+    shadow_.simulatorFrameGap.inEffect = v.frameGap;
+    shadow_.simulatorPixelFrequency.inEffect = v.pixelFrequency;
+    shadow_.simulatorLineRate.inEffect = v.lineRate;
+}
+
+bool CameraSimulator::fitsLine(uint32_t width, uint32_t gap) {
+    return roundUpToTick(width) + roundUpToTick(gap) <= kMaximumLine;
+}
+
 uint32_t CameraSimulator::widthMaximum() {
     const uint32_t g = lineGapTerm();
     const int64_t base = kMaximumLine - g;
     const double limit = work_.pixelClockLimit;
-    switch (shadow_.simulatorSelectMode) {
+    switch (mode()) {
     case kLineRateMode:
         return boundedMaximum(base, limit / lineRate(kLineRateMode) - g - 8);
     case kFrameRateMode:
@@ -181,7 +195,7 @@ uint32_t CameraSimulator::widthMaximum() {
 
 uint32_t CameraSimulator::lineGapMaximum() {
     const int64_t base = kMaximumLine - effectiveWidth();
-    switch (shadow_.simulatorSelectMode) {
+    switch (mode()) {
     case kLineRateMode:
         return boundedMaximum(base, work_.pixelClockLimit / lineRate(kLineRateMode) -
                                         effectiveWidth() - 8);
@@ -194,13 +208,13 @@ uint32_t CameraSimulator::lineGapMaximum() {
 
 uint32_t CameraSimulator::heightMaximum() {
     const int64_t base = kMaximumLine - frameGapTerm();
-    if (shadow_.simulatorSelectMode != kFrameRateMode) return boundedMaximum(base, -1.0);
+    if (mode() != kFrameRateMode) return boundedMaximum(base, -1.0);
     return boundedMaximum(base, work_.pixelClockLimit /
                                     ((effectiveWidth() + 8.0) * frameRate(kFrameRateMode)));
 }
 
 uint32_t CameraSimulator::frameGapMaximum() const {
-    if (shadow_.simulatorSelectMode != kPixelFrequencyMode) return 0;
+    if (mode() != kPixelFrequencyMode) return 0;
     return boundedMaximum(kMaximumLine - effectiveHeight(), -1.0);
 }
 
@@ -313,8 +327,10 @@ void CameraSimulator::setHeight(uint32_t h, bool throwOnError) {
     if (!applySetter(throwOnError, check, shadow_.simulatorHeight, static_cast<int32_t>(h),
                      [&] {
                          applyFrameSize(h, frameGapTerm());
-                         if (shadow_.simulatorSelectMode == kFrameRateMode)
-                             setFrameRate(shadow_.simulatorFrameRate, true);
+                         if (mode() == kFrameRateMode) {
+                             Kept<double>& rate = shadow_.simulatorFrameRate;
+                             rate.reapply([&] { setFrameRate(rate.inEffect, true); });
+                         }
                      },
                      [&] { restore(before); }))
         return;
@@ -334,36 +350,45 @@ void CameraSimulator::setFrameGap(uint32_t gap, bool throwOnError) {
 
 // ---- speed setters ----
 
+uint32_t CameraSimulator::activeTicks(double megahertz) {
+    return toCount(megahertz * 1000000.0 * kSequenceTicks * kTickSeconds * 0.125 + 0.5);
+}
+
+CheckResult CameraSimulator::checkPixelFrequency(double megahertz) {
+    return firstFailure({
+        checkRange(megahertz, 0.0, kMaxPixelFrequency),
+        activeTicks(megahertz) == 0 ? FG_OUT_OF_RANGE : kAccepted,
+    });
+}
+
+CheckResult CameraSimulator::checkLineRate(double hertz) const {
+    return checkRange(hertz, kMinimumRate, lineRateMaximum());
+}
+
 void CameraSimulator::setPixelFrequency(double megahertz, bool throwOnError) {
     // Active ticks of the 2000-tick sequence: twice the frequency, rounded.
     // Below 0.25 MHz no tick would be active and the repeat divisor
     // undefined: refused like a value out of range. The description's
     // maximum keeps the count within the sequence, so the passive part
     // never wraps.
-    const double ticks = megahertz * 1000000.0 * kSequenceTicks * kTickSeconds * 0.125 + 0.5;
-    const uint32_t active = toCount(ticks);
-    const CheckResult check = firstFailure({
-        checkRange(megahertz, 0.0, kMaxPixelFrequency),
-        active == 0 ? FG_OUT_OF_RANGE : kAccepted,
-    });
-    applySetter(throwOnError, check, shadow_.simulatorPixelFrequency, megahertz, [&] {
+    const uint32_t active = activeTicks(megahertz);
+    applySetter(throwOnError, checkPixelFrequency(megahertz), shadow_.simulatorPixelFrequency, megahertz, [&] {
         write(SimulatorNative::ActivePixelNumber, active);
         write(SimulatorNative::RepeatPatDivisor, kSequenceTicks / active);
         write(SimulatorNative::SequenceLength, kSequenceTicks);
-        work_.frameRate = frameRate(shadow_.simulatorSelectMode);
+        work_.frameRate = frameRate(mode());
     });
 }
 
 void CameraSimulator::setLineRate(double hertz, bool throwOnError) {
     const Geometry before = geometry();
     const double cachedFrameRate = work_.frameRate;
-    if (!applySetter(throwOnError, checkRange(hertz, kMinimumRate, lineRateMaximum()),
-                     shadow_.simulatorLineRate, hertz,
+    if (!applySetter(throwOnError, checkLineRate(hertz), shadow_.simulatorLineRate, hertz,
                      [&] {
                          write(SimulatorNative::SequenceLength, toCount(1.0 / (hertz * kTickSeconds) + 0.5));
                          write(SimulatorNative::ActivePixelNumber, 1);
                          applyLineSize(effectiveWidth(), 0);
-                         work_.frameRate = frameRate(shadow_.simulatorSelectMode);
+                         work_.frameRate = frameRate(mode());
                      },
                      [&] {
                          restore(before);
@@ -393,29 +418,53 @@ void CameraSimulator::setFrameRate(double hertz, bool throwOnError) {
 
 void CameraSimulator::setSelectMode(int32_t mode, bool throwOnError) {
     const Geometry before = geometry();
+    const AppliedValues appliedBefore = appliedValues();
     if (!applySetter(throwOnError, checkMember(rules.selectModes, mode), shadow_.simulatorSelectMode, mode,
                      [&] {
                          write(SimulatorNative::ControlPixelClockMode, mode == kPixelFrequencyMode ? 0 : 1);
-                         applyLineSize(effectiveWidth(), static_cast<uint32_t>(shadow_.simulatorLineGap));
-                         applyFrameSize(requestedHeight(), static_cast<uint32_t>(shadow_.simulatorFrameGap));
-                         // The mode's own speed parameter drives the design.
+                         // The stored geometry takes effect, each value where it
+                         // fits the line or the frame.
+                         const uint32_t width = effectiveWidth();
+                         const uint32_t lineGap = static_cast<uint32_t>(shadow_.simulatorLineGap.applied(
+                             [&](int32_t gap) { return fitsLine(width, static_cast<uint32_t>(gap)); }));
+                         applyLineSize(width, lineGap);
+                         const uint32_t height = static_cast<uint32_t>(shadow_.simulatorHeight.applied([](int32_t h) {
+                             return static_cast<uint32_t>(h) >= 1 && static_cast<uint32_t>(h) <= kMaximumLine;
+                         }));
+                         const uint32_t frameGap = static_cast<uint32_t>(shadow_.simulatorFrameGap.applied(
+                             [&](int32_t gap) { return uint64_t{height} + static_cast<uint32_t>(gap) <= kMaximumLine; }));
+                         applyFrameSize(height, frameGap);
+                         // The mode's own speed parameter drives the design: the
+                         // stored value where its setter accepts it, else the
+                         // value in effect (the line rate no faster than the
+                         // width now allows).
                          switch (mode) {
-                         case kPixelFrequencyMode:
-                             // A stored frequency past the maximum (a file's
-                             // value, such as the 1000 a save writes for the
-                             // maximum) runs at the maximum, as the line rate
-                             // runs at its own.
-                             setPixelFrequency(std::min(shadow_.simulatorPixelFrequency, kMaxPixelFrequency), true);
-                             break;
-                         case kLineRateMode:
-                             setLineRate(std::min(shadow_.simulatorLineRate, lineRateMaximum()), true);
-                             break;
-                         default:
-                             setFrameRate(work_.frameRate, true);
+                         case kPixelFrequencyMode: {
+                             Kept<double>& frequency = shadow_.simulatorPixelFrequency;
+                             const double f = frequency.applied(
+                                 [&](double mhz) { return checkPixelFrequency(mhz) == kAccepted; });
+                             frequency.reapply([&] { setPixelFrequency(f, true); });
                              break;
                          }
+                         case kLineRateMode: {
+                             Kept<double>& rate = shadow_.simulatorLineRate;
+                             const double hz = std::min(
+                                 rate.applied([&](double r) { return checkLineRate(r) == kAccepted; }),
+                                 lineRateMaximum());
+                             rate.reapply([&] { setLineRate(hz, true); });
+                             break;
+                         }
+                         default: {
+                             Kept<double>& rate = shadow_.simulatorFrameRate;
+                             rate.reapply([&] { setFrameRate(work_.frameRate, true); });
+                             break;
+                         }
+                         }
                      },
-                     [&] { restore(before); }))
+                     [&] {
+                         restore(before);
+                         restore(appliedBefore);
+                     }))
         return;
     if (mode < 0 || mode >= static_cast<int32_t>(std::size(kModeAccess))) return;
     const ModeAccess& access = kModeAccess[mode];
@@ -430,53 +479,68 @@ void CameraSimulator::setSelectMode(int32_t mode, bool throwOnError) {
     updateFrameGapMaximum();
 }
 
+void CameraSimulator::applyLoadedSettings() {
+    Kept<int32_t>& width = shadow_.simulatorWidth;
+    const int32_t speedMode = mode();
+    Kept<double>* rate = speedMode == kLineRateMode    ? &shadow_.simulatorLineRate
+                         : speedMode == kFrameRateMode ? &shadow_.simulatorFrameRate
+                                                       : nullptr;
+    const auto storedOnly = [](const auto& kept) { return !(kept.stored == kept.inEffect); };
+    const auto applyRate = [&] {
+        if (!rate || !storedOnly(*rate)) return;
+        if (speedMode == kLineRateMode) setLineRate(rate->stored, false);
+        else setFrameRate(rate->stored, false);
+    };
+    if (storedOnly(width)) {
+        setWidth(static_cast<uint32_t>(width.stored), false);
+        if (storedOnly(width)) {
+            applyRate();
+            setWidth(static_cast<uint32_t>(width.stored), false);
+        }
+    }
+    applyRate();
+}
+
 // ---- getters ----
 
-void CameraSimulator::getEnable(void* out) const { getCached(shadow_.simulatorEnable, out); }
-void CameraSimulator::getPattern(void* out) const { getCached(shadow_.simulatorPattern, out); }
-void CameraSimulator::getPatternOffset(void* out) const { getCached(shadow_.simulatorPatternOffset, out); }
-void CameraSimulator::getRoll(void* out) const { getCached(shadow_.simulatorRoll, out); }
-void CameraSimulator::getTriggerMode(void* out) const { getCached(shadow_.simulatorTriggerMode, out); }
-void CameraSimulator::getSelectMode(void* out) const { getCached(shadow_.simulatorSelectMode, out); }
+void CameraSimulator::getEnable(void* out) const { getCached(shadow_.simulatorEnable.stored, out); }
+void CameraSimulator::getPattern(void* out) const { getCached(shadow_.simulatorPattern.stored, out); }
+void CameraSimulator::getPatternOffset(void* out) const { getCached(shadow_.simulatorPatternOffset.stored, out); }
+void CameraSimulator::getRoll(void* out) const { getCached(shadow_.simulatorRoll.stored, out); }
+void CameraSimulator::getTriggerMode(void* out) const { getCached(shadow_.simulatorTriggerMode.stored, out); }
+void CameraSimulator::getSelectMode(void* out) const { getCached(shadow_.simulatorSelectMode.stored, out); }
 void CameraSimulator::getWidth(void* out) const { getCached(work_.width, out); }
-void CameraSimulator::getHeight(void* out) const { getCached(shadow_.simulatorHeight, out); }
+void CameraSimulator::getHeight(void* out) const { getCached(shadow_.simulatorHeight.stored, out); }
 
-void CameraSimulator::getLineGap(void* out) const {
-    getCached(shadow_.simulatorSelectMode == kPixelFrequencyMode ? work_.lineGap : 0, out);
-}
+void CameraSimulator::getLineGap(void* out) const { getCached(mode() == kPixelFrequencyMode ? work_.lineGap : 0, out); }
 
-void CameraSimulator::getFrameGap(void* out) const {
-    getCached(shadow_.simulatorSelectMode == kFrameRateMode ? 0 : work_.frameGap, out);
-}
+void CameraSimulator::getFrameGap(void* out) const { getCached(mode() == kFrameRateMode ? 0 : work_.frameGap, out); }
 
 void CameraSimulator::getPixelFrequency(void* out) {
     requireOutput(out);
-    put(out, pixelFrequency(shadow_.simulatorSelectMode != kPixelFrequencyMode));
+    put(out, pixelFrequency(mode() != kPixelFrequencyMode));
 }
 
 void CameraSimulator::getLineRate(void* out) {
     requireOutput(out);
-    put(out, lineRate(shadow_.simulatorSelectMode));
+    put(out, lineRate(mode()));
 }
 
 void CameraSimulator::getFrameRate(void* out) {
     requireOutput(out);
-    put(out, frameRate(shadow_.simulatorSelectMode));
+    put(out, frameRate(mode()));
 }
 
 void CameraSimulator::getActive(void* out) {
     requireOutput(out);
     // The counts mean something in pixel-frequency mode only; elsewhere
     // the answer is 0 rather than an unwritten buffer.
-    put(out, shadow_.simulatorSelectMode == kPixelFrequencyMode ? read(SimulatorNative::ActivePixelNumber)
-                                                                 : uint32_t{0});
+    put(out, mode() == kPixelFrequencyMode ? read(SimulatorNative::ActivePixelNumber) : uint32_t{0});
 }
 
 void CameraSimulator::getPassive(void* out) {
     requireOutput(out);
-    put(out, shadow_.simulatorSelectMode == kPixelFrequencyMode
-                 ? kSequenceTicks - read(SimulatorNative::ActivePixelNumber)
-                 : uint32_t{0});
+    put(out, mode() == kPixelFrequencyMode ? kSequenceTicks - read(SimulatorNative::ActivePixelNumber) : uint32_t{0});
 }
 
 } // namespace qoro::area

@@ -22,7 +22,7 @@ void GrayProcessing::setNoiseFilter(int32_t on, bool throwOnError) {
     });
 }
 
-void GrayProcessing::getFormat(void* out) const { getCached(format_, out); }
-void GrayProcessing::getNoiseFilter(void* out) const { getCached(shadow_.noiseFilter, out); }
+void GrayProcessing::getFormat(void* out) const { getCached(format_.stored, out); }
+void GrayProcessing::getNoiseFilter(void* out) const { getCached(shadow_.noiseFilter.stored, out); }
 
 } // namespace qoro::area

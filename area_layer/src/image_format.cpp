@@ -61,12 +61,12 @@ void ImageFormat::writeShadingYLength(uint32_t length) {
 void ImageFormat::setWidth(uint32_t width, bool throwOnError) {
     const CheckResult check = firstFailure({
         checkRangeUnsigned(width, kMinimumWidth, UINT32_MAX),
-        checkRangeSigned(width, 0, partnerBound(kRegionLimit, shadow_.xOffset)),
+        checkRangeSigned(width, 0, partnerBound(kRegionLimit, shadow_.xOffset.partner())),
         checkStep(width, kRegionStep),
     });
     if (!applySetter(throwOnError, check, shadow_.width, static_cast<int32_t>(width), [&] {
             write(ImageNative::BufferXLength, width);
-            writeShadingXLength(shadingXLength(width, u(shadow_.xOffset)));
+            writeShadingXLength(shadingXLength(width, u(shadow_.xOffset.inEffect)));
             write(ImageNative::ShadingUpdateRoi, 1);
         }))
         return;
@@ -76,11 +76,11 @@ void ImageFormat::setWidth(uint32_t width, bool throwOnError) {
 void ImageFormat::setHeight(uint32_t height, bool throwOnError) {
     const CheckResult check = firstFailure({
         checkRangeUnsigned(height, kMinimumHeight, UINT32_MAX),
-        checkRangeSigned(height, 0, partnerBound(rules.heightPlusYOffsetLimit, shadow_.yOffset)),
+        checkRangeSigned(height, 0, partnerBound(rules.heightPlusYOffsetLimit, shadow_.yOffset.partner())),
     });
     if (!applySetter(throwOnError, check, shadow_.height, static_cast<int32_t>(height), [&] {
             write(ImageNative::BufferYLength, height);
-            writeShadingYLength(shadingYLength(height, u(shadow_.yOffset)));
+            writeShadingYLength(shadingYLength(height, u(shadow_.yOffset.inEffect)));
             write(ImageNative::ShadingUpdateRoi, 1);
         }))
         return;
@@ -89,13 +89,13 @@ void ImageFormat::setHeight(uint32_t height, bool throwOnError) {
 
 void ImageFormat::setXOffset(uint32_t xOffset, bool throwOnError) {
     const CheckResult check = firstFailure({
-        checkRangeSigned(xOffset, 0, partnerBound(kRegionLimit, shadow_.width)),
+        checkRangeSigned(xOffset, 0, partnerBound(kRegionLimit, shadow_.width.partner())),
         checkStep(xOffset, kRegionStep),
     });
     if (!applySetter(throwOnError, check, shadow_.xOffset, static_cast<int32_t>(xOffset), [&] {
             write(ImageNative::BufferXOffset, xOffset);
             if (offsetObserver) offsetObserver->offsetsChanged();
-            const uint32_t length = shadingXLength(u(shadow_.width), xOffset);
+            const uint32_t length = shadingXLength(u(shadow_.width.inEffect), xOffset);
             if (lastShadingXLength_ != length) writeShadingXLength(length);
             write(ImageNative::ShadingXOffset, std::min(xOffset, kShadingMaxXOffset) / kShadingXUnit);
             write(ImageNative::ShadingUpdateRoi, 1);
@@ -106,11 +106,11 @@ void ImageFormat::setXOffset(uint32_t xOffset, bool throwOnError) {
 
 void ImageFormat::setYOffset(uint32_t yOffset, bool throwOnError) {
     const CheckResult check =
-        checkRangeSigned(yOffset, 0, partnerBound(rules.heightPlusYOffsetLimit, shadow_.height));
+        checkRangeSigned(yOffset, 0, partnerBound(rules.heightPlusYOffsetLimit, shadow_.height.partner()));
     if (!applySetter(throwOnError, check, shadow_.yOffset, static_cast<int32_t>(yOffset), [&] {
             write(ImageNative::BufferYOffset, yOffset);
             if (offsetObserver) offsetObserver->offsetsChanged();
-            const uint32_t length = shadingYLength(u(shadow_.height), yOffset);
+            const uint32_t length = shadingYLength(u(shadow_.height.inEffect), yOffset);
             if (lastShadingYLength_ != length) writeShadingYLength(length);
             write(ImageNative::ShadingYOffset, std::min(yOffset, kShadingMaxYOffset));
             write(ImageNative::ShadingUpdateRoi, 1);
@@ -121,22 +121,22 @@ void ImageFormat::setYOffset(uint32_t yOffset, bool throwOnError) {
 
 void ImageFormat::updateWidthMaximum() const noexcept {
     setNodeMaximum(applet_, FG_WIDTH,
-                   static_cast<uint64_t>(std::max<int64_t>(0, partnerBound(kRegionLimit, shadow_.xOffset))));
+                   static_cast<uint64_t>(std::max<int64_t>(0, partnerBound(kRegionLimit, shadow_.xOffset.inEffect))));
 }
 
 void ImageFormat::updateXOffsetMaximum() const noexcept {
     setNodeMaximum(applet_, FG_XOFFSET,
-                   static_cast<uint64_t>(std::max<int64_t>(0, partnerBound(kRegionLimit, shadow_.width))));
+                   static_cast<uint64_t>(std::max<int64_t>(0, partnerBound(kRegionLimit, shadow_.width.inEffect))));
 }
 
 void ImageFormat::updateHeightMaximum() const noexcept {
     setNodeMaximum(applet_, FG_HEIGHT, static_cast<uint64_t>(std::max<int64_t>(
-                                           0, partnerBound(rules.heightPlusYOffsetLimit, shadow_.yOffset))));
+                                           0, partnerBound(rules.heightPlusYOffsetLimit, shadow_.yOffset.inEffect))));
 }
 
 void ImageFormat::updateYOffsetMaximum() const noexcept {
     setNodeMaximum(applet_, FG_YOFFSET, static_cast<uint64_t>(std::max<int64_t>(
-                                            0, partnerBound(rules.heightPlusYOffsetLimit, shadow_.height))));
+                                            0, partnerBound(rules.heightPlusYOffsetLimit, shadow_.height.inEffect))));
 }
 
 // ---- timeout, format, Camera Link ----
@@ -176,15 +176,15 @@ void ImageFormat::setCameraLinkCamType(int32_t type, bool throwOnError) {
 
 // ---- getters ----
 
-void ImageFormat::getWidth(void* out) const { getCached(shadow_.width, out); }
-void ImageFormat::getHeight(void* out) const { getCached(shadow_.height, out); }
-void ImageFormat::getXOffset(void* out) const { getCached(shadow_.xOffset, out); }
-void ImageFormat::getYOffset(void* out) const { getCached(shadow_.yOffset, out); }
-void ImageFormat::getTimeout(void* out) const { getCached(shadow_.timeout, out); }
-void ImageFormat::getFormat(void* out) const { getCached(shadow_.format, out); }
+void ImageFormat::getWidth(void* out) const { getCached(shadow_.width.stored, out); }
+void ImageFormat::getHeight(void* out) const { getCached(shadow_.height.stored, out); }
+void ImageFormat::getXOffset(void* out) const { getCached(shadow_.xOffset.stored, out); }
+void ImageFormat::getYOffset(void* out) const { getCached(shadow_.yOffset.stored, out); }
+void ImageFormat::getTimeout(void* out) const { getCached(shadow_.timeout.stored, out); }
+void ImageFormat::getFormat(void* out) const { getCached(shadow_.format.stored, out); }
 void ImageFormat::getPixelDepth(void* out) const { getConstant<kPixelDepth>(out); }
-void ImageFormat::getBitAlignment(void* out) const { getCached(shadow_.bitAlignment, out); }
-void ImageFormat::getUseDval(void* out) const { getCached(shadow_.useDval, out); }
-void ImageFormat::getCameraLinkCamType(void* out) const { getCached(shadow_.cameraLinkCamType, out); }
+void ImageFormat::getBitAlignment(void* out) const { getCached(shadow_.bitAlignment.stored, out); }
+void ImageFormat::getUseDval(void* out) const { getCached(shadow_.useDval.stored, out); }
+void ImageFormat::getCameraLinkCamType(void* out) const { getCached(shadow_.cameraLinkCamType.stored, out); }
 
 } // namespace qoro::area

@@ -26,7 +26,7 @@ void ImageSelectStatus::setImageSelectPeriod(int32_t period, bool throwOnError) 
                 period, [&] {
                     // The phase must stay below the period: checked after
                     // the store, so a failure restores the old period.
-                    if (shadow_.imageSelect >= period) throw static_cast<int>(FG_OUT_OF_RANGE);
+                    if (shadow_.imageSelect.partner() >= period) throw static_cast<int>(FG_OUT_OF_RANGE);
                     writeUint32(applet_, natives, ImageSelectNative::PeriodDivisor,
                                 static_cast<uint32_t>(period));
                 });
@@ -35,14 +35,14 @@ void ImageSelectStatus::setImageSelectPeriod(int32_t period, bool throwOnError) 
 void ImageSelectStatus::setImageSelect(int32_t phase, bool throwOnError) {
     applySetter(throwOnError, checkRangeUnsigned(phase, 0, kMaximumPeriod - 1), shadow_.imageSelect,
                 phase, [&] {
-                    if (phase >= shadow_.imageSelectPeriod) throw static_cast<int>(FG_OUT_OF_RANGE);
+                    if (phase >= shadow_.imageSelectPeriod.partner()) throw static_cast<int>(FG_OUT_OF_RANGE);
                     writeUint32(applet_, natives, ImageSelectNative::PhaseNumber,
                                 static_cast<uint32_t>(phase));
                 });
 }
 
-void ImageSelectStatus::getImageSelectPeriod(void* out) const { getCached(shadow_.imageSelectPeriod, out); }
-void ImageSelectStatus::getImageSelect(void* out) const { getCached(shadow_.imageSelect, out); }
+void ImageSelectStatus::getImageSelectPeriod(void* out) const { getCached(shadow_.imageSelectPeriod.stored, out); }
+void ImageSelectStatus::getImageSelect(void* out) const { getCached(shadow_.imageSelect.stored, out); }
 
 // ---- status ----
 
@@ -70,7 +70,7 @@ uint32_t ImageSelectStatus::camStatusExtended() {
     const int32_t result =
         applet_.hostGetParameterWithType(FG_CAMSTATUS_EXTENDED, &status, 0, FG_VALUE_TYPE_UINT32);
     if (result != 0) throw static_cast<int>(result);
-    if (simulator_.simulatorEnable == 1) status |= kPixelClockBit;
+    if (simulator_.simulatorEnable.inEffect == 1) status |= kPixelClockBit;
     status = (status & ~kFillClassBits) | (fillLevelClass(level) << kFillClassShift);
     // Only the flag's own bit: any other value the design reports must not
     // spill into the bits above.

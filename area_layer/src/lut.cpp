@@ -86,11 +86,26 @@ void Lut::writeTable(LutNative channel, const LutTable& values) {
     writeNativeId(applet, natives.id(channel), &block, FG_VALUE_TYPE_BLOCK);
 }
 
+CheckResult Lut::checkOffset(double value) {
+    return checkRange(value, kMinimumProcessingOffset, kMaximumProcessingOffset);
+}
+
+CheckResult Lut::checkGain(double value) { return checkRange(value, kMinimumProcessingGain, kMaximumProcessingGain); }
+
+CheckResult Lut::checkGamma(double value) {
+    return checkRange(value, kMinimumProcessingGamma, kMaximumProcessingGamma);
+}
+
+CheckResult Lut::checkInvert(int32_t value) { return isOnOff(value) ? kAccepted : FG_OUT_OF_RANGE; }
+
 void Lut::applyProcessingLut() {
-    if (shadow.lutType != kLutTypeProcessing) return;
+    if (shadow.lutType.inEffect != kLutTypeProcessing) return;
+    const auto accepts = [](auto check) { return [check](auto value) { return check(value) == kAccepted; }; };
     LutTable curve;
-    computeLutCurve(shadow.processingOffset, shadow.processingGain, shadow.processingGamma,
-                    shadow.processingInvert, curve);
+    computeLutCurve(shadow.processingOffset.applied(accepts(checkOffset)),
+                    shadow.processingGain.applied(accepts(checkGain)),
+                    shadow.processingGamma.applied(accepts(checkGamma)),
+                    shadow.processingInvert.applied(accepts(checkInvert)), curve);
     for (std::size_t c = 0; c < channelCount_; ++c) {
         writeTable(static_cast<LutNative>(c), curve);
         tables_[c] = curve;
@@ -98,7 +113,7 @@ void Lut::applyProcessingLut() {
 }
 
 void Lut::loadCustomLutFile(const std::string& path) {
-    if (shadow.lutType != kLutTypeCustom || path.empty()) return;
+    if (shadow.lutType.inEffect != kLutTypeCustom || path.empty()) return;
     if (!LutFile::checkFileExist(path.c_str())) throw static_cast<int>(FG_FILE_UNREADABLE);
 
     // The file is read once; the reader takes a missing section as all
@@ -153,7 +168,7 @@ void Lut::saveLutFile(const std::string& path) const {
 // ---- setters ----
 
 void Lut::updateAccess() const {
-    const bool custom = shadow.lutType == kLutTypeCustom;
+    const bool custom = shadow.lutType.inEffect == kLutTypeCustom;
     setNodeAccess(applet, FG_LUT_CUSTOM_FILE, custom ? kAccessReadWriteFlag2 : kAccessRead);
     for (int32_t id : {FG_PROCESSING_GAIN, FG_PROCESSING_GAMMA, FG_PROCESSING_OFFSET, FG_PROCESSING_INVERT})
         setNodeAccess(applet, id, custom ? kAccessRead : kAccessReadWriteFlag2);
@@ -163,10 +178,14 @@ void Lut::setLutType(int32_t type, bool throwOnError) {
     const CheckResult check = (type == kLutTypeProcessing || type == kLutTypeCustom) ? kAccepted
                                                                                       : FG_OUT_OF_RANGE;
     if (!applySetter(throwOnError, check, shadow.lutType, type, [&] {
-            if (shadow.lutType == kLutTypeCustom)
-                loadCustomLutFile(shadow.lutCustomFile);
-            else
+            if (type == kLutTypeCustom) {
+                // The file's name takes effect once its tables are loaded.
+                Kept<std::string>& file = shadow.lutCustomFile;
+                loadCustomLutFile(file.stored);
+                file.inEffect = file.stored;
+            } else {
                 applyProcessingLut();
+            }
         }))
         return;
     updateAccess();
@@ -175,47 +194,45 @@ void Lut::setLutType(int32_t type, bool throwOnError) {
 void Lut::setLutCustomFile(const char* path, bool throwOnError) {
     if (!path) return fail(FG_OUT_OF_RANGE, throwOnError);
     applySetter(throwOnError, kAccepted, shadow.lutCustomFile, std::string(path),
-                [&] { loadCustomLutFile(shadow.lutCustomFile); });
+                [&] { loadCustomLutFile(shadow.lutCustomFile.inEffect); });
 }
 
 void Lut::setLutSaveFile(const char* path, bool throwOnError) {
     if (!path) return fail(FG_OUT_OF_RANGE, throwOnError);
     applySetter(throwOnError, kAccepted, shadow.lutSaveFile, std::string(path),
-                [&] { saveLutFile(shadow.lutSaveFile); });
+                [&] { saveLutFile(shadow.lutSaveFile.inEffect); });
 }
 
 template <class T>
-void Lut::setProcessingValue(T& field, T value, int check, bool throwOnError) {
+void Lut::setProcessingValue(Kept<T>& field, T value, int check, bool throwOnError) {
     applySetter(throwOnError, check, field, value, [&] { applyProcessingLut(); });
 }
 
 void Lut::setProcessingOffset(double value, bool throwOnError) {
-    setProcessingValue(shadow.processingOffset, value, checkRange(value, kMinimumProcessingOffset, kMaximumProcessingOffset), throwOnError);
+    setProcessingValue(shadow.processingOffset, value, checkOffset(value), throwOnError);
 }
 
 void Lut::setProcessingGain(double value, bool throwOnError) {
-    setProcessingValue(shadow.processingGain, value, checkRange(value, kMinimumProcessingGain, kMaximumProcessingGain), throwOnError);
+    setProcessingValue(shadow.processingGain, value, checkGain(value), throwOnError);
 }
 
 void Lut::setProcessingGamma(double value, bool throwOnError) {
-    setProcessingValue(shadow.processingGamma, value, checkRange(value, kMinimumProcessingGamma, kMaximumProcessingGamma),
-                       throwOnError);
+    setProcessingValue(shadow.processingGamma, value, checkGamma(value), throwOnError);
 }
 
 void Lut::setProcessingInvert(int32_t value, bool throwOnError) {
-    setProcessingValue(shadow.processingInvert, value, isOnOff(value) ? kAccepted : FG_OUT_OF_RANGE,
-                       throwOnError);
+    setProcessingValue(shadow.processingInvert, value, checkInvert(value), throwOnError);
 }
 
 // ---- getters ----
 
-void Lut::getLutType(void* out) const { getCached(shadow.lutType, out); }
-void Lut::getLutCustomFile(void* out) const { copyText(shadow.lutCustomFile, out); }
-void Lut::getLutSaveFile(void* out) const { copyText(shadow.lutSaveFile, out); }
-void Lut::getProcessingOffset(void* out) const { getCached(shadow.processingOffset, out); }
-void Lut::getProcessingGain(void* out) const { getCached(shadow.processingGain, out); }
-void Lut::getProcessingGamma(void* out) const { getCached(shadow.processingGamma, out); }
-void Lut::getProcessingInvert(void* out) const { getCached(shadow.processingInvert, out); }
+void Lut::getLutType(void* out) const { getCached(shadow.lutType.stored, out); }
+void Lut::getLutCustomFile(void* out) const { copyText(shadow.lutCustomFile.stored, out); }
+void Lut::getLutSaveFile(void* out) const { copyText(shadow.lutSaveFile.stored, out); }
+void Lut::getProcessingOffset(void* out) const { getCached(shadow.processingOffset.stored, out); }
+void Lut::getProcessingGain(void* out) const { getCached(shadow.processingGain.stored, out); }
+void Lut::getProcessingGamma(void* out) const { getCached(shadow.processingGamma.stored, out); }
+void Lut::getProcessingInvert(void* out) const { getCached(shadow.processingInvert.stored, out); }
 void Lut::getLutImplementationType(void* out) const { getConstant<0>(out); }  // LUT_IMPLEMENTATION_FULL_LUT
 void Lut::getLutInBits(void* out) const { getConstant<8>(out); }
 void Lut::getLutOutBits(void* out) const { getConstant<8>(out); }

@@ -364,10 +364,13 @@ ShadingImage Shading::readReferenceImage(const std::string& path, ImageDataGuard
 }
 
 void Shading::calculateShadingCoefficients() {
+    // The settings take effect here: the names (any text is a name), and
+    // the mode and normalisation where their setters' checks accept them.
     // Copies: the normalisation setter below must not be able to change
     // what this computation reads.
-    const std::string blackName = shadow.shadingBlackFileName;
-    const std::string grayName = shadow.shadingGrayFileName;
+    const auto any = [](const std::string&) { return true; };
+    const std::string blackName = shadow.shadingBlackFileName.applied(any);
+    const std::string grayName = shadow.shadingGrayFileName.applied(any);
     if (blackName.empty() && grayName.empty()) return;
 
     ImageDataGuard blackPixels, grayPixels;
@@ -382,8 +385,11 @@ void Shading::calculateShadingCoefficients() {
     const int32_t pattern = currentBayerPattern();
     uint16_t* offsets = ensureTable(offsetTable_);
     uint16_t* gains = ensureTable(gainTable_);
-    const int32_t mode = shadow.shadingGainCorrectionMode;
-    const double n = shadingNormalizationWithOffsets(gray, black, mode, shadow.shadingGainNormalizationValue,
+    const int32_t mode = shadow.shadingGainCorrectionMode.applied(
+        [](int32_t m) { return checkGainCorrectionMode(m) == kAccepted; });
+    const double normalization = shadow.shadingGainNormalizationValue.applied(
+        [](double v) { return checkGainNormalizationValue(v) == kAccepted; });
+    const double n = shadingNormalizationWithOffsets(gray, black, mode, normalization,
                                                      pattern, offsets);
     if (hooks) hooks->finishOffsets(black, gray, offsets);
     if (gray.present()) {
@@ -419,7 +425,15 @@ void Shading::loadShadingCoefficients() {
 
 // ---- setters ----
 
-void Shading::setFileName(std::string& shadowName, const char* name, bool throwOnError) {
+CheckResult Shading::checkGainCorrectionMode(int32_t mode) {
+    return checkRangeSigned(mode, kGainCorrectionMaxValue, kGainCorrectionCustomValue);
+}
+
+CheckResult Shading::checkGainNormalizationValue(double value) {
+    return checkRange(value, 0.0, kMaximumGainNormalizationValue);
+}
+
+void Shading::setFileName(Kept<std::string>& shadowName, const char* name, bool throwOnError) {
     // Only stored: the images are read when shading is enabled or applied.
     if (!name) {
         if (throwOnError) throw static_cast<int>(FG_OUT_OF_RANGE);
@@ -437,8 +451,8 @@ void Shading::setShadingGrayFileName(const char* name, bool throwOnError) {
 }
 
 void Shading::setShadingGainCorrectionMode(int32_t mode, bool throwOnError) {
-    const CheckResult check = checkRangeSigned(mode, kGainCorrectionMaxValue, kGainCorrectionCustomValue);
-    if (!applySetter(throwOnError, check, shadow.shadingGainCorrectionMode, mode, [] {})) return;
+    if (!applySetter(throwOnError, checkGainCorrectionMode(mode), shadow.shadingGainCorrectionMode, mode, [] {}))
+        return;
     switch (mode) {
     case kGainCorrectionMaxValue:
     case kGainCorrectionMeanValue:
@@ -456,7 +470,7 @@ void Shading::setShadingGainCorrectionMode(int32_t mode, bool throwOnError) {
 }
 
 void Shading::setShadingGainNormalizationValue(double value, bool throwOnError) {
-    applySetter(throwOnError, checkRange(value, 0.0, kMaximumGainNormalizationValue), shadow.shadingGainNormalizationValue, value,
+    applySetter(throwOnError, checkGainNormalizationValue(value), shadow.shadingGainNormalizationValue, value,
                 [] {});
 }
 
@@ -485,13 +499,13 @@ void copyName(const std::string& name, void* out) {
 }
 } // namespace
 
-void Shading::getShadingBlackFileName(void* out) const { copyName(shadow.shadingBlackFileName, out); }
-void Shading::getShadingGrayFileName(void* out) const { copyName(shadow.shadingGrayFileName, out); }
-void Shading::getShadingGainCorrectionMode(void* out) const { getCached(shadow.shadingGainCorrectionMode, out); }
+void Shading::getShadingBlackFileName(void* out) const { copyName(shadow.shadingBlackFileName.stored, out); }
+void Shading::getShadingGrayFileName(void* out) const { copyName(shadow.shadingGrayFileName.stored, out); }
+void Shading::getShadingGainCorrectionMode(void* out) const { getCached(shadow.shadingGainCorrectionMode.stored, out); }
 void Shading::getShadingGainNormalizationValue(void* out) const {
-    getCached(shadow.shadingGainNormalizationValue, out);
+    getCached(shadow.shadingGainNormalizationValue.stored, out);
 }
-void Shading::getShadingApplySettings(void* out) const { getCached(shadow.shadingApplySettings, out); }
-void Shading::getShadingEnable(void* out) const { getCached(shadow.shadingEnable, out); }
+void Shading::getShadingApplySettings(void* out) const { getCached(shadow.shadingApplySettings.stored, out); }
+void Shading::getShadingEnable(void* out) const { getCached(shadow.shadingEnable.stored, out); }
 
 } // namespace qoro::area

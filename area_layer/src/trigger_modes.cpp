@@ -55,21 +55,21 @@ uint64_t TriggerModes::read(TriggerModesNative role) {
 // ---- mode and state ----
 
 void TriggerModes::setAreaTriggerMode(int32_t value, bool throwOnError) {
-    const int32_t oldMode = shadow.areaTriggerMode;
+    const int32_t oldMode = shadow.areaTriggerMode.inEffect;
     applySetter(throwOnError, checkMember(tables.areaTriggerMode, value), shadow.areaTriggerMode, value, [&] {
-        applyTriggerTransition(oldMode, shadow.triggerState, value, shadow.triggerState);
+        applyTriggerTransition(oldMode, shadow.triggerState.inEffect, value, shadow.triggerState.inEffect);
     });
 }
 
 void TriggerModes::setTriggerState(int32_t value, bool throwOnError) {
-    const int32_t oldState = shadow.triggerState;
+    const int32_t oldState = shadow.triggerState.inEffect;
     applySetter(throwOnError, checkMember(tables.triggerState, value), shadow.triggerState, value, [&] {
-        applyTriggerTransition(shadow.areaTriggerMode, oldState, shadow.areaTriggerMode, value);
+        applyTriggerTransition(shadow.areaTriggerMode.inEffect, oldState, shadow.areaTriggerMode.inEffect, value);
     });
 }
 
-void TriggerModes::getAreaTriggerMode(void* out) { getCached(shadow.areaTriggerMode, out); }
-void TriggerModes::getTriggerState(void* out) { getCached(shadow.triggerState, out); }
+void TriggerModes::getAreaTriggerMode(void* out) { getCached(shadow.areaTriggerMode.stored, out); }
+void TriggerModes::getTriggerState(void* out) { getCached(shadow.triggerState.stored, out); }
 
 void TriggerModes::applyTriggerTransition(int32_t oldMode, int32_t oldState, int32_t newMode, int32_t newState) {
     if (const TriggerSequence* sequence = sequenceFor(oldMode, oldState, newMode, newState))
@@ -107,9 +107,9 @@ void TriggerModes::enableTriggerOutputs(bool enable) {
         for (int line = 0; line < kLines; ++line) write(lineSelectRole(line), kConstantLevelSelect);
         return;
     }
-    for (int line = 0; line < kLines; ++line) setLineSelection(line, lineShadow(line), true);
-    // While stopped asynchronously the setters only store, so the lines stay forced.
-    if (shadow.triggerState != kTriggerAsyncStop) outputsForced_ = false;
+    for (int line = 0; line < kLines; ++line) writeLineSelection(line, lineShadow(line).inEffect);
+    // While stopped asynchronously nothing is written, so the lines stay forced.
+    if (shadow.triggerState.inEffect != kTriggerAsyncStop) outputsForced_ = false;
 }
 
 void TriggerModes::holdGeneratorWithOutputsApplied() {
@@ -129,41 +129,44 @@ void TriggerModes::setExternalTriggerParameterAccess() {
 
 // ---- routing ----
 
-int32_t& TriggerModes::lineShadow(int line) {
+Kept<int32_t>& TriggerModes::lineShadow(int line) {
     return line < kCameraControlLines ? shadow.triggerCcSelect[line]
                                       : shadow.triggerOutSelect[line - kCameraControlLines];
 }
 
-void TriggerModes::setLineSelection(int line, int32_t value, bool throwOnError) {
-    const CheckResult check = findSignalSource(value) ? kAccepted : FG_OUT_OF_RANGE;
-    applySetter(throwOnError, check, lineShadow(line), value, [&] {
-        // Stopped asynchronously, the line stays at the constant level; the
-        // restart applies the stored value.
-        if (shadow.triggerState == kTriggerAsyncStop) return;
-        write(lineSelectRole(line), cameraControlSourceToSelect(value));
-        write(lineInvertRole(line), isCameraControlSourceInverted(value) ? 1 : 0);
-    });
+void TriggerModes::writeLineSelection(int line, int32_t value) {
+    // Stopped asynchronously, the line stays at the constant level; the
+    // restart writes the selection in effect.
+    if (shadow.triggerState.inEffect == kTriggerAsyncStop) return;
+    write(lineSelectRole(line), cameraControlSourceToSelect(value));
+    write(lineInvertRole(line), isCameraControlSourceInverted(value) ? 1 : 0);
 }
 
-void TriggerModes::getLineSelection(int line, void* out) { getCached(lineShadow(line), out); }
+void TriggerModes::setLineSelection(int line, int32_t value, bool throwOnError) {
+    const CheckResult check = findSignalSource(value) ? kAccepted : FG_OUT_OF_RANGE;
+    applySetter(throwOnError, check, lineShadow(line), value, [&] { writeLineSelection(line, value); });
+}
+
+void TriggerModes::getLineSelection(int line, void* out) { getCached(lineShadow(line).stored, out); }
 
 // ---- software trigger ----
 
 int32_t TriggerModes::softwareTriggerIsBusy() {
-    if (shadow.areaTriggerMode != kAreaTriggerSoftware) return 0;
+    if (shadow.areaTriggerMode.inEffect != kAreaTriggerSoftware) return 0;
     const uint64_t maximumReached = read(TriggerModesNative::MaximumReached);
     const uint64_t queued = read(TriggerModesNative::QueueValue);
     return (maximumReached == 0 || queued != 0) ? 1 : 0;
 }
 
 void TriggerModes::setSendSoftwareTrigger(uint32_t count, bool throwOnError) {
-    const uint64_t highest = shadow.triggerQueueMode == kOn ? kTriggerQueueDepth : 1;
+    const uint64_t highest = shadow.triggerQueueMode.partner() == kOn ? kTriggerQueueDepth : 1;
     applySetter(throwOnError, checkRangeUnsigned(count, 1, highest), shadow.sendSoftwareTrigger,
                 static_cast<int32_t>(count), [&] {
-                    if (shadow.areaTriggerMode != kAreaTriggerSoftware)
+                    if (shadow.areaTriggerMode.inEffect != kAreaTriggerSoftware)
                         throw static_cast<int>(FG_SOFTWARE_TRIGGER_MODE);
-                    if (shadow.triggerState != kTriggerActive) throw static_cast<int>(FG_SOFTWARE_TRIGGER_STATE);
-                    if (shadow.triggerQueueMode != kOn && softwareTriggerIsBusy())
+                    if (shadow.triggerState.inEffect != kTriggerActive)
+                        throw static_cast<int>(FG_SOFTWARE_TRIGGER_STATE);
+                    if (shadow.triggerQueueMode.inEffect != kOn && softwareTriggerIsBusy())
                         throw static_cast<int>(FG_TRIGGER_BUSY);
                     for (uint32_t i = 0; i < count; ++i) {
                         write(TriggerModesNative::SoftwareTrigger, kPulse);
@@ -172,7 +175,7 @@ void TriggerModes::setSendSoftwareTrigger(uint32_t count, bool throwOnError) {
                 });
 }
 
-void TriggerModes::getSendSoftwareTrigger(void* out) { getCached(shadow.sendSoftwareTrigger, out); }
+void TriggerModes::getSendSoftwareTrigger(void* out) { getCached(shadow.sendSoftwareTrigger.stored, out); }
 
 void TriggerModes::getSoftwareTriggerIsBusy(void* out) {
     if (!out) throw static_cast<int>(FG_INVALID_ARGUMENT);
@@ -181,8 +184,8 @@ void TriggerModes::getSoftwareTriggerIsBusy(void* out) {
 
 void TriggerModes::getSoftwareTriggerQueueFillLevel(void* out) {
     if (!out) throw static_cast<int>(FG_INVALID_ARGUMENT);
-    if (shadow.areaTriggerMode != kAreaTriggerSoftware) return putInt32(0, out);
-    putInt32(static_cast<int32_t>(timing.usableMultiplyPulses()) * timing.triggerQueueFillLevel(), out);
+    if (shadow.areaTriggerMode.inEffect != kAreaTriggerSoftware) return putInt32(0, out);
+    putInt32(shadow.triggerMultiplyPulses.inEffect * timing.triggerQueueFillLevel(), out);
 }
 
 // ---- trigger input ----
@@ -211,9 +214,9 @@ void TriggerModes::setTriggerInDebounce(double microseconds, bool throwOnError) 
                 });
 }
 
-void TriggerModes::getTriggerInSrc(void* out) { getCached(shadow.triggerInSource, out); }
-void TriggerModes::getTriggerInPolarity(void* out) { getCached(shadow.triggerInPolarity, out); }
-void TriggerModes::getTriggerInBypassSrc(void* out) { getCached(shadow.triggerInBypassSource, out); }
+void TriggerModes::getTriggerInSrc(void* out) { getCached(shadow.triggerInSource.stored, out); }
+void TriggerModes::getTriggerInPolarity(void* out) { getCached(shadow.triggerInPolarity.stored, out); }
+void TriggerModes::getTriggerInBypassSrc(void* out) { getCached(shadow.triggerInBypassSource.stored, out); }
 
 void TriggerModes::getTriggerInDebounce(void* out) {
     if (!out) throw static_cast<int>(FG_INVALID_ARGUMENT);
@@ -252,16 +255,16 @@ void TriggerModes::setMissingCameraFrameResponseClear(int32_t value, bool throwO
                 [&] { write(TriggerModesNative::ClearMissingFrame, kPulse); });
 }
 
-void TriggerModes::getTriggerInStatsPulseCountClear(void* out) { getCached(shadow.triggerInStatsPulseCountClear, out); }
+void TriggerModes::getTriggerInStatsPulseCountClear(void* out) { getCached(shadow.triggerInStatsPulseCountClear.stored, out); }
 void TriggerModes::getTriggerInStatsMinMaxFrequencyClear(void* out) {
-    getCached(shadow.triggerInStatsMinMaxFrequencyClear, out);
+    getCached(shadow.triggerInStatsMinMaxFrequencyClear.stored, out);
 }
-void TriggerModes::getTriggerOutStatsSource(void* out) { getCached(shadow.triggerOutStatsSource, out); }
+void TriggerModes::getTriggerOutStatsSource(void* out) { getCached(shadow.triggerOutStatsSource.stored, out); }
 void TriggerModes::getTriggerOutStatsPulseCountClear(void* out) {
-    getCached(shadow.triggerOutStatsPulseCountClear, out);
+    getCached(shadow.triggerOutStatsPulseCountClear.stored, out);
 }
 void TriggerModes::getMissingCameraFrameResponseClear(void* out) {
-    getCached(shadow.missingCameraFrameResponseClear, out);
+    getCached(shadow.missingCameraFrameResponseClear.stored, out);
 }
 
 void TriggerModes::getTriggerInStatsPulseCount(void* out) {

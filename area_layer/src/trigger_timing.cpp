@@ -72,67 +72,55 @@ double TriggerTiming::readMicroseconds(int n, PulseFormNative native) {
     return static_cast<double>(ticks) * 8 / 1000;
 }
 
-// ---- values in effect ----
+// ---- values as the checks take them ----
 
-void TriggerTiming::initValuesInEffect() {
-    framesPerSecondInEffect_ = shadow.triggerFramesPerSecond;
-    multiplyPulsesInEffect_ = static_cast<uint32_t>(shadow.triggerMultiplyPulses);
-    for (int g = 0; g < kGenerators; ++g)
-        downscaleInEffect_[g] = static_cast<uint32_t>(shadow.pulseFormGenerators[g].downscale);
+double TriggerTiming::periodMicroseconds() const {
+    const double fps = shadow.triggerFramesPerSecond.partner(
+        [](double f) { return checkRange(f, kMinFramesPerSecond, kMaxFramesPerSecond) == kAccepted; });
+    return 1000000 / throughPeriod(fps);
 }
 
-double TriggerTiming::usableFramesPerSecond() const {
-    const double stored = shadow.triggerFramesPerSecond;
-    return checkRange(stored, kMinFramesPerSecond, kMaxFramesPerSecond) == kAccepted ? stored
-                                                                                     : framesPerSecondInEffect_;
-}
-
-uint32_t TriggerTiming::usableDownscale(int n) const {
-    const uint32_t stored = static_cast<uint32_t>(shadow.pulseFormGenerators[n].downscale);
-    return stored >= 1 && stored <= kMaxPulseFormDownscale ? stored : downscaleInEffect_[n];
-}
-
-uint32_t TriggerTiming::usableMultiplyPulses() const {
-    const uint32_t stored = static_cast<uint32_t>(shadow.triggerMultiplyPulses);
-    return stored >= 1 && stored <= kMaxMultiplyPulses ? stored : multiplyPulsesInEffect_;
+uint32_t TriggerTiming::downscaleForChecks(int n) const {
+    return static_cast<uint32_t>(shadow.pulseFormGenerators[n].downscale.partner(
+        [](int32_t d) { return checkRangeUnsigned(d, 1, kMaxPulseFormDownscale) == kAccepted; }));
 }
 
 // ---- frame rate ----
 
-double TriggerTiming::triggerFramesPerSecond() const { return throughPeriod(usableFramesPerSecond()); }
+double TriggerTiming::triggerFramesPerSecond() const {
+    return throughPeriod(shadow.triggerFramesPerSecond.inEffect);
+}
 
-double TriggerTiming::periodMicroseconds() const { return 1000000 / triggerFramesPerSecond(); }
-
-void TriggerTiming::reapplyFrameRate() { setTriggerFramesPerSecond(triggerFramesPerSecond(), true); }
+void TriggerTiming::reapplyFrameRate() {
+    shadow.triggerFramesPerSecond.reapply([&] { setTriggerFramesPerSecond(triggerFramesPerSecond(), true); });
+}
 
 bool TriggerTiming::isTriggerFramesPerSecondValid(double fps) {
     double maximum = 0.0;
     for (int g = 0; g < kGenerators; ++g) {
         const double delay = readMicroseconds(g, PulseFormNative::Delay);
         const double width = readMicroseconds(g, PulseFormNative::Width);
-        const double downscale = usableDownscale(g);
+        const double downscale = downscaleForChecks(g);
         maximum = largest({maximum, width / downscale, delay / downscale});
     }
     return 1000000 / fps > maximum;
 }
 
 void TriggerTiming::setTriggerFramesPerSecond(double fps, bool throwOnError) {
-    if (applySetter(throwOnError, checkRange(fps, kMinFramesPerSecond, kMaxFramesPerSecond),
-                    shadow.triggerFramesPerSecond, fps, [&] {
-                        if (!isTriggerFramesPerSecondValid(fps)) throw static_cast<int>(FG_TIMING_REJECTED);
-                        // The period truncates to whole ticks.
-                        const uint64_t ticks = static_cast<uint64_t>(1.0 / (fps * 8 * 1e-9));
-                        write(TriggerTimingNative::MinimumPeriod,
-                              static_cast<uint32_t>(ticks - kPeriodTicksOverhead));
-                    }))
-        framesPerSecondInEffect_ = fps;
+    applySetter(throwOnError, checkRange(fps, kMinFramesPerSecond, kMaxFramesPerSecond),
+                shadow.triggerFramesPerSecond, fps, [&] {
+                    if (!isTriggerFramesPerSecondValid(fps)) throw static_cast<int>(FG_TIMING_REJECTED);
+                    // The period truncates to whole ticks.
+                    const uint64_t ticks = static_cast<uint64_t>(1.0 / (fps * 8 * 1e-9));
+                    write(TriggerTimingNative::MinimumPeriod, static_cast<uint32_t>(ticks - kPeriodTicksOverhead));
+                });
 }
 
 void TriggerTiming::getTriggerFramesPerSecond(void* out) {
     // The stored rate, as a configuration load may have left it. A rate
     // past an eighth of the largest double has no period to go through and
     // is answered as stored, never as infinity.
-    const double stored = shadow.triggerFramesPerSecond;
+    const double stored = shadow.triggerFramesPerSecond.stored;
     const double rate = throughPeriod(stored);
     getCached(std::isfinite(rate) ? rate : stored, out);
 }
@@ -148,19 +136,21 @@ bool TriggerTiming::isPulseFormGenDownscaleValid(int n, uint32_t downscale) {
 
 bool TriggerTiming::isPulseFormGenDelayValid(int n, double delay) {
     const double width = readMicroseconds(n, PulseFormNative::Width);
-    const double d = usableDownscale(n);
+    const double d = downscaleForChecks(n);
     return periodMicroseconds() > largest({width / d, delay / d});
 }
 
 bool TriggerTiming::isPulseFormGenWidthValid(int n, double width) {
     const double delay = readMicroseconds(n, PulseFormNative::Delay);
-    const double d = usableDownscale(n);
+    const double d = downscaleForChecks(n);
     return periodMicroseconds() > largest({width / d, delay / d});
 }
 
 void TriggerTiming::setPulseFormGenDownscale(int n, uint32_t value, bool throwOnError) {
     TriggerShadows::PulseFormGenerator& g = shadow.pulseFormGenerators[n];
-    const uint64_t lowest = uint64_t{static_cast<uint32_t>(g.downscalePhase)} + 1;
+    const uint64_t lowest = uint64_t{static_cast<uint32_t>(g.downscalePhase.partner([&](int32_t phase) {
+                                return checkRangeUnsigned(phase, 0, kMaxPulseFormDownscale - 1) == kAccepted;
+                            }))} + 1;
     if (!applySetter(throwOnError, checkRangeUnsigned(value, lowest, kMaxPulseFormDownscale), g.downscale,
                      static_cast<int32_t>(value), [&] {
                          if (!isPulseFormGenDownscaleValid(n, value))
@@ -168,13 +158,12 @@ void TriggerTiming::setPulseFormGenDownscale(int n, uint32_t value, bool throwOn
                          write(pulseFormRole(n, PulseFormNative::Downscale), value);
                      }))
         return;
-    downscaleInEffect_[n] = value;
     updatePulseFormGenDownscalePhaseMaximum(n);
 }
 
 void TriggerTiming::setPulseFormGenDownscalePhase(int n, uint32_t value, bool throwOnError) {
     TriggerShadows::PulseFormGenerator& g = shadow.pulseFormGenerators[n];
-    const uint64_t highest = uint64_t{static_cast<uint32_t>(g.downscale)} - 1;
+    const uint64_t highest = uint64_t{downscaleForChecks(n)} - 1;
     if (!applySetter(throwOnError, checkRangeUnsigned(value, 0, highest), g.downscalePhase,
                      static_cast<int32_t>(value),
                      [&] { write(pulseFormRole(n, PulseFormNative::SelectedPulse), value + 1); }))
@@ -202,10 +191,12 @@ void TriggerTiming::setPulseFormGenWidth(int n, double microseconds, bool throwO
     });
 }
 
-void TriggerTiming::getPulseFormGenDownscale(int n, void* out) { getCached(shadow.pulseFormGenerators[n].downscale, out); }
+void TriggerTiming::getPulseFormGenDownscale(int n, void* out) {
+    getCached(shadow.pulseFormGenerators[n].downscale.stored, out);
+}
 
 void TriggerTiming::getPulseFormGenDownscalePhase(int n, void* out) {
-    getCached(shadow.pulseFormGenerators[n].downscalePhase, out);
+    getCached(shadow.pulseFormGenerators[n].downscalePhase.stored, out);
 }
 
 void TriggerTiming::getPulseFormGenDelay(int n, void* out) {
@@ -220,18 +211,20 @@ void TriggerTiming::getPulseFormGenWidth(int n, void* out) {
 
 void TriggerTiming::updatePulseFormGenDownscaleMinimum(int n) {
     setNodeMinimum(applet, kPulseFormGenDownscaleIds[n],
-                   uint64_t{static_cast<uint32_t>(shadow.pulseFormGenerators[n].downscalePhase)} + 1);
+                   uint64_t{static_cast<uint32_t>(shadow.pulseFormGenerators[n].downscalePhase.inEffect)} + 1);
 }
 
 void TriggerTiming::updatePulseFormGenDownscalePhaseMaximum(int n) {
     setNodeMaximum(applet, kPulseFormGenPhaseIds[n],
-                   uint64_t{static_cast<uint32_t>(shadow.pulseFormGenerators[n].downscale)} - 1);
+                   uint64_t{static_cast<uint32_t>(shadow.pulseFormGenerators[n].downscale.inEffect)} - 1);
 }
 
 // ---- trigger-input divider ----
 
 void TriggerTiming::setTriggerInDownscale(uint32_t value, bool throwOnError) {
-    const uint64_t lowest = uint64_t{static_cast<uint32_t>(shadow.triggerInDownscalePhase)} + 1;
+    const uint64_t lowest = uint64_t{static_cast<uint32_t>(shadow.triggerInDownscalePhase.partner([](int32_t phase) {
+                                return checkRangeUnsigned(phase, 0, kMaxTriggerInDownscale - 1) == kAccepted;
+                            }))} + 1;
     if (!applySetter(throwOnError, checkRangeUnsigned(value, lowest, kMaxTriggerInDownscale),
                      shadow.triggerInDownscale, static_cast<int32_t>(value),
                      [&] { write(TriggerTimingNative::InDownscale, value); }))
@@ -240,31 +233,33 @@ void TriggerTiming::setTriggerInDownscale(uint32_t value, bool throwOnError) {
 }
 
 void TriggerTiming::setTriggerInDownscalePhase(uint32_t value, bool throwOnError) {
-    const uint64_t highest = uint64_t{static_cast<uint32_t>(shadow.triggerInDownscale)} - 1;
+    const uint64_t highest = uint64_t{static_cast<uint32_t>(shadow.triggerInDownscale.partner([](int32_t d) {
+                                 return checkRangeUnsigned(d, 1, kMaxTriggerInDownscale) == kAccepted;
+                             }))} - 1;
     if (!applySetter(throwOnError, checkRangeUnsigned(value, 0, highest), shadow.triggerInDownscalePhase,
                      static_cast<int32_t>(value), [&] { write(TriggerTimingNative::InSelectedPulse, value + 1); }))
         return;
     updateTriggerInDownscaleMinimum();
 }
 
-void TriggerTiming::getTriggerInDownscale(void* out) { getCached(shadow.triggerInDownscale, out); }
-void TriggerTiming::getTriggerInDownscalePhase(void* out) { getCached(shadow.triggerInDownscalePhase, out); }
+void TriggerTiming::getTriggerInDownscale(void* out) { getCached(shadow.triggerInDownscale.stored, out); }
+void TriggerTiming::getTriggerInDownscalePhase(void* out) { getCached(shadow.triggerInDownscalePhase.stored, out); }
 
 void TriggerTiming::updateTriggerInDownscaleMinimum() {
     setNodeMinimum(applet, FG_TRIGGERIN_DOWNSCALE,
-                   uint64_t{static_cast<uint32_t>(shadow.triggerInDownscalePhase)} + 1);
+                   uint64_t{static_cast<uint32_t>(shadow.triggerInDownscalePhase.inEffect)} + 1);
 }
 
 void TriggerTiming::updateTriggerInDownscalePhaseMaximum() {
     setNodeMaximum(applet, FG_TRIGGERIN_DOWNSCALE_PHASE,
-                   uint64_t{static_cast<uint32_t>(shadow.triggerInDownscale)} - 1);
+                   uint64_t{static_cast<uint32_t>(shadow.triggerInDownscale.inEffect)} - 1);
 }
 
 // ---- multiplication ----
 
 void TriggerTiming::setTriggerMultiplyPulses(uint32_t value, bool throwOnError) {
-    const uint32_t previous = usableMultiplyPulses();
-    if (applySetter(throwOnError, checkRangeUnsigned(value, 1, kMaxMultiplyPulses), shadow.triggerMultiplyPulses,
+    const uint32_t previous = static_cast<uint32_t>(shadow.triggerMultiplyPulses.inEffect);
+    applySetter(throwOnError, checkRangeUnsigned(value, 1, kMaxMultiplyPulses), shadow.triggerMultiplyPulses,
                     static_cast<int32_t>(value), [&] {
                         // The sequence's downscale never drops below its selected
                         // pulse on the way: raise the downscale first, lower it last.
@@ -276,17 +271,16 @@ void TriggerTiming::setTriggerMultiplyPulses(uint32_t value, bool throwOnError) 
                             write(TriggerTimingNative::SequenceDownscale, value);
                         }
                         write(TriggerTimingNative::GeneratorsClearDownscale, kPulse);
-                    }))
-        multiplyPulsesInEffect_ = value;
+                    });
 }
 
-void TriggerTiming::getTriggerMultiplyPulses(void* out) { getCached(shadow.triggerMultiplyPulses, out); }
+void TriggerTiming::getTriggerMultiplyPulses(void* out) { getCached(shadow.triggerMultiplyPulses.stored, out); }
 
 // ---- queue ----
 
 void TriggerTiming::setTriggerQueueMode(int32_t value, bool throwOnError) {
     if (!applySetter(throwOnError, checkMember(onOffTable, value), shadow.triggerQueueMode, value, [&] {
-            if (shadow.areaTriggerMode == kAreaTriggerGenerator) return;
+            if (shadow.areaTriggerMode.inEffect == kAreaTriggerGenerator) return;
             if (value == kOff) {
                 write(TriggerTimingNative::MinimumPeriod, kQueueOffMinimumPeriod);
                 write(TriggerTimingNative::QueueFullValue, 1);
@@ -301,17 +295,18 @@ void TriggerTiming::setTriggerQueueMode(int32_t value, bool throwOnError) {
     updateSendSoftwareTriggerMaximum();
 }
 
-void TriggerTiming::getTriggerQueueMode(void* out) { getCached(shadow.triggerQueueMode, out); }
+void TriggerTiming::getTriggerQueueMode(void* out) { getCached(shadow.triggerQueueMode.stored, out); }
 
 void TriggerTiming::updateSendSoftwareTriggerMaximum() {
     setNodeMaximum(applet, FG_SENDSOFTWARETRIGGER,
-                   shadow.triggerQueueMode == kOn ? kTriggerQueueDepth : 1);
+                   shadow.triggerQueueMode.inEffect == kOn ? kTriggerQueueDepth : 1);
 }
 
 uint64_t TriggerTiming::readQueueStatus() { return read(TriggerTimingNative::ReadQueueStatus); }
 
 int32_t TriggerTiming::triggerQueueFillLevel() {
-    if (shadow.areaTriggerMode == kAreaTriggerGenerator || shadow.triggerState == kTriggerAsyncStop) return 0;
+    if (shadow.areaTriggerMode.inEffect == kAreaTriggerGenerator || shadow.triggerState.inEffect == kTriggerAsyncStop)
+        return 0;
     if (readQueueStatus() & kQueueStatusFull) return static_cast<int32_t>(kTriggerQueueDepth);
     const uint64_t queued = read(TriggerTimingNative::QueueValue);
     if (queued != 0) return static_cast<int32_t>(queued);
@@ -328,7 +323,7 @@ void TriggerTiming::getTriggerQueueFillLevel(void* out) {
 
 void TriggerTiming::getTriggerExceededPeriodLimits(void* out) {
     if (!out) throw static_cast<int>(FG_INVALID_ARGUMENT);
-    if (shadow.areaTriggerMode == kAreaTriggerGenerator) return putInt32(0, out);
+    if (shadow.areaTriggerMode.inEffect == kAreaTriggerGenerator) return putInt32(0, out);
     putInt32((readQueueStatus() & kQueueStatusExceeded) ? 1 : 0, out);
 }
 
@@ -338,7 +333,7 @@ void TriggerTiming::setTriggerExceededPeriodLimitsClear(int32_t value, bool thro
 }
 
 void TriggerTiming::getTriggerExceededPeriodLimitsClear(void* out) {
-    getCached(shadow.triggerExceededPeriodLimitsClear, out);
+    getCached(shadow.triggerExceededPeriodLimitsClear.stored, out);
 }
 
 // ---- generator control ----

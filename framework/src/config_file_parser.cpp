@@ -24,7 +24,6 @@ const char kNotFound[] = "Error";
 constexpr int32_t kNumberKeyMissing = FG_NO_SHADING_OBJECT;
 // Number texts are formatted into a buffer of this size.
 constexpr std::size_t kNumberTextSize = 32;
-constexpr int kDoublePrecision = 12;
 
 // The value of a line's rest after "KEY=": leading '=', ';' and '\''
 // skipped, up to the next of them or the end of the line (a line without
@@ -112,7 +111,7 @@ bool Fg_ConfigFileParser::writeConfigFileUInt64Key(const char* key, uint64_t val
 
 bool Fg_ConfigFileParser::wrtiteConfigFileDoubleKey(const char* key, double value) {
     char text[kNumberTextSize];
-    std::snprintf(text, sizeof(text), "%.*g", kDoublePrecision, value);
+    std::snprintf(text, sizeof(text), "%.*g", Fg_ConfigFileParser::kDoubleDigits, value);
     return writeConfigFileValue(key, text);
 }
 

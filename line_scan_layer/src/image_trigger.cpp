@@ -20,7 +20,7 @@ void ImageTrigger::write(ImageTriggerNative role, int64_t value) {
 }
 
 int64_t ImageTrigger::designHeight(int64_t height) const {
-    return samplingRate_ && *samplingRate_ == kSamplingDouble ? height * 2 : height;
+    return samplingRate_ && samplingRate_->inEffect == kSamplingDouble ? height * 2 : height;
 }
 
 void ImageTrigger::updateTriggerHeight(int64_t yOffset, int64_t height, int32_t mode) {
@@ -30,7 +30,7 @@ void ImageTrigger::updateTriggerHeight(int64_t yOffset, int64_t height, int32_t 
     int64_t length = height;
     if (row->length == YLengthRule::GatedMultiBuffer) length = rules_.gatedMultiBufferLength;
     if (row->length == YLengthRule::AsyncHeight) {
-        length = shadows_.imgTriggerAsyncHeight;
+        length = shadows_.imgTriggerAsyncHeight.inEffect;
         if (length < rules_.heightMinimum || length > kAsyncHeightMaximum) return;
     }
     write(ImageTriggerNative::YOffset, 0);
@@ -47,7 +47,7 @@ void ImageTrigger::setImgTriggerMode(int32_t mode, bool throwOnError) {
         area::setNodeAccess(applet_, FG_IMGTRIGGER_ASYNC_HEIGHT, row->asyncHeightAccess);
         write(ImageTriggerNative::ImgTriggerMode, row->nativeCode);
         write(ImageTriggerNative::MaxGatedHeight, row->maxGatedHeight);
-        updateTriggerHeight(region_.yOffset, designHeight(region_.height), mode);
+        updateTriggerHeight(region_.yOffset.inEffect, designHeight(region_.height.inEffect), mode);
     });
 }
 
@@ -56,13 +56,13 @@ void ImageTrigger::setImgTriggerAsyncHeight(int32_t height, bool throwOnError) {
                       area::checkRangeUnsigned(height, static_cast<uint64_t>(rules_.heightMinimum),
                                                static_cast<uint64_t>(kAsyncHeightMaximum)),
                       shadows_.imgTriggerAsyncHeight, height, [&] {
-                          // Outside the mode the height is only kept; with the
-                          // stored offset out of range the geometry stays.
-                          if (shadows_.imgTriggerMode != kAsyncMultiBufferMode) return;
-                          if (!yOffsetInRange(region_.yOffset)) return;
+                          // Outside the mode the height is only kept.
+                          if (mode() != kAsyncMultiBufferMode) return;
+                          const int32_t yOffset = region_.yOffset.inEffect;
+                          if (!yOffsetInRange(yOffset)) return;
                           write(ImageTriggerNative::YOffset, 0);
                           write(ImageTriggerNative::YLength, height);
-                          write(ImageTriggerNative::YOffset, region_.yOffset);
+                          write(ImageTriggerNative::YOffset, yOffset);
                       });
 }
 

@@ -30,7 +30,7 @@ void LineScan::setLineTriggerMode(int32_t mode, bool throwOnError) {
     if (!area::applySetter(throwOnError, row ? check : FG_OUT_OF_RANGE, line_.lineTriggerMode, mode, [&] {
             // Accesses first; they stay should the write fail.
             for (int32_t id : kLineInputNodes) area::setNodeAccess(applet_, id, row->access);
-            if (encoder_.shaftEncoderOn == kEncoderOn)
+            if (encoder_.shaftEncoderOn.inEffect == kEncoderOn)
                 for (int32_t id : kEncoderNodes) area::setNodeAccess(applet_, id, row->access);
             writeUint32(applet_, natives, LineScanNative::LineTriggerMode, row->nativeCode);
         }))
@@ -46,14 +46,15 @@ void LineScan::setLinePeriode(double period, bool throwOnError) {
     updateLineExposureMaximum();
 }
 
-double LineScan::exposureLimit() const noexcept {
-    if (boardGeneratesPeriod(line_.lineTriggerMode)) return std::min(line_.linePeriode, kExposureMaximum);
+double LineScan::exposureLimit(int32_t mode, double period) noexcept {
+    if (boardGeneratesPeriod(mode)) return std::min(period, kExposureMaximum);
     return kExposureMaximum;
 }
 
 void LineScan::setLineExposure(double exposure, bool throwOnError) {
     // checkRange refuses NaN, and a NaN period gives a limit nothing passes.
-    if (!area::applySetter(throwOnError, area::checkRange(exposure, kExposureMinimum, exposureLimit()),
+    const double limit = exposureLimit(line_.lineTriggerMode.partner(), line_.linePeriode.partner());
+    if (!area::applySetter(throwOnError, area::checkRange(exposure, kExposureMinimum, limit),
                            line_.lineExposure, exposure,
                            [&] { writeDouble(applet_, natives, LineScanNative::ExsyncExposure, exposure); }))
         return;
@@ -61,25 +62,19 @@ void LineScan::setLineExposure(double exposure, bool throwOnError) {
 }
 
 void LineScan::updateLineExposureMaximum() const noexcept {
-    double maximum = kExposureMaximum;
-    if (boardGeneratesPeriod(line_.lineTriggerMode)) {
-        maximum = std::min(line_.linePeriode, kExposureMaximum);
-        if (!(maximum > std::numeric_limits<double>::min())) maximum = std::numeric_limits<double>::min();
-    }
+    double maximum = exposureLimit(line_.lineTriggerMode.inEffect, line_.linePeriode.inEffect);
+    if (!(maximum > std::numeric_limits<double>::min())) maximum = std::numeric_limits<double>::min();
     area::setNodeMaximumDouble(applet_, FG_LINEEXPOSURE, maximum);
 }
 
 void LineScan::setShaftEncoderOn(int32_t on, bool throwOnError) {
-    // Switching on writes the stored mode: one outside 1-3 (a raw file
-    // value) is refused rather than written.
-    area::CheckResult check = area::checkMember(kOnOffTable, on);
-    if (check == area::kAccepted && on == kEncoderOn)
-        check = area::checkMember(kShaftEncoderModeTable, encoder_.shaftEncoderMode);
-    area::applySetter(throwOnError, check, encoder_.shaftEncoderOn, on, [&] {
+    // Switching on writes the mode in effect, which is always one of 1-3:
+    // the switch needs no check of the mode.
+    area::applySetter(throwOnError, area::checkMember(kOnOffTable, on), encoder_.shaftEncoderOn, on, [&] {
         int32_t access = kAccessRead;
         uint32_t nativeMode = 0;
         if (on == kEncoderOn) {
-            nativeMode = static_cast<uint32_t>(encoder_.shaftEncoderMode);
+            nativeMode = static_cast<uint32_t>(encoder_.shaftEncoderMode.inEffect);
             // The switch's own node decides; a missing node reads as read-only.
             const ParameterInfoNode* self = applet_.findParameterInfoNode(FG_SHAFTENCODERON);
             access = self ? self->access : kAccessRead;
@@ -92,7 +87,7 @@ void LineScan::setShaftEncoderOn(int32_t on, bool throwOnError) {
 void LineScan::setShaftEncoderMode(int32_t mode, bool throwOnError) {
     area::applySetter(throwOnError, area::checkMember(kShaftEncoderModeTable, mode), encoder_.shaftEncoderMode,
                       mode, [&] {
-                          if (encoder_.shaftEncoderOn != 0)
+                          if (encoder_.shaftEncoderOn.inEffect != 0)
                               writeUint32(applet_, natives, LineScanNative::EncoderABMode,
                                                 static_cast<uint32_t>(mode));
                       });

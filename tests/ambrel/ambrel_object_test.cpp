@@ -61,17 +61,20 @@ int thrownBy(void (*f)(FgWevWrapperImpl&), FgWevWrapperImpl& applet) {
 TEST(AmbrelObject, ConstructorLeavesTheStartingValues) {
     FgWevWrapperImpl applet;
     const auto& s = applet.shadows();
-    EXPECT_EQ(s.timeout, 1000000);
-    EXPECT_EQ(s.cameraLinkCamType, 308);
-    EXPECT_EQ(s.format, 2);
-    EXPECT_EQ(s.simulatorSelectMode, 2);
-    EXPECT_EQ(s.simulatorLineRate, 10240.0);
-    EXPECT_EQ(s.triggerOutSelect[1], 7);
-    EXPECT_EQ(s.triggerOutSelect[7], 5);
-    EXPECT_EQ(s.triggerCcSelect[0], 6);
-    EXPECT_EQ(s.pulseFormGenerators[0].width, 4000.0);
-    EXPECT_EQ(s.pulseFormGenerators[1].width, 4.0);
-    EXPECT_EQ(s.shadingGainNormalizationValue, 255.0);
+    EXPECT_EQ(s.timeout.stored, 1000000);
+    EXPECT_EQ(s.cameraLinkCamType.stored, 308);
+    EXPECT_EQ(s.format.stored, 2);
+    EXPECT_EQ(s.simulatorSelectMode.stored, 2);
+    EXPECT_EQ(s.simulatorLineRate.stored, 10240.0);
+    EXPECT_EQ(s.triggerOutSelect[1].stored, 7);
+    EXPECT_EQ(s.triggerOutSelect[7].stored, 5);
+    EXPECT_EQ(s.triggerCcSelect[0].stored, 6);
+    EXPECT_EQ(s.pulseFormGenerators[0].width.stored, 4000.0);
+    EXPECT_EQ(s.pulseFormGenerators[1].width.stored, 4.0);
+    EXPECT_EQ(s.shadingGainNormalizationValue.stored, 255.0);
+    // Every start value is in effect too.
+    EXPECT_EQ(s.simulatorLineRate.inEffect, 10240.0);
+    EXPECT_EQ(s.triggerOutSelect[1].inEffect, 7);
     EXPECT_FALSE(applet.shadingTablesAllocated());
     for (std::size_t i = 0; i < qoro::ambrel::kNativeCount; ++i) EXPECT_EQ(applet.nativeId(i), 0);
     // The library name comes from the file the code was loaded from: here
@@ -170,9 +173,10 @@ TEST(AmbrelObject, EveryDispatchRowIsARegistryIdOrTheDescriptionQuery) {
 }
 
 // A requested line gap stored without validation (as a configuration file
-// may leave it) is applied by a mode change: its round-up must not wrap
-// to a small gap.
-TEST(AmbrelObject, ARequestedGapPastTheLineIsRefusedWhenApplied) {
+// may leave it) takes effect at a mode change only where it fits the line:
+// one past the line (whose round-up must not wrap to a small gap) leaves
+// the gap in effect, and stays stored.
+TEST(AmbrelObject, ARequestedGapPastTheLineLeavesTheGapInEffect) {
     qoro::sim::RuntimeControl runtime;
     runtime.reset();
     Started started(AMBREL_DESIGN);
@@ -187,14 +191,13 @@ TEST(AmbrelObject, ARequestedGapPastTheLineIsRefusedWhenApplied) {
     simulator.initCachedFrameRate();
     static constexpr qoro::EnumTableRow kModes[] = {{"pf", 0, "A"}, {"lr", 1, "B"}, {"fr", 2, "C"}};
     simulator.rules.selectModes = kModes;
-    shadows.simulatorSelectMode = 2;
-    shadows.simulatorLineGap = -1;  // 4294967295 as a gap
-    try {
-        simulator.setSelectMode(0, true);
-        FAIL() << "accepted";
-    } catch (int code) {
-        EXPECT_EQ(code, -6000);
-    }
-    EXPECT_EQ(shadows.simulatorSelectMode, 2);
-    EXPECT_EQ(work.lineGap, 0);
+    shadows.simulatorSelectMode.take(2);
+    shadows.simulatorPixelFrequency.take(40.0);
+    shadows.simulatorLineGap.take(16);
+    shadows.simulatorLineGap.storeUnchecked(-1);  // 4294967295 as a gap
+    simulator.setSelectMode(0, true);
+    EXPECT_EQ(shadows.simulatorSelectMode.inEffect, 0);
+    EXPECT_EQ(work.lineGap, 16);
+    EXPECT_EQ(shadows.simulatorLineGap.stored, -1);
+    EXPECT_EQ(shadows.simulatorLineGap.inEffect, 16);
 }

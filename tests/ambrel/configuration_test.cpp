@@ -222,15 +222,16 @@ TEST_F(Configuration, ARoundTripCarriesGetsAndDesignValuesToAFreshObject) {
     }
 }
 
-TEST_F(Configuration, TheSimulatorsWidthAndFrameRateFromAFileAreNotApplied) {
+TEST_F(Configuration, TheSimulatorsWidthAndFrameRateFromAFileTakeEffect) {
     ASSERT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 512), 0);
     ASSERT_EQ(setDouble(FG_CAMERASIMULATOR_FRAMERATE, 20.0), 0);
+    const double rate = getDouble(FG_CAMERASIMULATOR_FRAMERATE);
     const std::string file = path("simulator.mcf");
     ASSERT_EQ(save(file), 0);
     restart();
     ASSERT_EQ(load(file), 0);
-    EXPECT_EQ(getInt(FG_CAMERASIMULATOR_WIDTH), 1024) << "the effective width stays";
-    EXPECT_NEAR(getDouble(FG_CAMERASIMULATOR_FRAMERATE), 10.0, 0.001);
+    EXPECT_EQ(getInt(FG_CAMERASIMULATOR_WIDTH), 512);
+    EXPECT_DOUBLE_EQ(getDouble(FG_CAMERASIMULATOR_FRAMERATE), rate);
 }
 
 TEST_F(Configuration, PassTwoChecksEachValueAgainstThePartnersFromTheFile) {
@@ -238,12 +239,13 @@ TEST_F(Configuration, PassTwoChecksEachValueAgainstThePartnersFromTheFile) {
     ASSERT_EQ(save(file), 0);
     const std::string base = read(file);
 
-    // 2048 fits the object's offset 0 but not the file's 15360.
+    // 2048 fits the object's offset 0 but not the file's 15360; the width
+    // refused, the file's offset fits the width in effect.
     write(file, withLine(withLine(base, "FG_XOFFSET", "FG_XOFFSET=15360;"), "FG_WIDTH", "FG_WIDTH=2048;"));
     runtime.clearJournal();
     ASSERT_EQ(load(file), 0);
     EXPECT_EQ(native(kBufferXLength), 1024) << "the width was checked against the file's offset";
-    EXPECT_EQ(native(kBufferXOffset), 0);
+    EXPECT_EQ(native(kBufferXOffset), 15360) << "a refused width bounds nothing";
     EXPECT_EQ(getInt(FG_WIDTH), 2048) << "pass 1 stored it";
     EXPECT_EQ(getInt(FG_XOFFSET), 15360);
 
@@ -307,13 +309,6 @@ TEST_F(Configuration, ASaveThatCannotObtainAValueFailsAndKeepsTheOldFile) {
     EXPECT_EQ(read(file), old);
     runtime.failNativeRead(kDebounce, 0);
 
-    // A load that stored select mode 5: the rates cannot be obtained.
-    const std::string bad = path("mode5.mcf");
-    write(bad, withLine(old, "FG_CAMERASIMULATOR_SELECT_MODE", "FG_CAMERASIMULATOR_SELECT_MODE=5;"));
-    ASSERT_EQ(load(bad), 0) << "the setter rejects 5, the load goes on";
-    EXPECT_EQ(getInt(FG_CAMERASIMULATOR_SELECT_MODE), 5);
-    EXPECT_EQ(save(file), -5001);
-    EXPECT_EQ(read(file), old);
 }
 
 TEST_F(Configuration, ALongFileNameIsSavedWhole) {
@@ -324,17 +319,18 @@ TEST_F(Configuration, ALongFileNameIsSavedWhole) {
     EXPECT_NE(read(file).find("\nFG_LUT_CUSTOM_FILE='" + name + "';"), std::string::npos);
 }
 
-// Pass 1 stores partners unvalidated; the region setters still refuse a
-// width whose sum with such an offset is out of bounds.
-TEST_F(Configuration, AStoredOutOfRangeOffsetStillBoundsTheWidth) {
+// Pass 1 stores partners unvalidated; an offset its setter refused stays
+// stored and bounds nothing: the width in effect is set again.
+TEST_F(Configuration, ARefusedOffsetBoundsNothing) {
     const std::string file = path("offset.mcf");
     ASSERT_EQ(save(file), 0);
     write(file, withLine(read(file), "FG_XOFFSET", "FG_XOFFSET=20000;"));
     ASSERT_EQ(load(file), 0);
     EXPECT_EQ(getInt(FG_XOFFSET), 20000);
     runtime.clearJournal();
-    EXPECT_EQ(setInt(FG_WIDTH, 1024), -6000);
-    EXPECT_EQ(runtimeCalls(), 0u);
+    EXPECT_EQ(setInt(FG_WIDTH, 1024), 0);
+    EXPECT_EQ(native(kBufferXLength), 1024);
+    EXPECT_EQ(setInt(FG_WIDTH, 16384), 0) << "the offset in effect, 0, bounds the width";
 }
 
 // Sets of a text on other threads while saves run: the save holds the

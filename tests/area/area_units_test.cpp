@@ -27,7 +27,9 @@ struct Region {
     Region() { image.rules.heightPlusYOffsetLimit = 65535; }
 };
 
-TEST(AreaUnits, PartnerBoundsDoNotWrapOnStoredOutOfRangeValues) {
+// The partners as a configuration load stores a file's values, unchecked
+// and not yet judged.
+TEST(AreaUnits, PartnerBoundsDoNotWrapOnAFilesOutOfRangeValues) {
     const struct {
         const char* what;
         int32_t xOffset, width, yOffset, height;
@@ -44,10 +46,10 @@ TEST(AreaUnits, PartnerBoundsDoNotWrapOnStoredOutOfRangeValues) {
     };
     for (const auto& c : cases) {
         Region r;
-        r.shadows.xOffset = c.xOffset;
-        r.shadows.width = c.width;
-        r.shadows.yOffset = c.yOffset;
-        r.shadows.height = c.height;
+        r.shadows.xOffset.storeUnchecked(c.xOffset);
+        r.shadows.width.storeUnchecked(c.width);
+        r.shadows.yOffset.storeUnchecked(c.yOffset);
+        r.shadows.height.storeUnchecked(c.height);
         EXPECT_EQ(thrownCode([&] { (r.image.*c.set)(c.value, true); }), c.result) << c.what;
     }
 }
@@ -56,13 +58,14 @@ TEST(AreaUnits, ACameraTypeWithoutModeFailsAfterTheStoreAndIsRestored) {
     static constexpr qoro::EnumTableRow kTypes[] = {{"no mode", 400, "X"}, {"mode 4", 212, "Y"}};
     Region r;
     r.image.rules.cameraLinkTypes = kTypes;
-    r.shadows.cameraLinkCamType = 308;
+    r.shadows.cameraLinkCamType.take(308);
     EXPECT_EQ(thrownCode([&] { r.image.setCameraLinkCamType(400, true); }), -2075);
-    EXPECT_EQ(r.shadows.cameraLinkCamType, 308);
+    EXPECT_EQ(r.shadows.cameraLinkCamType.stored, 308);
+    EXPECT_EQ(r.shadows.cameraLinkCamType.inEffect, 308);
     EXPECT_EQ(thrownCode([&] { r.image.setCameraLinkCamType(212, true); }), -12) << "has a mode: written";
     EXPECT_EQ(thrownCode([&] { r.image.setCameraLinkCamType(308, true); }), -6000) << "not in this table";
     r.image.setCameraLinkCamType(400, false);  // reported nothing, kept the old value
-    EXPECT_EQ(r.shadows.cameraLinkCamType, 308);
+    EXPECT_EQ(r.shadows.cameraLinkCamType.stored, 308);
 
     const std::pair<int32_t, int32_t> modes[] = {{8, 0},  {500, 0}, {321, 1}, {214, 2}, {322, 3},
                                                  {212, 4}, {108, 5}, {110, 6}, {112, 7}, {120, 8}, {309, -1}};

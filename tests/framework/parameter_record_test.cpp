@@ -15,23 +15,24 @@ namespace qoro {
 namespace {
 
 struct Shadows {
-    int32_t width = 0;
-    double gains[2] = {0.0, 0.0};
+    Kept<int32_t> width{};
+    Kept<double> gains[2]{};
 };
 
 struct Feature {
     Shadows& shadow;
     static constexpr int32_t kMaximumWidth = 4096;
     void setWidth(int32_t value, bool throwOnError) {
+        shadow.width.settle();
         if (value > kMaximumWidth) {
-            if (throwOnError) throw -6000;
+            if (throwOnError) throw static_cast<int>(FG_OUT_OF_RANGE);
             return;
         }
-        shadow.width = value;
+        shadow.width.take(value);
     }
-    void getWidth(void* out) { std::memcpy(out, &shadow.width, sizeof shadow.width); }
-    void setGain(double value, bool) { shadow.gains[1] = value; }
-    void getGain(void* out) { std::memcpy(out, &shadow.gains[1], sizeof(double)); }
+    void getWidth(void* out) { std::memcpy(out, &shadow.width.stored, sizeof shadow.width.stored); }
+    void setGain(double value, bool) { shadow.gains[1].take(value); }
+    void getGain(void* out) { std::memcpy(out, &shadow.gains[1].stored, sizeof(double)); }
 };
 
 inline constexpr auto kWidth = record(
@@ -141,22 +142,34 @@ TEST(ParameterRecords, RowsReachTheFeatureAndTheKeptMemberThroughTheHomes) {
     const DispatchRow<Applet>& width = *kTable.find(FG_WIDTH);
     const int32_t value = 640;
     width.set(a, DispatchValue{&value, 0}, true);
-    EXPECT_EQ(a.shadow.width, 640);
+    EXPECT_EQ(a.shadow.width.stored, 640);
     const int32_t tooWide = 5000;
     EXPECT_THROW(width.set(a, DispatchValue{&tooWide, 0}, true), int);
     int32_t out = 0;
     width.get(a, &out, 0);
     EXPECT_EQ(out, 640);
-    // The kept member, stored and copied as it is (a configuration load's pass 1).
+    // The kept member, stored and copied as it is (a configuration load's
+    // pass 1): stored only, pending until judged or settled; the value in
+    // effect stays.
     width.store(a, DispatchValue{&tooWide, 0});
-    EXPECT_EQ(a.shadow.width, 5000);
+    EXPECT_EQ(a.shadow.width.stored, 5000);
+    EXPECT_EQ(a.shadow.width.inEffect, 640);
+    EXPECT_EQ(a.shadow.width.partner(), 5000);
+    width.settle(a);
+    EXPECT_EQ(a.shadow.width.partner(), 640);
+    EXPECT_EQ(a.shadow.width.stored, 5000);
     const DispatchRow<Applet>& gain = *kTable.find(FG_PROCESSING_GAIN);
     const double g = 2.5;
     gain.store(a, DispatchValue{&g, 0});
-    EXPECT_EQ(a.shadow.gains[1], 2.5);
+    EXPECT_EQ(a.shadow.gains[1].stored, 2.5);
     double stored = 0.0;
     gain.stored(a, &stored);
     EXPECT_EQ(stored, 2.5);
+    // A start value goes to both parts.
+    const double start = 3.0;
+    gain.start(a, DispatchValue{&start, 0});
+    EXPECT_EQ(a.shadow.gains[1].stored, 3.0);
+    EXPECT_EQ(a.shadow.gains[1].inEffect, 3.0);
 }
 
 // The members the setters keep take the records' start values, written by
@@ -165,9 +178,10 @@ TEST(ParameterRecords, KeptMembersStartAtTheRecordsStartValues) {
     Applet a;
     a.shadow = Shadows{-1, {-1.0, -1.0}};
     fillKeptMembers<Records, kRegistryOrder>(a, kTable);
-    EXPECT_EQ(a.shadow.width, 2048);       // the class's override
-    EXPECT_EQ(a.shadow.gains[1], 1.0);     // a start value the defaults do not write
-    EXPECT_EQ(a.shadow.gains[0], -1.0);    // kept by no record
+    EXPECT_EQ(a.shadow.width.stored, 2048);    // the class's override
+    EXPECT_EQ(a.shadow.width.inEffect, 2048);  // in effect as well
+    EXPECT_EQ(a.shadow.gains[1].stored, 1.0);  // a start value the defaults do not write
+    EXPECT_EQ(a.shadow.gains[0].stored, -1.0); // kept by no record
 }
 
 // Which of an applet's sets answers an id, and the facts of shared data.

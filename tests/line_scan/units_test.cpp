@@ -20,9 +20,11 @@ constexpr int kRefused = -6000;
 constexpr int kPassed = -12;
 constexpr int kNothingWritten = 0;  // accepted, or skipped, without a write
 
-// A value out of range is refused by its own setter; a stored partner out
-// of range is never written: the image-trigger geometry stays as it is.
-TEST(LineScanUnits, StoredPartnersOutOfRangeAreNeverWritten) {
+// A value out of range is refused by its own setter; a partner out of
+// range is never written: the image-trigger geometry stays as it is. A
+// file's encoder mode that the load has not taken leaves the switch to the
+// mode in effect.
+TEST(LineScanUnits, PartnersOutOfRangeAreNeverWritten) {
     qoro::teslin::FgWevWrapperImpl a;
     const struct {
         const char* what;
@@ -35,26 +37,26 @@ TEST(LineScanUnits, StoredPartnersOutOfRangeAreNeverWritten) {
         {"geometry of y offset 16777217", [] {},
          [&] { a.imgTrigger.updateTriggerHeight(16777217, 1024, 0); }, kNothingWritten},
         {"geometry of an unknown mode", [] {}, [&] { a.imgTrigger.updateTriggerHeight(0, 1024, 3); }, kNothingWritten},
-        {"geometry of async height 0 in mode 8", [&] { a.imageTrigger.imgTriggerAsyncHeight = 0; },
+        {"geometry of async height 0 in mode 8", [&] { a.imageTrigger.imgTriggerAsyncHeight.take(0); },
          [&] { a.imgTrigger.updateTriggerHeight(0, 1024, 8); }, kNothingWritten},
-        {"geometry within the limits", [&] { a.imageTrigger.imgTriggerAsyncHeight = 16777216; },
+        {"geometry within the limits", [&] { a.imageTrigger.imgTriggerAsyncHeight.take(16777216); },
          [&] { a.imgTrigger.updateTriggerHeight(16777216, 65535, 8); }, kPassed},
         {"async height beside a y offset past the limit",
          [&] {
-             a.imageTrigger.imgTriggerMode = 8;
-             a.shadow.yOffset = -1;
+             a.imageTrigger.imgTriggerMode.take(8);
+             a.shadow.yOffset.take(-1);
          },
          [&] { a.imgTrigger.setImgTriggerAsyncHeight(1024, true); }, kNothingWritten},
-        {"encoder on with a stored mode of 7", [&] { a.shaftEncoder.shaftEncoderMode = 7; },
-         [&] { a.lineScan.setShaftEncoderOn(1, true); }, kRefused},
-        {"encoder on with a stored mode of 3", [&] { a.shaftEncoder.shaftEncoderMode = 3; },
+        {"encoder on beside a file's mode of 7", [&] { a.shaftEncoder.shaftEncoderMode.storeUnchecked(7); },
+         [&] { a.lineScan.setShaftEncoderOn(1, true); }, kPassed},
+        {"encoder on with a mode of 3", [&] { a.shaftEncoder.shaftEncoderMode.take(3); },
          [&] { a.lineScan.setShaftEncoderOn(1, true); }, kPassed},
     };
     for (const auto& c : cases) {
-        a.shadow.xOffset = 0;
-        a.shadow.width = 8192;
-        a.shadow.yOffset = 0;
-        a.imageTrigger.imgTriggerMode = 0;
+        a.shadow.xOffset.take(0);
+        a.shadow.width.take(8192);
+        a.shadow.yOffset.take(0);
+        a.imageTrigger.imgTriggerMode.take(0);
         c.prepare();
         EXPECT_EQ(thrownCode(c.call), c.code) << c.what;
     }
@@ -65,7 +67,7 @@ TEST(LineScanUnits, MissingDescriptionNodesChangeNothing) {
     // The access changes come before the write, which fails for want of a
     // handle; the mode is put back.
     EXPECT_EQ(thrownCode([&] { a.lineScan.setLineTriggerMode(2, true); }), kPassed);
-    EXPECT_EQ(a.lineTrigger.lineTriggerMode, 1);
+    EXPECT_EQ(a.lineTrigger.lineTriggerMode.stored, 1);
     EXPECT_EQ(thrownCode([&] { a.imgTrigger.setImgTriggerMode(8, true); }), kPassed);
     EXPECT_EQ(thrownCode([&] { a.lineScan.setShaftEncoderOn(0, true); }), kPassed);
     a.lineScan.updateLineExposureMaximum();

@@ -1,5 +1,5 @@
 // Sorvik's configuration files through its exports: the round trip, the
-// keys it has and lacks, a missing key, a threshold stored past its range,
+// keys it has and lacks, a missing key, an offset and a threshold refused,
 // the loaded dead-pixel switch, and a file of the colour applet.
 #include "configuration_text.h"
 #include "sorvik_fixture.h"
@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "qoro/framework/error_codes.h"
 #include "qoro/framework/standard_ids.h"
 
 using namespace qoro;
@@ -99,15 +100,15 @@ TEST_F(Configuration, LoadedDeadPixelSwitchReachesTheDesign) {
     EXPECT_EQ(native("Device1_Process0_NoiseFilter_EnableDeadPixelReplacement_Value"), 1);
 }
 
-TEST_F(Configuration, StoredOffsetPastTheLimitStillBoundsTheHeight) {
-    // Pass 1 stores the offset unvalidated; 65534 - 70000 is negative, so
-    // no height fits beside it (a wrapped bound would take any).
+TEST_F(Configuration, ARefusedOffsetPastTheLimitBoundsNoHeight) {
+    // Pass 1 stores the offset unvalidated and its setter refuses it: it
+    // stays stored, and the offset in effect, 0, bounds the height.
     write(withLine(save(), "FG_YOFFSET", "FG_YOFFSET=70000;"));
     EXPECT_EQ(load(), 0);
     EXPECT_EQ(getInt(FG_YOFFSET), 70000);
-    EXPECT_EQ(setInt(FG_HEIGHT, 2), -6000);
-    EXPECT_EQ(setInt(FG_YOFFSET, 0), 0);
+    EXPECT_EQ(setInt(FG_HEIGHT, 2), 0);
     EXPECT_EQ(setInt(FG_HEIGHT, 65534), 0);
+    EXPECT_EQ(setInt(FG_HEIGHT, 65535), FG_OUT_OF_RANGE);
 }
 
 TEST_F(Configuration, FileOfTheColourAppletIsRefused) {

@@ -151,10 +151,10 @@ TEST_F(GrayLineWrite, MarkOverridesSubAndUnmarkedOffsetsStopBelowIt) {
     EXPECT_EQ(x().Fg_FreeShading(h(), s), 0);
 }
 
-TEST_F(DeadPixels, LoadedThresholdPastTheRangeMarksNothingExtra) {
-    // 300 reaches the computation only through a configuration file: there
-    // the bright bound 256 - 300 - 1 is negative, so every bright level
-    // passes and every dark level of an 8-bit image is within it.
+TEST_F(DeadPixels, LoadedThresholdPastTheRangeLeavesTheThresholdInEffect) {
+    // 300 reaches the applet only through a configuration file: refused by
+    // the threshold's own check, it stays stored, and the computation takes
+    // the threshold in effect, 0, which marks the pixel dead.
     const std::string path = tmpDir() + "/../threshold.mcf";
     ASSERT_EQ(setInt(FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE, 1), 0);
     ASSERT_EQ(setText(FG_SHADING_BLACK_FILENAME, row("black.tif", 8, {200, 0, 0, 0})), 0);
@@ -170,7 +170,7 @@ TEST_F(DeadPixels, LoadedThresholdPastTheRangeMarksNothingExtra) {
     std::ofstream(path, std::ios::trunc) << file;
     ASSERT_EQ(x().Fg_loadConfig(h(), path.c_str()), 0);
     EXPECT_EQ(getInt(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD), 300);
-    EXPECT_EQ(coefficient(kOffsets, 0, 0), 200 * 256);
+    EXPECT_EQ(coefficient(kOffsets, 0, 0), 65535) << "a dead pixel";
     std::remove(path.c_str());
 }
 

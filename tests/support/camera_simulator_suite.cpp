@@ -1,10 +1,11 @@
 // AppletCameraSimulator: the simulator's pixel frequency keeps to the
 // maximum its description node states, so that the active part of the
 // 2000-tick sequence never passes the sequence and the passive part never
-// wraps; a configuration file's frequency past it (the 1000 a save writes
-// for the maximum, at 12 digits) runs at the maximum. A file's simulator
-// height of 0 stays stored as read but never reaches the design or the
-// rates and limits derived from the applied geometry.
+// wraps; a configuration file's maximum (the 1000 a save writes for it, at
+// 12 digits) reads as the maximum, and a frequency its setter refuses
+// leaves the frequency in effect. A file's simulator height of 0 stays
+// stored as read but never reaches the design or the rates and limits
+// derived from the applied geometry.
 #include <cmath>
 #include <limits>
 #include <string>
@@ -38,19 +39,24 @@ TEST_P(AppletCameraSimulator, ThePixelFrequencyStopsAtTheDescriptionsMaximum) {
     }
 }
 
-TEST_P(AppletCameraSimulator, AFilesFrequencyPastTheMaximumRunsAtTheMaximum) {
+TEST_P(AppletCameraSimulator, AFilesMaximumFrequencyRunsAtTheMaximumARefusedOneAtTheFrequencyInEffect) {
     ASSERT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, kPixelFrequencyMode), 0);
     ASSERT_EQ(setDouble(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 40.0), 0);
     const std::string base = save();
-    for (const char* frequency : {"1000", "4000"}) {
-        SCOPED_TRACE(frequency);
+    // 40 MHz: 80 active ticks of the sequence, the start's frequency too.
+    const struct {
+        const char* frequency;
+        int32_t active;
+    } cases[] = {{"1000", static_cast<int32_t>(kSequenceTicks)}, {"1000.00000001", 80}, {"4000", 80}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frequency);
         restart();
         ASSERT_EQ(load(withLine(base, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY",
-                                std::string("FG_CAMERASIMULATOR_PIXEL_FREQUENCY=") + frequency + ";")),
+                                std::string("FG_CAMERASIMULATOR_PIXEL_FREQUENCY=") + c.frequency + ";")),
                   0);
         EXPECT_EQ(getInt(FG_CAMERASIMULATOR_SELECT_MODE), kPixelFrequencyMode) << "the mode is taken";
-        EXPECT_EQ(getInt(FG_CAMERASIMULATOR_ACTIVE), static_cast<int32_t>(kSequenceTicks));
-        EXPECT_EQ(getInt(FG_CAMERASIMULATOR_PASSIVE), 0);
+        EXPECT_EQ(getInt(FG_CAMERASIMULATOR_ACTIVE), c.active);
+        EXPECT_EQ(getInt(FG_CAMERASIMULATOR_PASSIVE), static_cast<int32_t>(kSequenceTicks) - c.active);
     }
     // The maximum's own round trip.
     restart();

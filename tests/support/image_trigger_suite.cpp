@@ -1,9 +1,9 @@
 // LineScanImageTrigger: the image trigger of the line-scan applets after a
-// configuration load stored values out of range. A set whose own value is
-// valid is taken; the geometry (trigger y offset, y length, image height)
-// is written only from values that are all in range, so a partner still
-// out of range leaves it as it is, and the set of that partner writes it.
-// A set refused by its own checks writes nothing and changes no node.
+// configuration load stored values out of range. Such a value, refused by
+// its setter, stays stored and takes no part in the geometry: a set whose
+// own value is valid is taken and writes the geometry (trigger y offset, y
+// length, image height) from the values in effect. A set refused by its
+// own checks writes nothing and changes no node.
 #include <iterator>
 #include <string>
 #include <utility>
@@ -23,16 +23,20 @@ constexpr int32_t kTriggerNodes[] = {FG_IMGTRIGGERINSRC, FG_IMGTRIGGERINPOLARITY
                                      FG_IMGTRIGGERDEBOUNCING, FG_IMGTRIGGER_ASYNC_HEIGHT};
 
 // The hostile files: a y offset out of range beside another bad value.
+// The second takes the multi-buffer mode, whose y length is the
+// multi-buffer height in effect.
 struct HostileFile {
     const char* what;
     Lines lines;
+    bool multiBuffer;
 };
 const HostileFile kHostileFiles[] = {
-    {"y offset -1 and height 65535", {{"FG_YOFFSET", "FG_YOFFSET=-1;"}, {"FG_HEIGHT", "FG_HEIGHT=65535;"}}},
+    {"y offset -1 and height 65535", {{"FG_YOFFSET", "FG_YOFFSET=-1;"}, {"FG_HEIGHT", "FG_HEIGHT=65535;"}}, false},
     {"y offset past its maximum, multi-buffer mode with height 0",
      {{"FG_YOFFSET", "FG_YOFFSET=16777217;"},
       {"FG_IMGTRIGGERMODE", "FG_IMGTRIGGERMODE=8;"},
-      {"FG_IMGTRIGGER_ASYNC_HEIGHT", "FG_IMGTRIGGER_ASYNC_HEIGHT=0;"}}},
+      {"FG_IMGTRIGGER_ASYNC_HEIGHT", "FG_IMGTRIGGER_ASYNC_HEIGHT=0;"}},
+     true},
 };
 
 std::string withLines(std::string text, const Lines& lines) {
@@ -45,25 +49,35 @@ TEST_P(LineScanImageTrigger, ValidSetsRecoverAfterAHostileFile) {
     for (const HostileFile& file : kHostileFiles) {
         SCOPED_TRACE(file.what);
         restart();
+        // The multi-buffer height in effect: the start's (the file's 0 is refused).
+        const std::string asyncHeight = std::to_string(getInt(FG_IMGTRIGGER_ASYNC_HEIGHT));
         ASSERT_EQ(load(withLines(base, file.lines)), 0);
 
-        // The height is taken and reaches the buffer; the geometry waits
-        // for the y offset.
+        // The height is taken and reaches the buffer and the geometry, at
+        // the y offset in effect, 0.
         runtime.clearJournal();
         ASSERT_EQ(setInt(FG_HEIGHT, 100), 0);
         const std::string designHeight = std::to_string(native("Device1_Process0_Buffer_0_DRAM_A_0_YLength"));
-        EXPECT_EQ(writes(), Strings{"Buffer_0_DRAM_A_0_YLength=" + designHeight});
-        // The multi-buffer height is kept.
+        const std::string length = file.multiBuffer ? asyncHeight : designHeight;
+        EXPECT_EQ(writes(), (Strings{"Buffer_0_DRAM_A_0_YLength=" + designHeight, "Trigger_Trigger_YOffset=0",
+                                     "Trigger_Trigger_YLength=" + length, "Trigger_Trigger_YOffset=0",
+                                     "ImageHeight_ImageHeight=" + designHeight}));
+        // The multi-buffer height is kept, and written in the multi-buffer
+        // mode.
         runtime.clearJournal();
         ASSERT_EQ(setInt(FG_IMGTRIGGER_ASYNC_HEIGHT, 50), 0);
-        EXPECT_EQ(writes(), Strings{});
+        EXPECT_EQ(writes(), file.multiBuffer ? (Strings{"Trigger_Trigger_YOffset=0", "Trigger_Trigger_YLength=50",
+                                                        "Trigger_Trigger_YOffset=0"})
+                                             : Strings{});
         EXPECT_EQ(getInt(FG_IMGTRIGGER_ASYNC_HEIGHT), 50);
-        // The mode reaches the design and the description.
+        // The mode reaches the design, the geometry and the description.
         runtime.clearJournal();
         ASSERT_EQ(setInt(FG_IMGTRIGGERMODE, 8), 0);
-        EXPECT_EQ(writes(), (Strings{"Trigger_Trigger_ImgTriggerMode=1", "Trigger_Trigger_MaxGatedHeight=0"}));
+        EXPECT_EQ(writes(), (Strings{"Trigger_Trigger_ImgTriggerMode=1", "Trigger_Trigger_MaxGatedHeight=0",
+                                     "Trigger_Trigger_YOffset=0", "Trigger_Trigger_YLength=50",
+                                     "Trigger_Trigger_YOffset=0", "ImageHeight_ImageHeight=" + designHeight}));
         EXPECT_EQ(nodeAccess(FG_IMGTRIGGER_ASYNC_HEIGHT), 7);
-        // The y offset writes the whole geometry from the values now stored.
+        // The y offset writes the whole geometry from the values in effect.
         runtime.clearJournal();
         ASSERT_EQ(setInt(FG_YOFFSET, 5), 0);
         EXPECT_EQ(writes(), (Strings{"Trigger_Trigger_YOffset=0", "Trigger_Trigger_YLength=50",

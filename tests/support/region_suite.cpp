@@ -1,8 +1,8 @@
 // AppletRegion: width and x offset share the line (width + x offset <=
-// 16384). A partner stored out of range by a configuration load, negative
-// or past the line, never widens the other's bound: the load writes no
-// region past the line, and a direct set beside such a partner answers
-// -6000 with nothing written, until the partner's own set repairs it.
+// 16384). A partner a configuration load stored out of range, negative or
+// past the line, and its setter then refused, stays stored and bounds
+// nothing: the load writes no region past the line, and afterwards the
+// values in effect bound each other.
 #include <string>
 
 #include "applet_suite.h"
@@ -21,20 +21,19 @@ std::string withRegion(const std::string& base, const std::string& width, const 
                     "FG_XOFFSET=" + xOffset + ";");
 }
 
-TEST_P(AppletRegion, APartnerStoredOutOfRangeNeverWidensTheBound) {
+TEST_P(AppletRegion, APartnerTheLoadRefusedBoundsNothing) {
     const std::string base = save();
     struct Case {
         const char* what;
         const char* width;
         const char* xOffset;
-        int32_t id;     // the set the stored partner must not let through
-        int32_t value;  // fits the line with the partner's wrapped bound
+        bool xOffsetTaken;  // 0 fits any width
     };
     const Case cases[] = {
-        {"a negative x offset", "17408", "-1024", FG_WIDTH, 17408},
-        {"a negative width", "-1024", "17408", FG_XOFFSET, 17408},
-        {"an x offset past the line", "16384", "20000", FG_WIDTH, 16384},
-        {"a width past the line", "20000", "0", FG_XOFFSET, 0},
+        {"a negative x offset", "17408", "-1024", false},
+        {"a negative width", "-1024", "17408", false},
+        {"an x offset past the line", "16384", "20000", false},
+        {"a width past the line", "20000", "0", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -44,41 +43,18 @@ TEST_P(AppletRegion, APartnerStoredOutOfRangeNeverWidensTheBound) {
         EXPECT_EQ(getInt(FG_XOFFSET), std::stoi(c.xOffset));
         for (const std::string& w : writes()) {
             EXPECT_NE(w, "Buffer_0_DRAM_A_0_XLength=" + std::string(c.width));
-            EXPECT_NE(w, "Buffer_0_DRAM_A_0_XOffset=" + std::string(c.xOffset));
+            if (!c.xOffsetTaken) EXPECT_NE(w, "Buffer_0_DRAM_A_0_XOffset=" + std::string(c.xOffset));
         }
-        EXPECT_LE(native(kXLength) + native(kXOffset), kLine) << "the design's region stays on the line";
+        const int64_t width = native(kXLength), xOffset = native(kXOffset);
+        EXPECT_LE(width + xOffset, kLine) << "the design's region stays on the line";
 
+        // The values in effect bound each other, as the nodes show.
         runtime.clearJournal();
-        EXPECT_EQ(setInt(c.id, c.value), -6000);
-        EXPECT_EQ(setInt(c.id, c.id == FG_WIDTH ? 1024 : 0), -6000) << "no value fits beside it";
+        EXPECT_EQ(setInt(FG_WIDTH, static_cast<int32_t>(kLine - xOffset + 16)), FG_OUT_OF_RANGE);
+        EXPECT_EQ(setInt(FG_XOFFSET, static_cast<int32_t>(kLine - width + 16)), FG_OUT_OF_RANGE);
         EXPECT_EQ(writes(), std::vector<std::string>{});
-        EXPECT_EQ(getInt(c.id), std::stoi(c.id == FG_WIDTH ? c.width : c.xOffset));
-    }
-}
-
-TEST_P(AppletRegion, ThePartnersOwnSetRepairsTheBound) {
-    const std::string base = save();
-    struct Case {
-        const char* what;
-        const char* width;
-        const char* xOffset;
-        int32_t partner, repaired;  // the partner out of range and a valid value for it
-        int32_t id, value;          // then taken
-    };
-    const Case cases[] = {
-        {"a negative x offset", "1024", "-1024", FG_XOFFSET, 0, FG_WIDTH, 16384},
-        {"a negative width", "-1024", "0", FG_WIDTH, 1024, FG_XOFFSET, 15360},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        restart();
-        ASSERT_EQ(load(withRegion(base, c.width, c.xOffset)), 0);
-        runtime.clearJournal();
-        EXPECT_EQ(setInt(c.id, c.value), -6000);
-        EXPECT_EQ(writes(), std::vector<std::string>{});
-        ASSERT_EQ(setInt(c.partner, c.repaired), 0);
-        ASSERT_EQ(setInt(c.id, c.value), 0);
-        EXPECT_EQ(native(c.id == FG_WIDTH ? kXLength : kXOffset), c.value);
+        EXPECT_EQ(setInt(FG_WIDTH, static_cast<int32_t>(width)), FG_OK);
+        EXPECT_EQ(setInt(FG_XOFFSET, static_cast<int32_t>(kLine - width)), FG_OK);
         EXPECT_EQ(native(kXLength) + native(kXOffset), kLine);
     }
 }

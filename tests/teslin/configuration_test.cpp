@@ -200,17 +200,23 @@ TEST_F(TeslinConfiguration, TheExposureIsCheckedAgainstTheFilesPeriodAndMode) {
 }
 
 // The sampling rate rewrites the height and the image-trigger geometry; a
-// y offset the file stored out of range leaves the geometry alone and does
-// not refuse the rate.
-TEST_F(TeslinConfiguration, TheSamplingRateIsTakenBesideAStoredYOffsetOutOfRange) {
+// y offset the file stored out of range, refused, stays stored and the
+// geometry takes the y offset in effect.
+TEST_F(TeslinConfiguration, TheSamplingRateIsTakenBesideARefusedYOffset) {
     const std::string file = path("offset.mcf");
     ASSERT_EQ(setInt(FG_HEIGHT, 300), 0);
     ASSERT_EQ(save(file), 0);
     write(file, withLine(read(file), "FG_YOFFSET", "FG_YOFFSET=-1;"));
     ASSERT_EQ(load(file), 0);
+    EXPECT_EQ(getInt(FG_YOFFSET), -1);
     runtime.clearJournal();
     ASSERT_EQ(setInt(FG_SAMPLING_RATE, 1), 0);
-    EXPECT_EQ(writes(), (std::vector<std::string>{"Buffer_0_DRAM_A_0_YLength=300", "SelectFast_SelectSource=1"}));
+    const std::vector<std::string> geometry{"Trigger_Trigger_YOffset=0", "Trigger_Trigger_YLength=300",
+                                            "Trigger_Trigger_YOffset=0", "ImageHeight_ImageHeight=300"};
+    std::vector<std::string> expected{"Buffer_0_DRAM_A_0_YLength=300"};
+    for (int i = 0; i < 2; ++i) expected.insert(expected.end(), geometry.begin(), geometry.end());
+    expected.push_back("SelectFast_SelectSource=1");
+    EXPECT_EQ(writes(), expected);
     runtime.clearJournal();
     ASSERT_EQ(setInt(FG_YOFFSET, 4), 0);
     EXPECT_EQ(writes(), (std::vector<std::string>{"Trigger_Trigger_YOffset=0", "Trigger_Trigger_YLength=300",

@@ -17,9 +17,10 @@ using qoro::test::thrownCode;
 
 constexpr int kRefused = -6000;
 
-// A value out of range is refused by its own setter; a stored partner out
-// of range is never written: the region refuses.
-TEST(TeslinUnits, StoredPartnersOutOfRangeAreNeverWritten) {
+// A value out of range is refused by its own setter; a file's partner out
+// of range that the load has not judged yet is never written: the region
+// refuses.
+TEST(TeslinUnits, PartnersOutOfRangeAreNeverWritten) {
     qoro::teslin::FgWevWrapperImpl a;
     auto& own = a.own;
     const struct {
@@ -28,23 +29,23 @@ TEST(TeslinUnits, StoredPartnersOutOfRangeAreNeverWritten) {
         std::function<void()> call;
         int code;
     } cases[] = {
-        {"width beside an x offset past the line", [&] { a.shadow.xOffset = 20000; },
+        {"width beside an x offset past the line", [&] { a.shadow.xOffset.storeUnchecked(20000); },
          [&] { own.setWidth(16384, true); }, kRefused},
-        {"x offset beside a width past the line", [&] { a.shadow.width = 20000; },
+        {"x offset beside a width past the line", [&] { a.shadow.width.storeUnchecked(20000); },
          [&] { own.setXOffset(0, true); }, kRefused},
         {"sensor correction of width 0", [] {}, [&] { own.updateSensorCorrection(0, 0); }, kRefused},
         {"sensor correction of width 16385", [] {}, [&] { own.updateSensorCorrection(0, 16385); }, kRefused},
         {"sensor correction of an unknown mode", [] {}, [&] { own.updateSensorCorrection(61, 8192); }, kRefused},
-        {"x offset beside a negative width", [&] { a.shadow.width = -1024; },
+        {"x offset beside a negative width", [&] { a.shadow.width.storeUnchecked(-1024); },
          [&] { own.setXOffset(16384, true); }, kRefused},
-        {"width beside a negative x offset", [&] { a.shadow.xOffset = -1024; },
+        {"width beside a negative x offset", [&] { a.shadow.xOffset.storeUnchecked(-1024); },
          [&] { own.setWidth(16384, true); }, kRefused},
     };
     for (const auto& c : cases) {
-        a.shadow.xOffset = 0;
-        a.shadow.width = 8192;
-        a.shadow.yOffset = 0;
-        a.imageTrigger.imgTriggerMode = 0;
+        a.shadow.xOffset.take(0);
+        a.shadow.width.take(8192);
+        a.shadow.yOffset.take(0);
+        a.imageTrigger.imgTriggerMode.take(0);
         c.prepare();
         EXPECT_EQ(thrownCode(c.call), c.code) << c.what;
     }

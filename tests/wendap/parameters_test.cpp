@@ -460,12 +460,11 @@ TEST_F(Configuration, AHostileFileCausesNoOutOfRangeNative) {
     EXPECT_EQ(native("Device1_Process0_Buffer_0_DRAM_A_0_XOffset"), 0);
     for (const std::string& w : writes()) {
         EXPECT_NE(w, "Buffer_0_DRAM_A_0_XOffset=20000");
-        EXPECT_NE(w, "Buffer_0_DRAM_A_0_XLength=1024") << "the width is refused against a stored offset past the line";
+        EXPECT_NE(w, "Buffer_0_DRAM_A_0_XLength=1024") << "the width is refused against the file's offset";
     }
     EXPECT_EQ(getInt(FG_XOFFSET), 20000) << "the rejected value stays stored";
-    EXPECT_EQ(setInt(FG_WIDTH, 1024), -6000) << "a stored offset past the line leaves no room";
-    EXPECT_EQ(setInt(FG_XOFFSET, 0), 0);
-    EXPECT_EQ(setInt(FG_WIDTH, 1024), 0);
+    EXPECT_EQ(setInt(FG_WIDTH, 1024), 0) << "the refused offset bounds nothing";
+    EXPECT_EQ(setInt(FG_WIDTH, 16384), 0) << "the offset in effect is 0";
 }
 
 // Keys read from the design: the encoder's compensation counter, the

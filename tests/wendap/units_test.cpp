@@ -19,7 +19,7 @@ constexpr int kPassed = -12;
 TEST(WendapUnits, MissingDescriptionNodesChangeNothing) {
     qoro::wendap::FgWevWrapperImpl a;
     EXPECT_EQ(thrownCode([&] { a.imgTrigger.setImgTriggerMode(8, true); }), kPassed);
-    EXPECT_EQ(a.imageTrigger.imgTriggerMode, 0) << "the mode is put back";
+    EXPECT_EQ(a.imageTrigger.imgTriggerMode.stored, 0) << "the mode is put back";
     EXPECT_EQ(thrownCode([&] { a.lineScan.setLineTriggerMode(2, true); }), kPassed);
     EXPECT_EQ(thrownCode([&] { a.lineScan.setShaftEncoderOn(1, true); }), kPassed);
     // Width and x offset update their partner's maximum after a write;
@@ -34,24 +34,25 @@ TEST(WendapUnits, MissingDescriptionNodesChangeNothing) {
         EXPECT_EQ(a.findParameterInfoNode(id), nullptr) << "no node was inserted for " << id;
 }
 
-// A y offset set beside a stored partner out of range is taken and leaves
-// the image-trigger geometry alone (0: no write was tried); the region
-// refuses a width beside a stored x offset out of range.
-TEST(WendapUnits, StoredPartnersOutOfRangeAreNeverWritten) {
+// A y offset set beside a partner out of range is taken and leaves the
+// image-trigger geometry alone (0: no write was tried); the region refuses
+// a width beside a file's x offset out of range that the load has not
+// judged yet.
+TEST(WendapUnits, PartnersOutOfRangeAreNeverWritten) {
     qoro::wendap::FgWevWrapperImpl a;
-    a.shadow.height = 65535;  // a raw configuration value
+    a.shadow.height.take(65535);
     EXPECT_EQ(thrownCode([&] { a.setYOffset(0, true); }), 0) << "a geometry of height 65535";
-    a.shadow.height = 1024;
-    a.imageTrigger.imgTriggerAsyncHeight = 1;
-    a.imageTrigger.imgTriggerMode = 8;
+    a.shadow.height.take(1024);
+    a.imageTrigger.imgTriggerAsyncHeight.take(1);
+    a.imageTrigger.imgTriggerMode.take(8);
     EXPECT_EQ(thrownCode([&] { a.setYOffset(0, true); }), 0) << "a multi-buffer height of 1";
-    a.imageTrigger.imgTriggerAsyncHeight = 2;
+    a.imageTrigger.imgTriggerAsyncHeight.take(2);
     EXPECT_EQ(thrownCode([&] { a.setYOffset(0, true); }), kPassed);
-    a.shadow.xOffset = -1024;
-    EXPECT_EQ(thrownCode([&] { a.setWidth(16384, true); }), -6000) << "a negative x offset";
-    a.shadow.xOffset = 0;
-    a.shadow.width = -1024;
-    EXPECT_EQ(thrownCode([&] { a.setXOffset(16384, true); }), -6000) << "a negative width";
+    a.shadow.xOffset.storeUnchecked(-1024);
+    EXPECT_EQ(thrownCode([&] { a.setWidth(16384, true); }), qoro::FG_OUT_OF_RANGE) << "a negative x offset";
+    a.shadow.xOffset.take(0);
+    a.shadow.width.storeUnchecked(-1024);
+    EXPECT_EQ(thrownCode([&] { a.setXOffset(16384, true); }), qoro::FG_OUT_OF_RANGE) << "a negative width";
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "qoro/framework/kept_value.h"
+
 #include "qoro/area/image_format.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/applet_tables.h"
@@ -36,10 +38,10 @@ inline constexpr NativeRoleNames<BayerNative> kBayerNativeNames = {{
 // takes the records' start values (fillKeptMembers,
 // qoro/framework/parameter_record.h).
 struct BayerShadows {
-    int32_t bayerInit{};
-    double scalingFactorGreen{};
-    double scalingFactorRed{};
-    double scalingFactorBlue{};
+    Kept<int32_t> bayerInit{};
+    Kept<double> scalingFactorGreen{};
+    Kept<double> scalingFactorRed{};
+    Kept<double> scalingFactorBlue{};
 };
 
 // Recomputes and loads the shading coefficients, which follow the Bayer
@@ -94,7 +96,7 @@ public:
     NativeBinding<BayerNative> natives;
 
 private:
-    void setScalingFactor(double& shadow, BayerNative native, double factor, bool throwOnError);
+    void setScalingFactor(Kept<double>& shadow, BayerNative native, double factor, bool throwOnError);
 
     FgWevWrapperCommon& applet_;
     BayerShadows& shadow_;

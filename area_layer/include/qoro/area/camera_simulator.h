@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "qoro/area/area_values.h"
+#include "qoro/area/setter_contract.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/native_access.h"
@@ -115,6 +116,12 @@ public:
     void setLineRate(double hertz, bool throwOnError);
     void setFrameRate(double hertz, bool throwOnError);
     void setSelectMode(int32_t mode, bool throwOnError);
+    // A configuration load's step after its second pass: the stored width
+    // and, in line-rate and frame-rate mode, the mode's rate take effect
+    // through their setters' checks (throwOnError clear). The rate bounds
+    // the width and the width the rate, so the width goes first unless its
+    // setter refuses it at the rate in effect; then the rate goes first.
+    void applyLoadedSettings();
 
     void getEnable(void* out) const;
     void getPattern(void* out) const;
@@ -149,20 +156,23 @@ public:
     NativeBinding<SimulatorNative> natives;
 
 private:
+    // The select mode in effect.
+    int32_t mode() const;
     // Gap terms: the line gap counts in pixel-frequency mode only, the
     // frame gap in every mode but frame-rate mode.
     uint32_t lineGapTerm() const;
     uint32_t frameGapTerm() const;
     // The applied geometry: what every speed, limit and write derives from.
     // The effective height is never 0 (the height setter refuses 0, and the
-    // select mode never applies a stored 0).
+    // select mode never applies a stored height outside 1 to 65536).
     uint32_t effectiveWidth() const { return static_cast<uint32_t>(work_.width); }
     uint32_t effectiveHeight() const { return static_cast<uint32_t>(work_.height); }
-    // The height the select mode applies: the stored height, which a
-    // configuration load stores unchecked, where the height setter could
-    // take it at all (1 to 65536 lines); otherwise the effective height,
-    // which then stays.
-    uint32_t requestedHeight() const;
+    static bool fitsLine(uint32_t width, uint32_t gap);
+
+    // The speed setters' checks; active ticks of a pixel frequency.
+    static uint32_t activeTicks(double megahertz);
+    static CheckResult checkPixelFrequency(double megahertz);
+    CheckResult checkLineRate(double hertz) const;
 
     void applyLineSize(uint32_t width, uint32_t gap);
     void applyFrameSize(uint32_t height, uint32_t gap);
@@ -184,6 +194,13 @@ private:
     };
     Geometry geometry() const { return {work_.width, work_.lineGap, work_.height, work_.frameGap}; }
     void restore(const Geometry& g);
+    // The same for the stored values the select mode brings into effect.
+    struct AppliedValues {
+        int32_t lineGap, height, frameGap;
+        double pixelFrequency, lineRate;
+    };
+    AppliedValues appliedValues() const;
+    void restore(const AppliedValues& v);
 
     FgWevWrapperCommon& applet_;
     SimulatorShadows& shadow_;

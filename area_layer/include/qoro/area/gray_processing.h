@@ -25,7 +25,7 @@ class GrayProcessing {
 public:
     // format: the applet's FG_FORMAT shadow; the noise filter's shadow is
     // in `shadow`; lut: the applet's table set of one gray table.
-    GrayProcessing(FgWevWrapperCommon& applet, int32_t& format, GrayShadows& shadow, Lut& lut)
+    GrayProcessing(FgWevWrapperCommon& applet, Kept<int32_t>& format, GrayShadows& shadow, Lut& lut)
         : applet_(applet), format_(format), shadow_(shadow), lut_(lut) {}
 
     // Binds the roles to the ids the applet resolved for its table.
@@ -71,7 +71,7 @@ public:
 
 private:
     FgWevWrapperCommon& applet_;
-    int32_t& format_;
+    Kept<int32_t>& format_;
     GrayShadows& shadow_;
     Lut& lut_;
 };

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "qoro/applet_api.h"
+#include "qoro/area/setter_contract.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
 #include "qoro/framework/native_access.h"
@@ -118,6 +119,8 @@ public:
     // Computes the curve into every table and writes each to the design
     // (processing type only). A table is changed only once its native
     // write succeeded; tables written before a failure keep their values.
+    // The curve's values are those in effect: a stored value that has not
+    // taken effect does so here where its setter's check accepts it.
     void applyProcessingLut();
     // Reads the tables from a LUT data file and writes them (custom type
     // and a non-empty path only); -2076 for a missing file, -5001 for one
@@ -139,7 +142,11 @@ private:
     void writeTable(LutNative channel, const LutTable& values);
     void updateAccess() const;
     template <class T>
-    void setProcessingValue(T& field, T value, int check, bool throwOnError);
+    void setProcessingValue(Kept<T>& field, T value, int check, bool throwOnError);
+    static CheckResult checkOffset(double value);
+    static CheckResult checkGain(double value);
+    static CheckResult checkGamma(double value);
+    static CheckResult checkInvert(int32_t value);
 
     FgWevWrapperCommon& applet;
     LutShadows& shadow;

@@ -2,7 +2,8 @@
 //
 //   1. validate; a failure stores nothing and is thrown only with
 //      throwOnError;
-//   2. keep the old shadow value and store the new one;
+//   2. keep the old shadow value and store the new one, in both its parts
+//      (stored and in effect, qoro/framework/kept_value.h);
 //   3. write the design's native parameters in the setter's order;
 //   4. on an int code from step 3 put the old shadow value back (natives
 //      already written keep their values) and rethrow only with
@@ -10,11 +11,17 @@
 //   5. only after success may the caller change dependent description
 //      nodes (limits, access).
 //
+// Whatever the outcome, a value a configuration load stored is judged: it
+// is no longer pending (a refused one stays stored, not in effect).
+//
 // applySetter returns true when the value was taken, so a setter reads
 //
 //   if (!applySetter(throwOnError, checkRange(...), shadow.width, w, [&] { ...writes... }))
 //       return;
 //   setNodeMaximum(...);
+//
+// Checks read a partner's value as kept.partner(), writes, limits and
+// derived values as kept.inEffect, getters as kept.stored.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +30,7 @@
 
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/error_codes.h"
+#include "qoro/framework/kept_value.h"
 
 namespace qoro::area {
 
@@ -40,14 +48,15 @@ struct NoRestore {
 // any check that runs after the store); `restore` undoes further state the
 // setter changed besides the shadow value, on failure only.
 template <class T, class U, class Write, class Restore = detail::NoRestore>
-bool applySetter(bool throwOnError, CheckResult check, T& shadow, U&& value, Write&& write,
+bool applySetter(bool throwOnError, CheckResult check, Kept<T>& shadow, U&& value, Write&& write,
                  Restore&& restore = Restore{}) {
+    shadow.settle();
     if (check != kAccepted) {
         if (throwOnError) throw static_cast<int>(check);
         return false;
     }
-    T old = std::move(shadow);
-    shadow = std::forward<U>(value);
+    Kept<T> old = std::move(shadow);
+    shadow.take(T(std::forward<U>(value)));
     try {
         write();
     } catch (int) {

@@ -16,7 +16,7 @@
 //
 // The runner is the object that runs the row, the applet itself unless
 // named (writes<Native::X, LineScan>): it has
-//   template <class T> void setByRow(const SetterRow<Role>&, T& kept, T value, bool throwOnError)
+//   template <class T> void setByRow(const SetterRow<Role>&, Kept<T>& kept, T value, bool throwOnError)
 // and, for a get that reads back, template <Role N, int32_t Type> void getNative(void*).
 // A get is the value kept, the native read back, or a getter of the runner
 // (writesAndGets<Native::X, &LineScan::getX>).
@@ -100,14 +100,14 @@ private:
     static void set(Applet& applet, const DispatchValue& v, bool throwOnError) {
         static constexpr SetterRow<Role> row = rowOf(Sets::facts(Id));
         auto& kept = dispatch_detail::reach<KeptHome, Path...>(applet);
-        using T = std::remove_reference_t<decltype(kept)>;
+        using T = typename std::remove_reference_t<decltype(kept)>::Value;
         dispatch_detail::owner<RunnerHome>(applet).template setByRow<T>(row, kept, dispatch_detail::readAs<T>(v.buffer),
                                                                         throwOnError);
     }
 
     template <class Applet, auto KeptHome, auto... Path>
     static void getKept(Applet& applet, void* out, int32_t) {
-        getCached(dispatch_detail::reach<KeptHome, Path...>(applet), out);
+        getCached(dispatch_detail::reach<KeptHome, Path...>(applet).stored, out);
     }
 
     template <class Applet, class Sets, int32_t Id, class H, auto First_, auto... Rest>

@@ -143,7 +143,7 @@ CheckResult checkSetterRow(const SetterRow<Role>& row, double value) {
 // written before it keep theirs). `idOf` turns a role into the applet's
 // native id. True when the value was taken.
 template <class Role, class T, class IdOf>
-bool applySetterRow(FgWevWrapperCommon& applet, const SetterRow<Role>& row, IdOf idOf, T& kept, T value,
+bool applySetterRow(FgWevWrapperCommon& applet, const SetterRow<Role>& row, IdOf idOf, Kept<T>& kept, T value,
                     bool throwOnError) {
     static_assert(std::is_same_v<T, int32_t> || std::is_same_v<T, double>,
                   "a setter row keeps an int32_t or a double");

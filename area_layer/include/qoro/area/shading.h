@@ -13,6 +13,7 @@
 #include <string>
 
 #include "qoro/area/bayer_white_balance.h"
+#include "qoro/area/setter_contract.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
 #include "qoro/framework/native_access.h"
@@ -144,9 +145,10 @@ public:
     // Binds the roles to the ids the applet resolved for its table.
     void bind(const NativeRoles<ShadingNative>& roles) { natives.bind(applet, roles); }
 
-    // The applet's FG_BAYERINIT value, which picks the sample of a
-    // three-sample reference pixel; null: the first sample (blue).
-    const int32_t* bayerPattern = nullptr;
+    // The applet's FG_BAYERINIT value, whose value in effect picks the
+    // sample of a three-sample reference pixel; null: the first sample
+    // (blue).
+    const Kept<int32_t>* bayerPattern = nullptr;
     // The applet's additions to the computation; none in a colour applet.
     const ShadingComputationHooks* hooks = nullptr;
 
@@ -190,8 +192,10 @@ protected:
     static ShadingImage readReferenceImage(const std::string& path, ImageDataGuard& guard);
     // Allocates a table on first use; -2020 on failure.
     static uint16_t* ensureTable(std::unique_ptr<uint16_t[]>& table);
-    int32_t currentBayerPattern() const { return bayerPattern ? *bayerPattern : -1; }
-    static void setFileName(std::string& shadowName, const char* name, bool throwOnError);
+    int32_t currentBayerPattern() const { return bayerPattern ? bayerPattern->inEffect : -1; }
+    static void setFileName(Kept<std::string>& shadowName, const char* name, bool throwOnError);
+    static CheckResult checkGainCorrectionMode(int32_t mode);
+    static CheckResult checkGainNormalizationValue(double value);
     void writeCoefficientFile(ShadingNative fileNative, const uint16_t* table,
                               std::unique_ptr<TempFileGuard>& file);
 

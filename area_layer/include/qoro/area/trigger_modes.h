@@ -266,13 +266,13 @@ public:
     // Runs the sequence from one mode and state to another, then the access
     // update by the new mode. A throw stops it where it is.
     void applyTriggerTransition(int32_t oldMode, int32_t oldState, int32_t newMode, int32_t newState);
-    // true: the twelve stored selections applied through their setters;
+    // true: the twelve selections in effect written to their lines;
     // false: the twelve lines forced to the constant level.
     void enableTriggerOutputs(bool enable);
     void setTriggerParameterAccess();
     void setExternalTriggerParameterAccess();
     // The trigger's start-up: the lines forced to the constant level, the
-    // generator held, then the stored selections applied again.
+    // generator held, then the selections in effect written again.
     void holdGeneratorWithOutputsApplied();
 
     // ---- software trigger ----
@@ -332,7 +332,10 @@ private:
     uint64_t read(TriggerModesNative role);
     // Frequency of a period native; a period of 0 (no pulse yet) gives 0 Hz.
     double frequency(TriggerModesNative role);
-    int32_t& lineShadow(int line);
+    Kept<int32_t>& lineShadow(int line);
+    // A line's selection to the design, unless the trigger is stopped
+    // asynchronously (the line then stays at the constant level).
+    void writeLineSelection(int line, int32_t value);
 
     FgWevWrapperCommon& applet;
     TriggerShadows& shadow;

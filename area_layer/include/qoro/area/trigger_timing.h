@@ -169,14 +169,10 @@ public:
     EnumTable onOffTable;  // FG_TRIGGERQUEUE_MODE
     EnumTable applyTable;  // FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR
 
-    // Post-initialisation: the values in effect start as the stored start
-    // values (see usableFramesPerSecond).
-    void initValuesInEffect();
-
     // ---- frame rate ----
     void setTriggerFramesPerSecond(double fps, bool throwOnError);
     void getTriggerFramesPerSecond(void* out);
-    // The rate the design runs at: the usable rate through its period.
+    // The rate the design runs at: the rate in effect through its period.
     double triggerFramesPerSecond() const;
     bool isTriggerFramesPerSecondValid(double fps);
 
@@ -199,16 +195,6 @@ public:
     QORO_PULSE_FORM_GENERATOR_MEMBERS(1)
     QORO_PULSE_FORM_GENERATOR_MEMBERS(2)
     QORO_PULSE_FORM_GENERATOR_MEMBERS(3)
-
-    // The stored frame rate, downscale and pulse multiplication as the
-    // period checks, the frame rate's re-application and the values derived
-    // from them take them. A configuration load stores the file's values
-    // unchecked, and one its setter then refuses stays stored (a get answers
-    // it); where such a value lies outside its setter's range, the value the
-    // setter last took, which the design runs with, stands in for it.
-    double usableFramesPerSecond() const;
-    uint32_t usableDownscale(int n) const;
-    uint32_t usableMultiplyPulses() const;
 
     // ---- trigger-input divider, multiplication, queue ----
     void setTriggerInDownscale(uint32_t value, bool throwOnError);
@@ -251,19 +237,18 @@ private:
     uint64_t read(TriggerTimingNative role);
     // Delay or width read back from the design, in microseconds.
     double readMicroseconds(int n, PulseFormNative native);
-    // 1000000 / the rate the generator runs at.
+    // The period in microseconds and a generator's downscale as the checks
+    // take them: a file's value the load has not judged yet where it lies
+    // in its setter's range, else the value in effect.
     double periodMicroseconds() const;
-    // Re-applies the frame rate from its getter's value, throwing.
+    uint32_t downscaleForChecks(int n) const;
+    // Re-applies the frame rate in effect, throwing. A stored rate that is
+    // not in effect stays stored.
     void reapplyFrameRate();
 
     FgWevWrapperCommon& applet;
     TriggerShadows& shadow;
     NativeBinding<TriggerTimingNative> natives;
-
-    // The values the setters last took (see usableFramesPerSecond).
-    double framesPerSecondInEffect_ = 0.0;
-    uint32_t multiplyPulsesInEffect_ = 0;
-    uint32_t downscaleInEffect_[kGenerators]{};
 };
 
 #undef QORO_PULSE_FORM_GENERATOR_MEMBERS

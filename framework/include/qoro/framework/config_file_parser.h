@@ -30,6 +30,8 @@ public:
     // bytes: 140 KB at the very most. The bound is seven times that; a
     // larger file is no configuration and is not read.
     static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+    // Significant digits of a double a save writes.
+    static constexpr int kDoubleDigits = 12;
 
     // Reads fileName whole, once, for the readers below ("r", or "r+"
     // without readOnly: the file must be writable then) when a name is

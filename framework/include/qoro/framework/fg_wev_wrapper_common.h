@@ -50,6 +50,11 @@ public:
     virtual void initRuntimeState() {}
     virtual void applyDefaults() {}
 
+    // A configuration load's own step, after its second pass: values the
+    // file holds that take effect through setters bounding each other.
+    // Setters run with throwOnError clear.
+    virtual void applyLoadedValues() {}
+
     // ---- identity and monitor values, the same in every applet ----
     // Each writes the caller's buffer; a null buffer or a runtime failure
     // is thrown as an int code. Natives are read with their own type code

@@ -32,14 +32,15 @@
 // Text).
 //
 // A row of a parameter whose value a configuration load stores as read
-// (without its setter) also names the member its setter keeps, as a path
-// from the applet through members and array indices (a record's keeps<>):
+// (without its setter) also names the member its setter keeps, a Kept<T>
+// (kept_value.h), as a path from the applet through members and array
+// indices (a record's keeps<>):
 //   storedIn<&A::storedValues, &Shadows::height>(handlerRow<...>(id))
 //   storedIn<&A::storedValues, &Shadows::generators, 2, &Generator::delay>(...)
-// The member's type must match the row's value kind (checked at compile
-// time): int32_t or uint32_t for Int, double for Double, std::string for
-// Text. The setter binding takes throwOnError: the dispatch passes it set,
-// the defaults and the configuration load clear.
+// The member's value type must match the row's value kind (checked at
+// compile time): int32_t or uint32_t for Int, double for Double,
+// std::string for Text. The setter binding takes throwOnError: the
+// dispatch passes it set, the defaults and the configuration load clear.
 //
 // Texts enter through the Text rows' setter and store bindings only, and
 // both refuse a text that isAcceptableText (text_values.h) refuses, with
@@ -60,6 +61,7 @@
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/error_codes.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
+#include "qoro/framework/kept_value.h"
 #include "qoro/framework/text_values.h"
 
 namespace qoro {
@@ -91,10 +93,14 @@ struct DispatchRow {
     using Setter = void (*)(Applet&, const DispatchValue&, bool throwOnError);
     using Getter = void (*)(Applet&, void* buffer, int32_t type);
     // The member the setter keeps: store the caller's value into it as it
-    // is (no validation, no design write), or copy it out (a text as its
-    // const char*).
+    // is, as a configuration load's first pass does (no validation, no
+    // design write, not in effect); copy its stored value out (a text as
+    // its const char*); give both its parts a start value; end a load's
+    // pending state.
     using Store = void (*)(Applet&, const DispatchValue&);
     using Stored = void (*)(Applet&, void* out);
+    using Start = void (*)(Applet&, const DispatchValue&);
+    using Settle = void (*)(Applet&);
 
     int32_t id;
     ValueKind kind;
@@ -103,6 +109,8 @@ struct DispatchRow {
     Getter get;
     Store store = nullptr;
     Stored stored = nullptr;
+    Start start = nullptr;
+    Settle settle = nullptr;
 };
 
 // Marks a handler that is a member of the applet class itself rather than
@@ -196,7 +204,11 @@ auto& reach(Object& object) {
 }
 
 template <class Applet, auto... Path>
-using StoredMember = std::remove_reference_t<decltype(reach<Path...>(std::declval<Applet&>()))>;
+using KeptMember = std::remove_reference_t<decltype(reach<Path...>(std::declval<Applet&>()))>;
+
+// The value type of the Kept<T> member a path leads to.
+template <class Applet, auto... Path>
+using StoredMember = typename KeptMember<Applet, Path...>::Value;
 
 template <class T>
 constexpr ValueKind kindOfMember() {
@@ -208,22 +220,39 @@ constexpr ValueKind kindOfMember() {
     else return ValueKind::Int;
 }
 
-template <class Applet, auto... Path>
-void storeMember(Applet& applet, const DispatchValue& v) {
-    auto& member = reach<Path...>(applet);
-    using T = std::remove_reference_t<decltype(member)>;
+// The caller's value in the member's value type; a text that
+// isAcceptableText refuses is refused with -6000.
+template <class T>
+T keptValueOf(const DispatchValue& v) {
     if constexpr (std::is_same_v<T, std::string>) {
         const char* text = static_cast<const char*>(v.buffer);
         if (!isAcceptableText(text)) throw static_cast<int>(FG_OUT_OF_RANGE);
-        member = text;
+        return T(text);
     } else {
-        member = readAs<T>(v.buffer);
+        return readAs<T>(v.buffer);
     }
 }
 
 template <class Applet, auto... Path>
+void storeMember(Applet& applet, const DispatchValue& v) {
+    auto& member = reach<Path...>(applet);
+    member.storeUnchecked(keptValueOf<StoredMember<Applet, Path...>>(v));
+}
+
+template <class Applet, auto... Path>
+void startMember(Applet& applet, const DispatchValue& v) {
+    auto& member = reach<Path...>(applet);
+    member.take(keptValueOf<StoredMember<Applet, Path...>>(v));
+}
+
+template <class Applet, auto... Path>
+void settleMember(Applet& applet) {
+    reach<Path...>(applet).settle();
+}
+
+template <class Applet, auto... Path>
 void copyMember(Applet& applet, void* out) {
-    const auto& member = reach<Path...>(applet);
+    const auto& member = reach<Path...>(applet).stored;
     using T = std::remove_cv_t<std::remove_reference_t<decltype(member)>>;
     if constexpr (std::is_same_v<T, std::string>) {
         const char* text = member.c_str();
@@ -261,6 +290,8 @@ constexpr DispatchRow<Applet> storedIn(DispatchRow<Applet> row) {
         throw "a stored member needs a handler row of its own value kind";
     row.store = &dispatch_detail::storeMember<Applet, Path...>;
     row.stored = &dispatch_detail::copyMember<Applet, Path...>;
+    row.start = &dispatch_detail::startMember<Applet, Path...>;
+    row.settle = &dispatch_detail::settleMember<Applet, Path...>;
     return row;
 }
 

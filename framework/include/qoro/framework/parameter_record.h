@@ -514,9 +514,9 @@ constexpr bool everyKeptMemberStarts() {
 
 } // namespace record_detail
 
-// Gives every member a record's setter keeps its record's start value, as
-// a configuration load's first pass stores a value: no check, no write to
-// the design. An applet calls it once its members are constructed, so that
+// Gives every member a record's setter keeps its record's start value, in
+// both its parts (kept_value.h): no check, no write to the design. An
+// applet calls it once its members are constructed, so that
 // the start values stand in the records alone (its shadow groups hold no
 // copies); a record of the order that keeps a number member and states no
 // start value fails the build. No allocation.
@@ -526,9 +526,9 @@ void fillKeptMembers(Applet& applet, const Table& table) {
     static constexpr auto kStarts = startsOf<Sets, Order>();
     for (const DefaultRow& start : kStarts) {
         const auto* row = table.find(start.id);
-        if (!row || !row->store) continue;
-        if (start.form == ValueForm::Double) row->store(applet, DispatchValue{&start.doubleValue, 0});
-        else row->store(applet, DispatchValue{&start.intValue, 0});
+        if (!row || !row->start) continue;
+        if (start.form == ValueForm::Double) row->start(applet, DispatchValue{&start.doubleValue, 0});
+        else row->start(applet, DispatchValue{&start.intValue, 0});
     }
 }
 

@@ -12,10 +12,14 @@
 //   False when any value cannot be obtained or written, so a save writes
 //   every line or the framework keeps the previous file.
 // - loadConfigKeys: pass 1 stores the stored keys' values as read into the
-//   members their setters keep (unvalidated, no design write); pass 2 gives
-//   the set keys' values to their setters, ignoring rejections; then the
-//   afterLoad values are set. A key missing from the file ends the load
-//   with false, keeping what was stored or set before it.
+//   members their setters keep (unvalidated, no design write, not in
+//   effect: kept_value.h); pass 2 gives the set keys' values to their
+//   setters, ignoring rejections; then the applet's own load steps run and
+//   the afterLoad values are set. A key missing from the file ends the
+//   load with false, keeping what was stored or set before it. However the
+//   load ends, no stored value stays pending: a value its setter did not
+//   take stays stored (its get answers it, a save writes it) and the value
+//   in effect stays in effect.
 // Save and load run under the applet lock, which the framework's saveConfig
 // and loadConfig hold for their whole run, so that no set on another thread
 // changes a value while it is read or written; the walkers call the
@@ -24,6 +28,7 @@
 // the object, without the lock.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -32,6 +37,7 @@
 #include "qoro/framework/config_file_parser.h"
 #include "qoro/framework/error_codes.h"
 #include "qoro/framework/parameter_dispatch.h"
+#include "qoro/parameter_info_node.h"
 
 namespace qoro {
 
@@ -127,6 +133,31 @@ void obtain(Applet& applet, const DispatchTable<Applet, N>& table, const ConfigK
     value.text = text ? text : "";
 }
 
+// A double read from a file, which holds it to kDoubleDigits significant
+// digits: a value within that rounding of a limit the parameter's
+// description node shows reads as that limit, so that a limit saved is
+// read back as the limit, not as a number just past it.
+inline double asSavedLimit(const ParameterInfoNode* node, double value) {
+    if (!node || node->type != PARAMETER_INFO_DOUBLE) return value;
+    for (const double limit : {node->u.dbl.minimum, node->u.dbl.maximum}) {
+        if (!(limit != 0.0) || !std::isfinite(limit)) continue;
+        const double lastDigit =
+            std::pow(10.0, std::floor(std::log10(std::fabs(limit))) - (Fg_ConfigFileParser::kDoubleDigits - 1));
+        if (std::fabs(value - limit) <= 0.5 * lastDigit) return limit;
+    }
+    return value;
+}
+
+// The key's value from port 0's section, a double as asSavedLimit reads
+// it; false when the key is missing.
+template <class Applet>
+bool readKeyOf(Applet& applet, Fg_ConfigFileParser& parser, const ConfigKeyRow& key, FormValue& value) {
+    if (!readKey(parser, key, value)) return false;
+    if (key.form == ValueForm::Double)
+        value.doubleValue = asSavedLimit(applet.findParameterInfoNode(key.id), value.doubleValue);
+    return true;
+}
+
 inline bool writeKey(Fg_ConfigFileParser& parser, const ConfigKeyRow& key, const FormValue& value) {
     switch (key.form) {
     case ValueForm::Int:
@@ -169,23 +200,48 @@ bool saveConfigKeys(Applet& applet, const DispatchTable<Applet, N>& table, Table
     return true;
 }
 
+namespace walker_detail {
+
+// Ends the pending state of every stored key, whatever way the load ends.
+template <class Applet, std::size_t N>
+class SettleKeys {
+public:
+    SettleKeys(Applet& applet, const DispatchTable<Applet, N>& table, Table<ConfigKeyRow> keys)
+        : applet_(applet), table_(table), keys_(keys) {}
+    ~SettleKeys() {
+        for (const ConfigKeyRow& key : keys_)
+            if (const DispatchRow<Applet>* row = table_.find(key.id); row && row->settle) row->settle(applet_);
+    }
+    SettleKeys(const SettleKeys&) = delete;
+    SettleKeys& operator=(const SettleKeys&) = delete;
+
+private:
+    Applet& applet_;
+    const DispatchTable<Applet, N>& table_;
+    Table<ConfigKeyRow> keys_;
+};
+
+} // namespace walker_detail
+
 template <class Applet, std::size_t N>
 bool loadConfigKeys(Applet& applet, const DispatchTable<Applet, N>& table, Table<ConfigKeyRow> keys,
                     Table<DefaultRow> afterLoad, Fg_ConfigFileParser& parser) {
     walker_detail::FormValue value;
+    const walker_detail::SettleKeys<Applet, N> settle(applet, table, keys);
     try {
         for (const ConfigKeyRow& key : keys) {
             if (!isStoredInPass1(key.load)) continue;
-            if (!walker_detail::readKey(parser, key, value)) return false;
+            if (!walker_detail::readKeyOf(applet, parser, key, value)) return false;
             const DispatchRow<Applet>* row = table.find(key.id);
             if (!row || !row->store || row->kind != walker_detail::kindOf(key.form)) return false;
             row->store(applet, value.of(key.form));
         }
         for (const ConfigKeyRow& key : keys) {
             if (!isSetInPass2(key.load)) continue;
-            if (!walker_detail::readKey(parser, key, value)) return false;
+            if (!walker_detail::readKeyOf(applet, parser, key, value)) return false;
             if (!walker_detail::setQuietly(applet, table, key.id, key.form, value)) return false;
         }
+        applet.applyLoadedValues();
         for (const DefaultRow& row : afterLoad)
             walker_detail::setQuietly(applet, table, row.id, row.form, walker_detail::valueOf(row));
     } catch (int) {

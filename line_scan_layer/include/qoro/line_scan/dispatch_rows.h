@@ -18,20 +18,20 @@ namespace qoro::line_scan {
 namespace dispatch_rows {
 
 // A record's handler: Set in the home of its class, Get in the home of
-// its class, keeping Kept (a member of a shadow group) in the home of the
-// group. The kept member's type is the record's value kind.
-template <auto Set, auto Get, auto Kept>
+// its class, keeping KeptMember (a member of a shadow group) in the home
+// of the group. The kept member's value type is the record's value kind.
+template <auto Set, auto Get, auto KeptMember>
 struct ReadElsewhere {
     template <class Applet, class Sets, int32_t Id, class H = typename record_detail::HomesOf<Applet>::type>
     static constexpr DispatchRow<Applet> dispatchRow() {
         using namespace record_detail;
         constexpr auto setHome = homeOf<Applet, ClassOf<Set>, H>;
         constexpr auto getHome = homeOf<Applet, ClassOf<Get>, H>;
-        constexpr auto keptHome = homeOf<Applet, ClassOf<Kept>, H>;
-        using T = std::remove_cvref_t<decltype(std::declval<ClassOf<Kept>&>().*Kept)>;
+        constexpr auto keptHome = homeOf<Applet, ClassOf<KeptMember>, H>;
+        using T = typename std::remove_cvref_t<decltype(std::declval<ClassOf<KeptMember>&>().*KeptMember)>::Value;
         constexpr ValueKind kind = dispatch_detail::kindOfMember<T>();
         if (kind != valueKindOf(Sets::facts(Id))) throw "the kept member's type is not the record's value kind";
-        return storedIn<keptHome, Kept>(DispatchRow<Applet>{Id, kind, DispatchRoute::Handler,
+        return storedIn<keptHome, KeptMember>(DispatchRow<Applet>{Id, kind, DispatchRoute::Handler,
                                                             &dispatch_detail::callSetter<Applet, setHome, Set>,
                                                             &dispatch_detail::callGetter<Applet, getHome, Get>});
     }

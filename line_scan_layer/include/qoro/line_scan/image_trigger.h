@@ -70,7 +70,7 @@ public:
     // samplingRate: the applet's sampling-rate value, or null where the
     // applet has none (the design height is then the region height).
     ImageTrigger(FgWevWrapperCommon& applet, const area::ImageShadows& region, ImageTriggerShadows& shadows,
-                 const int32_t* samplingRate, ImageTriggerRules rules)
+                 const Kept<int32_t>* samplingRate, ImageTriggerRules rules)
         : applet_(applet), region_(region), shadows_(shadows), samplingRate_(samplingRate), rules_(rules) {}
 
     // Binds the roles to the ids the applet resolved for its table.
@@ -79,21 +79,20 @@ public:
     void setImgTriggerMode(int32_t mode, bool throwOnError);
     void setImgTriggerAsyncHeight(int32_t height, bool throwOnError);
     // The kept values.
-    void getImgTriggerMode(void* out) const { getCached(shadows_.imgTriggerMode, out); }
-    void getImgTriggerAsyncHeight(void* out) const { getCached(shadows_.imgTriggerAsyncHeight, out); }
+    void getImgTriggerMode(void* out) const { getCached(shadows_.imgTriggerMode.stored, out); }
+    void getImgTriggerAsyncHeight(void* out) const { getCached(shadows_.imgTriggerAsyncHeight.stored, out); }
 
     // Writes Y offset 0, the Y length of the mode, the Y offset and the
     // image height, in this order, when every value they come from is in
     // range: the mode in the table, the height, the offset and (in the
-    // asynchronous multi-buffer mode) the stored multi-buffer height.
-    // Otherwise it writes nothing and leaves the geometry as it is: a
-    // stored partner can be a raw configuration value, and the set that
-    // repairs it writes the geometry. Throws a runtime's code only.
+    // asynchronous multi-buffer mode) the multi-buffer height in effect.
+    // Otherwise it writes nothing and leaves the geometry as it is. Throws
+    // a runtime's code only.
     void updateTriggerHeight(int64_t yOffset, int64_t designHeight, int32_t mode);
     // Whether a y offset can reach the design.
     static bool yOffsetInRange(int64_t yOffset) { return yOffset >= 0 && yOffset <= kYOffsetMaximum; }
-    // The stored image trigger mode.
-    int32_t mode() const { return shadows_.imgTriggerMode; }
+    // The image trigger mode in effect.
+    int32_t mode() const { return shadows_.imgTriggerMode.inEffect; }
     // The region height as the design sees it.
     int64_t designHeight(int64_t height) const;
 
@@ -105,7 +104,7 @@ private:
     FgWevWrapperCommon& applet_;
     const area::ImageShadows& region_;
     ImageTriggerShadows& shadows_;
-    const int32_t* samplingRate_;
+    const Kept<int32_t>* samplingRate_;
     ImageTriggerRules rules_;
 };
 

@@ -164,7 +164,7 @@ public:
 
     // One setting's row over the shadow member it keeps.
     template <class T>
-    void setByRow(const area::SetterRow<LineScanNative>& row, T& shadow, T value, bool throwOnError) {
+    void setByRow(const area::SetterRow<LineScanNative>& row, Kept<T>& shadow, T value, bool throwOnError) {
         area::applySetterRow(applet_, row, [this](LineScanNative role) { return natives.id(role); }, shadow, value,
                              throwOnError);
     }
@@ -174,18 +174,18 @@ public:
     void setLineExposure(double exposure, bool throwOnError);
     // The published maximum of the exposure; never fails.
     void updateLineExposureMaximum() const noexcept;
-    // The exposure's upper bound for the stored mode and period.
-    double exposureLimit() const noexcept;
+    // The exposure's upper bound for a line trigger mode and period.
+    static double exposureLimit(int32_t mode, double period) noexcept;
 
     void setShaftEncoderOn(int32_t on, bool throwOnError);
     void setShaftEncoderMode(int32_t mode, bool throwOnError);
 
     // The kept values.
-    void getLineTriggerMode(void* out) const { getCached(line_.lineTriggerMode, out); }
-    void getLinePeriode(void* out) const { getCached(line_.linePeriode, out); }
-    void getLineExposure(void* out) const { getCached(line_.lineExposure, out); }
-    void getShaftEncoderOn(void* out) const { getCached(encoder_.shaftEncoderOn, out); }
-    void getShaftEncoderMode(void* out) const { getCached(encoder_.shaftEncoderMode, out); }
+    void getLineTriggerMode(void* out) const { getCached(line_.lineTriggerMode.stored, out); }
+    void getLinePeriode(void* out) const { getCached(line_.linePeriode.stored, out); }
+    void getLineExposure(void* out) const { getCached(line_.lineExposure.stored, out); }
+    void getShaftEncoderOn(void* out) const { getCached(encoder_.shaftEncoderOn.stored, out); }
+    void getShaftEncoderMode(void* out) const { getCached(encoder_.shaftEncoderMode.stored, out); }
     // The design's current values.
     void getCompensationCount(void* out) const { readDesign(LineScanNative::EncoderCompensationCount, out); }
     void getImgTriggerIsBusy(void* out) const { readDesign(LineScanNative::ImgTrgIsBusy, out); }

@@ -8,63 +8,65 @@
 
 #include <cstdint>
 
+#include "qoro/framework/kept_value.h"
+
 namespace qoro::line_scan {
 
 // Line trigger and ExSync; times in microseconds.
 struct LineTriggerShadows {
-    int32_t lineTriggerMode{};
-    int32_t exSyncOn{};
-    int32_t lineTriggerInSrc{};
-    int32_t lineTriggerInPolarity{};
-    double lineTriggerDebouncing{};
-    int32_t lineDownscale{};
-    int32_t lineDownscaleInit{};
-    double linePeriode{};
-    double lineExposure{};
-    int32_t exSyncPolarity{};
-    double lineTriggerDelay{};
+    Kept<int32_t> lineTriggerMode{};
+    Kept<int32_t> exSyncOn{};
+    Kept<int32_t> lineTriggerInSrc{};
+    Kept<int32_t> lineTriggerInPolarity{};
+    Kept<double> lineTriggerDebouncing{};
+    Kept<int32_t> lineDownscale{};
+    Kept<int32_t> lineDownscaleInit{};
+    Kept<double> linePeriode{};
+    Kept<double> lineExposure{};
+    Kept<int32_t> exSyncPolarity{};
+    Kept<double> lineTriggerDelay{};
 };
 
 // Shaft encoder.
 struct ShaftEncoderShadows {
-    int32_t shaftEncoderOn{};
-    int32_t shaftEncoderMode{};
-    int32_t shaftEncoderInSrc{};
-    int32_t shaftEncoderLeading{};
-    int32_t compensationEnable{};
+    Kept<int32_t> shaftEncoderOn{};
+    Kept<int32_t> shaftEncoderMode{};
+    Kept<int32_t> shaftEncoderInSrc{};
+    Kept<int32_t> shaftEncoderLeading{};
+    Kept<int32_t> compensationEnable{};
     // Serves the setter and the configuration load; reads take the
     // design's counter.
-    int32_t compensationCount{};
+    Kept<int32_t> compensationCount{};
 };
 
 // Image trigger, flash and software trigger; debouncing in microseconds.
 struct ImageTriggerShadows {
-    int32_t imgTriggerMode{};
-    int32_t imgTriggerOn{};
-    int32_t flashOn{};
-    int32_t imgTriggerAsyncHeight{};
-    int32_t imgTriggerInSrc{};
-    int32_t imgTriggerInPolarity{};
-    int32_t imgTriggerGateDelay{};
-    double imgTriggerDebouncing{};
-    int32_t flashPolarity{};
-    int32_t strobePulseDelay{};
-    int32_t sendSoftwareTrigger{};
-    int32_t setSoftwareTrigger{};
+    Kept<int32_t> imgTriggerMode{};
+    Kept<int32_t> imgTriggerOn{};
+    Kept<int32_t> flashOn{};
+    Kept<int32_t> imgTriggerAsyncHeight{};
+    Kept<int32_t> imgTriggerInSrc{};
+    Kept<int32_t> imgTriggerInPolarity{};
+    Kept<int32_t> imgTriggerGateDelay{};
+    Kept<double> imgTriggerDebouncing{};
+    Kept<int32_t> flashPolarity{};
+    Kept<int32_t> strobePulseDelay{};
+    Kept<int32_t> sendSoftwareTrigger{};
+    Kept<int32_t> setSoftwareTrigger{};
 };
 
 // Mirroring.
 struct MirrorShadows {
-    int32_t reverseX{};
+    Kept<int32_t> reverseX{};
 };
 
 // Digital output and camera control signal mapping.
 struct OutputShadows {
-    int32_t digIoOutput{};
-    int32_t ccSel0{};
-    int32_t ccSel1{};
-    int32_t ccSel2{};
-    int32_t ccSel3{};
+    Kept<int32_t> digIoOutput{};
+    Kept<int32_t> ccSel0{};
+    Kept<int32_t> ccSel1{};
+    Kept<int32_t> ccSel2{};
+    Kept<int32_t> ccSel3{};
 };
 
 } // namespace qoro::line_scan
