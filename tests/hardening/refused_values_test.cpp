@@ -10,9 +10,9 @@
 //    file;
 //  - every writable number parameter refuses a value one step outside the
 //    limits its live description node shows, and a set of its value in
-//    effect (its value after a load of the unchanged file) answers what it
-//    answers there; the bad key's own sets come last, since they repair
-//    the state;
+//    effect (its value after a load of the unchanged file), or of an entry
+//    of a writable enumeration, answers what it answers there; the bad
+//    key's own sets come last, since they repair the state;
 //  - a save answers 0 and writes a file that loads with 0.
 // What the design holds is read from the simulated runtime (every native
 // value and the runtime's own timeout), what a set answers through the
@@ -42,23 +42,26 @@ std::string keyLine(const ConfigKeyRow& key, const ParameterValue& v) {
 }
 
 // One set that probes a writable parameter: a value one step above or
-// below its node's limits, or its value in effect.
+// below its node's limits, an entry of its enumeration, or its value in
+// effect.
 struct Probe {
-    enum What { Above, Below, InEffect };
+    enum What { Above, Below, Entry, InEffect };
     int32_t id;
     What what;
     ParameterValue value;
     std::string why;  // "one step above the node's 0..15360 (increment 16)", "its value in effect"
 };
 
-// The sets that probe one parameter, in order: above, below, in effect.
-// The limits are the live node's (the node shows what the state allows).
+// The sets that probe one parameter, in order: above, below (or each
+// entry), in effect. The limits are the live node's (the node shows what
+// the state allows).
 // One step (configuration_properties.h): an integer node's increment (at
 // least 1), a double node's increment where it is at least the rounding
 // of the 12 digits a file keeps, else a billionth of the limit's magnitude
 // (at least 1e-9). A step that leaves the node's type is not tried.
-// Enumerations get the set of their value in effect only: their nodes show
-// entries, not limits.
+// An enumeration's node shows entries, not limits: each entry is set (as
+// starting and stopping the trigger are), then the value in effect, which
+// puts the state back.
 std::vector<Probe> probesOf(const ParameterInfoNode* node, ValueKind kind, int32_t id, const ParameterValue& inEffect) {
     std::vector<Probe> probes;
     if (node && isNumberNode(node->type)) {
@@ -76,6 +79,9 @@ std::vector<Probe> probesOf(const ParameterInfoNode* node, ValueKind kind, int32
             if (fitsNode(l.type, below)) probes.push_back({id, Probe::Below, integerValue(kind, below), "one step below " + limits});
         }
     }
+    if (node && node->type == PARAMETER_INFO_ENUMERATION)
+        for (int32_t i = 0; i < node->u.enumeration.entryCount; ++i)
+            probes.push_back({id, Probe::Entry, integerValue(kind, node->u.enumeration.entryValues[i]), "an entry"});
     probes.push_back({id, Probe::InEffect, inEffect, "its value in effect"});
     return probes;
 }
@@ -166,11 +172,12 @@ protected:
             if (w.id == id) return &w;
         return nullptr;
     }
-    // What a probe answered after a load of the unchanged file, if it ran.
-    std::optional<int32_t> unchangedAnswer(int32_t id, Probe::What what) const {
-        if (const Writable* w = writableOf(id))
+    // What a probe answered after a load of the unchanged file, if it ran
+    // (an entry's probe by its value).
+    std::optional<int32_t> unchangedAnswer(const Probe& probe) const {
+        if (const Writable* w = writableOf(probe.id))
             for (const auto& [p, rc] : w->answers)
-                if (p.what == what) return rc;
+                if (p.what == probe.what && (p.what != Probe::Entry || p.value.same(probe.value))) return rc;
         return std::nullopt;
     }
 
@@ -192,11 +199,11 @@ protected:
                 const int32_t rc = set(p.id, p.value);
                 const std::string what = std::string("  ") + applet().name(p.id) + " = " + toText(p.value) + " (" +
                                          p.why + ") answers " + std::to_string(rc);
-                if (p.what == Probe::InEffect) {
-                    const std::optional<int32_t> expected = unchangedAnswer(p.id, p.what);
+                if (p.what == Probe::InEffect || p.what == Probe::Entry) {
+                    const std::optional<int32_t> expected = unchangedAnswer(p);
                     if (expected && rc != *expected)
                         lines += what + ", after the unchanged file " + std::to_string(*expected) + "\n";
-                } else if (rc == FG_OK && unchangedAnswer(p.id, p.what).value_or(FG_OUT_OF_RANGE) != FG_OK) {
+                } else if (rc == FG_OK && unchangedAnswer(p).value_or(FG_OUT_OF_RANGE) != FG_OK) {
                     // A limit that is not kept even after the unchanged file
                     // is the unchanged-file test's finding, not this one's.
                     lines += what + ", expected a refusal\n";
@@ -267,7 +274,7 @@ TEST_P(RefusedValues, AfterALoadOfTheUnchangedFileEverySetKeepsToTheNodesLimits)
     ASSERT_FALSE(writable.empty());
     for (const Writable& w : writable)
         for (const auto& [p, rc] : w.answers)
-            if (p.what != Probe::InEffect) {
+            if (p.what == Probe::Above || p.what == Probe::Below) {
                 EXPECT_NE(rc, FG_OK) << applet().name(p.id) << " = " << toText(p.value) << " (" << p.why << ")";
             }
 }
