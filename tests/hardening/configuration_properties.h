@@ -130,7 +130,8 @@ inline std::string limitsText(const NodeLimits& l) {
         return text;
     }
     if (l.type == PARAMETER_INFO_UINT64)
-        return std::to_string(static_cast<uint64_t>(l.minimum)) + ".." + std::to_string(static_cast<uint64_t>(l.maximum));
+        return std::to_string(static_cast<uint64_t>(l.minimum)) + ".." +
+               std::to_string(static_cast<uint64_t>(l.maximum));
     return std::to_string(l.minimum) + ".." + std::to_string(l.maximum) + " (increment " + std::to_string(l.increment) +
            ")";
 }
@@ -155,9 +156,11 @@ inline double doubleStep(const NodeLimits& l, double limit) {
 inline bool fitsNode(int32_t type, __int128 v) {
     switch (type) {
     case PARAMETER_INFO_UINT32: return v >= 0 && v <= std::numeric_limits<uint32_t>::max();
-    case PARAMETER_INFO_INT32: return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
+    case PARAMETER_INFO_INT32:
+        return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
     case PARAMETER_INFO_UINT64: return v >= 0 && v <= static_cast<__int128>(std::numeric_limits<uint64_t>::max());
-    case PARAMETER_INFO_INT64: return v >= std::numeric_limits<int64_t>::min() && v <= std::numeric_limits<int64_t>::max();
+    case PARAMETER_INFO_INT64:
+        return v >= std::numeric_limits<int64_t>::min() && v <= std::numeric_limits<int64_t>::max();
     default: return false;
     }
 }
@@ -292,7 +295,9 @@ protected:
         v.kind = kind;
         int32_t rc = 0;
         switch (kind) {
-        case ValueKind::Double: rc = (*session)->Fg_getParameterWithType(h, id, &v.real, 0, FG_VALUE_TYPE_DOUBLE); break;
+        case ValueKind::Double:
+            rc = (*session)->Fg_getParameterWithType(h, id, &v.real, 0, FG_VALUE_TYPE_DOUBLE);
+            break;
         case ValueKind::Text: {
             std::vector<char> buffer(8192, '\0');
             rc = (*session)->Fg_getParameterWithType(h, id, buffer.data(), 0, FG_VALUE_TYPE_STRING);

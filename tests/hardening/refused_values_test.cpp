@@ -56,9 +56,10 @@ struct Probe {
 // entry), in effect. The limits are the live node's (the node shows what
 // the state allows).
 // One step (configuration_properties.h): an integer node's increment (at
-// least 1), a double node's increment where it is at least the rounding
-// of the 12 digits a file keeps, else a billionth of the limit's magnitude
-// (at least 1e-9). A step that leaves the node's type is not tried.
+// least 1); a double node's increment where it is at least the rounding
+// of the 12 digits a file keeps and at least 1e-9, else a billionth of the
+// limit's magnitude (at least 1e-9). A step that leaves the node's type
+// is not tried.
 // An enumeration's node shows entries, not limits: each entry is set (as
 // starting and stopping the trigger are), then the value in effect, which
 // puts the state back.
@@ -70,13 +71,17 @@ std::vector<Probe> probesOf(const ParameterInfoNode* node, ValueKind kind, int32
         if (l.isDouble) {
             const double above = l.maximumDouble + doubleStep(l, l.maximumDouble);
             const double below = l.minimumDouble - doubleStep(l, l.minimumDouble);
-            if (std::isfinite(above)) probes.push_back({id, Probe::Above, ParameterValue::ofDouble(above), "one step above " + limits});
-            if (std::isfinite(below)) probes.push_back({id, Probe::Below, ParameterValue::ofDouble(below), "one step below " + limits});
+            if (std::isfinite(above))
+                probes.push_back({id, Probe::Above, ParameterValue::ofDouble(above), "one step above " + limits});
+            if (std::isfinite(below))
+                probes.push_back({id, Probe::Below, ParameterValue::ofDouble(below), "one step below " + limits});
         } else {
             const __int128 above = wideLimit(l, l.maximum) + integerStep(l);
             const __int128 below = wideLimit(l, l.minimum) - integerStep(l);
-            if (fitsNode(l.type, above)) probes.push_back({id, Probe::Above, integerValue(kind, above), "one step above " + limits});
-            if (fitsNode(l.type, below)) probes.push_back({id, Probe::Below, integerValue(kind, below), "one step below " + limits});
+            if (fitsNode(l.type, above))
+                probes.push_back({id, Probe::Above, integerValue(kind, above), "one step above " + limits});
+            if (fitsNode(l.type, below))
+                probes.push_back({id, Probe::Below, integerValue(kind, below), "one step below " + limits});
         }
     }
     if (node && node->type == PARAMETER_INFO_ENUMERATION)
@@ -164,7 +169,8 @@ protected:
             writable.push_back({id, kind, *value, {}});
         }
         for (Writable& w : writable)
-            for (const Probe& p : probesOf(node(w.id), w.kind, w.id, w.inEffect)) w.answers.emplace_back(p, set(p.id, p.value));
+            for (const Probe& p : probesOf(node(w.id), w.kind, w.id, w.inEffect))
+                w.answers.emplace_back(p, set(p.id, p.value));
     }
 
     const Writable* writableOf(int32_t id) const {

@@ -109,9 +109,9 @@ TEST_P(SavedValues, EveryValueASetTakesComesBackFromAFileWithTheDesignItMade) {
             std::string lines;
             const std::optional<ParameterValue> back = get(key.id, r->kind);
             if (!expected || !back || !back->same(*expected, 12))
-                lines += "  the get answers " + (back ? toText(*back) : std::string("nothing")) + ", the saving object's " +
-                         (expected ? toText(*expected) : std::string("nothing")) + " (saved as " +
-                         savedLine(file, key.key) + ")\n";
+                lines += "  the get answers " + (back ? toText(*back) : std::string("nothing")) +
+                         ", the saving object's " + (expected ? toText(*expected) : std::string("nothing")) +
+                         " (saved as " + savedLine(file, key.key) + ")\n";
             const std::string differences = designDifferences(savedDesign, design(), 12);
             if (!differences.empty()) lines += "  the design differs from the saving object's:\n" + differences;
             if (!lines.empty()) ADD_FAILURE() << name << ":\n" << lines;
