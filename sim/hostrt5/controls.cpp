@@ -1,6 +1,6 @@
 // The test controls of the simulated host runtime (sim/hostrt5_control.h):
 // reset, the journal, injected faults and results, direct access to the
-// native and standard values.
+// native and standard values and the list of the natives.
 #include <cstring>
 #include <mutex>
 
@@ -132,11 +132,40 @@ int32_t simrt_getNativeValue(const char* name, void* value, int32_t type) {
     return getNative(*v, value, type, nullptr);
 }
 
+size_t simrt_nativeCount(void) {
+    Runtime& r = runtime();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    FgHostHandle* fg = r.newest();
+    return fg ? fg->values.size() : 0;
+}
+
+int32_t simrt_nativeAt(size_t index, const char** name, int32_t* type, uint32_t* count) {
+    Runtime& r = runtime();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    FgHostHandle* fg = r.newest();
+    if (!fg) return SIMRT_ERR_NO_HANDLE;
+    if (index >= fg->values.size()) return SIMRT_ERR_OUT_OF_RANGE;
+    const NativeValue& v = fg->values[index];
+    if (name) *name = v.parameter->name.c_str();
+    if (type) *type = typeCodeOf(v.kind);
+    if (count) *count = v.parameter->count;
+    return 0;
+}
+
 void simrt_setStandardValue(int32_t id, int64_t value) {
     if (id >= SIMRT_FIRST_NATIVE_ID) return;
     Runtime& r = runtime();
     std::lock_guard<std::mutex> lock(r.mutex);
     r.standardValues[id] = value;
+}
+
+int32_t simrt_standardValue(int32_t id, int64_t* value) {
+    Runtime& r = runtime();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    auto it = r.standardValues.find(id);
+    if (it == r.standardValues.end() || !value) return SIMRT_ERR_INVALID_PARAMETER;
+    *value = it->second;
+    return 0;
 }
 
 void simrt_setResult(const char* function, int64_t result) {

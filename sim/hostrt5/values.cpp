@@ -17,6 +17,18 @@ Kind kindOf(ParameterType type) {
     return Kind::String;
 }
 
+int32_t typeCodeOf(Kind k) {
+    switch (k) {
+    case Kind::U32: return kUInt32;
+    case Kind::I32: return kInt32;
+    case Kind::U64: return kUInt64;
+    case Kind::I64: return kInt64;
+    case Kind::Double: return kDouble;
+    case Kind::String: return kString;
+    }
+    return kString;
+}
+
 bool isInteger(Kind k) { return k == Kind::U32 || k == Kind::I32 || k == Kind::U64 || k == Kind::I64; }
 bool is32Bit(Kind k) { return k == Kind::U32 || k == Kind::I32; }
 bool isSignedKind(Kind k) { return k == Kind::I32 || k == Kind::I64; }

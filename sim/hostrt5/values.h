@@ -32,6 +32,9 @@ enum TypeCode : int32_t {
 enum class Kind { U32, I32, U64, I64, Double, String };
 
 Kind kindOf(ParameterType type);
+// The type code a caller reads a scalar of kind by (an array's elements
+// by a block of it).
+int32_t typeCodeOf(Kind k);
 bool isInteger(Kind k);
 bool is32Bit(Kind k);
 bool isSignedKind(Kind k);

@@ -1,7 +1,7 @@
 // Ambrel's configuration files through Fg_saveConfig and Fg_loadConfig:
 // the port section's lines, the round trip to a fresh object, the two load
-// passes, missing keys, and saves that must fail rather than write a file
-// their own load rejects.
+// passes, missing keys, and a save that cannot obtain a value failing
+// rather than writing half a file.
 #include "configuration_text.h"
 #include "ambrel_fixture.h"
 
@@ -308,7 +308,6 @@ TEST_F(Configuration, ASaveThatCannotObtainAValueFailsAndKeepsTheOldFile) {
     EXPECT_EQ(lastError(), -5001);
     EXPECT_EQ(read(file), old);
     runtime.failNativeRead(kDebounce, 0);
-
 }
 
 TEST_F(Configuration, ALongFileNameIsSavedWhole) {

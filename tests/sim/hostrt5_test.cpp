@@ -2,7 +2,8 @@
 // name and bound by name. Covers initialisation and its failures, native
 // ids, typed values and their refusals, arrays, standard ids, the design's
 // description tree, the journal, failure injection, the pass-through
-// functions, and which functions each variant library lacks.
+// functions, the controls that list the natives and answer the standard
+// values to a test, and which functions each variant library lacks.
 #include <dlfcn.h>
 
 #include <cstring>
@@ -335,6 +336,77 @@ TEST_F(HostRt, TakesItsOwnTimeoutAndAnswersItAfterwards) {
     EXPECT_EQ(set(fg, 600, &timeout, 0, 2), -7);
 }
 
+// A test reads what the runtime answers for a standard id without a host
+// handle: the defaults, a value a control set, the timeout a host set.
+TEST_F(HostRt, AnswersItsStandardValuesToATest) {
+    int64_t value = -1;
+    EXPECT_EQ(rt.standardValue(600, &value), SIMRT_ERR_INVALID_PARAMETER) << "no timeout before a set";
+    EXPECT_EQ(value, -1);
+    EXPECT_EQ(rt.standardValue(3050, &value), 0);
+    EXPECT_EQ(value, 1);
+    rt.setStandardValue(24092, 0x123456789);
+    EXPECT_EQ(rt.standardValue(24092, &value), 0);
+    EXPECT_EQ(value, 0x123456789);
+    const int32_t timeout = -3;
+    ASSERT_EQ(set(fg, 600, &timeout, 0, 1), 0);
+    EXPECT_EQ(rt.standardValue(600, &value), 0);
+    EXPECT_EQ(value, -3);
+    EXPECT_EQ(rt.standardValue(600, nullptr), SIMRT_ERR_INVALID_PARAMETER);
+    EXPECT_EQ(rt.standardValue(4711, &value), SIMRT_ERR_INVALID_PARAMETER);
+}
+
+// The natives of the newest handle, listed in the design's order with the
+// type code and element count each is read by: every value of the design
+// can be read without knowing its names.
+TEST_F(HostRt, ListsTheNativesOfTheNewestHandleToReadThem) {
+    const struct {
+        int32_t type;
+        uint32_t count;
+    } expected[kNativeCount] = {{2, 1}, {1, 1}, {4, 1}, {3, 1}, {5, 1}, {6, 1},
+                                {1, 1}, {2, 4}, {3, 3}, {5, 3}, {2, 1}};
+    ASSERT_EQ(rt.nativeCount(), static_cast<size_t>(kNativeCount));
+    for (int n = 0; n < kNativeCount; ++n) {
+        const char* name = nullptr;
+        int32_t type = 0;
+        uint32_t count = 0;
+        ASSERT_EQ(rt.nativeAt(n, &name, &type, &count), 0) << n;
+        EXPECT_STREQ(name, kNames[n]);
+        EXPECT_EQ(type, expected[n].type) << kNames[n];
+        EXPECT_EQ(count, expected[n].count) << kNames[n];
+        EXPECT_EQ(rt.nativeId(name), id(static_cast<Native>(n)));
+    }
+    // Read by what the list says: a scalar by its type, an array by a block.
+    int64_t delta = 0;
+    EXPECT_EQ(rt.getNativeValue(kNames[kDelta], &delta, 3), 0);
+    EXPECT_EQ(delta, -9000000000);
+    int64_t wide[3] = {};
+    ArrayBlock block{3, 0, 3, 0, wide};
+    EXPECT_EQ(rt.getNativeValue(kNames[kWide], &block, 4096), 0);
+    EXPECT_EQ(wide[2], -1);
+
+    const char* name = "untouched";
+    int32_t type = 99;
+    EXPECT_EQ(rt.nativeAt(kNativeCount, &name, &type, nullptr), SIMRT_ERR_OUT_OF_RANGE);
+    EXPECT_STREQ(name, "untouched");
+    EXPECT_EQ(type, 99);
+
+    // The newest live handle's design; none without a handle.
+    int otherBoard = 0;
+    FgHostHandle* second = init("SimTest.hap", &otherBoard, hap);
+    ASSERT_NE(second, nullptr);
+    const uint32_t width = 77;
+    ASSERT_EQ(set(second, id(kWidth), &width, 0, 2), 0);
+    ASSERT_EQ(rt.nativeAt(kWidth, &name, nullptr, nullptr), 0);
+    uint32_t back = 0;
+    EXPECT_EQ(rt.getNativeValue(name, &back, 2), 0);
+    EXPECT_EQ(back, 77u);
+    ASSERT_EQ(freeGrabber(second), 0);
+    ASSERT_EQ(freeGrabber(fg), 0);
+    fg = nullptr;
+    EXPECT_EQ(rt.nativeCount(), 0u);
+    EXPECT_EQ(rt.nativeAt(0, &name, &type, nullptr), SIMRT_ERR_NO_HANDLE);
+}
+
 const ParameterInfoNode* child(const ParameterInfoNode* category, const char* name) {
     for (int i = 0; i < category->u.category.childCount; ++i) {
         const ParameterInfoNode* c = category->u.category.children[i];
@@ -628,7 +700,8 @@ const char* const kControls[] = {
     "simrt_failInit",     "simrt_failNativeWrite", "simrt_failNativeRead", "simrt_failIdWrite",
     "simrt_failIdRead",   "simrt_nativeId",      "simrt_setNativeValue",  "simrt_getNativeValue",
     "simrt_setStandardValue", "simrt_setResult", "simrt_setHandleErrorNumber", "simrt_liveHandles",
-    "simrt_keepAllCoefficients", "simrt_watchCoefficient", "simrt_coefficient", "simrt_coefficientLoads"};
+    "simrt_keepAllCoefficients", "simrt_watchCoefficient", "simrt_coefficient", "simrt_coefficientLoads",
+    "simrt_nativeCount", "simrt_nativeAt", "simrt_standardValue"};
 
 TEST(HostRtVariants, EachVariantLacksExactlyItsFunctions) {
     const struct {

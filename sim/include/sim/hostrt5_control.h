@@ -106,6 +106,18 @@ int32_t simrt_nativeId(const char* name);
 int32_t simrt_setNativeValue(const char* name, const void* value, int32_t type);
 int32_t simrt_getNativeValue(const char* name, void* value, int32_t type);
 
+/* The natives of the design of the most recently initialised handle, by
+ * index from 0 in the design's order (the native id less
+ * SIMRT_FIRST_NATIVE_ID), so that a test can read every value the design
+ * holds: their number (0 without a handle), and one's name, the type code
+ * simrt_getNativeValue reads it by (1 int32 and enumerations, 2 uint32, 3
+ * int64, 4 uint64, 5 double, 6 text; an array's elements by a block, 4096,
+ * of that value type) and its element count (1 for a scalar). The name
+ * stays valid while the handle lives. Return 0, SIMRT_ERR_NO_HANDLE, or
+ * SIMRT_ERR_OUT_OF_RANGE for an index past the end (nothing written). */
+size_t simrt_nativeCount(void);
+int32_t simrt_nativeAt(size_t index, const char** name, int32_t* type, uint32_t* count);
+
 /* Value of a standard id the runtime answers itself (24092, 2050 (default
  * 0) and the ids the applets leave to the runtime: 601, 3050, 3060, 3070,
  * 3080, 3090, 5210). The runtime also takes a set of its own timeout, id
@@ -113,6 +125,10 @@ int32_t simrt_getNativeValue(const char* name, void* value, int32_t type);
  * Any other id below SIMRT_FIRST_NATIVE_ID becomes a standard id the
  * runtime answers until simrt_reset; native ids are ignored. */
 void simrt_setStandardValue(int32_t id, int64_t value);
+/* The value the runtime answers for a standard id (set as above, by a
+ * host's set of id 600, or a default): 0, or SIMRT_ERR_INVALID_PARAMETER
+ * for an id it answers no value for (and a null value). */
+int32_t simrt_standardValue(int32_t id, int64_t* value);
 
 /* Result of a pass-through function ("Fg_AcquireEx", "Fg_stopAcquireEx",
  * "Fg_getLastPicNumberEx", "Fg_getLastPicNumberBlockingEx",
@@ -175,7 +191,10 @@ public:
         resolve(nativeId, "simrt_nativeId");
         resolve(setNativeValue, "simrt_setNativeValue");
         resolve(getNativeValue, "simrt_getNativeValue");
+        resolve(nativeCount, "simrt_nativeCount");
+        resolve(nativeAt, "simrt_nativeAt");
         resolve(setStandardValue, "simrt_setStandardValue");
+        resolve(standardValue, "simrt_standardValue");
         resolve(setResult, "simrt_setResult");
         resolve(setHandleErrorNumber, "simrt_setHandleErrorNumber");
         resolve(liveHandles, "simrt_liveHandles");
@@ -205,7 +224,10 @@ public:
     decltype(&simrt_nativeId) nativeId = nullptr;
     decltype(&simrt_setNativeValue) setNativeValue = nullptr;
     decltype(&simrt_getNativeValue) getNativeValue = nullptr;
+    decltype(&simrt_nativeCount) nativeCount = nullptr;
+    decltype(&simrt_nativeAt) nativeAt = nullptr;
     decltype(&simrt_setStandardValue) setStandardValue = nullptr;
+    decltype(&simrt_standardValue) standardValue = nullptr;
     decltype(&simrt_setResult) setResult = nullptr;
     decltype(&simrt_setHandleErrorNumber) setHandleErrorNumber = nullptr;
     decltype(&simrt_liveHandles) liveHandles = nullptr;

@@ -1,0 +1,291 @@
+// A value that its own setter refuses, loaded from a file, is used for
+// nothing but its get and its save. For every applet and every number key
+// its file carries and loads, each of a few bad values (0, -1, the largest
+// 32-bit values, a large number, and the values its node shows where a
+// check beyond the node refuses them) that the parameter's set refuses
+// from the start-up state is written into the file a save wrote right after
+// start-up, in place of the key's line, and loaded into an object in the
+// start-up state. Then
+//  - the design holds exactly what it holds after a load of the unchanged
+//    file;
+//  - every writable number parameter refuses a value one step outside the
+//    limits its live description node shows, and a set of its value in
+//    effect (its value after a load of the unchanged file), or of an entry
+//    of a writable enumeration, answers what it answers there; the bad
+//    key's own sets come last, since they repair the state;
+//  - a save answers 0 and writes a file that loads with 0.
+// What the design holds is read from the simulated runtime (every native
+// value and the runtime's own timeout), what a set answers through the
+// exports, as a host sees them. Each failure names the key, the value and
+// what went wrong, one line each.
+#include "configuration_properties.h"
+
+#include "configuration_text.h"
+
+namespace qoro::test {
+namespace {
+
+// The number keys' bad values: the reader refuses integers beyond 32 bits,
+// so these are the extremes a file can hand a setter.
+std::vector<ParameterValue> badValues(ValueForm form) {
+    if (form == ValueForm::Int)
+        return {ParameterValue::ofInt(0), ParameterValue::ofInt(-1),
+                ParameterValue::ofInt(std::numeric_limits<int32_t>::max()),
+                ParameterValue::ofInt(std::numeric_limits<int32_t>::min()), ParameterValue::ofInt(99999)};
+    return {ParameterValue::ofDouble(0.0), ParameterValue::ofDouble(-1.0), ParameterValue::ofDouble(2147483647.0),
+            ParameterValue::ofDouble(-2147483648.0), ParameterValue::ofDouble(1e12)};
+}
+
+// A key's line holding the value exactly (a double to 17 digits).
+std::string keyLine(const ConfigKeyRow& key, const ParameterValue& v) {
+    return std::string(key.key) + "=" + toText(v) + ";";
+}
+
+// One set that probes a writable parameter: a value one step above or
+// below its node's limits, an entry of its enumeration, or its value in
+// effect.
+struct Probe {
+    enum What { Above, Below, Entry, InEffect };
+    int32_t id;
+    What what;
+    ParameterValue value;
+    std::string why;  // "one step above the node's 0..15360 (increment 16)", "its value in effect"
+};
+
+// The sets that probe one parameter, in order: above, below (or each
+// entry), in effect. The limits are the live node's (the node shows what
+// the state allows).
+// One step (configuration_properties.h): an integer node's increment (at
+// least 1); a double node's increment where it is at least the rounding
+// of the 12 digits a file keeps and at least 1e-9, else a billionth of the
+// limit's magnitude (at least 1e-9). A step that leaves the node's type
+// is not tried.
+// An enumeration's node shows entries, not limits: each entry is set (as
+// starting and stopping the trigger are), then the value in effect, which
+// puts the state back.
+std::vector<Probe> probesOf(const ParameterInfoNode* node, ValueKind kind, int32_t id, const ParameterValue& inEffect) {
+    std::vector<Probe> probes;
+    if (node && isNumberNode(node->type)) {
+        const NodeLimits l = limitsOf(*node);
+        const std::string limits = "the node's " + limitsText(l);
+        if (l.isDouble) {
+            const double above = l.maximumDouble + doubleStep(l, l.maximumDouble);
+            const double below = l.minimumDouble - doubleStep(l, l.minimumDouble);
+            if (std::isfinite(above))
+                probes.push_back({id, Probe::Above, ParameterValue::ofDouble(above), "one step above " + limits});
+            if (std::isfinite(below))
+                probes.push_back({id, Probe::Below, ParameterValue::ofDouble(below), "one step below " + limits});
+        } else {
+            const __int128 above = wideLimit(l, l.maximum) + integerStep(l);
+            const __int128 below = wideLimit(l, l.minimum) - integerStep(l);
+            if (fitsNode(l.type, above))
+                probes.push_back({id, Probe::Above, integerValue(kind, above), "one step above " + limits});
+            if (fitsNode(l.type, below))
+                probes.push_back({id, Probe::Below, integerValue(kind, below), "one step below " + limits});
+        }
+    }
+    if (node && node->type == PARAMETER_INFO_ENUMERATION)
+        for (int32_t i = 0; i < node->u.enumeration.entryCount; ++i)
+            probes.push_back({id, Probe::Entry, integerValue(kind, node->u.enumeration.entryValues[i]), "an entry"});
+    probes.push_back({id, Probe::InEffect, inEffect, "its value in effect"});
+    return probes;
+}
+
+class RefusedValues : public ConfigurationProperties {
+protected:
+    struct BadValue {
+        const ConfigKeyRow* key;
+        ParameterValue value;
+        int32_t refusal;  // what the set answered from the start-up state
+        std::string line() const { return keyLine(*key, value); }
+    };
+    // A writable number or enumeration parameter after a load of the
+    // unchanged file: its value, and what each of its probes answered.
+    struct Writable {
+        int32_t id;
+        ValueKind kind;
+        ParameterValue inEffect;
+        std::vector<std::pair<Probe, int32_t>> answers;
+    };
+
+    void SetUp() override {
+        ConfigurationProperties::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(restart());
+        startupFile = path("startup.mcf");
+        ASSERT_EQ(save(startupFile), FG_OK);
+        startupText = readWhole(startupFile);
+        ASSERT_EQ(load(startupFile), FG_OK);
+        unchangedDesign = design();
+        findBadValues();
+        ASSERT_TRUE(restart());
+        ASSERT_EQ(load(startupFile), FG_OK);
+        probeAfterUnchangedLoad();
+    }
+
+    // The bad values of every number key its file carries and a load reads,
+    // kept where the parameter's set refuses them from the start-up state:
+    // the extremes above, and the values its node shows at start-up (its
+    // limits, a step inside each, its middle, its entries) that a check
+    // beyond the node refuses, as the trigger timing refuses a frame rate
+    // within the node's limits.
+    void findBadValues() {
+        for (const ConfigKeyRow& key : applet().description->configKeys) {
+            if (key.form == ValueForm::Text || key.load == KeyLoad::NotRead) continue;
+            const DispatchFacts* r = row(key.id);
+            ASSERT_TRUE(r) << key.key;
+            ASSERT_TRUE(restart());
+            std::vector<ParameterValue> candidates = badValues(key.form);
+            if (r->kind == ValueKind::Int || r->kind == ValueKind::Double)
+                for (const auto& [what, v] : nodeValues(node(key.id), r->kind, dir)) {
+                    bool seen = false;
+                    for (const ParameterValue& c : candidates) seen = seen || c.same(v);
+                    if (!seen) candidates.push_back(v);
+                }
+            for (const ParameterValue& v : candidates) {
+                ASSERT_TRUE(restart());
+                const int32_t rc = set(key.id, v);
+                if (rc != FG_OK) bad.push_back({&key, v, rc});
+            }
+        }
+    }
+
+    // The writable number and enumeration parameters of the live tree after
+    // a load of the unchanged file, their values and what their probes
+    // answer there, in tree order.
+    void probeAfterUnchangedLoad() {
+        std::vector<std::pair<int32_t, ValueKind>> ids;
+        forEachNode(tree(), [&](const ParameterInfoNode* n, const ParameterInfoNode*) {
+            if (!(n->access & PARAMETER_ACCESS_WRITE)) return;
+            if (!isNumberNode(n->type) && n->type != PARAMETER_INFO_ENUMERATION) return;
+            const DispatchFacts* r = row(n->id);
+            if (!r || !r->set || r->route != DispatchRoute::Handler) return;
+            if (r->kind != ValueKind::Int && r->kind != ValueKind::Double && r->kind != ValueKind::Uint64) return;
+            ids.emplace_back(n->id, r->kind);
+        });
+        for (const auto& [id, kind] : ids) {
+            const std::optional<ParameterValue> value = get(id, kind);
+            ASSERT_TRUE(value) << applet().name(id) << " answers no value after a load of the unchanged file";
+            writable.push_back({id, kind, *value, {}});
+        }
+        for (Writable& w : writable)
+            for (const Probe& p : probesOf(node(w.id), w.kind, w.id, w.inEffect))
+                w.answers.emplace_back(p, set(p.id, p.value));
+    }
+
+    const Writable* writableOf(int32_t id) const {
+        for (const Writable& w : writable)
+            if (w.id == id) return &w;
+        return nullptr;
+    }
+    // What a probe answered after a load of the unchanged file, if it ran
+    // (an entry's probe by its value).
+    std::optional<int32_t> unchangedAnswer(const Probe& probe) const {
+        if (const Writable* w = writableOf(probe.id))
+            for (const auto& [p, rc] : w->answers)
+                if (p.what == probe.what && (p.what != Probe::Entry || p.value.same(probe.value))) return rc;
+        return std::nullopt;
+    }
+
+    // Loads the start-up file with the bad value in its key's line into an
+    // object in the start-up state.
+    void loadBad(const BadValue& b) {
+        ASSERT_TRUE(restart());
+        const std::string file = path("bad.mcf");
+        writeWhole(file, withLine(startupText, b.key->key, b.line()));
+        ASSERT_EQ(load(file), FG_OK) << b.line() << ": the load goes on past a value a setter refuses";
+    }
+
+    // Runs every probe after the bad load, the bad key's own last; answers
+    // one line per probe that misbehaves.
+    std::string misbehavingProbes(const BadValue& b) {
+        std::string lines;
+        auto run = [&](const Writable& w) {
+            for (const Probe& p : probesOf(node(w.id), w.kind, w.id, w.inEffect)) {
+                const int32_t rc = set(p.id, p.value);
+                const std::string what = std::string("  ") + applet().name(p.id) + " = " + toText(p.value) + " (" +
+                                         p.why + ") answers " + std::to_string(rc);
+                if (p.what == Probe::InEffect || p.what == Probe::Entry) {
+                    const std::optional<int32_t> expected = unchangedAnswer(p);
+                    if (expected && rc != *expected)
+                        lines += what + ", after the unchanged file " + std::to_string(*expected) + "\n";
+                } else if (rc == FG_OK && unchangedAnswer(p).value_or(FG_OUT_OF_RANGE) != FG_OK) {
+                    // A limit that is not kept even after the unchanged file
+                    // is the unchanged-file test's finding, not this one's.
+                    lines += what + ", expected a refusal\n";
+                }
+            }
+        };
+        for (const Writable& w : writable)
+            if (w.id != b.key->id) run(w);
+        if (const Writable* own = writableOf(b.key->id)) run(*own);
+        return lines;
+    }
+
+    std::string startupFile, startupText;
+    DesignSnapshot unchangedDesign;
+    std::vector<BadValue> bad;
+    std::vector<Writable> writable;
+};
+
+// The cases are many and each names itself, so a failure is one message
+// per (key, value) with its lines, and the test goes on to the next.
+TEST_P(RefusedValues, ALoadedValueItsSetterRefusesLeavesTheDesignAsTheUnchangedFileDoes) {
+    ASSERT_FALSE(bad.empty());
+    for (const BadValue& b : bad) {
+        loadBad(b);
+        if (HasFatalFailure()) return;
+        const std::string differences = designDifferences(unchangedDesign, design());
+        if (!differences.empty())
+            ADD_FAILURE() << b.line() << " (its set answers " << b.refusal
+                          << "): the design differs from the unchanged file's:\n"
+                          << differences;
+    }
+}
+
+TEST_P(RefusedValues, AfterALoadedValueItsSetterRefusesEverySetKeepsToTheNodesLimitsAndTakesTheValuesInEffect) {
+    ASSERT_FALSE(bad.empty());
+    for (const BadValue& b : bad) {
+        loadBad(b);
+        if (HasFatalFailure()) return;
+        const std::string lines = misbehavingProbes(b);
+        if (!lines.empty()) ADD_FAILURE() << b.line() << " (its set answers " << b.refusal << "):\n" << lines;
+    }
+}
+
+TEST_P(RefusedValues, AfterALoadedValueItsSetterRefusesASaveWritesAFileThatLoads) {
+    ASSERT_FALSE(bad.empty());
+    const std::string saved = path("saved.mcf");
+    for (const BadValue& b : bad) {
+        loadBad(b);
+        if (HasFatalFailure()) return;
+        std::remove(saved.c_str());
+        const int32_t saveResult = save(saved);
+        if (saveResult != FG_OK) {
+            ADD_FAILURE() << b.line() << " (its set answers " << b.refusal << "): the save answers " << saveResult;
+            continue;
+        }
+        ASSERT_TRUE(restart());
+        const int32_t loadResult = load(saved);
+        if (loadResult != FG_OK)
+            ADD_FAILURE() << b.line() << " (its set answers " << b.refusal
+                          << "): the file the save wrote loads with " << loadResult;
+    }
+}
+
+// The ground the properties above stand on: after a load of the unchanged
+// file every writable number parameter refuses a value one step outside
+// its node's limits (and the loads above are measured against this state).
+TEST_P(RefusedValues, AfterALoadOfTheUnchangedFileEverySetKeepsToTheNodesLimits) {
+    ASSERT_FALSE(writable.empty());
+    for (const Writable& w : writable)
+        for (const auto& [p, rc] : w.answers)
+            if (p.what == Probe::Above || p.what == Probe::Below) {
+                EXPECT_NE(rc, FG_OK) << applet().name(p.id) << " = " << toText(p.value) << " (" << p.why << ")";
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hardened, RefusedValues, ::testing::ValuesIn(hardenedApplets()), HardeningCaseName());
+
+} // namespace
+} // namespace qoro::test

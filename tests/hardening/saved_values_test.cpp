@@ -1,0 +1,129 @@
+// Every value a set accepts comes back from a file. For every applet and
+// every parameter its file carries, each value of a table drawn from the
+// parameter's live description node at start-up (the minimum, the maximum,
+// a step inside each, the middle aligned to the increment, each entry of
+// an enumeration, a plain text) is set in an object in the start-up
+// state; where the set takes it, a save writes it and a load into a fresh
+// object answers 0, after which the parameter's get answers what it
+// answered in the saving object (doubles to the 12 significant digits a
+// file keeps) and the design holds what it held there (its doubles to the
+// same digits). A value the set refuses from the start-up state is
+// skipped and counted, not failed.
+#include "configuration_properties.h"
+
+#include <iostream>
+#include <map>
+
+namespace qoro::test {
+namespace {
+
+// The parameters a file does not carry, by applet ("" for every applet),
+// each with the reason. Each is also left out of the configuration keys
+// or loaded by no pass; the list keeps them out whatever the tables say.
+struct NotCarried {
+    const char* applet;
+    int32_t id;
+    const char* reason;
+};
+const NotCarried kNotCarried[] = {
+    {"Nortak", FG_WIDTH, "fixed by the design, neither saved nor loaded"},
+    {"Nortak", nortak::FG_CAMERA_PORT, "chosen by the host, neither saved nor loaded"},
+    {"Nortak", FG_FORMAT, "one value only, neither saved nor loaded"},
+    {"Nortak", nortak::FG_GENERATE_TEST_EVENT, "an action: each set fires one test event"},
+    {"Nortak", nortak::FG_GPO, "saved, never read by a load"},
+    {"Nortak", nortak::FG_FRONT_GPO, "saved, never read by a load"},
+    {"Wendap", FG_SC, "the sensor-correction switch is neither saved nor loaded"},
+    {"", FG_LUT_VALUE, "the table's values travel in LUT files, not in the configuration"},
+    {"", FG_LUT_VALUE_RED, "the table's values travel in LUT files, not in the configuration"},
+    {"", FG_LUT_VALUE_GREEN, "the table's values travel in LUT files, not in the configuration"},
+    {"", FG_LUT_VALUE_BLUE, "the table's values travel in LUT files, not in the configuration"},
+    {"", FG_LUT_SAVE_FILE, "a set writes a LUT file; the name is not kept"},
+    // The actions: one-shot sets that send, clear or apply something and
+    // keep no value of their own (the writable parameters that no default
+    // and no key names).
+    {"", FG_SENDSOFTWARETRIGGER, "an action: each set sends trigger pulses"},
+    {"", FG_SHADING_APPLY_SETTINGS, "an action: a set computes the shading from the stored names"},
+    {"", FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, "an action: clears a counter"},
+    {"", FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, "an action: clears the frequency statistics"},
+    {"", FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, "an action: clears a flag"},
+    {"", FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, "an action: clears a counter"},
+    {"", FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, "an action: clears a flag"},
+};
+
+bool carried(const HardeningCase& applet, const ConfigKeyRow& key) {
+    if (key.load == KeyLoad::NotRead || key.load == KeyLoad::None) return false;
+    for (const NotCarried& n : kNotCarried)
+        if (n.id == key.id && (!*n.applet || std::strcmp(n.applet, applet.description->appletName) == 0))
+            return false;
+    return true;
+}
+
+class SavedValues : public ConfigurationProperties {
+protected:
+    // The key's line in a file, or a note that the file lacks it.
+    static std::string savedLine(const std::string& file, const char* key) {
+        const std::string text = readWhole(file), start = "\n" + std::string(key) + "=";
+        const std::size_t at = text.find(start);
+        if (at == std::string::npos) return "(no line)";
+        return text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+    }
+};
+
+TEST_P(SavedValues, EveryValueASetTakesComesBackFromAFileWithTheDesignItMade) {
+    const HardeningCase& a = applet();
+    const std::string file = path("saved.mcf");
+    int tried = 0, skipped = 0;
+    std::string skips;
+    for (const ConfigKeyRow& key : a.description->configKeys) {
+        if (!carried(a, key)) continue;
+        const DispatchFacts* r = row(key.id);
+        ASSERT_TRUE(r && r->get) << key.key;
+        ASSERT_TRUE(restart());
+        const std::vector<std::pair<std::string, ParameterValue>> values = nodeValues(node(key.id), r->kind, dir);
+        EXPECT_FALSE(values.empty()) << key.key << ": no value to try";
+        for (const auto& [what, value] : values) {
+            const std::string name = std::string(key.key) + " = " + toText(value) + " (" + what + ")";
+            ASSERT_TRUE(restart());
+            const int32_t setResult = set(key.id, value);
+            if (setResult != FG_OK) {
+                ++skipped;
+                skips += "  " + name + ": the set answers " + std::to_string(setResult) + "\n";
+                continue;
+            }
+            ++tried;
+            const std::optional<ParameterValue> expected = get(key.id, r->kind);
+            const DesignSnapshot savedDesign = design();
+            std::remove(file.c_str());
+            const int32_t saveResult = save(file);
+            if (saveResult != FG_OK) {
+                ADD_FAILURE() << name << ": the save answers " << saveResult;
+                continue;
+            }
+            ASSERT_TRUE(restart());
+            const int32_t loadResult = load(file);
+            if (loadResult != FG_OK) {
+                ADD_FAILURE() << name << ": saved as " << savedLine(file, key.key) << ", the load answers "
+                              << loadResult;
+                continue;
+            }
+            std::string lines;
+            const std::optional<ParameterValue> back = get(key.id, r->kind);
+            if (!expected || !back || !back->same(*expected, 12))
+                lines += "  the get answers " + (back ? toText(*back) : std::string("nothing")) +
+                         ", the saving object's " + (expected ? toText(*expected) : std::string("nothing")) +
+                         " (saved as " + savedLine(file, key.key) + ")\n";
+            const std::string differences = designDifferences(savedDesign, design(), 12);
+            if (!differences.empty()) lines += "  the design differs from the saving object's:\n" + differences;
+            if (!lines.empty()) ADD_FAILURE() << name << ":\n" << lines;
+        }
+    }
+    EXPECT_GT(tried, 0);
+    std::cout << a.description->appletName << ": " << tried << " values saved and loaded, " << skipped
+              << " refused by their set from the start-up state and skipped\n"
+              << skips;
+}
+
+INSTANTIATE_TEST_SUITE_P(Hardened, SavedValues, ::testing::ValuesIn(hardenedApplets()), HardeningCaseName());
+
+} // namespace
+} // namespace qoro::test
