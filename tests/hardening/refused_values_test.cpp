@@ -142,10 +142,15 @@ protected:
                     for (const ParameterValue& c : candidates) seen = seen || c.same(v);
                     if (!seen) candidates.push_back(v);
                 }
+            // A refused set leaves the object as it was: a new object is
+            // needed only after a set that took its value.
             for (const ParameterValue& v : candidates) {
-                ASSERT_TRUE(restart());
                 const int32_t rc = set(key.id, v);
-                if (rc != FG_OK) bad.push_back({&key, v, rc});
+                if (rc != FG_OK) {
+                    bad.push_back({&key, v, rc});
+                } else {
+                    ASSERT_TRUE(restart());
+                }
             }
         }
     }
