@@ -21,6 +21,7 @@
 // what went wrong, one line each.
 #include "configuration_properties.h"
 
+#include <iostream>
 #include <map>
 
 #include "configuration_text.h"
@@ -305,6 +306,8 @@ TEST_P(RefusedValues, AfterALoadedValueItsSetterRefusesASaveWritesAFileThatLoads
             ADD_FAILURE() << b.line() << " (its set answers " << b.refusal
                           << "): the file the save wrote loads with " << loadResult;
     }
+    std::cout << applet().description->appletName << ": " << bad.size()
+              << " values their set refuses from the start-up state, each loaded from a file\n";
 }
 
 // The ground the properties above stand on: after a load of the unchanged
