@@ -236,8 +236,11 @@ protected:
         // Nothing here reads the journal; it would only grow.
         if (auto journaling = reinterpret_cast<void (*)(int32_t)>(runtime.symbol("simrt_setJournaling")))
             journaling(0);
-        char pattern[] = "/tmp/qoro_properties_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        // The files live in memory where the system offers it: every case
+        // saves, and a save waits for its file to reach the disk.
+        std::string pattern = std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") +
+                              "/qoro_properties_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir = pattern;
         library = std::make_unique<AppletLibrary>(GetParam().library);
         started = std::chrono::steady_clock::now();

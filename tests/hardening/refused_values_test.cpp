@@ -10,15 +10,19 @@
 //    file;
 //  - every writable number parameter refuses a value one step outside the
 //    limits its live description node shows, and a set of its value in
-//    effect (its value after a load of the unchanged file), or of an entry
-//    of a writable enumeration, answers what it answers there; the bad
-//    key's own sets come last, since they repair the state;
+//    effect (its value after a load of the unchanged file) answers what it
+//    answers there, and so do the sets of each entry of a writable
+//    enumeration, in a second round; the bad key's own sets come last,
+//    since they repair the state;
 //  - a save answers 0 and writes a file that loads with 0.
 // What the design holds is read from the simulated runtime (every native
 // value and the runtime's own timeout), what a set answers through the
 // exports, as a host sees them. Each failure names the key, the value and
 // what went wrong, one line each.
 #include "configuration_properties.h"
+
+#include <iostream>
+#include <map>
 
 #include "configuration_text.h"
 
@@ -45,26 +49,40 @@ std::string keyLine(const ConfigKeyRow& key, const ParameterValue& v) {
 // below its node's limits, an entry of its enumeration, or its value in
 // effect.
 struct Probe {
-    enum What { Above, Below, Entry, InEffect };
+    enum What { Above, Below, InEffect, Entry, Restore };
     int32_t id;
     What what;
     ParameterValue value;
     std::string why;  // "one step above the node's 0..15360 (increment 16)", "its value in effect"
 };
 
-// The sets that probe one parameter, in order: above, below (or each
-// entry), in effect. The limits are the live node's (the node shows what
-// the state allows).
+// The two rounds of probes: first every parameter's limits and value in
+// effect, from the state the load left; then each entry of every
+// enumeration, each round of entries followed by the value in effect
+// again. A set of an entry can leave the state changed where the value in
+// effect is then refused, so entries come after the limits.
+enum class Round { Limits, Entries };
+
+// The sets that probe one parameter in a round, in order: above, below,
+// in effect; or each entry, then the value in effect again. The limits
+// are the live node's (the node shows what the state allows).
 // One step (configuration_properties.h): an integer node's increment (at
 // least 1); a double node's increment where it is at least the rounding
 // of the 12 digits a file keeps and at least 1e-9, else a billionth of the
 // limit's magnitude (at least 1e-9). A step that leaves the node's type
 // is not tried.
 // An enumeration's node shows entries, not limits: each entry is set (as
-// starting and stopping the trigger are), then the value in effect, which
-// puts the state back.
-std::vector<Probe> probesOf(const ParameterInfoNode* node, ValueKind kind, int32_t id, const ParameterValue& inEffect) {
+// starting and stopping the trigger are).
+std::vector<Probe> probesOf(Round round, const ParameterInfoNode* node, ValueKind kind, int32_t id,
+                            const ParameterValue& inEffect) {
     std::vector<Probe> probes;
+    if (round == Round::Entries) {
+        if (!node || node->type != PARAMETER_INFO_ENUMERATION) return probes;
+        for (int32_t i = 0; i < node->u.enumeration.entryCount; ++i)
+            probes.push_back({id, Probe::Entry, integerValue(kind, node->u.enumeration.entryValues[i]), "an entry"});
+        probes.push_back({id, Probe::Restore, inEffect, "its value in effect, after its entries"});
+        return probes;
+    }
     if (node && isNumberNode(node->type)) {
         const NodeLimits l = limitsOf(*node);
         const std::string limits = "the node's " + limitsText(l);
@@ -84,9 +102,6 @@ std::vector<Probe> probesOf(const ParameterInfoNode* node, ValueKind kind, int32
                 probes.push_back({id, Probe::Below, integerValue(kind, below), "one step below " + limits});
         }
     }
-    if (node && node->type == PARAMETER_INFO_ENUMERATION)
-        for (int32_t i = 0; i < node->u.enumeration.entryCount; ++i)
-            probes.push_back({id, Probe::Entry, integerValue(kind, node->u.enumeration.entryValues[i]), "an entry"});
     probes.push_back({id, Probe::InEffect, inEffect, "its value in effect"});
     return probes;
 }
@@ -99,13 +114,16 @@ protected:
         int32_t refusal;  // what the set answered from the start-up state
         std::string line() const { return keyLine(*key, value); }
     };
-    // A writable number or enumeration parameter after a load of the
-    // unchanged file: its value, and what each of its probes answered.
+    // A writable number or enumeration parameter and its value after a
+    // load of the unchanged file.
     struct Writable {
         int32_t id;
         ValueKind kind;
         ParameterValue inEffect;
-        std::vector<std::pair<Probe, int32_t>> answers;
+    };
+    struct Answered {
+        Probe probe;
+        int32_t answer;
     };
 
     void SetUp() override {
@@ -120,7 +138,7 @@ protected:
         findBadValues();
         ASSERT_TRUE(restart());
         ASSERT_EQ(load(startupFile), FG_OK);
-        probeAfterUnchangedLoad();
+        findWritables();
     }
 
     // The bad values of every number key its file carries and a load reads,
@@ -142,18 +160,22 @@ protected:
                     for (const ParameterValue& c : candidates) seen = seen || c.same(v);
                     if (!seen) candidates.push_back(v);
                 }
+            // A refused set leaves the object as it was: a new object is
+            // needed only after a set that took its value.
             for (const ParameterValue& v : candidates) {
-                ASSERT_TRUE(restart());
                 const int32_t rc = set(key.id, v);
-                if (rc != FG_OK) bad.push_back({&key, v, rc});
+                if (rc != FG_OK) {
+                    bad.push_back({&key, v, rc});
+                } else {
+                    ASSERT_TRUE(restart());
+                }
             }
         }
     }
 
     // The writable number and enumeration parameters of the live tree after
-    // a load of the unchanged file, their values and what their probes
-    // answer there, in tree order.
-    void probeAfterUnchangedLoad() {
+    // a load of the unchanged file and their values there, in tree order.
+    void findWritables() {
         std::vector<std::pair<int32_t, ValueKind>> ids;
         forEachNode(tree(), [&](const ParameterInfoNode* n, const ParameterInfoNode*) {
             if (!(n->access & PARAMETER_ACCESS_WRITE)) return;
@@ -166,25 +188,36 @@ protected:
         for (const auto& [id, kind] : ids) {
             const std::optional<ParameterValue> value = get(id, kind);
             ASSERT_TRUE(value) << applet().name(id) << " answers no value after a load of the unchanged file";
-            writable.push_back({id, kind, *value, {}});
+            writable.push_back({id, kind, *value});
         }
-        for (Writable& w : writable)
-            for (const Probe& p : probesOf(node(w.id), w.kind, w.id, w.inEffect))
-                w.answers.emplace_back(p, set(p.id, p.value));
     }
 
-    const Writable* writableOf(int32_t id) const {
-        for (const Writable& w : writable)
-            if (w.id == id) return &w;
-        return nullptr;
+    // Runs every probe on the object as it is, round by round, the
+    // parameter `last` (a bad key) after all others; answers each probe
+    // with what its set answered.
+    std::vector<Answered> runProbes(int32_t last) {
+        std::vector<Answered> answers;
+        auto run = [&](Round round, const Writable& w) {
+            for (const Probe& p : probesOf(round, node(w.id), w.kind, w.id, w.inEffect))
+                answers.push_back({p, set(p.id, p.value)});
+        };
+        for (Round round : {Round::Limits, Round::Entries})
+            for (const Writable& w : writable)
+                if (w.id != last) run(round, w);
+        for (Round round : {Round::Limits, Round::Entries})
+            for (const Writable& w : writable)
+                if (w.id == last) run(round, w);
+        return answers;
     }
-    // What a probe answered after a load of the unchanged file, if it ran
-    // (an entry's probe by its value).
-    std::optional<int32_t> unchangedAnswer(const Probe& probe) const {
-        if (const Writable* w = writableOf(probe.id))
-            for (const auto& [p, rc] : w->answers)
-                if (p.what == probe.what && (p.what != Probe::Entry || p.value.same(probe.value))) return rc;
-        return std::nullopt;
+
+    // What the same probes, in the same order, answer after a load of the
+    // unchanged file (kept for each bad key).
+    const std::vector<Answered>& unchangedAnswers(int32_t last) {
+        auto it = unchanged.find(last);
+        if (it != unchanged.end()) return it->second;
+        EXPECT_TRUE(restart());
+        EXPECT_EQ(load(startupFile), FG_OK);
+        return unchanged[last] = runProbes(last);
     }
 
     // Loads the start-up file with the bad value in its key's line into an
@@ -196,36 +229,39 @@ protected:
         ASSERT_EQ(load(file), FG_OK) << b.line() << ": the load goes on past a value a setter refuses";
     }
 
-    // Runs every probe after the bad load, the bad key's own last; answers
-    // one line per probe that misbehaves.
+    // One line per probe after the bad load that misbehaves: a set outside
+    // a node's limits that is taken (unless the same set is taken after
+    // the unchanged file too: that is the unchanged-file test's finding),
+    // or any other set that answers otherwise than the same set, in the
+    // same order, after the unchanged file.
     std::string misbehavingProbes(const BadValue& b) {
+        const std::vector<Answered>& expected = unchangedAnswers(b.key->id);
+        loadBad(b);
+        if (::testing::Test::HasFatalFailure()) return {};
         std::string lines;
-        auto run = [&](const Writable& w) {
-            for (const Probe& p : probesOf(node(w.id), w.kind, w.id, w.inEffect)) {
-                const int32_t rc = set(p.id, p.value);
-                const std::string what = std::string("  ") + applet().name(p.id) + " = " + toText(p.value) + " (" +
-                                         p.why + ") answers " + std::to_string(rc);
-                if (p.what == Probe::InEffect || p.what == Probe::Entry) {
-                    const std::optional<int32_t> expected = unchangedAnswer(p);
-                    if (expected && rc != *expected)
-                        lines += what + ", after the unchanged file " + std::to_string(*expected) + "\n";
-                } else if (rc == FG_OK && unchangedAnswer(p).value_or(FG_OUT_OF_RANGE) != FG_OK) {
-                    // A limit that is not kept even after the unchanged file
-                    // is the unchanged-file test's finding, not this one's.
-                    lines += what + ", expected a refusal\n";
-                }
+        for (const Answered& a : runProbes(b.key->id)) {
+            const Probe& p = a.probe;
+            const Answered* same = nullptr;
+            for (const Answered& e : expected)
+                if (e.probe.id == p.id && e.probe.what == p.what && (isLimit(p) || e.probe.value.same(p.value)))
+                    same = &e;
+            const std::string what = std::string("  ") + applet().name(p.id) + " = " + toText(p.value) + " (" +
+                                     p.why + ") answers " + std::to_string(a.answer);
+            if (isLimit(p)) {
+                if (a.answer == FG_OK && (!same || same->answer != FG_OK)) lines += what + ", expected a refusal\n";
+            } else if (same && a.answer != same->answer) {
+                lines += what + ", after the unchanged file " + std::to_string(same->answer) + "\n";
             }
-        };
-        for (const Writable& w : writable)
-            if (w.id != b.key->id) run(w);
-        if (const Writable* own = writableOf(b.key->id)) run(*own);
+        }
         return lines;
     }
+    static bool isLimit(const Probe& p) { return p.what == Probe::Above || p.what == Probe::Below; }
 
     std::string startupFile, startupText;
     DesignSnapshot unchangedDesign;
     std::vector<BadValue> bad;
     std::vector<Writable> writable;
+    std::map<int32_t, std::vector<Answered>> unchanged;
 };
 
 // The cases are many and each names itself, so a failure is one message
@@ -246,9 +282,8 @@ TEST_P(RefusedValues, ALoadedValueItsSetterRefusesLeavesTheDesignAsTheUnchangedF
 TEST_P(RefusedValues, AfterALoadedValueItsSetterRefusesEverySetKeepsToTheNodesLimitsAndTakesTheValuesInEffect) {
     ASSERT_FALSE(bad.empty());
     for (const BadValue& b : bad) {
-        loadBad(b);
-        if (HasFatalFailure()) return;
         const std::string lines = misbehavingProbes(b);
+        if (HasFatalFailure()) return;
         if (!lines.empty()) ADD_FAILURE() << b.line() << " (its set answers " << b.refusal << "):\n" << lines;
     }
 }
@@ -271,6 +306,8 @@ TEST_P(RefusedValues, AfterALoadedValueItsSetterRefusesASaveWritesAFileThatLoads
             ADD_FAILURE() << b.line() << " (its set answers " << b.refusal
                           << "): the file the save wrote loads with " << loadResult;
     }
+    std::cout << applet().description->appletName << ": " << bad.size()
+              << " values their set refuses from the start-up state, each loaded from a file\n";
 }
 
 // The ground the properties above stand on: after a load of the unchanged
@@ -278,11 +315,11 @@ TEST_P(RefusedValues, AfterALoadedValueItsSetterRefusesASaveWritesAFileThatLoads
 // its node's limits (and the loads above are measured against this state).
 TEST_P(RefusedValues, AfterALoadOfTheUnchangedFileEverySetKeepsToTheNodesLimits) {
     ASSERT_FALSE(writable.empty());
-    for (const Writable& w : writable)
-        for (const auto& [p, rc] : w.answers)
-            if (p.what == Probe::Above || p.what == Probe::Below) {
-                EXPECT_NE(rc, FG_OK) << applet().name(p.id) << " = " << toText(p.value) << " (" << p.why << ")";
-            }
+    for (const Answered& a : unchangedAnswers(0))
+        if (isLimit(a.probe)) {
+            EXPECT_NE(a.answer, FG_OK) << applet().name(a.probe.id) << " = " << toText(a.probe.value) << " ("
+                                       << a.probe.why << ")";
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Hardened, RefusedValues, ::testing::ValuesIn(hardenedApplets()), HardeningCaseName());
