@@ -8,10 +8,14 @@
 // answered in the saving object (doubles to the 12 significant digits a
 // file keeps) and the design holds what it held there (its doubles to the
 // same digits). A value the set refuses from the start-up state is
-// skipped and counted, not failed.
+// skipped and counted, not failed. A simulator speed or gap that the
+// select mode of the start-up marks read-only (kDerivedWhereReadOnly) is
+// tried in the first select mode that makes it writable, set before it.
 #include "configuration_properties.h"
 
+#include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <map>
 
 namespace qoro::test {
@@ -50,6 +54,42 @@ const NotCarried kNotCarried[] = {
     {"", FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, "an action: clears a flag"},
 };
 
+// The simulator's speeds and gaps: in a select mode that marks one
+// read-only, its get, and so its line in a file, answers what the design
+// derives (the maximum frequency, the rate of the mode's own speed, a gap
+// of 0), not the value a set gave it, so a file carries its value only in
+// a select mode that marks it writable.
+const int32_t kDerivedWhereReadOnly[] = {FG_CAMERASIMULATOR_PIXEL_FREQUENCY, FG_CAMERASIMULATOR_LINERATE,
+                                         FG_CAMERASIMULATOR_FRAMERATE, FG_CAMERASIMULATOR_LINE_GAP,
+                                         FG_CAMERASIMULATOR_FRAME_GAP};
+
+// Natives a set leaves as they were where a load of the same values
+// writes them, with the reason. The queue mode's natives follow the
+// trigger mode only when the queue mode is set: a trigger mode set from
+// the start-up state leaves the queue mode's writes of the generator mode
+// (none), while a load, which sets the trigger mode before the queue mode,
+// writes them for the loaded mode.
+struct HistoryNatives {
+    int32_t id;
+    std::vector<std::string> natives;
+};
+const HistoryNatives kHistoryNatives[] = {
+    {FG_AREATRIGGERMODE,
+     {"Device1_Process1_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number",
+      "Device1_Process1_Trigger_TriggerCam0_Generators_Queue_QueueFullValue_Number",
+      "Device1_Process1_Trigger_TriggerCam0_Generators_Queue_QueueEnabled_Select"}},
+};
+
+// The design without the natives a set of `id` leaves to history.
+DesignSnapshot withoutHistory(DesignSnapshot snapshot, int32_t id) {
+    for (const HistoryNatives& h : kHistoryNatives)
+        if (h.id == id)
+            for (DesignValue& v : snapshot.values)
+                for (const std::string& native : h.natives)
+                    if (v.name == native) v = DesignValue{v.name, DesignValue::Text, {}, {}, "(history)"};
+    return snapshot;
+}
+
 bool carried(const HardeningCase& applet, const ConfigKeyRow& key) {
     if (key.load == KeyLoad::NotRead || key.load == KeyLoad::None) return false;
     for (const NotCarried& n : kNotCarried)
@@ -73,17 +113,35 @@ TEST_P(SavedValues, EveryValueASetTakesComesBackFromAFileWithTheDesignItMade) {
     const HardeningCase& a = applet();
     const std::string file = path("saved.mcf");
     int tried = 0, skipped = 0;
-    std::string skips;
+    std::string skips, inOtherModes;
     for (const ConfigKeyRow& key : a.description->configKeys) {
         if (!carried(a, key)) continue;
         const DispatchFacts* r = row(key.id);
         ASSERT_TRUE(r && r->get) << key.key;
         ASSERT_TRUE(restart());
+        // The select mode a derived speed or gap is tried in: none while
+        // its node is writable.
+        std::optional<ParameterValue> selectMode;
+        const bool derived = std::find(std::begin(kDerivedWhereReadOnly), std::end(kDerivedWhereReadOnly),
+                                       key.id) != std::end(kDerivedWhereReadOnly);
+        if (derived && !(node(key.id)->access & PARAMETER_ACCESS_WRITE)) {
+            for (const auto& [what, mode] : nodeValues(node(FG_CAMERASIMULATOR_SELECT_MODE), ValueKind::Int, dir)) {
+                ASSERT_TRUE(restart());
+                if (set(FG_CAMERASIMULATOR_SELECT_MODE, mode) == FG_OK &&
+                    (node(key.id)->access & PARAMETER_ACCESS_WRITE)) {
+                    selectMode = mode;
+                    break;
+                }
+            }
+            ASSERT_TRUE(selectMode) << key.key << ": no select mode makes it writable";
+            inOtherModes += std::string(" ") + key.key + " (select mode " + toText(*selectMode) + ")";
+        }
         const std::vector<std::pair<std::string, ParameterValue>> values = nodeValues(node(key.id), r->kind, dir);
         EXPECT_FALSE(values.empty()) << key.key << ": no value to try";
         for (const auto& [what, value] : values) {
             const std::string name = std::string(key.key) + " = " + toText(value) + " (" + what + ")";
             ASSERT_TRUE(restart());
+            if (selectMode) ASSERT_EQ(set(FG_CAMERASIMULATOR_SELECT_MODE, *selectMode), FG_OK);
             const int32_t setResult = set(key.id, value);
             if (setResult != FG_OK) {
                 ++skipped;
@@ -92,7 +150,7 @@ TEST_P(SavedValues, EveryValueASetTakesComesBackFromAFileWithTheDesignItMade) {
             }
             ++tried;
             const std::optional<ParameterValue> expected = get(key.id, r->kind);
-            const DesignSnapshot savedDesign = design();
+            const DesignSnapshot savedDesign = withoutHistory(design(), key.id);
             std::remove(file.c_str());
             const int32_t saveResult = save(file);
             if (saveResult != FG_OK) {
@@ -112,7 +170,7 @@ TEST_P(SavedValues, EveryValueASetTakesComesBackFromAFileWithTheDesignItMade) {
                 lines += "  the get answers " + (back ? toText(*back) : std::string("nothing")) +
                          ", the saving object's " + (expected ? toText(*expected) : std::string("nothing")) +
                          " (saved as " + savedLine(file, key.key) + ")\n";
-            const std::string differences = designDifferences(savedDesign, design(), 12);
+            const std::string differences = designDifferences(savedDesign, withoutHistory(design(), key.id), 12);
             if (!differences.empty()) lines += "  the design differs from the saving object's:\n" + differences;
             if (!lines.empty()) ADD_FAILURE() << name << ":\n" << lines;
         }
@@ -120,7 +178,7 @@ TEST_P(SavedValues, EveryValueASetTakesComesBackFromAFileWithTheDesignItMade) {
     EXPECT_GT(tried, 0);
     std::cout << a.description->appletName << ": " << tried << " values saved and loaded, " << skipped
               << " refused by their set from the start-up state and skipped\n"
-              << skips;
+              << skips << "tried in another select mode:" << (inOtherModes.empty() ? " none" : inOtherModes) << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Hardened, SavedValues, ::testing::ValuesIn(hardenedApplets()), HardeningCaseName());
