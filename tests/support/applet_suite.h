@@ -5,8 +5,9 @@
 //   camera_simulator_suite.cpp AppletCameraSimulator: the pixel frequency,
 //                             a file's simulator height of 0
 //   trigger_timing_suite.cpp  AppletTriggerTiming: a file's frame rate,
-//                             downscale and pulse multiplication that their
-//                             setters refuse (the area-scan applets)
+//                             downscale, pulse multiplication and signal
+//                             selections that their setters refuse (the
+//                             area-scan applets)
 //   text_suite.cpp            AppletTexts: every text parameter of the tables
 //   image_trigger_suite.cpp   LineScanImageTrigger: the line-scan image
 //                             trigger after a hostile configuration

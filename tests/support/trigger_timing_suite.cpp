@@ -1,10 +1,11 @@
 // AppletTriggerTiming: values of the trigger timing that a configuration
 // load stores as read and their setters then refuse (a frame rate past
 // the double range or outside the setter's range, a downscale of 0, a
-// pulse multiplication past its maximum) stay stored and a get answers
-// them, finite; the period checks, the frame rate's re-application and the
-// values derived from them take the values in effect instead, so later
-// sets are judged by what the design runs, and a save loads back.
+// pulse multiplication past its maximum, a signal selection outside the
+// sources) stay stored and a get answers them, finite; the period checks,
+// the frame rate's re-application, the lines a start writes and the values
+// derived from them take the values in effect instead, so later sets are
+// judged by what the design runs, and a save loads back.
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -80,6 +81,33 @@ TEST_P(AppletTriggerTiming, AFilesRefusedDownscaleAndMultiplicationAreNeitherDiv
     ASSERT_GE(seen.size(), 2u);
     EXPECT_EQ(seen[0], "Trigger_TriggerCam0_Generators_Sequence_Downscale=5");
     EXPECT_EQ(seen[1], "Trigger_TriggerCam0_Generators_Sequence_SelectedPulse=5");
+}
+
+// A file's signal selections that their setters refuse stay stored; every
+// start and stop of the trigger, in every trigger mode, writes the
+// selections in effect to the lines.
+TEST_P(AppletTriggerTiming, AFilesRefusedSelectionsLeaveTheLinesToTheSelectionsInEffect) {
+    constexpr const char* kLine0 = "Device1_Process1_Trigger_TriggerCam0_CameraControl_Select0_Select_Select";
+    constexpr const char* kOutput3 = "Device1_Process1_Trigger_TriggerCam0_TriggerOutput_Select3_Select_Select";
+    constexpr int32_t kStates[] = {kTriggerActive, 1 /* TS_ASYNC_STOP */, kTriggerActive, 2 /* TS_SYNC_STOP */};
+    const std::string base = save();
+    const int64_t line0 = native(kLine0), output3 = native(kOutput3);
+    for (int32_t mode : {1, 2, kAreaTriggerSoftware}) {
+        SCOPED_TRACE(mode);
+        restart();
+        ASSERT_EQ(load(withLine(withLine(base, "FG_TRIGGERCC_SELECT0", "FG_TRIGGERCC_SELECT0=99;"),
+                                "FG_TRIGGEROUT_SELECT3", "FG_TRIGGEROUT_SELECT3=-1;")),
+                  0);
+        EXPECT_EQ(getInt(FG_TRIGGERCC_SELECT0), 99) << "stored as read";
+        EXPECT_EQ(setInt(FG_AREATRIGGERMODE, mode), 0);
+        for (int32_t state : kStates) {
+            EXPECT_EQ(setInt(FG_TRIGGERSTATE, state), 0) << state;
+            if (state == kTriggerActive) {
+                EXPECT_EQ(native(kLine0), line0);
+                EXPECT_EQ(native(kOutput3), output3);
+            }
+        }
+    }
 }
 
 } // namespace
