@@ -176,7 +176,7 @@ TEST(ParameterRecords, RowsReachTheFeatureAndTheKeptMemberThroughTheHomes) {
 // the defaults or not, and the applet's override of a start value.
 TEST(ParameterRecords, KeptMembersStartAtTheRecordsStartValues) {
     Applet a;
-    a.shadow = Shadows{-1, {-1.0, -1.0}};
+    a.shadow = Shadows{Kept<int32_t>(-1), {Kept<double>(-1.0), Kept<double>(-1.0)}};
     fillKeptMembers<Records, kRegistryOrder>(a, kTable);
     EXPECT_EQ(a.shadow.width.stored, 2048);    // the class's override
     EXPECT_EQ(a.shadow.width.inEffect, 2048);  // in effect as well

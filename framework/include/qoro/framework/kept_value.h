@@ -18,7 +18,6 @@
 // end of the load, end the pending state.
 #pragma once
 
-#include <type_traits>
 #include <utility>
 
 namespace qoro {
@@ -33,7 +32,7 @@ struct Kept {
 
     constexpr Kept() = default;
     // Both parts start with the value.
-    constexpr Kept(T start) : stored(start), inEffect(std::move(start)) {}
+    constexpr explicit Kept(T start) : stored(start), inEffect(std::move(start)) {}
 
     // A setter took the value.
     void take(const T& value) {
@@ -87,10 +86,5 @@ struct Kept {
         pending = keptPending;
     }
 };
-
-template <class T>
-struct IsKept : std::false_type {};
-template <class T>
-struct IsKept<Kept<T>> : std::true_type {};
 
 } // namespace qoro

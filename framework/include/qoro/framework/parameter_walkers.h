@@ -14,7 +14,7 @@
 // - loadConfigKeys: pass 1 stores the stored keys' values as read into the
 //   members their setters keep (unvalidated, no design write, not in
 //   effect: kept_value.h); pass 2 gives the set keys' values to their
-//   setters, ignoring rejections; then the applet's own load steps run and
+//   setters, ignoring rejections; then the applet's own load step runs and
 //   the afterLoad values are set. A key missing from the file ends the
 //   load with false, keeping what was stored or set before it. However the
 //   load ends, no stored value stays pending: a value its setter did not
