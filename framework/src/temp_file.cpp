@@ -337,7 +337,7 @@ bool ReplacementFile::replaceByUnnamedFile() {
     // No system call puts an unnamed file in an existing file's place: it
     // takes a temporary name and at once replaces the file by that name.
     // Nothing else runs between the two steps, and signals wait until both
-    // are done.
+    // are done (but those of a fault).
     std::vector<char> name(directory_.begin(), directory_.end());
     name.insert(name.end(), kTemporaryName, kTemporaryName + sizeof(kTemporaryName));
     const int fd = descriptor_;

@@ -345,9 +345,11 @@ bool copyExtendedAttributes(int from, int to) {
 }
 
 HeldSignals::HeldSignals() {
-    sigset_t all;
-    sigfillset(&all);
-    held_ = ::pthread_sigmask(SIG_BLOCK, &all, &previous_) == 0;
+    sigset_t held;
+    sigfillset(&held);
+    // A fault while they are held would end the process without its handler.
+    for (const int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS}) sigdelset(&held, fault);
+    held_ = ::pthread_sigmask(SIG_BLOCK, &held, &previous_) == 0;
 }
 
 HeldSignals::~HeldSignals() {

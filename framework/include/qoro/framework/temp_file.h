@@ -111,11 +111,11 @@ using WriteHook = std::function<bool(const char* data, std::size_t size)>;
 //   name, as no system call puts a file without a name in another's place:
 //   a save killed between those two steps leaves the old file as it was
 //   and the complete new file under the temporary name. Signals that can
-//   be held back wait until both steps are done, so only a kill that
-//   cannot (SIGKILL), or a signal another thread of the process takes,
-//   leaves it there. Where the file system has no files without a name,
-//   the new file has the temporary name, with the target's mode, for the
-//   whole save, and a save killed midway leaves it;
+//   be held back, but those a fault raises, wait until both steps are done,
+//   so only a kill that cannot (SIGKILL), a fault, or a signal another
+//   thread of the process takes, leaves it there. Where the file system has
+//   no files without a name, the new file has the temporary name, with the
+//   target's mode, for the whole save, and a save killed midway leaves it;
 // - any other existing file is written in place: the new content waits for
 //   the commit, which keeps the old content to put it back should the write
 //   fail. A file that cannot be read cannot be written that way.

@@ -125,10 +125,12 @@ bool setFileGroup(int descriptor, uint32_t group);
 bool copyExtendedAttributes(int from, int to);
 
 // Holds back every signal that can be held back, in the calling thread,
-// for its lifetime; a signal sent meanwhile takes effect at its end. Two
-// steps that must not be parted run inside one, so that only a kill that
-// cannot be held back (SIGKILL), or a signal another thread takes, falls
-// between them.
+// for its lifetime, but those a fault of the thread raises (SIGSEGV, SIGBUS,
+// SIGFPE, SIGILL, SIGTRAP, SIGSYS): held back, such a fault would end the
+// process without its handler. A signal sent meanwhile takes effect at its
+// end. Two steps that must not be parted run inside one, so that only a kill
+// that cannot be held back (SIGKILL), a fault, or a signal another thread
+// takes, falls between them.
 class HeldSignals {
 public:
     HeldSignals();
