@@ -221,10 +221,14 @@ bool fileFacts(int descriptor, FileFacts& facts) {
     facts.group = static_cast<uint32_t>(info.st_gid);
     facts.links = static_cast<uint64_t>(info.st_nlink);
     facts.size = static_cast<uint64_t>(info.st_size);
+#ifdef STATX_ATTR_MOUNT_ROOT
     // A system that cannot tell leaves the attribute out of its mask.
     struct statx more {};
     facts.mountRoot = ::statx(descriptor, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_TYPE, &more) == 0 &&
                       (more.stx_attributes_mask & more.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+#else
+    facts.mountRoot = false;
+#endif
     return true;
 }
 

@@ -8,6 +8,7 @@
 // link that another user put where anyone may put one.
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -208,6 +209,10 @@ struct PlaceCase {
     bool ordinaryUser;                      // the save runs as an ordinary user
     int32_t result;
     bool inPlace;  // the file keeps its inode
+    // Runs in a child with a mount namespace of its own before the save,
+    // which runs there too: what it mounts vanishes with the child. False
+    // when it could not.
+    bool (*inOwnMounts)(const Target& target) = nullptr;
 };
 
 const PlaceCase kPlaces[] = {
@@ -354,17 +359,34 @@ const PlaceCase kPlaces[] = {
          return Target{file, file};
      },
      false, FG_OK, false},
-    // No rename replaces a file mounted on the name: written in place, and
-    // the mount stays.
+    // No rename replaces a file mounted on the name: written in place, into
+    // the file mounted there (the mount is the save's child's own and leaves
+    // with it).
     {"a bind-mounted file",
      [](const Place& p) {
+#ifdef STATX_ATTR_MOUNT_ROOT
          const std::string source = p.existing(p.name("source"), 0644), file = p.existing(p.name("mounted"), 0644);
-         if (!runningAsRoot() || ::mount(source.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) != 0)
-             return Target{"", "", "root and bind mounts"};
-         return Target{file, file};
+         if (!runningAsRoot()) return Target{"", "", "root and bind mounts"};
+         return Target{file, source};
+#else
+         (void)p;
+         return Target{"", "", "system headers that tell a mount's root"};
+#endif
      },
-     false, FG_OK, true},
+     false, FG_OK, true,
+     [](const Target& t) { return ::mount(t.file.c_str(), t.name.c_str(), nullptr, MS_BIND, nullptr) == 0; }},
 };
+
+// Runs work in a forked child with a mount namespace of its own, whose mounts
+// reach no other namespace: what work mounts vanishes with the child, however
+// the test ends. kDidNotRun where no such namespace could be made.
+int32_t inOwnMountNamespace(const std::function<int32_t()>& work) {
+    return inForkedChild([&work] {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return kDidNotRun;
+        return work();
+    });
+}
 
 class SavePlaces : public ::testing::TestWithParam<HardeningCase> {
 protected:
@@ -380,16 +402,6 @@ protected:
     }
     void TearDown() override {
         runtime.reset();
-        // The bind mounts of the cases go first.
-        std::vector<std::string> mounts;
-        std::ifstream table("/proc/self/mountinfo");
-        for (std::string line; std::getline(table, line);) {
-            std::istringstream fields(line);
-            std::string id, parent, device, source, point;
-            fields >> id >> parent >> device >> source >> point;
-            if (point.rfind(root + "/", 0) == 0) mounts.push_back(point);
-        }
-        for (const std::string& point : mounts) ::umount2(point.c_str(), MNT_DETACH);
         std::error_code ec;
         for (const auto& entry : fs::recursive_directory_iterator(root, ec))
             if (entry.is_directory(ec) && !entry.is_symlink(ec))
@@ -434,9 +446,15 @@ TEST_P(SavePlaces, EveryPlaceANameLeadsTo) {
             const std::set<std::string> namesBefore = namesBelow(place.dir);
             const NameState nameBefore = stateOf(target.name), fileBefore = stateOf(target.file);
 
-            const int32_t rc = c.ordinaryUser
-                                   ? asOrdinaryUser([&] { return kind.save(session, target.name.c_str()); })
-                                   : kind.save(session, target.name.c_str());
+            const auto save = [&] { return kind.save(session, target.name.c_str()); };
+            const auto bySaver = [&] { return c.ordinaryUser ? asOrdinaryUser(save) : save(); };
+            const int32_t rc = c.inOwnMounts
+                                   ? inOwnMountNamespace([&] { return c.inOwnMounts(target) ? bySaver() : kDidNotRun; })
+                                   : bySaver();
+            if (rc == kDidNotRun && c.inOwnMounts) {
+                std::cout << "[ note ] " << c.what << ": not possible without mount namespaces" << std::endl;
+                continue;
+            }
             EXPECT_EQ(rc, c.result);
 
             // No stray file: the names are those of before, and the file

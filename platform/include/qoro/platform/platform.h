@@ -70,7 +70,8 @@ struct FileFacts {
     uint64_t links = 0;
     uint64_t size = 0;
     // Another file is mounted on the name (a bind mount): nothing can be
-    // renamed over it.
+    // renamed over it. False where the system cannot tell, or the system
+    // headers the library was built with cannot ask.
     bool mountRoot = false;
 };
 
