@@ -4,8 +4,9 @@
 // that fails while it writes a file in place. A save changes the file's
 // content and nothing else the user sees: no stray file beside it, the
 // file's owner, group, mode and extended attributes, its other names, a
-// symbolic link to it, a file mounted on its name. It follows no symbolic
-// link that another user put where anyone may put one.
+// symbolic link to it, a file mounted on its name. It follows no
+// symbolic link that another user put where anyone may put one, in any part
+// of the name.
 #include <gtest/gtest.h>
 
 #include <sched.h>
@@ -186,12 +187,13 @@ Target attributedFile(const Place& p, const char* stem, mode_t mode, const char*
     return Target{file, file};
 }
 
-// A directory of the mode and owner given holding a symbolic link
-// "planted<extension>" to text that belongs to linkOwner; the link's name,
-// or none for a test that does not run as root.
+// A directory of the mode and owner given holding a symbolic link to text
+// that belongs to linkOwner, "planted<extension>" unless named; the link's
+// name, or none for a test that does not run as root.
 std::string plantedLink(const Place& p, const std::string& directory, mode_t mode, uid_t owner, uid_t linkOwner,
-                        const std::string& text) {
-    const std::string dir = p.dir + "/" + directory, link = dir + "/planted" + p.extension;
+                        const std::string& text, const std::string& name = "") {
+    const std::string dir = p.dir + "/" + directory,
+                      link = dir + "/" + (name.empty() ? "planted" + p.extension : name);
     if (!runningAsRoot() || ::mkdir(dir.c_str(), 0755) != 0 || ::chown(dir.c_str(), owner, owner) != 0 ||
         ::chmod(dir.c_str(), mode) != 0 || ::symlink(text.c_str(), link.c_str()) != 0 ||
         ::lchown(link.c_str(), linkOwner, linkOwner) != 0)
@@ -203,12 +205,19 @@ std::string plantedLink(const Place& p, const std::string& directory, mode_t mod
 std::string victimName(const Place& p) { return p.subdirectory("victims") + "/victim" + p.extension; }
 std::string victim(const Place& p) { return p.existing(victimName(p), 0644); }
 
+// Where the directory part of a planted link's name leads: the victims'
+// directory of victimName().
+std::string victimsDirectory(const Place& p) { return p.subdirectory("victims"); }
+
 struct PlaceCase {
     const char* what;
     Target (*prepare)(const Place& place);  // an empty name: not possible for this user
     bool ordinaryUser;                      // the save runs as an ordinary user
     int32_t result;
     bool inPlace;  // the file keeps its inode
+    // Root stays the effective user; the ordinary user is the file-system
+    // user alone.
+    bool fileSystemUserOnly = false;
     // Runs in a child with a mount namespace of its own before the save,
     // which runs there too: what it mounts vanishes with the child. False
     // when it could not.
@@ -315,6 +324,66 @@ const PlaceCase kPlaces[] = {
          return Target{plantedLink(p, "open", 0777, 0, kPlanter, file), file};
      },
      false, FG_OK, false},
+    // The same rule holds for a link met in the directory part of the name,
+    // or on the way through another link's text.
+    {"a file through another user's symbolic link to a directory in a sticky world-writable directory",
+     [](const Place& p) {
+         const std::string file = victim(p);
+         const std::string shared = plantedLink(p, "sticky", 01777, 0, kPlanter, victimsDirectory(p), "shared");
+         if (shared.empty()) return Target{};
+         return Target{shared + "/victim" + p.extension, file};
+     },
+     false, FG_FILE_NOT_WRITTEN, true},
+    {"a new file through another user's symbolic link to a directory in a sticky world-writable directory",
+     [](const Place& p) {
+         const std::string shared = plantedLink(p, "sticky", 01777, 0, kPlanter, victimsDirectory(p), "shared");
+         if (shared.empty()) return Target{};
+         return Target{shared + "/new" + p.extension, victimsDirectory(p) + "/new" + p.extension};
+     },
+     false, FG_FILE_NOT_WRITTEN, false},
+    {"a file through the saver's symbolic link to another user's in a sticky world-writable directory",
+     [](const Place& p) {
+         const std::string file = victim(p);
+         const std::string shared = plantedLink(p, "sticky", 01777, 0, kPlanter, victimsDirectory(p), "shared");
+         if (shared.empty() || ::symlink("sticky/shared", (p.dir + "/mine").c_str()) != 0) return Target{};
+         return Target{p.dir + "/mine/victim" + p.extension, file};
+     },
+     false, FG_FILE_NOT_WRITTEN, true},
+    {"a file through the saver's symbolic link to a directory in another user's sticky world-writable directory",
+     [](const Place& p) {
+         const std::string file = victim(p);
+         const std::string shared =
+             plantedLink(p, "theirs", 01777, kPlanter, ::geteuid(), victimsDirectory(p), "shared");
+         if (shared.empty()) return Target{};
+         return Target{shared + "/victim" + p.extension, file};
+     },
+     false, FG_OK, false},
+    // ".." after a link to a directory is that directory's parent, as for
+    // every other program, not the part before the link.
+    {"a name whose \"..\" follows a symbolic link to a directory",
+     [](const Place& p) {
+         p.subdirectory("outer");
+         p.subdirectory("outer/inner");
+         ::symlink("outer/inner", (p.dir + "/jump").c_str());
+         return Target{p.dir + "/jump/../dotdot" + p.extension, p.dir + "/outer/dotdot" + p.extension};
+     },
+     false, FG_OK, false},
+    // The saver is the file-system user: the owner of the files it makes and
+    // the follower of links.
+    {"a file of the effective user, saved by another file-system user",
+     [](const Place& p) {
+         const std::string file = p.existing(p.name("effective"), 0666);
+         if (!runningAsRoot() || ::chown(file.c_str(), ::geteuid(), ::getegid()) != 0) return Target{};
+         return Target{file, file};
+     },
+     true, FG_OK, true, true},
+    {"the effective user's symbolic link in another user's sticky world-writable directory, saved by another "
+     "file-system user",
+     [](const Place& p) {
+         const std::string file = victim(p);
+         return Target{plantedLink(p, "theirs", 01777, kPlanter, ::geteuid(), file), file};
+     },
+     true, FG_FILE_NOT_WRITTEN, true, true},
     {"a symbolic link loop",
      [](const Place& p) {
          ::symlink(p.name("b").c_str(), p.name("a").c_str());
@@ -373,7 +442,7 @@ const PlaceCase kPlaces[] = {
          return Target{"", "", "system headers that tell a mount's root"};
 #endif
      },
-     false, FG_OK, true,
+     false, FG_OK, true, false,
      [](const Target& t) { return ::mount(t.file.c_str(), t.name.c_str(), nullptr, MS_BIND, nullptr) == 0; }},
 };
 
@@ -447,7 +516,10 @@ TEST_P(SavePlaces, EveryPlaceANameLeadsTo) {
             const NameState nameBefore = stateOf(target.name), fileBefore = stateOf(target.file);
 
             const auto save = [&] { return kind.save(session, target.name.c_str()); };
-            const auto bySaver = [&] { return c.ordinaryUser ? asOrdinaryUser(save) : save(); };
+            const auto bySaver = [&] {
+                return c.fileSystemUserOnly ? asOrdinaryFileSystemUser(save)
+                                            : c.ordinaryUser ? asOrdinaryUser(save) : save();
+            };
             const int32_t rc = c.inOwnMounts
                                    ? inOwnMountNamespace([&] { return c.inOwnMounts(target) ? bySaver() : kDidNotRun; })
                                    : bySaver();

@@ -1,10 +1,11 @@
 // Runs a piece of a test as an ordinary user, for whom permission bits
 // count. Root ignores them, so a test run as root does that piece in a
 // forked child that gives up root for kOtherUser; any other user runs it in
-// its own process.
+// its own process. Or as root with kOtherUser as the file-system user alone.
 #pragma once
 
 #include <grp.h>
+#include <sys/fsuid.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,6 +66,18 @@ inline int32_t asOrdinaryUser(const std::function<int32_t()>& work) {
         if (::setgroups(0, nullptr) != 0 || ::setresgid(kOtherUser, kOtherUser, kOtherUser) != 0 ||
             ::setresuid(kOtherUser, kOtherUser, kOtherUser) != 0)
             return kDidNotRun;
+        return work();
+    });
+}
+
+// Runs work as root with the ordinary user as its file-system user alone
+// (the owner of the files it creates, whose permissions the system checks),
+// in a forked child; kDidNotRun without root.
+inline int32_t asOrdinaryFileSystemUser(const std::function<int32_t()>& work) {
+    if (!runningAsRoot()) return kDidNotRun;
+    return inForkedChild([&work] {
+        ::setfsuid(kOtherUser);
+        if (static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1))) != kOtherUser) return kDidNotRun;
         return work();
     });
 }
