@@ -226,9 +226,9 @@ bool ReplacementFile::open(const std::string& target) {
     if (fd >= 0 && platform::fileFacts(fd, facts)) {
         // A new file in its place changes nothing the user sees only for a
         // file with no other name that the saver (its file-system user, who
-        // owns the files it creates) owns, whose group, mode and extended
-        // attributes the new file can take, and that is not mounted on its
-        // name (no rename replaces that).
+        // owns the files it creates) owns, whose group, mode, extended
+        // attributes and inode flags the new file can take, and that is not
+        // mounted on its name (no rename replaces that).
         const bool replaceable =
             facts.links == 1 && facts.owner == platform::fileSystemUserId() && !facts.mountRoot;
         if (replaceable && startNewFile(facts.mode) && takeOver(fd, facts)) {
@@ -272,12 +272,12 @@ bool ReplacementFile::startNewFile(uint32_t mode) {
 bool ReplacementFile::takeOver(int old, const platform::FileFacts& facts) {
     // The old file's group, then its mode (a change of group clears the
     // set-id bits), then its extended attributes (its ACL after the mode,
-    // which would otherwise change the ACL's mask).
+    // which would otherwise change the ACL's mask), then its inode flags.
     platform::FileFacts made;
     replacing_ = platform::fileFacts(descriptor_, made) &&
                  (made.group == facts.group || platform::setFileGroup(descriptor_, facts.group)) &&
                  platform::setFileMode(descriptor_, facts.mode) &&
-                 platform::copyExtendedAttributes(old, descriptor_) &&
+                 platform::copyExtendedAttributes(old, descriptor_) && platform::copyInodeFlags(old, descriptor_) &&
                  platform::fileFacts(descriptor_, made) && made.group == facts.group && made.mode == facts.mode;
     return replacing_;
 }

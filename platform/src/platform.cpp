@@ -2,9 +2,11 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/fsuid.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -387,6 +389,38 @@ bool copyExtendedAttributes(int from, int to) {
     return extrasGone &&
            eachName(names, [&](const char* name) { return std::strcmp(name, kAclAttribute) == 0 || carry(name); }) &&
            (!holdsName(names, kAclAttribute) || carry(kAclAttribute));
+}
+
+namespace {
+
+// The inode flags a user chooses for a regular file (chattr's). The others
+// are the file system's own (extents, inline data, verity, ...) or mean
+// something for directories only.
+constexpr unsigned kChosenInodeFlags = FS_SECRM_FL | FS_UNRM_FL | FS_COMPR_FL | FS_SYNC_FL | FS_IMMUTABLE_FL |
+                                       FS_APPEND_FL | FS_NODUMP_FL | FS_NOATIME_FL | FS_NOCOMP_FL |
+                                       FS_JOURNAL_DATA_FL | FS_NOTAIL_FL | FS_NOCOW_FL | FS_DAX_FL;
+
+// A file's inode flags, none where its file system has none; false when they
+// cannot be read. The request takes an int, whatever its declaration says.
+bool inodeFlags(int descriptor, unsigned& flags) {
+    int value = 0;
+    flags = 0;
+    if (::ioctl(descriptor, FS_IOC_GETFLAGS, &value) == 0) {
+        flags = static_cast<unsigned>(value);
+        return true;
+    }
+    return errno == ENOTTY || errno == EOPNOTSUPP;
+}
+
+} // namespace
+
+bool copyInodeFlags(int from, int to) {
+    unsigned old = 0, made = 0;
+    if (!inodeFlags(from, old) || !inodeFlags(to, made)) return false;
+    if ((made & kChosenInodeFlags) == (old & kChosenInodeFlags)) return true;
+    int wanted = static_cast<int>((made & ~kChosenInodeFlags) | (old & kChosenInodeFlags));
+    return ::ioctl(to, FS_IOC_SETFLAGS, &wanted) == 0 && inodeFlags(to, made) &&
+           (made & kChosenInodeFlags) == (old & kChosenInodeFlags);
 }
 
 HeldSignals::HeldSignals() {

@@ -3,14 +3,17 @@
 // every kind of place a name can lead to, a save killed midway and a save
 // that fails while it writes a file in place. A save changes the file's
 // content and nothing else the user sees: no stray file beside it, the
-// file's owner, group, mode and extended attributes, its other names, a
-// symbolic link to it, a file mounted on its name. It follows no
+// file's owner, group, mode, extended attributes and inode flags, its other
+// names, a symbolic link to it, a file mounted on its name. It follows no
 // symbolic link that another user put where anyone may put one, in any part
 // of the name.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -74,6 +77,23 @@ bool setAttribute(const std::string& path, const char* name, const std::string& 
     return ::lsetxattr(path.c_str(), name, value.data(), value.size(), 0) == 0;
 }
 
+// A file's or directory's inode flags (lsattr's), -1 where they cannot be
+// read; with set, the flags given are added first (-1 also where they could
+// not be).
+long inodeFlags(const std::string& path, int set = 0) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    int flags = 0;
+    bool ok = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok && set != 0) {
+        flags |= set;
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+             (flags & set) == set;
+    }
+    if (fd >= 0) ::close(fd);
+    return ok ? flags : -1;
+}
+
 // A POSIX ACL in the form of its extended attribute (little-endian): the
 // owner may read and write; the planter is granted both, but the mask lets
 // the planter and the group only read; others nothing. The mode is 0640.
@@ -107,12 +127,14 @@ struct NameState {
     bool exists = false;
     struct stat info {};
     std::map<std::string, std::string> attributes;
+    long flags = -1;
 };
 
 NameState stateOf(const std::string& path) {
     NameState state;
     state.exists = !path.empty() && ::lstat(path.c_str(), &state.info) == 0;
     if (state.exists) state.attributes = attributesOf(path);
+    if (state.exists && S_ISREG(state.info.st_mode)) state.flags = inodeFlags(path);
     return state;
 }
 
@@ -184,6 +206,15 @@ Target attributedFile(const Place& p, const char* stem, mode_t mode, const char*
     const std::string file = p.existing(p.name(stem), mode);
     if (!setAttribute(file, attribute, "camera 2")) return Target{"", "", "that kind of extended attribute"};
     if (acl && !setAttribute(file, "system.posix_acl_access", planterAcl())) return Target{"", "", "ACLs"};
+    return Target{file, file};
+}
+
+// A file with the inode flags given, added by the test's user (root, where
+// the flag is one the owner may not set); its name, or none where the file
+// system has no such flags.
+Target flaggedFile(const Place& p, const char* stem, int flags) {
+    const std::string file = p.existing(p.name(stem), 0644);
+    if (inodeFlags(file, flags) < 0) return Target{"", "", "those inode flags"};
     return Target{file, file};
 }
 
@@ -428,6 +459,26 @@ const PlaceCase kPlaces[] = {
          return Target{file, file};
      },
      false, FG_OK, false},
+    // The inode flags a user chooses go over to the new file, and those the
+    // new file got from its directory that the old one lacked go; where they
+    // cannot, the file is written in place.
+    {"a file with inode flags (no dump, no access time)",
+     [](const Place& p) { return flaggedFile(p, "flagged", FS_NODUMP_FL | FS_NOATIME_FL); }, false, FG_OK, false},
+    {"a file with inode flags (no dump, no access time), saved by its owner",
+     [](const Place& p) { return flaggedFile(p, "flagged", FS_NODUMP_FL | FS_NOATIME_FL); }, true, FG_OK, false},
+    {"a file with an inode flag its owner cannot set (journalled data)",
+     [](const Place& p) {
+         if (!runningAsRoot()) return Target{};
+         return flaggedFile(p, "journalled", FS_JOURNAL_DATA_FL);
+     },
+     true, FG_OK, true},
+    {"a file without inode flags in a directory whose new files take no dump",
+     [](const Place& p) {
+         const std::string sub = p.subdirectory("no-dump"), file = p.existing(sub + "/plain" + p.extension, 0644);
+         if (inodeFlags(sub, FS_NODUMP_FL) < 0) return Target{"", "", "inode flags"};
+         return Target{file, file};
+     },
+     false, FG_OK, false},
     // No rename replaces a file mounted on the name: written in place, into
     // the file mounted there (the mount is the save's child's own and leaves
     // with it).
@@ -550,6 +601,7 @@ TEST_P(SavePlaces, EveryPlaceANameLeadsTo) {
                 EXPECT_EQ(fileAfter.info.st_gid, fileBefore.info.st_gid);
                 EXPECT_EQ(fileAfter.info.st_nlink, fileBefore.info.st_nlink);
                 EXPECT_EQ(fileAfter.attributes, fileBefore.attributes);
+                EXPECT_EQ(fileAfter.flags, fileBefore.flags);
                 if (c.inPlace) {
                     EXPECT_EQ(fileAfter.info.st_ino, fileBefore.info.st_ino);
                 }

@@ -109,8 +109,9 @@ using WriteHook = std::function<bool(const char* data, std::size_t size)>;
 //   into the name meanwhile can lead the save elsewhere;
 // - a new file, and an existing one that a new file replaces unnoticed (its
 //   directory writable, no second name, owned by the saver, not mounted on
-//   its name, and the new file able to take its group, mode and extended
-//   attributes, its ACL among them), is written as a new file that takes
+//   its name, and the new file able to take its group, mode, extended
+//   attributes, its ACL among them, and the inode flags its owner chose,
+//   such as no dump or no access time), is written as a new file that takes
 //   the name only when complete. A new file has no name while it is
 //   written. One that replaces a file then takes a hidden temporary name
 //   ".save-XXXXXX.tmp" beside it and at once replaces the file by that

@@ -136,6 +136,14 @@ bool setFileGroup(int descriptor, uint32_t group);
 // user who may not read from) or set (a label, an attribute of the
 // administrator's).
 bool copyExtendedAttributes(int from, int to);
+// Gives the file to the inode flags of the file from that a user chooses
+// (chattr's: no dump, no access time, synchronous writes, ...) and removes
+// those of them it got from its directory that from lacks; the flags the file
+// system keeps for itself (extents, inline data, ...) stay as they are. True
+// when to then holds the same chosen flags as from, also where the file system
+// has no such flags; false when they cannot be read or set (a flag only the
+// administrator may set).
+bool copyInodeFlags(int from, int to);
 
 // Holds back every signal that can be held back, in the calling thread,
 // for its lifetime, but those a fault of the thread raises (SIGSEGV, SIGBUS,
