@@ -26,9 +26,9 @@ const char kCoefficientName[] = "coef-XXXXXX.tiff";
 constexpr int kCoefficientSuffix = 5;  // ".tiff"
 
 // The temporary name of a new file where the file system has no unnamed
-// files: hidden, without a configuration's ".mcf", and short, so that it
-// fits beside a target name of any length.
-const char kTemporaryName[] = "/.save-XXXXXX.tmp";
+// files, in the target's directory: hidden, without a configuration's
+// ".mcf", and short, so that it fits beside a target name of any length.
+const char kTemporaryName[] = ".save-XXXXXX.tmp";
 constexpr int kTemporarySuffix = 4;  // ".tmp"
 // A new file's permission bits before the umask.
 constexpr uint32_t kNewFileMode = 0666;
@@ -198,27 +198,14 @@ void Log::close() {
 
 // ---- ReplacementFile ----
 
-namespace {
-
-std::string directoryOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-} // namespace
-
 ReplacementFile::~ReplacementFile() { discard(); }
 
 bool ReplacementFile::open(const std::string& target) {
     discard();
     failed_ = false;
     if (target.empty()) return false;
-    std::string resolved;
-    const platform::LinkTarget found = platform::followSymbolicLinks(target.c_str(), resolved);
+    const platform::LinkTarget found = platform::resolveSaveName(target.c_str(), directory_, name_);
     if (found == platform::LinkTarget::Unusable) return false;
-    target_ = resolved;
-    directory_ = directoryOf(resolved);
     if (found == platform::LinkTarget::Missing) {
         if (startNewFile(kNewFileMode)) return true;
         release();
@@ -230,19 +217,20 @@ bool ReplacementFile::open(const std::string& target) {
     // put the old content back; only a regular file is written (a FIFO, a
     // directory or a device is refused at once).
     bool readable = true;
-    int fd = platform::openRegularFileForWriting(resolved.c_str(), true);
+    int fd = platform::openRegularFileForWriting(directory_, name_.c_str(), true);
     if (fd < 0) {
         readable = false;
-        fd = platform::openRegularFileForWriting(resolved.c_str(), false);
+        fd = platform::openRegularFileForWriting(directory_, name_.c_str(), false);
     }
     platform::FileFacts facts;
     if (fd >= 0 && platform::fileFacts(fd, facts)) {
         // A new file in its place changes nothing the user sees only for a
-        // file with no other name that the saver owns, whose group, mode and
-        // extended attributes the new file can take, and that is not mounted
-        // on its name (no rename replaces that).
+        // file with no other name that the saver (its file-system user, who
+        // owns the files it creates) owns, whose group, mode, extended
+        // attributes and inode flags the new file can take, and that is not
+        // mounted on its name (no rename replaces that).
         const bool replaceable =
-            facts.links == 1 && facts.owner == platform::effectiveUserId() && !facts.mountRoot;
+            facts.links == 1 && facts.owner == platform::fileSystemUserId() && !facts.mountRoot;
         if (replaceable && startNewFile(facts.mode) && takeOver(fd, facts)) {
             platform::closeFile(fd);
             return true;
@@ -263,14 +251,17 @@ bool ReplacementFile::startNewFile(uint32_t mode) {
     // Created with no more permissions than the file it replaces has.
     const uint32_t permissions = mode & kPermissionBits;
     int fd = g_unnamedFilesAllowed.load(std::memory_order_relaxed)
-                 ? platform::createUnnamedFile(directory_.c_str(), permissions)
+                 ? platform::createUnnamedFile(directory_, permissions)
                  : -1;
     if (fd < 0) {
-        std::vector<char> name(directory_.begin(), directory_.end());
-        name.insert(name.end(), kTemporaryName, kTemporaryName + sizeof(kTemporaryName));
-        fd = createUniqueFile(name.data(), kTemporarySuffix, permissions);
+        std::vector<char> temporary(kTemporaryName, kTemporaryName + sizeof(kTemporaryName));
+        const int directory = directory_;
+        const auto create = [directory, permissions](const char* name, bool* taken) {
+            return platform::createNewFileIn(directory, name, permissions, taken);
+        };
+        fd = takeUniqueName(temporary.data(), kTemporarySuffix, create);
         if (fd < 0) return false;  // the directory is not writable
-        temporary_ = name.data();
+        temporary_ = temporary.data();
     }
     method_ = Method::NewFile;
     descriptor_ = fd;
@@ -281,13 +272,13 @@ bool ReplacementFile::startNewFile(uint32_t mode) {
 bool ReplacementFile::takeOver(int old, const platform::FileFacts& facts) {
     // The old file's group, then its mode (a change of group clears the
     // set-id bits), then its extended attributes (its ACL after the mode,
-    // which would otherwise change the ACL's mask).
+    // which would otherwise change the ACL's mask), then its inode flags.
     platform::FileFacts made;
     replacing_ = platform::fileFacts(descriptor_, made) &&
                  (made.group == facts.group || platform::setFileGroup(descriptor_, facts.group)) &&
                  platform::setFileMode(descriptor_, facts.mode) &&
-                 platform::copyExtendedAttributes(old, descriptor_) && platform::fileFacts(descriptor_, made) &&
-                 made.group == facts.group && made.mode == facts.mode;
+                 platform::copyExtendedAttributes(old, descriptor_) && platform::copyInodeFlags(old, descriptor_) &&
+                 platform::fileFacts(descriptor_, made) && made.group == facts.group && made.mode == facts.mode;
     return replacing_;
 }
 
@@ -323,30 +314,30 @@ bool ReplacementFile::commitNewFile() {
     if (temporary_.empty()) {
         // A new name is given to the complete file at once.
         if (!replacing_) {
-            return platform::nameUnnamedFile(descriptor_, target_.c_str(), nullptr) &&
-                   platform::syncDirectory(directory_.c_str());
+            return platform::nameUnnamedFile(descriptor_, directory_, name_.c_str(), nullptr) &&
+                   platform::syncDirectory(directory_);
         }
-        return replaceByUnnamedFile() && platform::syncDirectory(directory_.c_str());
+        return replaceByUnnamedFile() && platform::syncDirectory(directory_);
     }
-    if (!platform::renameFile(temporary_.c_str(), target_.c_str())) return false;
+    if (!platform::renameFile(directory_, temporary_.c_str(), name_.c_str())) return false;
     temporary_.clear();
-    return platform::syncDirectory(directory_.c_str());
+    return platform::syncDirectory(directory_);
 }
 
 bool ReplacementFile::replaceByUnnamedFile() {
     // No system call puts an unnamed file in an existing file's place: it
     // takes a temporary name and at once replaces the file by that name.
     // Nothing else runs between the two steps, and signals wait until both
-    // are done.
-    std::vector<char> name(directory_.begin(), directory_.end());
-    name.insert(name.end(), kTemporaryName, kTemporaryName + sizeof(kTemporaryName));
+    // are done (but those of a fault).
+    std::vector<char> name(kTemporaryName, kTemporaryName + sizeof(kTemporaryName));
     const int fd = descriptor_;
+    const int directory = directory_;
     const platform::HeldSignals held;
-    const int answer = takeUniqueName(name.data(), kTemporarySuffix, [fd](const char* path, bool* taken) {
-        return platform::nameUnnamedFile(fd, path, taken) ? 0 : -1;
+    const int answer = takeUniqueName(name.data(), kTemporarySuffix, [fd, directory](const char* path, bool* taken) {
+        return platform::nameUnnamedFile(fd, directory, path, taken) ? 0 : -1;
     });
     if (answer < 0) return false;
-    if (platform::renameFile(name.data(), target_.c_str())) return true;
+    if (platform::renameFile(directory, name.data(), name_.c_str())) return true;
     temporary_ = name.data();  // removed by release()
     return false;
 }
@@ -380,8 +371,11 @@ bool ReplacementFile::commitInPlace() {
 void ReplacementFile::release() {
     if (descriptor_ >= 0) platform::closeFile(descriptor_);
     descriptor_ = -1;
-    if (!temporary_.empty()) platform::removeFile(temporary_.c_str());
+    if (!temporary_.empty()) platform::removeFile(directory_, temporary_.c_str());
     temporary_.clear();
+    if (directory_ >= 0) platform::closeFile(directory_);
+    directory_ = -1;
+    name_.clear();
     std::string().swap(pending_);
     method_ = Method::None;
     replacing_ = false;

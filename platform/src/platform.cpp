@@ -2,8 +2,11 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/fsuid.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -15,6 +18,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace qoro::platform {
 
@@ -69,15 +74,19 @@ std::string temporaryDirectory() {
     return dir;
 }
 
-int createNewFile(const char* path, uint32_t permissions, bool* alreadyExists) {
+int createNewFileIn(int directory, const char* name, uint32_t permissions, bool* alreadyExists) {
     if (alreadyExists) *alreadyExists = false;
-    if (!path) return -1;
+    if (!name) return -1;
     int fd;
     do {
-        fd = ::open(path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(permissions));
+        fd = ::openat(directory, name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(permissions));
     } while (fd < 0 && errno == EINTR);
     if (fd < 0 && alreadyExists) *alreadyExists = (errno == EEXIST);
     return fd;
+}
+
+int createNewFile(const char* path, uint32_t permissions, bool* alreadyExists) {
+    return createNewFileIn(AT_FDCWD, path, permissions, alreadyExists);
 }
 
 bool closeFile(int descriptor) {
@@ -87,14 +96,15 @@ bool closeFile(int descriptor) {
 
 namespace {
 
-// Opens a name with the access flags given when it is a regular file.
-int openRegular(const char* path, int access) {
+// Opens a name (relative to the directory given) with the access flags
+// given when it is a regular file.
+int openRegular(int directory, const char* path, int access) {
     if (!path) return -1;
     // Non-blocking, so that opening a FIFO without a writer does not wait;
     // the flag is cleared again once the name proved a regular file.
     int fd;
     do {
-        fd = ::open(path, access | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        fd = ::openat(directory, path, access | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return -1;
     struct stat info {};
@@ -111,7 +121,7 @@ int openRegular(const char* path, int access) {
 } // namespace
 
 int openRegularFileDescriptor(const char* path, bool update) {
-    return openRegular(path, update ? O_RDWR : O_RDONLY);
+    return openRegular(AT_FDCWD, path, update ? O_RDWR : O_RDONLY);
 }
 
 std::FILE* openRegularFile(const char* path, const char* mode) {
@@ -139,16 +149,19 @@ namespace {
 // As many symbolic links as the system itself follows in one name.
 constexpr int kMaxLinksFollowed = 40;
 
-// A descriptor closed at the end of its scope.
+// A descriptor closed at the end of its scope, or handed on.
 class Descriptor {
 public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() { reset(); }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
+    void reset(int fd = -1) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+    int release() { return std::exchange(fd_, -1); }
 
 private:
     int fd_;
@@ -166,51 +179,80 @@ int openPath(int directory, const char* name, int flags) {
 // write to: only the follower's own links and the directory owner's.
 bool mayFollow(const struct stat& directory, const struct stat& link) {
     if ((directory.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH)) return true;
-    return link.st_uid == ::geteuid() || link.st_uid == directory.st_uid;
+    return link.st_uid == fileSystemUserId() || link.st_uid == directory.st_uid;
+}
+
+// Puts the parts of a name on the stack of parts still to be looked up, its
+// first part on top; empty parts (of "//" or a trailing '/') are none.
+void pushParts(const std::string& name, std::vector<std::string>& parts) {
+    std::size_t end = name.size();
+    while (end > 0) {
+        const std::size_t slash = name.rfind('/', end - 1);
+        const std::size_t begin = slash == std::string::npos ? 0 : slash + 1;
+        if (begin < end) parts.emplace_back(name, begin, end - begin);
+        if (slash == std::string::npos) break;
+        end = slash;
+    }
+}
+
+// Whether a name ends in what can only name a directory: '/', "." or "..".
+bool namesADirectory(const std::string& name) {
+    const std::size_t slash = name.rfind('/');
+    const std::string last = name.substr(slash == std::string::npos ? 0 : slash + 1);
+    return last.empty() || last == "." || last == "..";
 }
 
 } // namespace
 
-LinkTarget followSymbolicLinks(const char* path, std::string& target) {
-    if (!path || !*path) return LinkTarget::Unusable;
-    std::string current = path;
+LinkTarget resolveSaveName(const char* path, int& directory, std::string& lastPart) {
+    directory = -1;
+    lastPart.clear();
+    if (!path || !*path || namesADirectory(path)) return LinkTarget::Unusable;
+    // Each part is looked up in the directory opened before it, without
+    // following a link, and what it is, its owner and a link's text are read
+    // from one open of it: no part can be swapped between the check and the
+    // use.
+    Descriptor current(openPath(AT_FDCWD, path[0] == '/' ? "/" : ".", O_DIRECTORY));
+    std::vector<std::string> parts;  // the parts still to be looked up, the next on top
+    pushParts(path, parts);
     std::string text(PATH_MAX, '\0');
-    for (int followed = 0; followed <= kMaxLinksFollowed; ++followed) {
-        // The last part is looked up in the directory opened here, and what
-        // it is, its owner and a link's text are read from one open of it:
-        // neither the directory nor the link can be swapped between the
-        // check and the use.
-        const std::size_t slash = current.rfind('/');
-        const std::string directoryPart = slash == std::string::npos ? std::string(".") : current.substr(0, slash + 1);
-        const char* last = current.c_str() + (slash == std::string::npos ? 0 : slash + 1);
-        if (!*last) return LinkTarget::Unusable;  // a directory's name, never a file's
-        const Descriptor directory(openPath(AT_FDCWD, directoryPart.c_str(), O_DIRECTORY));
+    int followed = 0;
+    while (current.get() >= 0 && !parts.empty()) {
+        const std::string part = std::move(parts.back());
+        parts.pop_back();
+        const bool last = parts.empty();
         struct stat directoryInfo {};
-        if (directory.get() < 0 || ::fstat(directory.get(), &directoryInfo) != 0) return LinkTarget::Unusable;
-        const Descriptor name(openPath(directory.get(), last, O_NOFOLLOW));
-        if (name.get() < 0) {
-            if (errno != ENOENT) return LinkTarget::Unusable;
-            target = current;
-            return LinkTarget::Missing;
-        }
+        if (::fstat(current.get(), &directoryInfo) != 0) return LinkTarget::Unusable;
+        Descriptor name(openPath(current.get(), part.c_str(), O_NOFOLLOW));
         struct stat info {};
-        if (::fstat(name.get(), &info) != 0) return LinkTarget::Unusable;
-        if (!S_ISLNK(info.st_mode)) {
-            target = current;
-            return LinkTarget::Exists;
+        if (name.get() < 0) {
+            if (!last || errno != ENOENT) return LinkTarget::Unusable;
+        } else if (::fstat(name.get(), &info) != 0) {
+            return LinkTarget::Unusable;
         }
-        if (!mayFollow(directoryInfo, info)) return LinkTarget::Unusable;
-        const ssize_t length = ::readlinkat(name.get(), "", &text[0], text.size());
-        if (length <= 0 || static_cast<std::size_t>(length) >= text.size()) return LinkTarget::Unusable;
-        std::string next(text.data(), static_cast<std::size_t>(length));
-        if (next[0] != '/' && slash != std::string::npos) next.insert(0, directoryPart);
-        current = std::move(next);
+        if (name.get() >= 0 && S_ISLNK(info.st_mode)) {
+            if (++followed > kMaxLinksFollowed || !mayFollow(directoryInfo, info)) return LinkTarget::Unusable;
+            const ssize_t length = ::readlinkat(name.get(), "", &text[0], text.size());
+            if (length <= 0 || static_cast<std::size_t>(length) >= text.size()) return LinkTarget::Unusable;
+            const std::string next(text.data(), static_cast<std::size_t>(length));
+            if (last && namesADirectory(next)) return LinkTarget::Unusable;
+            if (next[0] == '/') current.reset(openPath(AT_FDCWD, "/", O_DIRECTORY));
+            pushParts(next, parts);
+            continue;
+        }
+        if (last) {
+            directory = current.release();
+            lastPart = part;
+            return name.get() < 0 ? LinkTarget::Missing : LinkTarget::Exists;
+        }
+        if (!S_ISDIR(info.st_mode)) return LinkTarget::Unusable;
+        current.reset(name.release());
     }
     return LinkTarget::Unusable;
 }
 
-int openRegularFileForWriting(const char* path, bool alsoRead) {
-    return openRegular(path, (alsoRead ? O_RDWR : O_WRONLY) | O_NOFOLLOW);
+int openRegularFileForWriting(int directory, const char* name, bool alsoRead) {
+    return openRegular(directory, name, (alsoRead ? O_RDWR : O_WRONLY) | O_NOFOLLOW);
 }
 
 bool fileFacts(int descriptor, FileFacts& facts) {
@@ -221,22 +263,27 @@ bool fileFacts(int descriptor, FileFacts& facts) {
     facts.group = static_cast<uint32_t>(info.st_gid);
     facts.links = static_cast<uint64_t>(info.st_nlink);
     facts.size = static_cast<uint64_t>(info.st_size);
+#ifdef STATX_ATTR_MOUNT_ROOT
     // A system that cannot tell leaves the attribute out of its mask.
     struct statx more {};
     facts.mountRoot = ::statx(descriptor, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_TYPE, &more) == 0 &&
                       (more.stx_attributes_mask & more.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+#else
+    facts.mountRoot = false;
+#endif
     return true;
 }
 
-uint32_t effectiveUserId() { return static_cast<uint32_t>(::geteuid()); }
+// setfsuid answers the id before the call; -1 is no user, so nothing changes.
+uint32_t fileSystemUserId() { return static_cast<uint32_t>(::setfsuid(static_cast<uid_t>(-1))); }
 
-int createUnnamedFile(const char* directory, uint32_t permissions) {
+int createUnnamedFile(int directory, uint32_t permissions) {
 #ifdef O_TMPFILE
     // The file is named later through its entry in /proc.
-    if (!directory || ::access("/proc/self/fd", X_OK) != 0) return -1;
+    if (::access("/proc/self/fd", X_OK) != 0) return -1;
     int fd;
     do {
-        fd = ::open(directory, O_TMPFILE | O_RDWR | O_CLOEXEC, static_cast<mode_t>(permissions));
+        fd = ::openat(directory, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, static_cast<mode_t>(permissions));
     } while (fd < 0 && errno == EINTR);
     return fd;
 #else
@@ -246,20 +293,20 @@ int createUnnamedFile(const char* directory, uint32_t permissions) {
 #endif
 }
 
-bool nameUnnamedFile(int descriptor, const char* path, bool* alreadyExists) {
+bool nameUnnamedFile(int descriptor, int directory, const char* name, bool* alreadyExists) {
     if (alreadyExists) *alreadyExists = false;
-    if (!path) return false;
+    if (!name) return false;
     const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path, AT_SYMLINK_FOLLOW) == 0) return true;
+    if (::linkat(AT_FDCWD, self.c_str(), directory, name, AT_SYMLINK_FOLLOW) == 0) return true;
     if (alreadyExists) *alreadyExists = (errno == EEXIST);
     return false;
 }
 
-bool renameFile(const char* from, const char* to) {
-    return from && to && ::rename(from, to) == 0;
+bool renameFile(int directory, const char* from, const char* to) {
+    return from && to && ::renameat(directory, from, directory, to) == 0;
 }
 
-bool removeFile(const char* path) { return path && ::unlink(path) == 0; }
+bool removeFile(int directory, const char* name) { return name && ::unlinkat(directory, name, 0) == 0; }
 
 bool setFileMode(int descriptor, uint32_t mode) {
     return ::fchmod(descriptor, static_cast<mode_t>(mode & 07777)) == 0;
@@ -344,10 +391,44 @@ bool copyExtendedAttributes(int from, int to) {
            (!holdsName(names, kAclAttribute) || carry(kAclAttribute));
 }
 
+namespace {
+
+// The inode flags a user chooses for a regular file (chattr's). The others
+// are the file system's own (extents, inline data, verity, ...) or mean
+// something for directories only.
+constexpr unsigned kChosenInodeFlags = FS_SECRM_FL | FS_UNRM_FL | FS_COMPR_FL | FS_SYNC_FL | FS_IMMUTABLE_FL |
+                                       FS_APPEND_FL | FS_NODUMP_FL | FS_NOATIME_FL | FS_NOCOMP_FL |
+                                       FS_JOURNAL_DATA_FL | FS_NOTAIL_FL | FS_NOCOW_FL | FS_DAX_FL;
+
+// A file's inode flags, none where its file system has none; false when they
+// cannot be read. The request takes an int, whatever its declaration says.
+bool inodeFlags(int descriptor, unsigned& flags) {
+    int value = 0;
+    flags = 0;
+    if (::ioctl(descriptor, FS_IOC_GETFLAGS, &value) == 0) {
+        flags = static_cast<unsigned>(value);
+        return true;
+    }
+    return errno == ENOTTY || errno == EOPNOTSUPP;
+}
+
+} // namespace
+
+bool copyInodeFlags(int from, int to) {
+    unsigned old = 0, made = 0;
+    if (!inodeFlags(from, old) || !inodeFlags(to, made)) return false;
+    if ((made & kChosenInodeFlags) == (old & kChosenInodeFlags)) return true;
+    int wanted = static_cast<int>((made & ~kChosenInodeFlags) | (old & kChosenInodeFlags));
+    return ::ioctl(to, FS_IOC_SETFLAGS, &wanted) == 0 && inodeFlags(to, made) &&
+           (made & kChosenInodeFlags) == (old & kChosenInodeFlags);
+}
+
 HeldSignals::HeldSignals() {
-    sigset_t all;
-    sigfillset(&all);
-    held_ = ::pthread_sigmask(SIG_BLOCK, &all, &previous_) == 0;
+    sigset_t held;
+    sigfillset(&held);
+    // A fault while they are held would end the process without its handler.
+    for (const int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS}) sigdelset(&held, fault);
+    held_ = ::pthread_sigmask(SIG_BLOCK, &held, &previous_) == 0;
 }
 
 HeldSignals::~HeldSignals() {
@@ -408,9 +489,12 @@ bool syncFile(int descriptor) {
     return rc == 0;
 }
 
-bool syncDirectory(const char* path) {
-    if (!path) return false;
-    const int fd = ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+bool syncDirectory(int directory) {
+    // A descriptor that only names the directory cannot flush it.
+    int fd;
+    do {
+        fd = ::openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
     if (fd < 0) return true;  // a directory the user may not read: nothing to be done
     bool ok = syncFile(fd);
     if (!ok && (errno == EINVAL || errno == EROFS)) ok = true;  // nothing to flush there

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -243,6 +249,44 @@ TEST_F(TempFiles, ReplacementFileWithoutUnnamedFiles) {
         EXPECT_EQ(dir.entries(), std::vector<std::string>{name});
         ASSERT_EQ(::unlink(target.c_str()), 0);
     }
+}
+
+// The two steps of a replacing save that must not be parted hold back every
+// signal but those a fault raises: held back, a fault would end the process
+// at once, without the handler the host set for it.
+TEST(HeldSignals, HoldAllButTheFaults) {
+    sigset_t before{}, inside{}, after{};
+    ASSERT_EQ(::pthread_sigmask(SIG_BLOCK, nullptr, &before), 0);
+    {
+        const qoro::platform::HeldSignals held;
+        ASSERT_EQ(::pthread_sigmask(SIG_BLOCK, nullptr, &inside), 0);
+    }
+    ASSERT_EQ(::pthread_sigmask(SIG_BLOCK, nullptr, &after), 0);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGPIPE, SIGXFSZ, SIGRTMIN}) {
+        EXPECT_EQ(sigismember(&inside, signal), 1) << signal;
+        EXPECT_EQ(sigismember(&after, signal), sigismember(&before, signal)) << signal;
+    }
+    for (int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS})
+        EXPECT_EQ(sigismember(&inside, fault), 0) << fault;
+
+    // A fault inside reaches the handler.
+    constexpr int kHandled = 42;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        struct sigaction handler {};
+        handler.sa_handler = [](int) { ::_exit(kHandled); };
+        ::sigaction(SIGILL, &handler, nullptr);
+        ::sigaction(SIGTRAP, &handler, nullptr);
+        const qoro::platform::HeldSignals held;
+        __builtin_trap();
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kHandled)
+        << "the fault ended the process without its handler";
 }
 
 } // namespace

@@ -3,12 +3,17 @@
 // every kind of place a name can lead to, a save killed midway and a save
 // that fails while it writes a file in place. A save changes the file's
 // content and nothing else the user sees: no stray file beside it, the
-// file's owner, group, mode and extended attributes, its other names, a
-// symbolic link to it, a file mounted on its name. It follows no symbolic
-// link that another user put where anyone may put one.
+// file's owner, group, mode, extended attributes and inode flags, its other
+// names, a symbolic link to it, a file mounted on its name. It follows no
+// symbolic link that another user put where anyone may put one, in any part
+// of the name.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -72,6 +77,23 @@ bool setAttribute(const std::string& path, const char* name, const std::string& 
     return ::lsetxattr(path.c_str(), name, value.data(), value.size(), 0) == 0;
 }
 
+// A file's or directory's inode flags (lsattr's), -1 where they cannot be
+// read; with set, the flags given are added first (-1 also where they could
+// not be).
+long inodeFlags(const std::string& path, int set = 0) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    int flags = 0;
+    bool ok = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok && set != 0) {
+        flags |= set;
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+             (flags & set) == set;
+    }
+    if (fd >= 0) ::close(fd);
+    return ok ? flags : -1;
+}
+
 // A POSIX ACL in the form of its extended attribute (little-endian): the
 // owner may read and write; the planter is granted both, but the mask lets
 // the planter and the group only read; others nothing. The mode is 0640.
@@ -105,12 +127,14 @@ struct NameState {
     bool exists = false;
     struct stat info {};
     std::map<std::string, std::string> attributes;
+    long flags = -1;
 };
 
 NameState stateOf(const std::string& path) {
     NameState state;
     state.exists = !path.empty() && ::lstat(path.c_str(), &state.info) == 0;
     if (state.exists) state.attributes = attributesOf(path);
+    if (state.exists && S_ISREG(state.info.st_mode)) state.flags = inodeFlags(path);
     return state;
 }
 
@@ -185,12 +209,22 @@ Target attributedFile(const Place& p, const char* stem, mode_t mode, const char*
     return Target{file, file};
 }
 
-// A directory of the mode and owner given holding a symbolic link
-// "planted<extension>" to text that belongs to linkOwner; the link's name,
-// or none for a test that does not run as root.
+// A file with the inode flags given, added by the test's user (root, where
+// the flag is one the owner may not set); its name, or none where the file
+// system has no such flags.
+Target flaggedFile(const Place& p, const char* stem, int flags) {
+    const std::string file = p.existing(p.name(stem), 0644);
+    if (inodeFlags(file, flags) < 0) return Target{"", "", "those inode flags"};
+    return Target{file, file};
+}
+
+// A directory of the mode and owner given holding a symbolic link to text
+// that belongs to linkOwner, "planted<extension>" unless named; the link's
+// name, or none for a test that does not run as root.
 std::string plantedLink(const Place& p, const std::string& directory, mode_t mode, uid_t owner, uid_t linkOwner,
-                        const std::string& text) {
-    const std::string dir = p.dir + "/" + directory, link = dir + "/planted" + p.extension;
+                        const std::string& text, const std::string& name = "") {
+    const std::string dir = p.dir + "/" + directory,
+                      link = dir + "/" + (name.empty() ? "planted" + p.extension : name);
     if (!runningAsRoot() || ::mkdir(dir.c_str(), 0755) != 0 || ::chown(dir.c_str(), owner, owner) != 0 ||
         ::chmod(dir.c_str(), mode) != 0 || ::symlink(text.c_str(), link.c_str()) != 0 ||
         ::lchown(link.c_str(), linkOwner, linkOwner) != 0)
@@ -202,12 +236,23 @@ std::string plantedLink(const Place& p, const std::string& directory, mode_t mod
 std::string victimName(const Place& p) { return p.subdirectory("victims") + "/victim" + p.extension; }
 std::string victim(const Place& p) { return p.existing(victimName(p), 0644); }
 
+// Where the directory part of a planted link's name leads: the victims'
+// directory of victimName().
+std::string victimsDirectory(const Place& p) { return p.subdirectory("victims"); }
+
 struct PlaceCase {
     const char* what;
     Target (*prepare)(const Place& place);  // an empty name: not possible for this user
     bool ordinaryUser;                      // the save runs as an ordinary user
     int32_t result;
     bool inPlace;  // the file keeps its inode
+    // Root stays the effective user; the ordinary user is the file-system
+    // user alone.
+    bool fileSystemUserOnly = false;
+    // Runs in a child with a mount namespace of its own before the save,
+    // which runs there too: what it mounts vanishes with the child. False
+    // when it could not.
+    bool (*inOwnMounts)(const Target& target) = nullptr;
 };
 
 const PlaceCase kPlaces[] = {
@@ -310,6 +355,66 @@ const PlaceCase kPlaces[] = {
          return Target{plantedLink(p, "open", 0777, 0, kPlanter, file), file};
      },
      false, FG_OK, false},
+    // The same rule holds for a link met in the directory part of the name,
+    // or on the way through another link's text.
+    {"a file through another user's symbolic link to a directory in a sticky world-writable directory",
+     [](const Place& p) {
+         const std::string file = victim(p);
+         const std::string shared = plantedLink(p, "sticky", 01777, 0, kPlanter, victimsDirectory(p), "shared");
+         if (shared.empty()) return Target{};
+         return Target{shared + "/victim" + p.extension, file};
+     },
+     false, FG_FILE_NOT_WRITTEN, true},
+    {"a new file through another user's symbolic link to a directory in a sticky world-writable directory",
+     [](const Place& p) {
+         const std::string shared = plantedLink(p, "sticky", 01777, 0, kPlanter, victimsDirectory(p), "shared");
+         if (shared.empty()) return Target{};
+         return Target{shared + "/new" + p.extension, victimsDirectory(p) + "/new" + p.extension};
+     },
+     false, FG_FILE_NOT_WRITTEN, false},
+    {"a file through the saver's symbolic link to another user's in a sticky world-writable directory",
+     [](const Place& p) {
+         const std::string file = victim(p);
+         const std::string shared = plantedLink(p, "sticky", 01777, 0, kPlanter, victimsDirectory(p), "shared");
+         if (shared.empty() || ::symlink("sticky/shared", (p.dir + "/mine").c_str()) != 0) return Target{};
+         return Target{p.dir + "/mine/victim" + p.extension, file};
+     },
+     false, FG_FILE_NOT_WRITTEN, true},
+    {"a file through the saver's symbolic link to a directory in another user's sticky world-writable directory",
+     [](const Place& p) {
+         const std::string file = victim(p);
+         const std::string shared =
+             plantedLink(p, "theirs", 01777, kPlanter, ::geteuid(), victimsDirectory(p), "shared");
+         if (shared.empty()) return Target{};
+         return Target{shared + "/victim" + p.extension, file};
+     },
+     false, FG_OK, false},
+    // ".." after a link to a directory is that directory's parent, as for
+    // every other program, not the part before the link.
+    {"a name whose \"..\" follows a symbolic link to a directory",
+     [](const Place& p) {
+         p.subdirectory("outer");
+         p.subdirectory("outer/inner");
+         ::symlink("outer/inner", (p.dir + "/jump").c_str());
+         return Target{p.dir + "/jump/../dotdot" + p.extension, p.dir + "/outer/dotdot" + p.extension};
+     },
+     false, FG_OK, false},
+    // The saver is the file-system user: the owner of the files it makes and
+    // the follower of links.
+    {"a file of the effective user, saved by another file-system user",
+     [](const Place& p) {
+         const std::string file = p.existing(p.name("effective"), 0666);
+         if (!runningAsRoot() || ::chown(file.c_str(), ::geteuid(), ::getegid()) != 0) return Target{};
+         return Target{file, file};
+     },
+     true, FG_OK, true, true},
+    {"the effective user's symbolic link in another user's sticky world-writable directory, saved by another "
+     "file-system user",
+     [](const Place& p) {
+         const std::string file = victim(p);
+         return Target{plantedLink(p, "theirs", 01777, kPlanter, ::geteuid(), file), file};
+     },
+     true, FG_FILE_NOT_WRITTEN, true, true},
     {"a symbolic link loop",
      [](const Place& p) {
          ::symlink(p.name("b").c_str(), p.name("a").c_str());
@@ -354,17 +459,54 @@ const PlaceCase kPlaces[] = {
          return Target{file, file};
      },
      false, FG_OK, false},
-    // No rename replaces a file mounted on the name: written in place, and
-    // the mount stays.
-    {"a bind-mounted file",
+    // The inode flags a user chooses go over to the new file, and those the
+    // new file got from its directory that the old one lacked go; where they
+    // cannot, the file is written in place.
+    {"a file with inode flags (no dump, no access time)",
+     [](const Place& p) { return flaggedFile(p, "flagged", FS_NODUMP_FL | FS_NOATIME_FL); }, false, FG_OK, false},
+    {"a file with inode flags (no dump, no access time), saved by its owner",
+     [](const Place& p) { return flaggedFile(p, "flagged", FS_NODUMP_FL | FS_NOATIME_FL); }, true, FG_OK, false},
+    {"a file with an inode flag its owner cannot set (journalled data)",
      [](const Place& p) {
-         const std::string source = p.existing(p.name("source"), 0644), file = p.existing(p.name("mounted"), 0644);
-         if (!runningAsRoot() || ::mount(source.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) != 0)
-             return Target{"", "", "root and bind mounts"};
+         if (!runningAsRoot()) return Target{};
+         return flaggedFile(p, "journalled", FS_JOURNAL_DATA_FL);
+     },
+     true, FG_OK, true},
+    {"a file without inode flags in a directory whose new files take no dump",
+     [](const Place& p) {
+         const std::string sub = p.subdirectory("no-dump"), file = p.existing(sub + "/plain" + p.extension, 0644);
+         if (inodeFlags(sub, FS_NODUMP_FL) < 0) return Target{"", "", "inode flags"};
          return Target{file, file};
      },
-     false, FG_OK, true},
+     false, FG_OK, false},
+    // No rename replaces a file mounted on the name: written in place, into
+    // the file mounted there (the mount is the save's child's own and leaves
+    // with it).
+    {"a bind-mounted file",
+     [](const Place& p) {
+#ifdef STATX_ATTR_MOUNT_ROOT
+         const std::string source = p.existing(p.name("source"), 0644), file = p.existing(p.name("mounted"), 0644);
+         if (!runningAsRoot()) return Target{"", "", "root and bind mounts"};
+         return Target{file, source};
+#else
+         (void)p;
+         return Target{"", "", "system headers that tell a mount's root"};
+#endif
+     },
+     false, FG_OK, true, false,
+     [](const Target& t) { return ::mount(t.file.c_str(), t.name.c_str(), nullptr, MS_BIND, nullptr) == 0; }},
 };
+
+// Runs work in a forked child with a mount namespace of its own, whose mounts
+// reach no other namespace: what work mounts vanishes with the child, however
+// the test ends. kDidNotRun where no such namespace could be made.
+int32_t inOwnMountNamespace(const std::function<int32_t()>& work) {
+    return inForkedChild([&work] {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return kDidNotRun;
+        return work();
+    });
+}
 
 class SavePlaces : public ::testing::TestWithParam<HardeningCase> {
 protected:
@@ -380,16 +522,6 @@ protected:
     }
     void TearDown() override {
         runtime.reset();
-        // The bind mounts of the cases go first.
-        std::vector<std::string> mounts;
-        std::ifstream table("/proc/self/mountinfo");
-        for (std::string line; std::getline(table, line);) {
-            std::istringstream fields(line);
-            std::string id, parent, device, source, point;
-            fields >> id >> parent >> device >> source >> point;
-            if (point.rfind(root + "/", 0) == 0) mounts.push_back(point);
-        }
-        for (const std::string& point : mounts) ::umount2(point.c_str(), MNT_DETACH);
         std::error_code ec;
         for (const auto& entry : fs::recursive_directory_iterator(root, ec))
             if (entry.is_directory(ec) && !entry.is_symlink(ec))
@@ -434,9 +566,18 @@ TEST_P(SavePlaces, EveryPlaceANameLeadsTo) {
             const std::set<std::string> namesBefore = namesBelow(place.dir);
             const NameState nameBefore = stateOf(target.name), fileBefore = stateOf(target.file);
 
-            const int32_t rc = c.ordinaryUser
-                                   ? asOrdinaryUser([&] { return kind.save(session, target.name.c_str()); })
-                                   : kind.save(session, target.name.c_str());
+            const auto save = [&] { return kind.save(session, target.name.c_str()); };
+            const auto bySaver = [&] {
+                return c.fileSystemUserOnly ? asOrdinaryFileSystemUser(save)
+                                            : c.ordinaryUser ? asOrdinaryUser(save) : save();
+            };
+            const int32_t rc = c.inOwnMounts
+                                   ? inOwnMountNamespace([&] { return c.inOwnMounts(target) ? bySaver() : kDidNotRun; })
+                                   : bySaver();
+            if (rc == kDidNotRun && c.inOwnMounts) {
+                std::cout << "[ note ] " << c.what << ": not possible without mount namespaces" << std::endl;
+                continue;
+            }
             EXPECT_EQ(rc, c.result);
 
             // No stray file: the names are those of before, and the file
@@ -460,6 +601,7 @@ TEST_P(SavePlaces, EveryPlaceANameLeadsTo) {
                 EXPECT_EQ(fileAfter.info.st_gid, fileBefore.info.st_gid);
                 EXPECT_EQ(fileAfter.info.st_nlink, fileBefore.info.st_nlink);
                 EXPECT_EQ(fileAfter.attributes, fileBefore.attributes);
+                EXPECT_EQ(fileAfter.flags, fileBefore.flags);
                 if (c.inPlace) {
                     EXPECT_EQ(fileAfter.info.st_ino, fileBefore.info.st_ino);
                 }

@@ -97,25 +97,32 @@ using WriteHook = std::function<bool(const char* data, std::size_t size)>;
 
 // Writes a file so that a failed save leaves the file that was there as it
 // was, and a successful one changes its content and nothing else:
-// - the name is followed through symbolic links to the file they lead to,
-//   which is created when missing; links that loop are refused, and so is
-//   a link in a sticky directory everyone may write to (such as /tmp) that
-//   belongs neither to the saver nor to the directory's owner;
+// - the name is resolved once, a part at a time from its start, "." and
+//   ".." as the system reads them, through the symbolic links met in any
+//   part to the file they lead to, which is created when missing; links
+//   that loop are refused, and so is a link, in any part of the name, that
+//   stands in a sticky directory everyone may write to (such as /tmp) and
+//   belongs neither to the saver (its file-system user) nor to the
+//   directory's owner. The directory the file is in is held open from then
+//   on, and every later step (the open, the new file, its name, the
+//   replacement, the flush) works in it, so no link or directory swapped
+//   into the name meanwhile can lead the save elsewhere;
 // - a new file, and an existing one that a new file replaces unnoticed (its
 //   directory writable, no second name, owned by the saver, not mounted on
-//   its name, and the new file able to take its group, mode and extended
-//   attributes, its ACL among them), is written as a new file that takes
+//   its name, and the new file able to take its group, mode, extended
+//   attributes, its ACL among them, and the inode flags its owner chose,
+//   such as no dump or no access time), is written as a new file that takes
 //   the name only when complete. A new file has no name while it is
 //   written. One that replaces a file then takes a hidden temporary name
 //   ".save-XXXXXX.tmp" beside it and at once replaces the file by that
 //   name, as no system call puts a file without a name in another's place:
 //   a save killed between those two steps leaves the old file as it was
 //   and the complete new file under the temporary name. Signals that can
-//   be held back wait until both steps are done, so only a kill that
-//   cannot (SIGKILL), or a signal another thread of the process takes,
-//   leaves it there. Where the file system has no files without a name,
-//   the new file has the temporary name, with the target's mode, for the
-//   whole save, and a save killed midway leaves it;
+//   be held back, but those a fault raises, wait until both steps are done,
+//   so only a kill that cannot (SIGKILL), a fault, or a signal another
+//   thread of the process takes, leaves it there. Where the file system has
+//   no files without a name, the new file has the temporary name, with the
+//   target's mode, for the whole save, and a save killed midway leaves it;
 // - any other existing file is written in place: the new content waits for
 //   the commit, which keeps the old content to put it back should the write
 //   fail. A file that cannot be read cannot be written that way.
@@ -130,8 +137,9 @@ public:
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
     // Starts writing the target: false (nothing created or changed) when
-    // its links loop, it is not a regular file, it exists but cannot be
-    // written either way, or it cannot be created.
+    // its links loop or may not be followed, a directory of its name is
+    // missing, it is not a regular file, it exists but cannot be written
+    // either way, or it cannot be created.
     bool open(const std::string& target);
     bool isOpen() const { return method_ != Method::None; }
     // Writes (to a new file at once, for an in-place write at the commit);
@@ -162,9 +170,9 @@ private:
 
     Method method_ = Method::None;
     int descriptor_ = -1;    // the new file, or the target written in place
-    std::string target_;     // the file the name leads to
-    std::string directory_;  // the target's directory
-    std::string temporary_;  // the new file's name while it has one of its own
+    int directory_ = -1;     // the target's directory, held open while a new file is written
+    std::string name_;       // the target's name in it
+    std::string temporary_;  // the new file's name in it while it has one of its own
     bool replacing_ = false; // the new file replaces an existing one
     std::string pending_;    // the content of an in-place write
     bool failed_ = false;

@@ -70,46 +70,59 @@ struct FileFacts {
     uint64_t links = 0;
     uint64_t size = 0;
     // Another file is mounted on the name (a bind mount): nothing can be
-    // renamed over it.
+    // renamed over it. False where the system cannot tell, or the system
+    // headers the library was built with cannot ask.
     bool mountRoot = false;
 };
 
-// Outcome of followSymbolicLinks.
+// Outcome of resolveSaveName.
 enum class LinkTarget { Missing, Exists, Unusable };
 
-// Follows a name through the symbolic links its last part leads to (a
-// relative link from the link's own directory) and gives the name of what
-// they end at: Exists, Missing when nothing has that name yet (a save
-// creates it there), Unusable when the links loop, the name cannot be
-// examined, ends in '/', or leads through a link that may not be followed.
-// A name that is no link is its own target. A link that stands in a sticky
-// directory everyone may write to (such as /tmp) is followed only where it
-// belongs to the effective user or to the directory's owner, whatever the
-// system's own setting for that rule: anyone may put a link there, and
-// following another user's link would write wherever that user chose.
-// Links in the directory part of a name are the system's to follow.
-LinkTarget followSymbolicLinks(const char* path, std::string& target);
-// Opens an existing regular file for writing, and also for reading when
-// alsoRead is set, without truncating it, without following a symbolic
-// link and without waiting on anything that is not a regular file; -1 on
-// failure (also for a name that is not a regular file).
-int openRegularFileForWriting(const char* path, bool alsoRead);
+// Resolves the name a save writes once, a part at a time from its start (the
+// root for a name that starts with '/', else the working directory), "." and
+// ".." as the system reads them (".." is the parent of the directory reached,
+// not of the name's text), following the symbolic links met in any part (a
+// relative link from the link's own directory), at most as many as the system
+// follows in one name. A link that stands in a sticky directory everyone may
+// write to (such as /tmp) is followed only where it belongs to the file-system
+// user or to the directory's owner, whatever the system's own setting for that
+// rule: anyone may put a link there, and following another user's link would
+// write wherever that user chose.
+// Exists (the last part names something that is no link) or Missing (nothing
+// has that name yet: a save creates it there) give the directory the last part
+// stands in, held open (a descriptor that only names it, which the caller
+// closes), and that part's name in it: every later step works relative to that
+// descriptor, so nothing in the name can be swapped between the check and the
+// use. Unusable (no descriptor) when the links loop, a part cannot be examined,
+// a directory part is missing or no directory, a link may not be followed, or
+// the name (or the link it ends in) ends in '/', "." or "..", a directory's
+// name, never a file's.
+LinkTarget resolveSaveName(const char* path, int& directory, std::string& lastPart);
+// Opens an existing regular file of the directory for writing, and also for
+// reading when alsoRead is set, without truncating it, without following a
+// symbolic link and without waiting on anything that is not a regular file;
+// -1 on failure (also for a name that is not a regular file).
+int openRegularFileForWriting(int directory, const char* name, bool alsoRead);
 bool fileFacts(int descriptor, FileFacts& facts);
-// The effective user id of the process, the owner of the files it creates.
-uint32_t effectiveUserId();
+// The file-system user id of the calling thread: the owner of the files it
+// creates and the user the system checks file permissions for.
+uint32_t fileSystemUserId();
 
+// createNewFile in the directory given by a descriptor.
+int createNewFileIn(int directory, const char* name, uint32_t permissions, bool* alreadyExists);
 // A new file in the directory that has no name yet, open for reading and
 // writing with the permission bits given (the umask applies): it vanishes
 // with its descriptor unless nameUnnamedFile gives it one. -1 where the
 // file system or the directory cannot have one.
-int createUnnamedFile(const char* directory, uint32_t permissions);
-// Gives an unnamed file the name path, which must not exist yet; false on
-// failure, *alreadyExists (when given) then tells whether the name was
-// taken.
-bool nameUnnamedFile(int descriptor, const char* path, bool* alreadyExists);
-// Replaces to with from, at once for every reader.
-bool renameFile(const char* from, const char* to);
-bool removeFile(const char* path);
+int createUnnamedFile(int directory, uint32_t permissions);
+// Gives an unnamed file the name in the directory, which must not exist yet;
+// false on failure, *alreadyExists (when given) then tells whether the name
+// was taken.
+bool nameUnnamedFile(int descriptor, int directory, const char* name, bool* alreadyExists);
+// Replaces to with from, both names in the directory, at once for every
+// reader.
+bool renameFile(int directory, const char* from, const char* to);
+bool removeFile(int directory, const char* name);
 // Sets the permission bits (with the set-id and sticky bits) and the group
 // of an open file.
 bool setFileMode(int descriptor, uint32_t mode);
@@ -123,12 +136,22 @@ bool setFileGroup(int descriptor, uint32_t group);
 // user who may not read from) or set (a label, an attribute of the
 // administrator's).
 bool copyExtendedAttributes(int from, int to);
+// Gives the file to the inode flags of the file from that a user chooses
+// (chattr's: no dump, no access time, synchronous writes, ...) and removes
+// those of them it got from its directory that from lacks; the flags the file
+// system keeps for itself (extents, inline data, ...) stay as they are. True
+// when to then holds the same chosen flags as from, also where the file system
+// has no such flags; false when they cannot be read or set (a flag only the
+// administrator may set).
+bool copyInodeFlags(int from, int to);
 
 // Holds back every signal that can be held back, in the calling thread,
-// for its lifetime; a signal sent meanwhile takes effect at its end. Two
-// steps that must not be parted run inside one, so that only a kill that
-// cannot be held back (SIGKILL), or a signal another thread takes, falls
-// between them.
+// for its lifetime, but those a fault of the thread raises (SIGSEGV, SIGBUS,
+// SIGFPE, SIGILL, SIGTRAP, SIGSYS): held back, such a fault would end the
+// process without its handler. A signal sent meanwhile takes effect at its
+// end. Two steps that must not be parted run inside one, so that only a kill
+// that cannot be held back (SIGKILL), a fault, or a signal another thread
+// takes, falls between them.
 class HeldSignals {
 public:
     HeldSignals();
@@ -152,11 +175,11 @@ bool writeAll(int descriptor, const char* data, std::size_t size);
 bool truncateFile(int descriptor, uint64_t size);
 // Brings a file's data and facts to the disk.
 bool syncFile(int descriptor);
-// Brings a directory's names to the disk, so that a file made or replaced
-// in it stays after a power loss. True also where the directory cannot be
-// opened for it or its file system has nothing to flush; false when the
-// flush failed.
-bool syncDirectory(const char* path);
+// Brings the names of a directory (given by a descriptor, which may only
+// name it) to the disk, so that a file made or replaced in it stays after a
+// power loss. True also where the directory cannot be opened for it or its
+// file system has nothing to flush; false when the flush failed.
+bool syncDirectory(int directory);
 
 // ---- locks ----
 
