@@ -5,7 +5,9 @@
 // GenICam description. Results are printed with their names ("set FG_WIDTH
 // = 5: -6000 (FG_OUT_OF_RANGE)"). Every option, parameter name and value is
 // checked before the first step, so a run with a malformed one sets
-// nothing. The usage text (kSynopsis and kUsage below, printed by --help)
+// nothing. It includes only the installed development headers
+// (qoro/applet_api.h and what it includes) and its own files, and builds
+// as C++17. The usage text (kSynopsis and kUsage below, printed by --help)
 // lists the options, the exit codes and the environment switches:
 //
 //   applet_host <applet library> [--set NAME=VALUE]... [--get NAME]...
@@ -26,9 +28,6 @@
 #include <vector>
 
 #include "qoro/applet_api.h"
-#include "qoro/framework/info.h"
-#include "qoro/framework/parameter_info_walk.h"
-#include "qoro/framework/text_values.h"
 #include "result_text.h"
 #include "value_text.h"
 
@@ -183,15 +182,30 @@ bool resolve(void* library, const char* symbol, F& function) {
     return function != nullptr;
 }
 
+// Visits node and every node below it, each category before its children;
+// a category's older root (the previous root of the same tree) after it.
+template <class Visit>
+void visitNodes(const ParameterInfoNode* node, Visit& visit) {
+    for (; node; node = node->olderRoot && node->olderRoot->type == PARAMETER_INFO_CATEGORY
+                            ? node->olderRoot
+                            : nullptr) {
+        visit(node);
+        if (node->type != PARAMETER_INFO_CATEGORY || !node->u.category.children) continue;
+        for (int32_t i = 0; i < node->u.category.childCount; ++i)
+            if (const ParameterInfoNode* child = node->u.category.children[i]) visitNodes(child, visit);
+    }
+}
+
 // Each parameter's node in the description tree, by id (the first the walk
 // meets where older roots repeat an id), from one walk of the tree.
 using NodeIndex = std::map<int32_t, const ParameterInfoNode*>;
 
 NodeIndex indexNodes(const ParameterInfoNode* root) {
     NodeIndex nodes;
-    qoro::forEachNode(root, [&](const ParameterInfoNode* n, const ParameterInfoNode*) {
+    auto visit = [&](const ParameterInfoNode* n) {
         if (n->type != PARAMETER_INFO_CATEGORY) nodes.emplace(n->id, n);
-    });
+    };
+    visitNodes(root, visit);
     return nodes;
 }
 
@@ -323,7 +337,7 @@ bool readValue(const Parameter& p, const std::string& text, Value& v, std::strin
 }
 
 std::string valueText(const Exports& x, FgApplet** applet, const Parameter& p, int32_t& result) {
-    char buffer[qoro::kTextRegisterSize] = {};
+    char buffer[QORO_TEXT_VALUE_SIZE] = {};
     result = 0;
     switch (p.type) {
     case PARAMETER_INFO_DOUBLE: {
