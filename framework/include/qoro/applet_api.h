@@ -10,8 +10,10 @@
  * and the Shad_ functions take the applet object's lock for their call, so
  * they run one at a time on one object; the lock is not held between
  * calls (not from Shad_GetAccess to Shad_FreeAccess either). The other
- * exports take no lock: a host that calls them, or Fg_FreeGrabber, on an
- * object another thread is using serialises the calls itself.
+ * exports take no lock. The nodes Fg_getParameterInfo hands out change in
+ * place when a set changes a parameter's limits or access: a host reading
+ * them while another thread sets parameters serialises the two itself, as
+ * it does Fg_FreeGrabber with every other call on the object.
  */
 #ifndef QORO_APPLET_API_H
 #define QORO_APPLET_API_H
