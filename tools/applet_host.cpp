@@ -5,7 +5,9 @@
 // GenICam description. Results are printed with their names ("set FG_WIDTH
 // = 5: -6000 (FG_OUT_OF_RANGE)"). Every option, parameter name and value is
 // checked before the first step, so a run with a malformed one sets
-// nothing. The usage text (kSynopsis and kUsage below, printed by --help)
+// nothing. It includes only the installed development headers
+// (qoro/applet_api.h and what it includes) and its own files, and builds
+// as C++17. The usage text (kSynopsis and kUsage below, printed by --help)
 // lists the options, the exit codes and the environment switches:
 //
 //   applet_host <applet library> [--set NAME=VALUE]... [--get NAME]...
@@ -20,15 +22,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "qoro/applet_api.h"
-#include "qoro/framework/info.h"
-#include "qoro/framework/parameter_info_walk.h"
-#include "qoro/framework/text_values.h"
 #include "result_text.h"
 #include "value_text.h"
 
@@ -58,23 +61,29 @@ const char kUsage[] =
     "  --quiet            leave the list of parameters out\n"
     "  -h, --help         print this text and exit\n"
     "\n"
-    "A configuration file name must contain \".mcf\". An integer value is written\n"
-    "in decimal without a leading zero (1024, -3), a floating-point value with a\n"
-    "point (12.5, 1e-3), an enumeration value as its number or as the name the\n"
-    "list shows beside it (FG_GRAY). Every option, parameter name and value is\n"
-    "checked before the first step: a wrong one stops the run with nothing set.\n"
+    "The applet library is opened by its path; a name without a slash names a file\n"
+    "in the working directory where there is one, and is searched for on the\n"
+    "loader's path where there is none. Each file option is given at most once,\n"
+    "with a name that is not empty; a configuration file name must contain \".mcf\".\n"
+    "An integer value is written in decimal without a leading zero (1024, -3), a\n"
+    "floating-point value with a point (12.5, 1e-3), an enumeration value as its\n"
+    "number or as the name the list shows beside it (FG_GRAY). Every option,\n"
+    "parameter name and value is checked before the first step: a wrong one stops\n"
+    "the run with nothing set.\n"
     "\n"
     "Exit codes:\n"
     "  0  every step succeeded\n"
     "  1  a step failed: the library does not load, the applet does not start or a\n"
     "     step's result is not 0 (FG_OK)\n"
     "  2  usage error: an unknown option, a missing library argument, an unknown\n"
-    "     parameter name, or a value or file name that cannot be taken\n"
+    "     parameter name, a value or file name that cannot be taken, or a file\n"
+    "     option given twice\n"
     "\n"
     "Environment:\n"
     "  QORO_ENABLE_DRA=1            also list the design's registers, as \"DRA_\" parameters\n"
     "  QORO_ENABLE_DPXA=1           also list the design's native parameters, as \"DPXA_\"\n"
-    "                               parameters\n"
+    "                               parameters (each read and set by the id the\n"
+    "                               description tree gives it)\n"
     "  __QORO_FORCE_EXTERNAL_HAP    (any value) read <Applet>.hap from the working\n"
     "                               directory instead of the image in the library\n"
     "The two QORO_ENABLE_ switches take 1, yes, true or on, in any letter case.\n";
@@ -83,7 +92,7 @@ struct Options {
     std::string library;
     std::vector<std::pair<std::string, std::string>> sets;
     std::vector<std::string> gets;
-    std::string loadFile, saveFile, xmlFile;
+    std::optional<std::string> loadFile, saveFile, xmlFile;
     bool quiet = false;
 };
 
@@ -99,6 +108,15 @@ int readOptions(int argc, char** argv, Options& o) {
         {"quiet", no_argument, nullptr, kQuiet},    {nullptr, 0, nullptr, 0},
     };
     std::vector<std::string> problems;
+    // A file option: once, with a name.
+    auto takeFile = [&](const char* flag, std::optional<std::string>& file, const std::string& arg) {
+        if (file)
+            problems.push_back(std::string(flag) + " " + arg + ": " + flag +
+                               " is given twice, first as " + *file);
+        else if (arg.empty())
+            problems.push_back(std::string(flag) + ": the file name is empty");
+        if (!file) file = arg;
+    };
     bool help = false;
     opterr = 0;
     // The leading "-" hands positional arguments over in their place.
@@ -119,9 +137,9 @@ int readOptions(int argc, char** argv, Options& o) {
             break;
         }
         case kGet: o.gets.push_back(arg); break;
-        case kLoad: o.loadFile = arg; break;
-        case kSave: o.saveFile = arg; break;
-        case kXml: o.xmlFile = arg; break;
+        case kLoad: takeFile("--load", o.loadFile, arg); break;
+        case kSave: takeFile("--save", o.saveFile, arg); break;
+        case kXml: takeFile("--xml", o.xmlFile, arg); break;
         case kQuiet: o.quiet = true; break;
         default:
             // optopt: the option's code for a long option whose value is
@@ -150,14 +168,24 @@ int readOptions(int argc, char** argv, Options& o) {
     // The applet reads and writes a configuration only under a name that
     // contains ".mcf" somewhere.
     for (const auto& [flag, file] : {std::pair{"--load", &o.loadFile}, {"--save", &o.saveFile}})
-        if (!file->empty() && file->find(".mcf") == std::string::npos)
-            problems.push_back(std::string(flag) + " " + *file +
+        if (*file && !(*file)->empty() && (*file)->find(".mcf") == std::string::npos)
+            problems.push_back(std::string(flag) + " " + **file +
                                ": a configuration file name must contain \".mcf\"");
     if (problems.empty()) return -1;
     for (const auto& p : problems) std::fprintf(stderr, "applet_host: %s\n", p.c_str());
     std::fputs(kSynopsis, stderr);
     std::fputs("(applet_host --help tells more)\n", stderr);
     return kUsageError;
+}
+
+// The path dlopen opens the library argument by: the loader searches its
+// path for a name without a slash, so such a name that names a file gets
+// "./" in front, to open that file.
+std::string libraryPath(const std::string& argument) {
+    std::error_code error;
+    if (argument.find('/') == std::string::npos && std::filesystem::exists(argument, error))
+        return "./" + argument;
+    return argument;
 }
 
 struct Exports {
@@ -183,22 +211,67 @@ bool resolve(void* library, const char* symbol, F& function) {
     return function != nullptr;
 }
 
-// Each parameter's node in the description tree, by id (the first the walk
-// meets where older roots repeat an id), from one walk of the tree.
-using NodeIndex = std::map<int32_t, const ParameterInfoNode*>;
+// Visits node and every node below it, each category before its children;
+// a category's older root (the previous root of the same tree) after it.
+template <class Visit>
+void visitNodes(const ParameterInfoNode* node, Visit& visit) {
+    for (; node; node = node->olderRoot && node->olderRoot->type == PARAMETER_INFO_CATEGORY
+                            ? node->olderRoot
+                            : nullptr) {
+        visit(node);
+        if (node->type != PARAMETER_INFO_CATEGORY || !node->u.category.children) continue;
+        for (int32_t i = 0; i < node->u.category.childCount; ++i)
+            if (const ParameterInfoNode* child = node->u.category.children[i]) visitNodes(child, visit);
+    }
+}
+
+// The parameters of the description tree, from one walk of it: each node
+// by id and each id by the node's name (the first the walk meets where
+// older roots repeat an id or a name).
+struct NodeIndex {
+    std::map<int32_t, const ParameterInfoNode*> byId;
+    std::map<std::string, int32_t> idByName;
+};
 
 NodeIndex indexNodes(const ParameterInfoNode* root) {
     NodeIndex nodes;
-    qoro::forEachNode(root, [&](const ParameterInfoNode* n, const ParameterInfoNode*) {
-        if (n->type != PARAMETER_INFO_CATEGORY) nodes.emplace(n->id, n);
-    });
+    auto visit = [&](const ParameterInfoNode* n) {
+        if (n->type == PARAMETER_INFO_CATEGORY) return;
+        nodes.byId.emplace(n->id, n);
+        if (n->name) nodes.idByName.emplace(n->name, n->id);
+    };
+    visitNodes(root, visit);
     return nodes;
 }
 
 const ParameterInfoNode* nodeOf(const NodeIndex& nodes, int32_t id) {
-    const auto found = nodes.find(id);
-    return found == nodes.end() ? nullptr : found->second;
+    const auto found = nodes.byId.find(id);
+    return found == nodes.byId.end() ? nullptr : found->second;
 }
+
+// The names the applet lists (Fg_getParameterName of every index).
+std::set<std::string> listedNames(const Exports& x, FgApplet** applet) {
+    std::set<std::string> names;
+    const int32_t count = x.count(applet);
+    for (int32_t i = 0; i < count; ++i)
+        if (const char* name = x.name(applet, i)) names.insert(name);
+    return names;
+}
+
+// The id of a parameter name: the name look-up's or, for a listed name the
+// look-up has none for (a "DPXA_" parameter), the id of the description
+// tree's node of that name; nullopt where neither gives one.
+std::optional<int32_t> idOf(const Exports& x, FgApplet** applet, const NodeIndex& nodes,
+                            const std::set<std::string>& listed, const std::string& name) {
+    const int32_t id = x.idByName(applet, name.c_str());
+    if (id >= 0) return id;
+    if (!listed.count(name)) return std::nullopt;
+    const auto found = nodes.idByName.find(name);
+    if (found == nodes.idByName.end()) return std::nullopt;
+    return found->second;
+}
+
+const char kNoId[] = "no id: neither the name look-up nor the description tree gives one";
 
 // A parameter as the description tree shows it: its node type and, for an
 // enumeration, the names and values of its entries. A parameter the tree
@@ -323,7 +396,7 @@ bool readValue(const Parameter& p, const std::string& text, Value& v, std::strin
 }
 
 std::string valueText(const Exports& x, FgApplet** applet, const Parameter& p, int32_t& result) {
-    char buffer[qoro::kTextRegisterSize] = {};
+    char buffer[QORO_TEXT_VALUE_SIZE] = {};
     result = 0;
     switch (p.type) {
     case PARAMETER_INFO_DOUBLE: {
@@ -389,7 +462,7 @@ int main(int argc, char** argv) {
     Options o;
     if (const int exit = readOptions(argc, argv, o); exit >= 0) return exit;
 
-    void* library = dlopen(o.library.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* library = dlopen(libraryPath(o.library).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         std::fprintf(stderr, "cannot load %s: %s\n", o.library.c_str(), dlerror());
         return kStepFailed;
@@ -432,10 +505,14 @@ int main(int argc, char** argv) {
 
     // Every name and value is checked before the first step.
     const NodeIndex startNodes = indexNodes(x.tree(&applet, 0));
-    auto lookUp = [&](const std::string& name, Parameter& p) {
-        const int32_t id = x.idByName(&applet, name.c_str());
-        if (id < 0) return false;
-        p = describe(startNodes, id);
+    const std::set<std::string> listed = listedNames(x, &applet);
+    auto lookUp = [&](const std::string& name, Parameter& p, std::string& why) {
+        const std::optional<int32_t> id = idOf(x, &applet, startNodes, listed, name);
+        if (!id) {
+            why = listed.count(name) ? name + " is listed with " + kNoId : "no parameter named " + name;
+            return false;
+        }
+        p = describe(startNodes, *id);
         return true;
     };
     std::vector<std::pair<Parameter, Value>> sets;
@@ -445,9 +522,7 @@ int main(int argc, char** argv) {
         Parameter p;
         Value v{};
         std::string why;
-        if (!lookUp(name, p))
-            why = "no parameter named " + name;
-        else if (!readValue(p, given, v, why))
+        if (lookUp(name, p, why) && !readValue(p, given, v, why))
             why = "the value '" + given + "' of " + name + " " + why;
         if (!why.empty()) {
             std::fprintf(stderr, "applet_host: --set %s=%s: %s\n", name.c_str(), given.c_str(),
@@ -458,9 +533,9 @@ int main(int argc, char** argv) {
     }
     for (const auto& name : o.gets) {
         Parameter p;
-        if (!lookUp(name, p)) {
-            std::fprintf(stderr, "applet_host: --get %s: no parameter named %s\n", name.c_str(),
-                         name.c_str());
+        std::string why;
+        if (!lookUp(name, p, why)) {
+            std::fprintf(stderr, "applet_host: --get %s: %s\n", name.c_str(), why.c_str());
             refused = true;
         }
         gets.push_back(p);
@@ -471,9 +546,9 @@ int main(int argc, char** argv) {
     }
 
     int status = 0;
-    if (!o.loadFile.empty()) {
-        const int32_t r = x.load(&applet, o.loadFile.c_str());
-        std::printf("load %s: %s, last error %s\n", o.loadFile.c_str(), resultText(r).c_str(),
+    if (o.loadFile) {
+        const int32_t r = x.load(&applet, o.loadFile->c_str());
+        std::printf("load %s: %s, last error %s\n", o.loadFile->c_str(), resultText(r).c_str(),
                     resultText(x.lastError(&applet)).c_str());
         if (r != 0) status = kStepFailed;
     }
@@ -508,23 +583,23 @@ int main(int argc, char** argv) {
         for (int32_t i = 0; i < count; ++i) {
             const char* name = x.name(&applet, i);
             if (!name) continue;
-            const int32_t id = x.idByName(&applet, name);
-            if (id < 0) {
-                std::printf("%4d  %-48s  (published by the description tree)\n", i, name);
+            const std::optional<int32_t> id = idOf(x, &applet, nodes, listed, name);
+            if (!id) {
+                std::printf("%4d  %-48s  (%s)\n", i, name, kNoId);
                 continue;
             }
             int32_t r = 0;
-            const std::string value = valueText(x, &applet, describe(nodes, id), r);
-            std::printf("%4d  %-48s %8d  %s\n", i, name, id, value.c_str());
+            const std::string value = valueText(x, &applet, describe(nodes, *id), r);
+            std::printf("%4d  %-48s %8d  %s\n", i, name, *id, value.c_str());
         }
     }
 
-    if (!o.saveFile.empty()) {
-        const int32_t r = x.save(&applet, o.saveFile.c_str());
-        std::printf("save %s: %s\n", o.saveFile.c_str(), resultText(r).c_str());
+    if (o.saveFile) {
+        const int32_t r = x.save(&applet, o.saveFile->c_str());
+        std::printf("save %s: %s\n", o.saveFile->c_str(), resultText(r).c_str());
         if (r != 0) status = kStepFailed;
     }
-    if (!o.xmlFile.empty()) {
+    if (o.xmlFile) {
         uint64_t size = 0;
         int32_t r = x.xml(&applet, 0, nullptr, &size);
         std::vector<char> document(size);
@@ -537,11 +612,11 @@ int main(int argc, char** argv) {
         }
         std::string why;
         // The document's size counts its terminating zero.
-        if (done && !writeFile(o.xmlFile, document.data(), size - 1, why)) {
+        if (done && !writeFile(*o.xmlFile, document.data(), size - 1, why)) {
             done = false;
             outcome = "cannot write the file: " + why;
         }
-        std::printf("GenICam description %s: %s\n", o.xmlFile.c_str(), outcome.c_str());
+        std::printf("GenICam description %s: %s\n", o.xmlFile->c_str(), outcome.c_str());
         if (!done) status = kStepFailed;
     }
     return finish(status);

@@ -7,9 +7,20 @@
 #include <cstdint>
 #include <string>
 
-#include "qoro/framework/error_codes.h"
+#include "qoro/applet_codes.h"
 
 namespace qoro::host {
+
+// The codes with their names, in list order.
+struct ErrorCodeName {
+    int32_t code;
+    const char* name;
+};
+inline constexpr ErrorCodeName kErrorCodeNames[] = {
+#define QORO_HOST_ERROR_CODE_NAME(name, number) {name, #name},
+    QORO_ERROR_CODES(QORO_HOST_ERROR_CODE_NAME)
+#undef QORO_HOST_ERROR_CODE_NAME
+};
 
 inline std::string resultText(int32_t code) {
     std::string names;

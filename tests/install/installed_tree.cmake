@@ -4,15 +4,17 @@
 #   cmake -DBUILD=<dir> -DAPPLETS=<files> -DBOARD=<files> -DTOOLS=<files> -DHOST=<file>
 #         -DXMLLINT=<program> -DREADELF=<program> -DNO_INIT_RUNTIME=<dir>
 #         -DDEVELOPMENT=<files> -DPKG_CONFIG_DIR=<dir> -DPKG_CONFIG=<program>
-#         -DVERSION=<version> -DCC=<C compiler> -DC_HOST=<source> -DLINK_DL=<flags>
+#         -DVERSION=<version> -DCC=<C compiler> -DC_HOST=<source> -DCXX=<C++ compiler>
+#         -DCXX_HOST=<source> -DLINK_DL=<flags>
 #         [-DRUNTIME_ON_LOADER_PATH=ON] [-DSANITIZED=ON] -DCHECK=<check> -DWORK=<dir>
 #         -P installed_tree.cmake
 # File lists are relative to the prefix, separated by commas. With
 # RUNTIME_ON_LOADER_PATH the installed host runs with the installed board
 # folder on LD_LIBRARY_PATH. PKG_CONFIG_DIR (relative to the prefix) holds
 # the pkg-config file of the development files, VERSION the version it must
-# give; C_HOST is compiled with CC and linked with LINK_DL (flags separated
-# by commas). With SANITIZED the C host loads no applet.
+# give; C_HOST is compiled with CC, CXX_HOST (the example host) with CXX,
+# both linked with LINK_DL (flags separated by commas). With SANITIZED
+# neither host loads an applet.
 foreach(list APPLETS BOARD TOOLS DEVELOPMENT LINK_DL)
   string(REPLACE "," ";" ${list} "${${list}}")
 endforeach()
@@ -60,11 +62,10 @@ function(expect_match text regex what)
   endif()
 endfunction()
 
-# build_c_host(<prefix> <program>): compiles C_HOST into <program> as C99,
-# warnings as errors, with the compiler flags the pkg-config file of
-# <prefix> gives and nothing else; the file must give the project's version,
-# no libraries, and include folders inside <prefix> only.
-function(build_c_host prefix program)
+# installed_cflags(<prefix> <variable>): the compiler flags the pkg-config
+# file of <prefix> gives, as a list; the file must give the project's
+# version, no libraries, and include folders inside <prefix> only.
+function(installed_cflags prefix variable)
   set(pkg_config ${CMAKE_COMMAND} -E env --unset=PKG_CONFIG_SYSROOT_DIR
       PKG_CONFIG_PATH=${prefix}/${PKG_CONFIG_DIR} ${PKG_CONFIG})
   run_ok(version ${pkg_config} --modversion qoro-applets)
@@ -89,8 +90,19 @@ function(build_c_host prefix program)
       message(FATAL_ERROR "qoro-applets.pc gives '${flag}', which is no include folder inside ${prefix}")
     endif()
   endforeach()
-  run_ok(output ${CC} -std=c99 -Wall -Wextra -Werror -pedantic ${cflags} ${C_HOST} -o ${program}
-                ${LINK_DL})
+  set(${variable} "${cflags}" PARENT_SCOPE)
+endfunction()
+
+# build_hosts(<prefix> <folder>): compiles, with the flags of <prefix>'s
+# pkg-config file and nothing else, warnings as errors, C_HOST as C99 into
+# <folder>/c_host and the example host as C++17 into <folder>/cxx_host:
+# the installed headers and the host's own files are all they include.
+function(build_hosts prefix folder)
+  installed_cflags(${prefix} cflags)
+  run_ok(output ${CC} -std=c99 -Wall -Wextra -Werror -pedantic ${cflags} ${C_HOST}
+                -o ${folder}/c_host ${LINK_DL})
+  run_ok(output ${CXX} -std=c++17 -Wall -Wextra -Werror -pedantic ${cflags} ${CXX_HOST}
+                -o ${folder}/cxx_host ${LINK_DL})
 endfunction()
 
 # The codes the C host prints before it loads anything.
@@ -111,12 +123,14 @@ if(CHECK STREQUAL "components")
     endif()
   endforeach()
 
-  # The development files alone build a C host.
-  build_c_host(${WORK}/development ${WORK}/c_host)
+  # The development files alone build a C host and the example host.
+  build_hosts(${WORK}/development ${WORK})
   run_ok(output ${WORK}/c_host)
   if(NOT output STREQUAL c_host_codes)
     message(FATAL_ERROR "the C host printed\n${output}\nand should print\n${c_host_codes}")
   endif()
+  run_ok(output ${WORK}/cxx_host --help)
+  expect_match("${output}" "^usage: applet_host <applet library>" "the example host built from the development files")
 
 elseif(CHECK STREQUAL "relocated")
   set(first ${WORK}/first)
@@ -194,9 +208,9 @@ elseif(CHECK STREQUAL "relocated")
   expect_match("${output}" "Std_entry failed with -2031 \\(FG_HOST_RUNTIME_MISSING\\)"
                "Teslin with another runtime on LD_LIBRARY_PATH")
 
-  # A C host compiles against the moved tree's development files and talks
-  # to an installed applet with the codes they give.
-  build_c_host(${tree} ${WORK}/c_host)
+  # A C host and the example host compile against the moved tree's
+  # development files and talk to an installed applet.
+  build_hosts(${tree} ${WORK})
   if(SANITIZED)
     run_ok(output ${WORK}/c_host)
     set(expected "${c_host_codes}")
@@ -206,6 +220,17 @@ elseif(CHECK STREQUAL "relocated")
   endif()
   if(NOT output STREQUAL expected)
     message(FATAL_ERROR "the C host printed\n${output}\nand should print\n${expected}")
+  endif()
+  if(NOT SANITIZED)
+    run_ok(output ${WORK}/cxx_host ${tree}/${teslin} --set FG_WIDTH=1024 --get FG_WIDTH
+           --xml teslin_cxx.xml)
+    set(what "the example host built from the development files, on Teslin")
+    expect_match("${output}" "set FG_WIDTH = 1024: 0 \\(FG_OK\\)\nget FG_WIDTH = 1024\n" "${what}")
+    expect_match("${output}" "\n +0  FG_[A-Z]" "${what}")
+    if(output MATCHES "\\(error")
+      message(FATAL_ERROR "${what}: a parameter does not read:\n${output}")
+    endif()
+    run_ok(output ${XMLLINT} --noout teslin_cxx.xml)
   endif()
 
 else()

@@ -2,7 +2,18 @@
  * The C boundary of an applet library: the 31 exported functions and the
  * records that travel through them. Every applet library exports exactly
  * these names; a host loads the library and calls Std_entry first. The
- * result codes and the Info query codes come with it (qoro/applet_codes.h).
+ * result codes and the Info query codes come with it (qoro/applet_codes.h):
+ * in C as plain constants, in C++ in namespace qoro.
+ *
+ * Threads: Fg_setParameterWithType, Fg_getParameterWithType, Fg_saveConfig,
+ * Fg_loadConfig, Fg_getParameterInfoXML, Fg_AllocShading, Fg_FreeShading
+ * and the Shad_ functions take the applet object's lock for their call, so
+ * they run one at a time on one object; the lock is not held between
+ * calls (not from Shad_GetAccess to Shad_FreeAccess either). The other
+ * exports take no lock. The nodes Fg_getParameterInfo hands out change in
+ * place when a set changes a parameter's limits or access: a host reading
+ * them while another thread sets parameters serialises the two itself, as
+ * it does Fg_FreeGrabber with every other call on the object.
  */
 #ifndef QORO_APPLET_API_H
 #define QORO_APPLET_API_H
@@ -60,8 +71,23 @@ typedef struct ShadingHandle {
 
 /* The value type codes and array records: qoro/value_records.h. */
 
+/* The size of the value buffer a get of a text (FG_VALUE_TYPE_STRING)
+ * needs: the call passes no size, and the applet copies the text with its
+ * terminating zero, at most this many bytes. A text parameter of the
+ * applet takes at most QORO_TEXT_VALUE_SIZE - 1 characters, without a
+ * carriage return or line feed. */
+#define QORO_TEXT_VALUE_SIZE 4096
+
 #define QORO_EXPORT __attribute__((visibility("default")))
 
+/* Creates the applet object on a board and starts it. boardHandle is the
+ * handle of the board the host runtime opened and must not be null: the
+ * applet hands it to the runtime's board initialisation. flags is 0, or
+ * bits the runtime's initialisation takes; bit 0 set fails with
+ * FG_INVALID_ARGUMENT. error, when not null, receives FG_OK or the code of
+ * the failure. A null answer means that no applet object exists: nothing
+ * is to be freed. Otherwise keep the pointer, pass its address (the applet
+ * handle) to every other export and end with Fg_FreeGrabber. */
 QORO_EXPORT FgApplet* Std_entry(void* boardHandle, int32_t* error, uint32_t flags);
 QORO_EXPORT int32_t Info(int32_t query, int32_t arg1, int32_t arg2, void* value, void** data);
 
@@ -74,6 +100,13 @@ QORO_EXPORT const char* Fg_getParameterName(FgApplet** handle, int32_t index);
 QORO_EXPORT int32_t Fg_getParameterId(FgApplet** handle, int32_t index);
 QORO_EXPORT int32_t Fg_getParameterIdByName(FgApplet** handle, const char* name);
 QORO_EXPORT ParameterInfoNode* Fg_getParameterInfo(FgApplet** handle, int32_t port);
+/* The GenICam description of a port as text. size must not be null. With
+ * a null buffer, *size receives the size the text needs (its length plus
+ * the terminating zero). With a buffer, *size is the buffer's size in
+ * bytes: the text and its zero are copied, the rest of the buffer is
+ * zeroed and *size receives the size used; a buffer not larger than the
+ * text's length answers FG_BUFFER_TOO_SMALL and a port without a
+ * description FG_NO_COUNTERPART, both leaving *size as it was. */
 QORO_EXPORT int32_t Fg_getParameterInfoXML(FgApplet** handle, int32_t port, char* buffer,
                                            uint64_t* size);
 

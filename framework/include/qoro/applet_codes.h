@@ -1,10 +1,10 @@
 /*
  * The numbers of the applet interface a host compares and passes: the
  * result codes the exports return, and the query codes of Info. Each list
- * is written once, as an X-macro of (name, number) entries; a C host gets
- * them as enumeration constants, the C++ side builds its own enumerations
- * and name tables from the same lists (qoro/framework/error_codes.h,
- * qoro/framework/info.h).
+ * is written once, as an X-macro of (name, number) entries, and made into
+ * enumeration constants below: in C plain constants (FG_OK, INFO_NAME), in
+ * C++ the enumerations qoro::ErrorCode and qoro::InfoQuery (qoro::FG_OK,
+ * qoro::INFO_NAME), which the applets use too.
  */
 #ifndef QORO_APPLET_CODES_H
 #define QORO_APPLET_CODES_H
@@ -60,12 +60,22 @@
     X(INFO_BUILD, 0x1070) \
     X(INFO_SYMBOL_VALUE, 0x1100)
 
-/* In C++ the names live in namespace qoro, made there from the lists. */
-#ifndef __cplusplus
-#define QORO_C_ENUMERATOR(name, number) name = number,
-enum { QORO_ERROR_CODES(QORO_C_ENUMERATOR) };
-enum { QORO_INFO_QUERIES(QORO_C_ENUMERATOR) };
-#undef QORO_C_ENUMERATOR
+#define QORO_CODE_ENUMERATOR(name, number) name = number,
+#ifdef __cplusplus
+#include <stdint.h>
+
+namespace qoro {
+
+/* Plain enumerations with a 32-bit underlying type: an enumerator mixes
+ * with int32_t results without a cast. */
+enum ErrorCode : int32_t { QORO_ERROR_CODES(QORO_CODE_ENUMERATOR) };
+enum InfoQuery : int32_t { QORO_INFO_QUERIES(QORO_CODE_ENUMERATOR) };
+
+} /* namespace qoro */
+#else
+enum { QORO_ERROR_CODES(QORO_CODE_ENUMERATOR) };
+enum { QORO_INFO_QUERIES(QORO_CODE_ENUMERATOR) };
 #endif
+#undef QORO_CODE_ENUMERATOR
 
 #endif

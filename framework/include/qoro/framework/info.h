@@ -1,6 +1,7 @@
 // Info: an applet's properties by query code, answered from the applet's
 // constants and the handles of the last successful start-up, without an
-// applet object.
+// applet object. The query codes (qoro::InfoQuery) are those of
+// qoro/applet_codes.h.
 #pragma once
 
 #include <cstdint>
@@ -33,13 +34,6 @@ private:
     Table<InfoSymbol> symbols_;
     std::once_flag filled_;
     std::map<std::string, int32_t, std::less<>> table_;
-};
-
-// Query codes, from the list of qoro/applet_codes.h.
-enum InfoQuery : int32_t {
-#define QORO_INFO_QUERY_ENUMERATOR(name, number) name = number,
-    QORO_INFO_QUERIES(QORO_INFO_QUERY_ENUMERATOR)
-#undef QORO_INFO_QUERY_ENUMERATOR
 };
 
 int32_t answerInfo(const InfoConstants& info, const InfoResources& resources,
