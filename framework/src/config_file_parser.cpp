@@ -122,10 +122,7 @@ std::string Fg_ConfigFileParser::portSectionName(int32_t port) {
 }
 
 bool Fg_ConfigFileParser::writePortSection(int32_t port) {
-    std::string text = "\n";
-    text += portSectionName(port);
-    text += '\n';
-    return writeText(text);
+    return writeText("\n" + portSectionName(port) + "\n");
 }
 
 bool Fg_ConfigFileParser::finishSave() { return save_.commit(); }
