@@ -21,7 +21,7 @@ namespace {
 const char kHeaderSection[] = "[Kamerasektion]\n";
 const char kNotFound[] = "Error";
 // The number readers' answer for a missing key (and for no key name).
-constexpr int32_t kNumberKeyMissing = FG_NO_SHADING_OBJECT;
+constexpr int32_t kNumberKeyMissing = FG_CONFIG_KEY_UNREADABLE;
 // Number texts are formatted into a buffer of this size.
 constexpr std::size_t kNumberTextSize = 32;
 constexpr int kDoublePrecision = 12;
