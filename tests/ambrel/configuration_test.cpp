@@ -269,8 +269,8 @@ TEST_F(Configuration, AMissingKeyEndsTheLoadWhereItIs) {
     const std::map<std::string, std::string> before = keyValues();
     write(file, withLine(full, "FG_TIMEOUT", ""));
     runtime.clearJournal();
-    EXPECT_EQ(load(file), -5000);
-    EXPECT_EQ(lastError(), -5000);
+    EXPECT_EQ(load(file), FG_CONFIG_LOAD_FAILED);
+    EXPECT_EQ(lastError(), FG_CONFIG_LOAD_FAILED);
     EXPECT_EQ(keyValues(), before);
     EXPECT_TRUE(writes().empty());
 
@@ -279,7 +279,7 @@ TEST_F(Configuration, AMissingKeyEndsTheLoadWhereItIs) {
     restart();
     write(file, withLine(full, "FG_AREATRIGGERMODE", ""));
     runtime.clearJournal();
-    EXPECT_EQ(load(file), -5000);
+    EXPECT_EQ(load(file), FG_CONFIG_LOAD_FAILED);
     EXPECT_EQ(getDouble(FG_PROCESSING_GAMMA), 3.0) << "stored in pass 1";
     EXPECT_EQ(getInt(FG_TRIGGEROUT_STATS_SOURCE), 2) << "the last key of pass 1";
     EXPECT_EQ(getDouble(FG_TRIGGER_FRAMESPERSECOND), 30.0) << "stored in pass 1";
@@ -302,8 +302,8 @@ TEST_F(Configuration, ASaveThatCannotObtainAValueFailsAndKeepsTheOldFile) {
 
     ASSERT_EQ(setInt(FG_TIMEOUT, 777), 0);
     runtime.failNativeRead(kDebounce, -55);
-    EXPECT_EQ(save(file), -5001);
-    EXPECT_EQ(lastError(), -5001);
+    EXPECT_EQ(save(file), FG_FILE_NOT_WRITTEN);
+    EXPECT_EQ(lastError(), FG_FILE_NOT_WRITTEN);
     EXPECT_EQ(read(file), old);
     runtime.failNativeRead(kDebounce, 0);
 
@@ -312,7 +312,7 @@ TEST_F(Configuration, ASaveThatCannotObtainAValueFailsAndKeepsTheOldFile) {
     write(bad, withLine(old, "FG_CAMERASIMULATOR_SELECT_MODE", "FG_CAMERASIMULATOR_SELECT_MODE=5;"));
     ASSERT_EQ(load(bad), 0) << "the setter rejects 5, the load goes on";
     EXPECT_EQ(getInt(FG_CAMERASIMULATOR_SELECT_MODE), 5);
-    EXPECT_EQ(save(file), -5001);
+    EXPECT_EQ(save(file), FG_FILE_NOT_WRITTEN);
     EXPECT_EQ(read(file), old);
 }
 
@@ -333,7 +333,7 @@ TEST_F(Configuration, AStoredOutOfRangeOffsetStillBoundsTheWidth) {
     ASSERT_EQ(load(file), 0);
     EXPECT_EQ(getInt(FG_XOFFSET), 20000);
     runtime.clearJournal();
-    EXPECT_EQ(setInt(FG_WIDTH, 1024), -6000);
+    EXPECT_EQ(setInt(FG_WIDTH, 1024), FG_OUT_OF_RANGE);
     EXPECT_EQ(runtimeCalls(), 0u);
 }
 

@@ -4,13 +4,19 @@
 #include <limits>
 #include <sstream>
 
+#include "qoro/framework/error_codes.h"
 #include "trigger_fixture.h"
 
 using namespace trigger_test;
+using qoro::FG_OUT_OF_RANGE;
+using qoro::FG_PARAMETER_READ_ONLY;
+using qoro::FG_SOFTWARE_TRIGGER_MODE;
+using qoro::FG_SOFTWARE_TRIGGER_STATE;
+using qoro::FG_TRIGGER_BUSY;
 
 namespace {
 
-constexpr int32_t kOutOfRange = -6000;
+constexpr int32_t kOutOfRange = FG_OUT_OF_RANGE;
 constexpr int32_t kCcDefaults[4] = {6, 5, 5, 5};
 constexpr int32_t kOutDefaults[8] = {6, 7, 5, 5, 5, 5, 5, 5};
 
@@ -261,14 +267,14 @@ TEST_F(TriggerModes, SoftwareTriggerChecksInOrderAndRestoresTheCount) {
         uint32_t reached, queued;
         int32_t count, result, pulses;
     } cases[] = {
-        {kGenerator, kActive, 0, 1, 0, 1, -2140, 0},
+        {kGenerator, kActive, 0, 1, 0, 1, FG_SOFTWARE_TRIGGER_MODE, 0},
         {kGenerator, kActive, 0, 1, 0, 2, kOutOfRange, 0},  // the range comes first
         {kGenerator, kActive, 0, 1, 0, 0, kOutOfRange, 0},
-        {kExternal, kActive, 1, 1, 0, 3, -2140, 0},
-        {kSoftware, kSyncStop, 0, 1, 0, 1, -2141, 0},
-        {kSoftware, kAsyncStop, 1, 0, 0, 5, -2141, 0},
-        {kSoftware, kActive, 0, 0, 0, 1, -60, 0},  // no pulse passed yet: busy
-        {kSoftware, kActive, 0, 1, 4, 1, -60, 0},  // pulses queued: busy
+        {kExternal, kActive, 1, 1, 0, 3, FG_SOFTWARE_TRIGGER_MODE, 0},
+        {kSoftware, kSyncStop, 0, 1, 0, 1, FG_SOFTWARE_TRIGGER_STATE, 0},
+        {kSoftware, kAsyncStop, 1, 0, 0, 5, FG_SOFTWARE_TRIGGER_STATE, 0},
+        {kSoftware, kActive, 0, 0, 0, 1, FG_TRIGGER_BUSY, 0},  // no pulse passed yet: busy
+        {kSoftware, kActive, 0, 1, 4, 1, FG_TRIGGER_BUSY, 0},  // pulses queued: busy
         {kSoftware, kActive, 0, 1, 0, 1, 0, 1},
         {kSoftware, kActive, 0, 1, 0, 2, kOutOfRange, 0},
         {kSoftware, kActive, 1, 0, 4, 2040, 0, 2040},  // with the queue, busy does not matter
@@ -292,7 +298,7 @@ TEST_F(TriggerModes, SoftwareTriggerChecksInOrderAndRestoresTheCount) {
     ASSERT_EQ(setInt(kQueueMode, 1), 0);
     ASSERT_EQ(setInt(kSendSoftwareTrigger, 3), 0);
     ASSERT_EQ(setInt(kTriggerState, kSyncStop), 0);
-    EXPECT_EQ(setInt(kSendSoftwareTrigger, 2), -2141);
+    EXPECT_EQ(setInt(kSendSoftwareTrigger, 2), FG_SOFTWARE_TRIGGER_STATE);
     EXPECT_EQ(getInt(kSendSoftwareTrigger), 3);
 }
 
@@ -315,8 +321,8 @@ TEST_F(TriggerModes, BusyFlagAndSoftwareFillLevel) {
         EXPECT_EQ(getInt(kSoftwareTriggerIsBusy), c.busy);
         EXPECT_EQ(getInt(kSoftwareTriggerFillLevel), c.fill);
     }
-    EXPECT_EQ(setInt(kSoftwareTriggerIsBusy, 0), -12);
-    EXPECT_EQ(setInt(kSoftwareTriggerFillLevel, 0), -12);
+    EXPECT_EQ(setInt(kSoftwareTriggerIsBusy, 0), FG_PARAMETER_READ_ONLY);
+    EXPECT_EQ(setInt(kSoftwareTriggerFillLevel, 0), FG_PARAMETER_READ_ONLY);
 }
 
 TEST_F(TriggerModes, TriggerInputAndDebounce) {
@@ -381,7 +387,7 @@ TEST_F(TriggerModes, StatisticsFromTheDesign) {
         EXPECT_DOUBLE_EQ(getDouble(kInStatsMaxFrequency), c.maximum);
     }
     for (int32_t id : {kInStatsPulseCount, kOutStatsPulseCount, kInStatsFrequency, kMissingFrame})
-        EXPECT_EQ(setInt(id, 0), -12) << id;
+        EXPECT_EQ(setInt(id, 0), FG_PARAMETER_READ_ONLY) << id;
 
     preset("Monitoring_ReadQueueStatus_Status", 4);
     EXPECT_EQ(getInt(kMissingFrame), 1);
@@ -476,18 +482,18 @@ TEST_F(TriggerModes, TriggerRowsRoundTripTheirOwnValues) {
     for (int line = 4; line < 12; ++line) rows.push_back({lineId(line), Int});
     // The software trigger's count is stored but refused outside the software mode.
     ASSERT_EQ(rows.size(), 55u);
-    EXPECT_EQ(setInt(kSendSoftwareTrigger, 1), -2140);
+    EXPECT_EQ(setInt(kSendSoftwareTrigger, 1), FG_SOFTWARE_TRIGGER_MODE);
     EXPECT_EQ(getInt(kSendSoftwareTrigger), 1);
 
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
         if (row.kind == Double || row.kind == ReadOnlyDouble) {
             const double value = getDouble(row.id);
-            EXPECT_EQ(setDouble(row.id, value), row.kind == Double ? 0 : -12);
+            EXPECT_EQ(setDouble(row.id, value), row.kind == Double ? 0 : FG_PARAMETER_READ_ONLY);
             EXPECT_DOUBLE_EQ(getDouble(row.id), value);
         } else {
             const int32_t value = getInt(row.id);
-            EXPECT_EQ(setInt(row.id, value), row.kind == Int ? 0 : -12);
+            EXPECT_EQ(setInt(row.id, value), row.kind == Int ? 0 : FG_PARAMETER_READ_ONLY);
             EXPECT_EQ(getInt(row.id), value);
         }
     }

@@ -4,17 +4,22 @@
 #include <cmath>
 #include <limits>
 
+#include "qoro/framework/error_codes.h"
 #include "trigger_fixture.h"
 
 using namespace trigger_test;
+using qoro::FG_DOWNSCALE_REJECTED;
+using qoro::FG_OUT_OF_RANGE;
+using qoro::FG_PARAMETER_READ_ONLY;
+using qoro::FG_TIMING_REJECTED;
 
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kMinRate = 0.0291038304567337;
-constexpr int32_t kOutOfRange = -6000;
-constexpr int32_t kTimingRejected = -2079;
-constexpr int32_t kDownscaleRejected = -2078;
+constexpr int32_t kOutOfRange = FG_OUT_OF_RANGE;
+constexpr int32_t kTimingRejected = FG_TIMING_REJECTED;
+constexpr int32_t kDownscaleRejected = FG_DOWNSCALE_REJECTED;
 
 const std::string kMinimumPeriod = "TriggerCam0_Generators_Generator_MinimumPeriod_Number";
 
@@ -290,8 +295,8 @@ TEST_F(TriggerTiming, QueueFillLevelAndExceededFlagFromTheDesign) {
         EXPECT_EQ(getInt(kQueueFillLevel), c.fill);
         EXPECT_EQ(getInt(kExceededPeriodLimits), c.exceeded);
     }
-    EXPECT_EQ(setInt(kQueueFillLevel, 1), -12);
-    EXPECT_EQ(setInt(kExceededPeriodLimits, 1), -12);
+    EXPECT_EQ(setInt(kQueueFillLevel, 1), FG_PARAMETER_READ_ONLY);
+    EXPECT_EQ(setInt(kExceededPeriodLimits, 1), FG_PARAMETER_READ_ONLY);
 
     runtime.clearJournal();
     EXPECT_EQ(setInt(kExceededPeriodLimitsClear, 0), kOutOfRange);

@@ -24,7 +24,7 @@ struct Feature {
     static constexpr int32_t kMaximumWidth = 4096;
     void setWidth(int32_t value, bool throwOnError) {
         if (value > kMaximumWidth) {
-            if (throwOnError) throw -6000;
+            if (throwOnError) throw int(FG_OUT_OF_RANGE);
             return;
         }
         shadow.width = value;

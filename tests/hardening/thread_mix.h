@@ -166,7 +166,7 @@ inline void describeStep(AppletSession& s, const std::vector<MixParameter>& mix,
 // call "not supported". Answers the number of calls that did not answer as
 // they would alone.
 inline int shadingRound(AppletSession& s, bool supported, int32_t components, uint32_t round) {
-    constexpr int32_t kNotSupported = -2130;
+    constexpr int32_t kNotSupported = FG_NOT_SUPPORTED;
     FgApplet** h = s.handle();
     int errors = 0;
     const auto expect = [&errors](int32_t result, int32_t wanted) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "qoro/framework/error_codes.h"
 #include "qoro/framework/standard_ids.h"
 #include "teslin_fixture.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 constexpr int32_t kOk = 0;
-constexpr int32_t kRange = -6000;
+constexpr int32_t kRange = FG_OUT_OF_RANGE;
 constexpr int32_t kInjected = -2030;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "qoro/framework/error_codes.h"
 #include "qoro/framework/standard_ids.h"
 
 using namespace qoro;
@@ -75,7 +76,7 @@ TEST_F(Configuration, MissingNoiseFilterKeyFailsAfterTheEarlierKeysAreStored) {
     const std::string file = save();
     write(withLine(withLine(file, "FG_IMG_SELECT_PERIOD", "FG_IMG_SELECT_PERIOD=7;"), "FG_NOISEFILTER", ""));
     ASSERT_EQ(setInt(FG_NOISEFILTER, 1), 0);
-    EXPECT_EQ(load(), -5000);
+    EXPECT_EQ(load(), FG_CONFIG_LOAD_FAILED);
     EXPECT_EQ(getInt(FG_IMG_SELECT_PERIOD), 7) << "stored by pass 1 before the missing key";
     EXPECT_EQ(getInt(FG_NOISEFILTER), 1);
 }
@@ -85,8 +86,8 @@ TEST_F(Configuration, ThresholdPastItsRangeLoadsWhileASetFails) {
                    "FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD=300;"));
     EXPECT_EQ(load(), 0);
     EXPECT_EQ(getInt(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD), 300);
-    EXPECT_EQ(setInt(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, 300), -6000);
-    EXPECT_EQ(setInt(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, 256), -6000);
+    EXPECT_EQ(setInt(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, 300), FG_OUT_OF_RANGE);
+    EXPECT_EQ(setInt(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, 256), FG_OUT_OF_RANGE);
     EXPECT_EQ(setInt(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, 255), 0);
 }
 
@@ -105,7 +106,7 @@ TEST_F(Configuration, StoredOffsetPastTheLimitStillBoundsTheHeight) {
     write(withLine(save(), "FG_YOFFSET", "FG_YOFFSET=70000;"));
     EXPECT_EQ(load(), 0);
     EXPECT_EQ(getInt(FG_YOFFSET), 70000);
-    EXPECT_EQ(setInt(FG_HEIGHT, 2), -6000);
+    EXPECT_EQ(setInt(FG_HEIGHT, 2), FG_OUT_OF_RANGE);
     EXPECT_EQ(setInt(FG_YOFFSET, 0), 0);
     EXPECT_EQ(setInt(FG_HEIGHT, 65534), 0);
 }
@@ -113,7 +114,7 @@ TEST_F(Configuration, StoredOffsetPastTheLimitStillBoundsTheHeight) {
 TEST_F(Configuration, FileOfTheColourAppletIsRefused) {
     write(withLine(save(), "Typ", "Typ='Ambrel';"));
     ASSERT_EQ(setInt(FG_NOISEFILTER, 1), 0);
-    EXPECT_EQ(load(), -5000);
+    EXPECT_EQ(load(), FG_CONFIG_LOAD_FAILED);
     EXPECT_EQ(getInt(FG_NOISEFILTER), 1);
 }
 

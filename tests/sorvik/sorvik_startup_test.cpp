@@ -10,6 +10,7 @@
 
 #include "node_lookup.h"
 #include "applet_library.h"
+#include "qoro/framework/error_codes.h"
 #include "qoro/framework/standard_ids.h"
 #include "sim/board_control.h"
 #include "sim/hostrt5_control.h"
@@ -21,6 +22,8 @@ using qoro::test::AppletLibrary;
 using qoro::test::AppletSession;
 using qoro::test::fakeBoard;
 using qoro::test::findParameterNode;
+using qoro::FG_INVALID_ARGUMENT;
+using qoro::FG_PARAMETER_READ_ONLY;
 
 namespace {
 
@@ -100,8 +103,9 @@ TEST_F(Sorvik, RegistryHoldsTheGrayParametersAtTheirIndices) {
         EXPECT_EQ(session->Fg_getParameterIdByName(h, o.name), o.id);
     }
     EXPECT_EQ(session->Fg_getParameterName(h, 126), nullptr);
-    EXPECT_EQ(session->Fg_getParameterId(h, 126), -2070);
-    for (const char* name : kColourOnlyNames) EXPECT_EQ(session->Fg_getParameterIdByName(h, name), -2070) << name;
+    EXPECT_EQ(session->Fg_getParameterId(h, 126), FG_INVALID_ARGUMENT);
+    for (const char* name : kColourOnlyNames)
+        EXPECT_EQ(session->Fg_getParameterIdByName(h, name), FG_INVALID_ARGUMENT) << name;
 }
 
 TEST_F(Sorvik, RegisterNamesFollowTheStandardOnes) {
@@ -121,7 +125,7 @@ TEST_F(Sorvik, DescriptionQueryKnowsOnlyItsOwnNames) {
     EXPECT_EQ(describe(session, "FG_NR_OF_DMAS"), "");
     EXPECT_EQ(describe(session, "FG_BAYERINIT"), "error -2070");
     int32_t value = 0;
-    EXPECT_EQ(session.setInt(qoro::kDescriptionQueryId, value), -12);
+    EXPECT_EQ(session.setInt(qoro::kDescriptionQueryId, value), FG_PARAMETER_READ_ONLY);
 }
 
 TEST_F(Sorvik, ColourOnlyIdsAnswer2070AndHaveNoNode) {
@@ -130,8 +134,8 @@ TEST_F(Sorvik, ColourOnlyIdsAnswer2070AndHaveNoNode) {
     const ParameterInfoNode* root = session->Fg_getParameterInfo(session.handle(), 0);
     for (int32_t id : kColourOnlyIds) {
         int32_t value = 0;
-        EXPECT_EQ(session.setInt(id, 1), -2070) << id;
-        EXPECT_EQ(session.getInt(id, value), -2070) << id;
+        EXPECT_EQ(session.setInt(id, 1), FG_INVALID_ARGUMENT) << id;
+        EXPECT_EQ(session.getInt(id, value), FG_INVALID_ARGUMENT) << id;
         EXPECT_EQ(findParameterNode(root, id), nullptr) << id;
     }
     for (int32_t id : {300001, 300104, 300105, 110016}) EXPECT_NE(findParameterNode(root, id), nullptr) << id;
@@ -224,9 +228,9 @@ TEST_F(Sorvik, BothAppletsInOneProcessAnswerFromTheirOwnTables) {
     EXPECT_EQ(colour->Fg_getNrOfParameter(colour.handle()), 129);
     EXPECT_EQ(gray->Fg_getNrOfParameter(gray.handle()), 126);
     EXPECT_EQ(colour->Fg_getParameterIdByName(colour.handle(), "FG_BAYERINIT"), 13020);
-    EXPECT_EQ(gray->Fg_getParameterIdByName(gray.handle(), "FG_BAYERINIT"), -2070);
+    EXPECT_EQ(gray->Fg_getParameterIdByName(gray.handle(), "FG_BAYERINIT"), FG_INVALID_ARGUMENT);
     EXPECT_EQ(gray->Fg_getParameterIdByName(gray.handle(), "FG_NOISEFILTER"), 110016);
-    EXPECT_EQ(colour->Fg_getParameterIdByName(colour.handle(), "FG_NOISEFILTER"), -2070);
+    EXPECT_EQ(colour->Fg_getParameterIdByName(colour.handle(), "FG_NOISEFILTER"), FG_INVALID_ARGUMENT);
 
     char hap[64] = {};
     ASSERT_EQ(gray->Fg_getParameterWithType(gray.handle(), qoro::FG_HAP_FILE, hap, 0, FG_VALUE_TYPE_STRING), 0);
@@ -249,7 +253,7 @@ TEST_F(Sorvik, BothAppletsInOneProcessAnswerFromTheirOwnTables) {
 TEST(SorvikInfo, GrayConstantsAndSymbols) {
     const auto info = sorvik()->Info;
     EXPECT_EQ(info(0x1260, 0, 0, nullptr, nullptr), 2);
-    EXPECT_EQ(info(0x1260, 1, 0, nullptr, nullptr), -2070);
+    EXPECT_EQ(info(0x1260, 1, 0, nullptr, nullptr), FG_INVALID_ARGUMENT);
     EXPECT_EQ(info(0x415, 0, 0, nullptr, nullptr), 1);
     struct Text {
         int32_t query;
@@ -274,7 +278,7 @@ TEST(SorvikInfo, GrayConstantsAndSymbols) {
     EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("FG_ON"), nullptr), 1);
     EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("NOT_INPUT_BYPASS"), nullptr), 11);
     for (const char* colour : {"FG_COL24", "RedFollowedByGreen", "GreenFollowedByBlue"})
-        EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>(colour), nullptr), -2070) << colour;
+        EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>(colour), nullptr), FG_INVALID_ARGUMENT) << colour;
     EXPECT_EQ(qoro::sorvik::kInfo.symbols.size(), 71u);
 }
 

@@ -49,8 +49,8 @@ TEST_P(AppletRegion, APartnerStoredOutOfRangeNeverWidensTheBound) {
         EXPECT_LE(native(kXLength) + native(kXOffset), kLine) << "the design's region stays on the line";
 
         runtime.clearJournal();
-        EXPECT_EQ(setInt(c.id, c.value), -6000);
-        EXPECT_EQ(setInt(c.id, c.id == FG_WIDTH ? 1024 : 0), -6000) << "no value fits beside it";
+        EXPECT_EQ(setInt(c.id, c.value), FG_OUT_OF_RANGE);
+        EXPECT_EQ(setInt(c.id, c.id == FG_WIDTH ? 1024 : 0), FG_OUT_OF_RANGE) << "no value fits beside it";
         EXPECT_EQ(writes(), std::vector<std::string>{});
         EXPECT_EQ(getInt(c.id), std::stoi(c.id == FG_WIDTH ? c.width : c.xOffset));
     }
@@ -74,7 +74,7 @@ TEST_P(AppletRegion, ThePartnersOwnSetRepairsTheBound) {
         restart();
         ASSERT_EQ(load(withRegion(base, c.width, c.xOffset)), 0);
         runtime.clearJournal();
-        EXPECT_EQ(setInt(c.id, c.value), -6000);
+        EXPECT_EQ(setInt(c.id, c.value), FG_OUT_OF_RANGE);
         EXPECT_EQ(writes(), std::vector<std::string>{});
         ASSERT_EQ(setInt(c.partner, c.repaired), 0);
         ASSERT_EQ(setInt(c.id, c.value), 0);

@@ -19,8 +19,8 @@ namespace {
 
 using Strings = std::vector<std::string>;
 constexpr int32_t kOk = 0;
-constexpr int32_t kRange = -6000;
-constexpr int32_t kStep = -7080;
+constexpr int32_t kRange = FG_OUT_OF_RANGE;
+constexpr int32_t kStep = FG_STEP_MISMATCH;
 constexpr int32_t kInjected = -2030;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 

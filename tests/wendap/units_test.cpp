@@ -6,15 +6,19 @@
 
 #include <functional>
 
+#include "qoro/framework/error_codes.h"
 #include "thrown_code.h"
 #include "wendap/dispatch_table.h"
 #include "wendap/wendap_applet.h"
+
+using qoro::FG_HOST_FUNCTION_MISSING;
+using qoro::FG_OUT_OF_RANGE;
 
 namespace {
 
 using qoro::test::thrownCode;
 
-constexpr int kPassed = -12;
+constexpr int kPassed = FG_HOST_FUNCTION_MISSING;
 
 TEST(WendapUnits, MissingDescriptionNodesChangeNothing) {
     qoro::wendap::FgWevWrapperImpl a;
@@ -48,10 +52,10 @@ TEST(WendapUnits, StoredPartnersOutOfRangeAreNeverWritten) {
     a.imageTrigger.imgTriggerAsyncHeight = 2;
     EXPECT_EQ(thrownCode([&] { a.setYOffset(0, true); }), kPassed);
     a.shadow.xOffset = -1024;
-    EXPECT_EQ(thrownCode([&] { a.setWidth(16384, true); }), -6000) << "a negative x offset";
+    EXPECT_EQ(thrownCode([&] { a.setWidth(16384, true); }), FG_OUT_OF_RANGE) << "a negative x offset";
     a.shadow.xOffset = 0;
     a.shadow.width = -1024;
-    EXPECT_EQ(thrownCode([&] { a.setXOffset(16384, true); }), -6000) << "a negative width";
+    EXPECT_EQ(thrownCode([&] { a.setXOffset(16384, true); }), FG_OUT_OF_RANGE) << "a negative width";
 }
 
 } // namespace
