@@ -18,7 +18,7 @@ INSTANTIATE_TEST_SUITE_P(Ambrel, AppletCameraSimulator, ::testing::Values(ambrel
 INSTANTIATE_TEST_SUITE_P(Ambrel, AppletTriggerTiming, ::testing::Values(ambrel()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Ambrel, AppletTexts, ::testing::Values(ambrel()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Ambrel, AppletStartup,
-                         ::testing::Values(StartupCase{ambrel(), "Ambrel.hap", 128, 7094263, AMBREL_HAP_SIZE,
+                         ::testing::Values(StartupCase{ambrel(), "Ambrel.hap", qoro::ambrel::kNativeCount, 7094263, AMBREL_HAP_SIZE,
                                                        AMBREL_DESIGN_FILE}),
                          StartupCaseName{});
 

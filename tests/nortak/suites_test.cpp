@@ -15,7 +15,7 @@ AppletCase nortak() {
 
 INSTANTIATE_TEST_SUITE_P(Nortak, AppletTexts, ::testing::Values(nortak()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Nortak, AppletStartup,
-                         ::testing::Values(StartupCase{nortak(), "Nortak.hap", 49, 7924058, NORTAK_HAP_SIZE,
+                         ::testing::Values(StartupCase{nortak(), "Nortak.hap", qoro::nortak::kNativeCount, 7924058, NORTAK_HAP_SIZE,
                                                        NORTAK_DESIGN_FILE}),
                          StartupCaseName{});
 

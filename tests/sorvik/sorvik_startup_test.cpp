@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ using qoro::FG_INVALID_ARGUMENT;
 using qoro::FG_PARAMETER_READ_ONLY;
 
 namespace {
+
+// The count of Sorvik's standard parameters, as its tables state it.
+constexpr int32_t kParameters = static_cast<int32_t>(std::size(qoro::sorvik::kStandardParameters));
 
 const AppletLibrary& sorvik() {
     static AppletLibrary library(QORO_SORVIK_APPLET);
@@ -80,7 +84,7 @@ TEST_F(Sorvik, RegistryHoldsTheGrayParametersAtTheirIndices) {
     AppletSession session(sorvik());
     ASSERT_TRUE(session.started());
     FgApplet** h = session.handle();
-    ASSERT_EQ(session->Fg_getNrOfParameter(h), 126);
+    ASSERT_EQ(session->Fg_getNrOfParameter(h), kParameters);
     int32_t index = 0;
     for (const qoro::StandardParameter& p : qoro::sorvik::kStandardParameters) {
         EXPECT_STREQ(session->Fg_getParameterName(h, index), p.name);
@@ -102,8 +106,8 @@ TEST_F(Sorvik, RegistryHoldsTheGrayParametersAtTheirIndices) {
         EXPECT_STREQ(session->Fg_getParameterName(h, o.index), o.name);
         EXPECT_EQ(session->Fg_getParameterIdByName(h, o.name), o.id);
     }
-    EXPECT_EQ(session->Fg_getParameterName(h, 126), nullptr);
-    EXPECT_EQ(session->Fg_getParameterId(h, 126), FG_INVALID_ARGUMENT);
+    EXPECT_EQ(session->Fg_getParameterName(h, kParameters), nullptr);
+    EXPECT_EQ(session->Fg_getParameterId(h, kParameters), FG_INVALID_ARGUMENT);
     for (const char* name : kColourOnlyNames)
         EXPECT_EQ(session->Fg_getParameterIdByName(h, name), FG_INVALID_ARGUMENT) << name;
 }
@@ -112,8 +116,8 @@ TEST_F(Sorvik, RegisterNamesFollowTheStandardOnes) {
     ::setenv("QORO_ENABLE_DRA", "1", 1);
     AppletSession session(sorvik());
     ASSERT_TRUE(session.started());
-    EXPECT_EQ(session->Fg_getNrOfParameter(session.handle()), 126 + 5);
-    EXPECT_STREQ(session->Fg_getParameterName(session.handle(), 126), "DRA_Device1_Process0_Control_Reset");
+    EXPECT_EQ(session->Fg_getNrOfParameter(session.handle()), kParameters + 5);
+    EXPECT_STREQ(session->Fg_getParameterName(session.handle(), kParameters), "DRA_Device1_Process0_Control_Reset");
 }
 
 TEST_F(Sorvik, DescriptionQueryKnowsOnlyItsOwnNames) {
@@ -152,7 +156,7 @@ TEST_F(Sorvik, StartUpLooksUpTheGrayNativesAndNoColourOnes) {
         const SimJournalEntry* e = runtime.journalEntry(i);
         if (std::strcmp(e->function, "Fg_getParameterIdByName") == 0) looked.emplace_back(e->text);
     }
-    ASSERT_EQ(looked.size(), 123u);
+    ASSERT_EQ(looked.size(), qoro::sorvik::kNativeCount);
     EXPECT_EQ(looked[6], "Device1_Process0_LookupTable_LookupTable_LUTcontent");
     EXPECT_EQ(looked[7], "Device1_Process0_Shading_ShadingBuffer_CoefficientFile 0");
     EXPECT_EQ(looked[64], "Device1_Process0_NoiseFilter_Select_Value");
@@ -226,7 +230,7 @@ TEST_F(Sorvik, BothAppletsInOneProcessAnswerFromTheirOwnTables) {
     AppletSession gray(sorvik(), fakeBoard(2));
     ASSERT_TRUE(gray.started());
     EXPECT_EQ(colour->Fg_getNrOfParameter(colour.handle()), 129);
-    EXPECT_EQ(gray->Fg_getNrOfParameter(gray.handle()), 126);
+    EXPECT_EQ(gray->Fg_getNrOfParameter(gray.handle()), kParameters);
     EXPECT_EQ(colour->Fg_getParameterIdByName(colour.handle(), "FG_BAYERINIT"), 13020);
     EXPECT_EQ(gray->Fg_getParameterIdByName(gray.handle(), "FG_BAYERINIT"), FG_INVALID_ARGUMENT);
     EXPECT_EQ(gray->Fg_getParameterIdByName(gray.handle(), "FG_NOISEFILTER"), 110016);

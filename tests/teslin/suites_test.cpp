@@ -19,7 +19,7 @@ INSTANTIATE_TEST_SUITE_P(Teslin, AppletCameraSimulator, ::testing::Values(teslin
 INSTANTIATE_TEST_SUITE_P(Teslin, AppletTexts, ::testing::Values(teslin()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Teslin, LineScanImageTrigger, ::testing::Values(teslin()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Teslin, AppletStartup,
-                         ::testing::Values(StartupCase{teslin(), "Teslin.hap", 97, 8005461, TESLIN_HAP_SIZE,
+                         ::testing::Values(StartupCase{teslin(), "Teslin.hap", qoro::teslin::kNativeCount, 8005461, TESLIN_HAP_SIZE,
                                                        TESLIN_DESIGN_FILE}),
                          StartupCaseName{});
 

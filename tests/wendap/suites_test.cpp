@@ -19,7 +19,7 @@ INSTANTIATE_TEST_SUITE_P(Wendap, AppletCameraSimulator, ::testing::Values(wendap
 INSTANTIATE_TEST_SUITE_P(Wendap, AppletTexts, ::testing::Values(wendap()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Wendap, LineScanImageTrigger, ::testing::Values(wendap()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Wendap, AppletStartup,
-                         ::testing::Values(StartupCase{wendap(), "Wendap.hap", 78, 7462794, WENDAP_HAP_SIZE,
+                         ::testing::Values(StartupCase{wendap(), "Wendap.hap", qoro::wendap::kNativeCount, 7462794, WENDAP_HAP_SIZE,
                                                        WENDAP_DESIGN_FILE}),
                          StartupCaseName{});
 
