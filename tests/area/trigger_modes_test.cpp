@@ -16,7 +16,6 @@ using qoro::FG_TRIGGER_BUSY;
 
 namespace {
 
-constexpr int32_t kOutOfRange = FG_OUT_OF_RANGE;
 constexpr int32_t kCcDefaults[4] = {6, 5, 5, 5};
 constexpr int32_t kOutDefaults[8] = {6, 7, 5, 5, 5, 5, 5, 5};
 
@@ -164,8 +163,8 @@ TEST_F(TriggerModes, SameValuesWriteNothingAndUnknownValuesAreRefused) {
         EXPECT_TRUE(triggerWrites().empty());
         EXPECT_EQ(node(kSendSoftwareTrigger)->access, mode == kExternal ? 1 : 7);
     }
-    for (int32_t bad : {0, 3, 5, -1}) EXPECT_EQ(setInt(kAreaTriggerMode, bad), kOutOfRange);
-    for (int32_t bad : {3, -1}) EXPECT_EQ(setInt(kTriggerState, bad), kOutOfRange);
+    for (int32_t bad : {0, 3, 5, -1}) EXPECT_EQ(setInt(kAreaTriggerMode, bad), FG_OUT_OF_RANGE);
+    for (int32_t bad : {3, -1}) EXPECT_EQ(setInt(kTriggerState, bad), FG_OUT_OF_RANGE);
     EXPECT_TRUE(triggerWrites().empty());
 }
 
@@ -232,8 +231,8 @@ TEST_F(TriggerModes, SelectionsWriteTheSourceTable) {
             EXPECT_EQ(getInt(lineId(line)), value);
         }
         runtime.clearJournal();
-        EXPECT_EQ(setInt(lineId(line), 12), kOutOfRange);
-        EXPECT_EQ(setInt(lineId(line), -1), kOutOfRange);
+        EXPECT_EQ(setInt(lineId(line), 12), FG_OUT_OF_RANGE);
+        EXPECT_EQ(setInt(lineId(line), -1), FG_OUT_OF_RANGE);
         EXPECT_TRUE(triggerWrites().empty());
         EXPECT_EQ(getInt(lineId(line)), 11);
     }
@@ -268,18 +267,18 @@ TEST_F(TriggerModes, SoftwareTriggerChecksInOrderAndRestoresTheCount) {
         int32_t count, result, pulses;
     } cases[] = {
         {kGenerator, kActive, 0, 1, 0, 1, FG_SOFTWARE_TRIGGER_MODE, 0},
-        {kGenerator, kActive, 0, 1, 0, 2, kOutOfRange, 0},  // the range comes first
-        {kGenerator, kActive, 0, 1, 0, 0, kOutOfRange, 0},
+        {kGenerator, kActive, 0, 1, 0, 2, FG_OUT_OF_RANGE, 0},  // the range comes first
+        {kGenerator, kActive, 0, 1, 0, 0, FG_OUT_OF_RANGE, 0},
         {kExternal, kActive, 1, 1, 0, 3, FG_SOFTWARE_TRIGGER_MODE, 0},
         {kSoftware, kSyncStop, 0, 1, 0, 1, FG_SOFTWARE_TRIGGER_STATE, 0},
         {kSoftware, kAsyncStop, 1, 0, 0, 5, FG_SOFTWARE_TRIGGER_STATE, 0},
         {kSoftware, kActive, 0, 0, 0, 1, FG_TRIGGER_BUSY, 0},  // no pulse passed yet: busy
         {kSoftware, kActive, 0, 1, 4, 1, FG_TRIGGER_BUSY, 0},  // pulses queued: busy
         {kSoftware, kActive, 0, 1, 0, 1, 0, 1},
-        {kSoftware, kActive, 0, 1, 0, 2, kOutOfRange, 0},
+        {kSoftware, kActive, 0, 1, 0, 2, FG_OUT_OF_RANGE, 0},
         {kSoftware, kActive, 1, 0, 4, 2040, 0, 2040},  // with the queue, busy does not matter
-        {kSoftware, kActive, 1, 1, 0, 2041, kOutOfRange, 0},
-        {kSoftware, kActive, 1, 1, 0, -1, kOutOfRange, 0},
+        {kSoftware, kActive, 1, 1, 0, 2041, FG_OUT_OF_RANGE, 0},
+        {kSoftware, kActive, 1, 1, 0, -1, FG_OUT_OF_RANGE, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " state " << c.state << " queue " << c.queue
@@ -333,7 +332,9 @@ TEST_F(TriggerModes, TriggerInputAndDebounce) {
         int64_t ticks;
     } cases[] = {
         {1.0, 0, 42}, {0.048, 0, 2}, {1.512, 0, 63},
-        {0.047, kOutOfRange, 0}, {1.513, kOutOfRange, 0}, {std::numeric_limits<double>::quiet_NaN(), kOutOfRange, 0},
+        {0.047, FG_OUT_OF_RANGE, 0},
+        {1.513, FG_OUT_OF_RANGE, 0},
+        {std::numeric_limits<double>::quiet_NaN(), FG_OUT_OF_RANGE, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.microseconds);
@@ -354,9 +355,9 @@ TEST_F(TriggerModes, TriggerInputAndDebounce) {
                                             {"TriggerCam0_InputSelect_Polarity_Invert", 1},
                                             {"TriggerCam0_InputSelect_BypassSelect_Select", 3}}));
     runtime.clearJournal();
-    EXPECT_EQ(setInt(kTriggerInSrc, 8), kOutOfRange);
-    EXPECT_EQ(setInt(kTriggerInPolarity, 2), kOutOfRange);
-    EXPECT_EQ(setInt(kTriggerInBypassSrc, -1), kOutOfRange);
+    EXPECT_EQ(setInt(kTriggerInSrc, 8), FG_OUT_OF_RANGE);
+    EXPECT_EQ(setInt(kTriggerInPolarity, 2), FG_OUT_OF_RANGE);
+    EXPECT_EQ(setInt(kTriggerInBypassSrc, -1), FG_OUT_OF_RANGE);
     EXPECT_TRUE(triggerWrites().empty());
     EXPECT_EQ(getInt(kTriggerInSrc), 7);
     EXPECT_EQ(getInt(kTriggerInPolarity), 1);
@@ -408,7 +409,7 @@ TEST_F(TriggerModes, ClearsFireTheirNatives) {
     for (const Case& c : clears) {
         SCOPED_TRACE(c.id);
         runtime.clearJournal();
-        EXPECT_EQ(setInt(c.id, 0), kOutOfRange);
+        EXPECT_EQ(setInt(c.id, 0), FG_OUT_OF_RANGE);
         EXPECT_EQ(setInt(c.id, 1), 0);
         EXPECT_EQ(triggerWrites(), (std::vector<Write>{{c.native, 2}}));
     }
@@ -419,11 +420,11 @@ TEST_F(TriggerModes, ClearsFireTheirNatives) {
         EXPECT_EQ(setInt(kInStatsMinMaxClear, 1), 0);
         EXPECT_EQ(triggerWrites(), (std::vector<Write>{{minMax, after}}));
     }
-    EXPECT_EQ(setInt(kInStatsMinMaxClear, 2), kOutOfRange);
+    EXPECT_EQ(setInt(kInStatsMinMaxClear, 2), FG_OUT_OF_RANGE);
 
     runtime.clearJournal();
     EXPECT_EQ(setInt(kOutStatsSource, 3), 0);
-    EXPECT_EQ(setInt(kOutStatsSource, 4), kOutOfRange);
+    EXPECT_EQ(setInt(kOutStatsSource, 4), FG_OUT_OF_RANGE);
     EXPECT_EQ(triggerWrites(), (std::vector<Write>{{"TriggerCam0_OutputStatistics_Select_Select", 3}}));
     EXPECT_EQ(getInt(kOutStatsSource), 3);
 }
