@@ -62,9 +62,6 @@ enum NortakParameterId : int32_t {
     FG_DMA_PERFORMANCE_OUTPUT_MODE = 400010,
 };
 
-// The name and the id of a record of Nortak's own ids.
-#define NORTAK_PARAMETER(token) .name = #token, .id = ::qoro::nortak::token
-
 namespace records {
 
 using A = FgWevWrapperImpl;
@@ -88,7 +85,7 @@ inline constexpr auto readsNative = getter<&A::getNative<Read, kInt>>;
 // ----- test mode and image dimension -------------------------------------
 
 inline constexpr auto kOutputSelect = record({
-        NORTAK_PARAMETER(FG_OUTPUT_SELECT),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_OUTPUT_SELECT),
         .description = "Select RAM test, DMA performance or camera output.",
         .node = {.parent = "Test Mode", .text = "Output Select", .type = NodeType::Enumeration,
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute1, .entries = kOutputSelectTable},
@@ -121,7 +118,7 @@ inline constexpr auto kHeight = record({
 // ----- DMA performance ----------------------------------------------------
 
 inline constexpr auto kDmaPerformanceOutputMode = record({
-        NORTAK_PARAMETER(FG_DMA_PERFORMANCE_OUTPUT_MODE),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_DMA_PERFORMANCE_OUTPUT_MODE),
         .description = "Select the DMA performance output mode to off, maximum possible bandwidth or controlled framerate.",
         .node = {.parent = "DMA Performance", .text = "DMA Performance Output Mode", .type = NodeType::Enumeration,
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute1, .entries = kDmaPerformanceModeTable},
@@ -132,7 +129,7 @@ inline constexpr auto kDmaPerformanceOutputMode = record({
 
 // Its get reads what the design holds.
 inline constexpr auto kDmaPerformanceFramerate = record({
-        NORTAK_PARAMETER(FG_DMA_PERFORMANCE_FRAMERATE),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_DMA_PERFORMANCE_FRAMERATE),
         .description = "Define the framerate. Only available if output mode set to custom framerate.",
         .node = {.parent = "DMA Performance", .text = "DMA Performance Framerate", .type = NodeType::Double,
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute1, .unit = "fps",
@@ -157,7 +154,7 @@ inline constexpr auto kCameraLinkCamType = record({
 
 // Nothing reaches its native at start-up.
 inline constexpr auto kCameraPort = record({
-        NORTAK_PARAMETER(FG_CAMERA_PORT),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_CAMERA_PORT),
         .description = "Camera Port Index",
         .node = {.parent = "Camera", .text = "Camera Port", .type = NodeType::Uint32,
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute1,
@@ -217,7 +214,7 @@ inline constexpr auto kFormat =
     common::kFormat.with({.node = {.access = kAccessReadWriteFlag2}}).withHandler(area::keptOnly<N>, keeps<&S::format>);
 
 inline constexpr auto kFps = record({
-        NORTAK_PARAMETER(FG_FPS),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_FPS),
         .description = "Frames per Second",
         .node = {.parent = "Output Format", .text = "FPS", .type = NodeType::Uint32,
                  .access = kAccessRead, .attribute = kAttribute1,
@@ -228,7 +225,7 @@ inline constexpr auto kFps = record({
 // ----- RAM test ------------------------------------------------------------
 
 inline constexpr auto kNumberOfRams = record({
-        NORTAK_PARAMETER(FG_NUMBER_OF_RAMS),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_NUMBER_OF_RAMS),
         .description = "Number of RAM modules used in the applet.",
         .node = {.parent = "RAM Test", .text = "Number of RAMs", .type = NodeType::Uint32,
                  .access = kAccessRead, .attribute = kAttribute1, .minimum = 1u, .maximum = 4u, .increment = 1u},
@@ -236,7 +233,7 @@ inline constexpr auto kNumberOfRams = record({
     getter<&A::getNumberOfRams>);
 
 inline constexpr auto kRamSize = record({
-        NORTAK_PARAMETER(FG_RAM_SIZE),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_RAM_SIZE),
         .description = "Memory size of one RAM module in Mebibyte",
         .node = {.parent = "RAM Test", .text = "RAM Size", .type = NodeType::Uint32,
                  .access = kAccessRead, .attribute = kAttribute1, .unit = "MiB",
@@ -245,7 +242,7 @@ inline constexpr auto kRamSize = record({
     readsNative<N::MemorySizePerRam>);
 
 inline constexpr auto kErrorOccurred = record({
-        NORTAK_PARAMETER(FG_ERROR_OCCURRED),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_ERROR_OCCURRED),
         .description = "Yes if an error was detected.",
         .node = {.parent = "RAM Test", .text = "Erorr Occured", .type = NodeType::Enumeration,
                  .access = kAccessRead, .attribute = kAttribute1, .entries = kYesNoTable},
@@ -254,7 +251,7 @@ inline constexpr auto kErrorOccurred = record({
 
 // Yes and No are 1 and 0: the enable flag as it is.
 inline constexpr auto kEnableRam0 = record({
-        NORTAK_PARAMETER(FG_ENABLE_RAM0),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_ENABLE_RAM0),
         .description = "Enable Data on RAM 0",
         .node = {.parent = "RAM Test", .text = "Enable RAM 0", .type = NodeType::Enumeration,
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute1, .entries = kYesNoTable},
@@ -264,7 +261,7 @@ inline constexpr auto kEnableRam0 = record({
     writes<N::EnableRam0>, keeps<&S::enableRam0>);
 
 inline constexpr auto kEnableRam1 = record({
-        NORTAK_PARAMETER(FG_ENABLE_RAM1),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_ENABLE_RAM1),
         .description = "Enable Data on RAM 1",
         .node = {.parent = "RAM Test", .text = "Enable RAM 1", .type = NodeType::Enumeration,
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute1, .entries = kYesNoTable},
@@ -274,7 +271,7 @@ inline constexpr auto kEnableRam1 = record({
     writes<N::EnableRam1>, keeps<&S::enableRam1>);
 
 inline constexpr auto kEnableRam2 = record({
-        NORTAK_PARAMETER(FG_ENABLE_RAM2),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_ENABLE_RAM2),
         .description = "Enable Data on RAM 2",
         .node = {.parent = "RAM Test", .text = "Enable RAM 2", .type = NodeType::Enumeration,
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute1, .entries = kYesNoTable},
@@ -284,7 +281,7 @@ inline constexpr auto kEnableRam2 = record({
     writes<N::EnableRam2>, keeps<&S::enableRam2>);
 
 inline constexpr auto kEnableRam3 = record({
-        NORTAK_PARAMETER(FG_ENABLE_RAM3),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_ENABLE_RAM3),
         .description = "Enable Data on RAM 3",
         .node = {.parent = "RAM Test", .text = "Enable RAM 3", .type = NodeType::Enumeration,
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute1, .entries = kYesNoTable},
@@ -294,7 +291,7 @@ inline constexpr auto kEnableRam3 = record({
     writes<N::EnableRam3>, keeps<&S::enableRam3>);
 // The first counter's text says "Error", the others "Errors".
 inline constexpr auto kErrorCountRam0 = record({
-        NORTAK_PARAMETER(FG_ERROR_COUNT_RAM0),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_ERROR_COUNT_RAM0),
         .description = "Error Count RAM 0",
         .node = {.parent = "RAM Test", .text = "Error Count RAM 0", .type = NodeType::Uint32,
                  .access = kAccessRead, .attribute = kAttribute1, .unit = "pixel errors",
@@ -303,7 +300,7 @@ inline constexpr auto kErrorCountRam0 = record({
     readsNative<N::ErrorCountRam0>);
 
 inline constexpr auto kErrorCountRam1 = record({
-        NORTAK_PARAMETER(FG_ERROR_COUNT_RAM1),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_ERROR_COUNT_RAM1),
         .description = "Error Count RAM 1",
         .node = {.parent = "RAM Test", .text = "Errors Count RAM 1", .type = NodeType::Uint32,
                  .access = kAccessRead, .attribute = kAttribute1, .unit = "pixel errors",
@@ -312,7 +309,7 @@ inline constexpr auto kErrorCountRam1 = record({
     readsNative<N::ErrorCountRam1>);
 
 inline constexpr auto kErrorCountRam2 = record({
-        NORTAK_PARAMETER(FG_ERROR_COUNT_RAM2),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_ERROR_COUNT_RAM2),
         .description = "Error Count RAM 2",
         .node = {.parent = "RAM Test", .text = "Errors Count RAM 2", .type = NodeType::Uint32,
                  .access = kAccessRead, .attribute = kAttribute1, .unit = "pixel errors",
@@ -321,7 +318,7 @@ inline constexpr auto kErrorCountRam2 = record({
     readsNative<N::ErrorCountRam2>);
 
 inline constexpr auto kErrorCountRam3 = record({
-        NORTAK_PARAMETER(FG_ERROR_COUNT_RAM3),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_ERROR_COUNT_RAM3),
         .description = "Error Count RAM 3",
         .node = {.parent = "RAM Test", .text = "Errors Count RAM 3", .type = NodeType::Uint32,
                  .access = kAccessRead, .attribute = kAttribute1, .unit = "pixel errors",
@@ -329,7 +326,7 @@ inline constexpr auto kErrorCountRam3 = record({
     },
     readsNative<N::ErrorCountRam3>);
 inline constexpr auto kImageCountRam0 = record({
-        NORTAK_PARAMETER(FG_IMAGE_COUNT_RAM0),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_IMAGE_COUNT_RAM0),
         .description = "Image Count RAM 0",
         .node = {.parent = "RAM Test", .text = "Image Count RAM 0", .type = NodeType::Uint32,
                  .access = kAccessRead, .attribute = kAttribute1,
@@ -338,7 +335,7 @@ inline constexpr auto kImageCountRam0 = record({
     readsNative<N::ImageCountRam0>);
 
 inline constexpr auto kImageCountRam1 = record({
-        NORTAK_PARAMETER(FG_IMAGE_COUNT_RAM1),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_IMAGE_COUNT_RAM1),
         .description = "Image Count RAM 1",
         .node = {.parent = "RAM Test", .text = "Image Count RAM 1", .type = NodeType::Uint32,
                  .access = kAccessRead, .attribute = kAttribute1,
@@ -347,7 +344,7 @@ inline constexpr auto kImageCountRam1 = record({
     readsNative<N::ImageCountRam1>);
 
 inline constexpr auto kImageCountRam2 = record({
-        NORTAK_PARAMETER(FG_IMAGE_COUNT_RAM2),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_IMAGE_COUNT_RAM2),
         .description = "Image Count RAM 2",
         .node = {.parent = "RAM Test", .text = "Image Count RAM 2", .type = NodeType::Uint32,
                  .access = kAccessRead, .attribute = kAttribute1,
@@ -356,7 +353,7 @@ inline constexpr auto kImageCountRam2 = record({
     readsNative<N::ImageCountRam2>);
 
 inline constexpr auto kImageCountRam3 = record({
-        NORTAK_PARAMETER(FG_IMAGE_COUNT_RAM3),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_IMAGE_COUNT_RAM3),
         .description = "Image Count RAM 3",
         .node = {.parent = "RAM Test", .text = "Image Count RAM 3", .type = NodeType::Uint32,
                  .access = kAccessRead, .attribute = kAttribute1,
@@ -364,7 +361,7 @@ inline constexpr auto kImageCountRam3 = record({
     },
     readsNative<N::ImageCountRam3>);
 inline constexpr auto kInjectErrorsRam0 = record({
-        NORTAK_PARAMETER(FG_INJECT_ERRORS_RAM0),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_INJECT_ERRORS_RAM0),
         .description = "Inject Errors on RAM 0.",
         .node = {.parent = "RAM Test", .text = "Inject Errors on RAM0", .type = NodeType::Enumeration,
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute1, .entries = kYesNoTable},
@@ -374,7 +371,7 @@ inline constexpr auto kInjectErrorsRam0 = record({
     writes<N::InjectErrorRam0>, keeps<&S::injectErrorsRam0>);
 
 inline constexpr auto kInjectErrorsRam1 = record({
-        NORTAK_PARAMETER(FG_INJECT_ERRORS_RAM1),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_INJECT_ERRORS_RAM1),
         .description = "Inject Errors on RAM 1.",
         .node = {.parent = "RAM Test", .text = "Inject Errors on RAM1", .type = NodeType::Enumeration,
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute1, .entries = kYesNoTable},
@@ -384,7 +381,7 @@ inline constexpr auto kInjectErrorsRam1 = record({
     writes<N::InjectErrorRam1>, keeps<&S::injectErrorsRam1>);
 
 inline constexpr auto kInjectErrorsRam2 = record({
-        NORTAK_PARAMETER(FG_INJECT_ERRORS_RAM2),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_INJECT_ERRORS_RAM2),
         .description = "Inject Errors on RAM 2.",
         .node = {.parent = "RAM Test", .text = "Inject Errors on RAM2", .type = NodeType::Enumeration,
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute1, .entries = kYesNoTable},
@@ -394,7 +391,7 @@ inline constexpr auto kInjectErrorsRam2 = record({
     writes<N::InjectErrorRam2>, keeps<&S::injectErrorsRam2>);
 
 inline constexpr auto kInjectErrorsRam3 = record({
-        NORTAK_PARAMETER(FG_INJECT_ERRORS_RAM3),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_INJECT_ERRORS_RAM3),
         .description = "Inject Errors on RAM 3.",
         .node = {.parent = "RAM Test", .text = "Inject Errors on RAM3", .type = NodeType::Enumeration,
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute1, .entries = kYesNoTable},
@@ -405,7 +402,7 @@ inline constexpr auto kInjectErrorsRam3 = record({
 // ----- GPIO, LEDs and events -----------------------------------------------
 
 inline constexpr auto kGpi = record({
-        NORTAK_PARAMETER(FG_GPI),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_GPI),
         .description = "Returns the status of all inputs.",
         .node = {.parent = "GPIO", .text = "GPI Status bitmask", .type = NodeType::Uint32,
                  .access = kAccessRead, .attribute = kAttribute1, .minimum = 0u, .maximum = 255u, .increment = 1u},
@@ -414,7 +411,7 @@ inline constexpr auto kGpi = record({
 
 // The outputs are saved but never read back, and not set at start-up.
 inline constexpr auto kGpo = record({
-        NORTAK_PARAMETER(FG_GPO),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_GPO),
         .description = "Set the status for all outputs.",
         .node = {.parent = "GPIO", .text = "Output bitmask", .type = NodeType::Uint32,
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute1,
@@ -425,7 +422,7 @@ inline constexpr auto kGpo = record({
     writes<N::Gpo>, keeps<&S::gpo>);
 
 inline constexpr auto kFrontGpo = record({
-        NORTAK_PARAMETER(FG_FRONT_GPO),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_FRONT_GPO),
         .description = "Set the status for all front outputs.",
         .node = {.parent = "GPIO", .text = "Front Output bitmask", .type = NodeType::Uint32,
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute1,
@@ -437,7 +434,7 @@ inline constexpr auto kFrontGpo = record({
 
 // One mode for the four LEDs.
 inline constexpr auto kLedMode = record({
-        NORTAK_PARAMETER(FG_LED_MODE),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_LED_MODE),
         .description = "Set the LED Mode",
         .node = {.parent = "User LED", .text = "LED Mode", .type = NodeType::Enumeration,
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute1, .entries = kLedModeTable},
@@ -447,7 +444,7 @@ inline constexpr auto kLedMode = record({
     writesEach<N::Led0Source, 4>, keeps<&S::ledMode>);
 
 inline constexpr auto kLedPattern = record({
-        NORTAK_PARAMETER(FG_LED_PATTERN),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_LED_PATTERN),
         .description = "Set the user LED to on or off using a bitmask.",
         .node = {.parent = "User LED", .text = "LED pattern bitmask", .type = NodeType::Uint32,
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute1,
@@ -459,7 +456,7 @@ inline constexpr auto kLedPattern = record({
 
 // Every set asks the design for one event, the start-up's too.
 inline constexpr auto kGenerateTestEvent = record({
-        NORTAK_PARAMETER(FG_GENERATE_TEST_EVENT),
+        QORO_PARAMETER_IN(::qoro::nortak, FG_GENERATE_TEST_EVENT),
         .description = "Generate a Test Event",
         .node = {.parent = "Events", .text = "Generate a Test Event", .type = NodeType::Enumeration,
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute1, .entries = kApplyTable},
@@ -478,8 +475,6 @@ inline constexpr auto kCamStatusExtended = common::kCamStatusExtended.withHandle
 // clang-format on
 
 } // namespace records
-
-#undef NORTAK_PARAMETER
 
 // Nortak's own records, and those of the shared ones it binds or overrides.
 inline constexpr auto kRecords = recordSet(

@@ -21,7 +21,7 @@ namespace {
 const char kHeaderSection[] = "[Kamerasektion]\n";
 const char kNotFound[] = "Error";
 // The number readers' answer for a missing key (and for no key name).
-constexpr int32_t kNumberKeyMissing = FG_NO_SHADING_OBJECT;
+constexpr int32_t kNumberKeyMissing = FG_CONFIG_KEY_UNREADABLE;
 // Number texts are formatted into a buffer of this size.
 constexpr std::size_t kNumberTextSize = 32;
 
@@ -121,10 +121,7 @@ std::string Fg_ConfigFileParser::portSectionName(int32_t port) {
 }
 
 bool Fg_ConfigFileParser::writePortSection(int32_t port) {
-    std::string text = "\n";
-    text += portSectionName(port);
-    text += '\n';
-    return writeText(text);
+    return writeText("\n" + portSectionName(port) + "\n");
 }
 
 bool Fg_ConfigFileParser::finishSave() { return save_.commit(); }

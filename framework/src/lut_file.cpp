@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "qoro/framework/error_codes.h"
 #include "qoro/platform/platform.h"
 #include "text_lines.h"
 
@@ -17,7 +18,7 @@ namespace qoro {
 namespace {
 
 constexpr int32_t kLutOk = 0;
-constexpr int32_t kLutFailed = -1;
+constexpr int32_t kLutFailed = FG_LUT_FILE_FAILED;
 
 const char kFirstLine[] = "# Lut data file v1.1\n";
 const char kKeyDelimiters[] = "='";

@@ -12,12 +12,15 @@
 #include "ambrel/dispatch_table.h"
 #include "ambrel/applet_description.h"
 #include "qoro/area/camera_simulator.h"
+#include "qoro/framework/error_codes.h"
 #include "qoro/framework/native_access.h"
 #include "qoro/framework/startup.h"
 #include "sim/hostrt5_control.h"
 
 using qoro::ambrel::FgWevWrapperImpl;
 using qoro::ambrel::Native;
+using qoro::FG_INVALID_ARGUMENT;
+using qoro::FG_OUT_OF_RANGE;
 
 namespace {
 
@@ -106,11 +109,11 @@ TEST(AmbrelObject, NativeHelpersWriteAndReadByIdAndRefuseANullBuffer) {
     EXPECT_EQ(thrownBy([](FgWevWrapperImpl& a) {
                   qoro::writeNativeId(a, a.nativeIdOf(Native::CameraFullMode), nullptr, FG_VALUE_TYPE_UINT32);
               }, applet),
-              -2070);
+              FG_INVALID_ARGUMENT);
     EXPECT_EQ(thrownBy([](FgWevWrapperImpl& a) {
                   qoro::readNativeId(a, a.nativeIdOf(Native::CameraFullMode), nullptr, FG_VALUE_TYPE_UINT32);
               }, applet),
-              -2070);
+              FG_INVALID_ARGUMENT);
     EXPECT_EQ(runtime.journalSize(), 0u);
 
     // A runtime failure is thrown as its code, reads and writes alike.
@@ -136,7 +139,7 @@ TEST(AmbrelObject, NativesTheDesignLacksAreStillPassedOnWithIdZero) {
     runtime.clearJournal();
     EXPECT_EQ(thrownBy([](FgWevWrapperImpl& a) { qoro::writeUint32(a, a.nativeIdOf(Native::CameraFullMode), 1); },
                        *started.applet),
-              -2070);
+              FG_INVALID_ARGUMENT);
     ASSERT_EQ(runtime.journalSize(), 1u);
     EXPECT_EQ(runtime.journalEntry(0)->id, 0);
 }
@@ -158,7 +161,7 @@ TEST(AmbrelObject, CachedGettersCopyTheShadowWidth) {
         qoro::getCached(width, nullptr);
         FAIL();
     } catch (int code) {
-        EXPECT_EQ(code, -2070);
+        EXPECT_EQ(code, FG_INVALID_ARGUMENT);
     }
 }
 

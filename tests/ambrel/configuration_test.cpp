@@ -271,8 +271,8 @@ TEST_F(Configuration, AMissingKeyEndsTheLoadWhereItIs) {
     const std::map<std::string, std::string> before = keyValues();
     write(file, withLine(full, "FG_TIMEOUT", ""));
     runtime.clearJournal();
-    EXPECT_EQ(load(file), -5000);
-    EXPECT_EQ(lastError(), -5000);
+    EXPECT_EQ(load(file), FG_CONFIG_LOAD_FAILED);
+    EXPECT_EQ(lastError(), FG_CONFIG_LOAD_FAILED);
     EXPECT_EQ(keyValues(), before);
     EXPECT_TRUE(writes().empty());
 
@@ -281,7 +281,7 @@ TEST_F(Configuration, AMissingKeyEndsTheLoadWhereItIs) {
     restart();
     write(file, withLine(full, "FG_AREATRIGGERMODE", ""));
     runtime.clearJournal();
-    EXPECT_EQ(load(file), -5000);
+    EXPECT_EQ(load(file), FG_CONFIG_LOAD_FAILED);
     EXPECT_EQ(getDouble(FG_PROCESSING_GAMMA), 3.0) << "stored in pass 1";
     EXPECT_EQ(getInt(FG_TRIGGEROUT_STATS_SOURCE), 2) << "the last key of pass 1";
     EXPECT_EQ(getDouble(FG_TRIGGER_FRAMESPERSECOND), 30.0) << "stored in pass 1";
@@ -304,8 +304,8 @@ TEST_F(Configuration, ASaveThatCannotObtainAValueFailsAndKeepsTheOldFile) {
 
     ASSERT_EQ(setInt(FG_TIMEOUT, 777), 0);
     runtime.failNativeRead(kDebounce, -55);
-    EXPECT_EQ(save(file), -5001);
-    EXPECT_EQ(lastError(), -5001);
+    EXPECT_EQ(save(file), FG_FILE_NOT_WRITTEN);
+    EXPECT_EQ(lastError(), FG_FILE_NOT_WRITTEN);
     EXPECT_EQ(read(file), old);
     runtime.failNativeRead(kDebounce, 0);
 }

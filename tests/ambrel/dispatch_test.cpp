@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "qoro/framework/error_codes.h"
 #include "qoro/framework/standard_ids.h"
 
 using namespace qoro;
@@ -35,8 +36,8 @@ TEST_F(Dispatch, ThePortIsCheckedBeforeTheId) {
         char buffer[64] = "FG_WIDTH";
         const int32_t result = c.isSet ? set(c.id, buffer, FG_VALUE_TYPE_UINT32, 1)
                                        : get(c.id, buffer, FG_VALUE_TYPE_UINT32, 1);
-        EXPECT_EQ(result, -2070) << c.what;
-        EXPECT_EQ(lastError(), -2070) << c.what;
+        EXPECT_EQ(result, FG_INVALID_ARGUMENT) << c.what;
+        EXPECT_EQ(lastError(), FG_INVALID_ARGUMENT) << c.what;
         EXPECT_STREQ(buffer, "FG_WIDTH") << c.what;
     }
     EXPECT_EQ(runtimeCalls(), 0u) << "nothing reaches the runtime";
@@ -47,8 +48,8 @@ TEST_F(Dispatch, SetsOfReadOnlyIdsAnswerMinus12WithoutReadingTheBuffer) {
                        int32_t{FG_PIXELDEPTH}, int32_t{FG_APPLET_VERSION}, int32_t{FG_FILLLEVEL},
                        int32_t{FG_SYSTEMMONITOR_FPGA_DNA}, int32_t{FG_CAMERASIMULATOR_ACTIVE}}) {
         const int32_t value = 1;
-        EXPECT_EQ(set(id, &value, FG_VALUE_TYPE_UINT32), -12) << id;
-        EXPECT_EQ(lastError(), -12) << id;
+        EXPECT_EQ(set(id, &value, FG_VALUE_TYPE_UINT32), FG_PARAMETER_READ_ONLY) << id;
+        EXPECT_EQ(lastError(), FG_PARAMETER_READ_ONLY) << id;
     }
     EXPECT_EQ(runtimeCalls(), 0u);
 }
@@ -101,7 +102,7 @@ TEST_F(Dispatch, TheDescriptionQueryAnswersStandardNamesOnly) {
         std::strcpy(probe, miss);
         char before[64];
         std::memcpy(before, probe, sizeof probe);
-        EXPECT_EQ(get(kDescriptionQueryId, probe, FG_VALUE_TYPE_STRING), -2070) << miss;
+        EXPECT_EQ(get(kDescriptionQueryId, probe, FG_VALUE_TYPE_STRING), FG_INVALID_ARGUMENT) << miss;
         EXPECT_EQ(std::memcmp(probe, before, sizeof probe), 0) << "buffer untouched for " << miss;
     }
     EXPECT_EQ(runtimeCalls(), 0u);
@@ -110,8 +111,8 @@ TEST_F(Dispatch, TheDescriptionQueryAnswersStandardNamesOnly) {
 TEST_F(Dispatch, IdsOfOtherAppletsHaveNoRow) {
     for (int32_t id : {110016 /* FG_NOISEFILTER */, 300001 /* FG_LUT_VALUE */, 1000001, 0, -1}) {
         int32_t value = 1;
-        EXPECT_EQ(set(id, &value, FG_VALUE_TYPE_UINT32), -2070) << id;
-        EXPECT_EQ(get(id, &value, FG_VALUE_TYPE_UINT32), -2070) << id;
+        EXPECT_EQ(set(id, &value, FG_VALUE_TYPE_UINT32), FG_INVALID_ARGUMENT) << id;
+        EXPECT_EQ(get(id, &value, FG_VALUE_TYPE_UINT32), FG_INVALID_ARGUMENT) << id;
         EXPECT_EQ(value, 1) << id;
     }
 }
@@ -122,11 +123,11 @@ TEST_F(Dispatch, WithoutAHostHandleNativeWritesAnswerMinus12) {
     session = std::make_unique<qoro::test::AppletSession>(qoro::test::ambrelLibrary());
     ASSERT_TRUE(session->started());
     runtime.clearJournal();
-    EXPECT_EQ(setInt(FG_WIDTH, 2048), -12);
+    EXPECT_EQ(setInt(FG_WIDTH, 2048), FG_HOST_FUNCTION_MISSING);
     EXPECT_EQ(getInt(FG_WIDTH), 1024) << "restored";
     int32_t value = 0;
-    EXPECT_EQ(get(FG_NR_OF_CAMS, &value, FG_VALUE_TYPE_UINT32), -12);
-    EXPECT_EQ(get(FG_SYSTEMMONITOR_BOARD_POWER, &value, FG_VALUE_TYPE_UINT32), -12);
+    EXPECT_EQ(get(FG_NR_OF_CAMS, &value, FG_VALUE_TYPE_UINT32), FG_HOST_FUNCTION_MISSING);
+    EXPECT_EQ(get(FG_SYSTEMMONITOR_BOARD_POWER, &value, FG_VALUE_TYPE_UINT32), FG_HOST_FUNCTION_MISSING);
     EXPECT_EQ(runtimeCalls(), 0u);
 }
 
@@ -150,7 +151,7 @@ private:
 
 TEST_F(DesignLackingANative, TheCallGoesOutWithIdZeroAndTheRuntimeDecides) {
     EXPECT_EQ(runtime.nativeId("Device1_Process0_Camera_DvalMode"), 0);
-    EXPECT_EQ(setInt(FG_USEDVAL, 0), -2070);
+    EXPECT_EQ(setInt(FG_USEDVAL, 0), FG_INVALID_ARGUMENT);
     ASSERT_EQ(runtimeCalls(), 1u);
     EXPECT_EQ(runtime.journalEntry(0)->id, 0);
     EXPECT_EQ(getInt(FG_USEDVAL), 1) << "restored";

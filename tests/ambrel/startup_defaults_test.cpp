@@ -261,7 +261,7 @@ TEST_F(StartUp, EveryReadOnlyIdRefusesASetWithoutReadingTheBuffer) {
     const auto byte = std::make_unique<unsigned char[]>(1);
     for (int32_t id : ids) {
         for (int32_t type : {FG_VALUE_TYPE_UINT32, FG_VALUE_TYPE_DOUBLE, FG_VALUE_TYPE_STRING})
-            EXPECT_EQ(set(id, byte.get(), type), -12) << id;
+            EXPECT_EQ(set(id, byte.get(), type), FG_PARAMETER_READ_ONLY) << id;
     }
     EXPECT_EQ(runtimeCalls(), 0u);
 }

@@ -18,7 +18,7 @@ INSTANTIATE_TEST_SUITE_P(Ambrel, AppletCameraSimulator, ::testing::Values(ambrel
 INSTANTIATE_TEST_SUITE_P(Ambrel, AppletTriggerTiming, ::testing::Values(ambrel()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Ambrel, AppletTexts, ::testing::Values(ambrel()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Ambrel, AppletStartup,
-                         ::testing::Values(StartupCase{ambrel(), "Ambrel.hap", 128, 7094263, AMBREL_HAP_SIZE,
+                         ::testing::Values(StartupCase{ambrel(), "Ambrel.hap", qoro::ambrel::kNativeCount, 7094263, AMBREL_HAP_SIZE,
                                                        AMBREL_DESIGN_FILE}),
                          StartupCaseName{});
 
@@ -30,9 +30,9 @@ INSTANTIATE_TEST_SUITE_P(
          {0x750, 0, 0, 1},      {0x760, 0, 0, 1},      {0x800, 0, 0, 0x30000}, {0x870, 0, 0, 0},
          {0x880, 0, 0, 2648},   {0x890, 0, 0, 0},      {0xA00, 0, 0, 0},       {0xB00, 0, 0, 1},
          {0xC00, 0, 0, 0},      {0xD00, 0, 0, 1},      {0x1200, 0, 0, 1},      {0x1210, 0, 0, 1},
-         {0x1210, 1, 0, -2070}, {0x1220, 0, 9, 1},     {0x1250, 2, 0, -2070},  {0x1230, 0, 0, 0},
-         {0x1230, 0, 1, -2070}, {0x1240, 1, 0, -2070}, {0x1260, 0, 5, 8},      {0x1260, 1, 0, -2070},
-         {0x1234, 0, 0, -2130}, {0x1100 + 1, 0, 0, -2130}},
+         {0x1210, 1, 0, FG_INVALID_ARGUMENT}, {0x1220, 0, 9, 1}, {0x1250, 2, 0, FG_INVALID_ARGUMENT}, {0x1230, 0, 0, 0},
+         {0x1230, 0, 1, FG_INVALID_ARGUMENT}, {0x1240, 1, 0, FG_INVALID_ARGUMENT}, {0x1260, 0, 5, 8},
+         {0x1260, 1, 0, FG_INVALID_ARGUMENT}, {0x1234, 0, 0, FG_NOT_SUPPORTED}, {0x1100 + 1, 0, 0, FG_NOT_SUPPORTED}},
         {{0x1000, qoro::ambrel::kInfo.description},
          {0x1010, "Corvanes:Area"},
          {0x1020, "class=standard,family=acquisition,type=single,sensortype=area,color=Bayer,interface=cl-full"},
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
          {0x413, qoro::ambrel::kInfo.firstGuid},
          {0x414, qoro::ambrel::kInfo.secondGuid}},
         qoro::ambrel::kInfoSymbols, 75,
-        {{"FG_COL24", 2}, {"GreenFollowedByRed", 3}, {"NOT_INPUT_BYPASS", 11}, {"fg_col24", -2070}})),
+        {{"FG_COL24", 2}, {"GreenFollowedByRed", 3}, {"NOT_INPUT_BYPASS", 11}, {"fg_col24", FG_INVALID_ARGUMENT}})),
     AppletNamed<InfoCase>{});
 INSTANTIATE_TEST_SUITE_P(Ambrel, AppletIcon,
                          ::testing::Values(IconCase{"Ambrel", ambrelLibrary, 2972, AMBREL_ICON_SIZE, true, true}),
@@ -53,7 +53,7 @@ RegistryCase registry() {
     return {
         ambrel(), 129,
         {{128, "FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR"}},
-        {{"fg_width", -2070}},
+        {{"fg_width", FG_INVALID_ARGUMENT}},
         // Five design registers and 130 design parameters that are not arrays.
         {"yes", "on", 5, 130, "DRA_Device1_Process0_Control_Reset", 1000016,
          {{"DRA_Device1_Process0_Status_Timestamp", 1000020}}, nullptr,

@@ -10,9 +10,13 @@
 #include "ambrel/dispatch_table.h"
 #include "qoro/area/bayer_white_balance.h"
 #include "qoro/area/image_format.h"
+#include "qoro/framework/error_codes.h"
 
 using qoro::area::BayerWhiteBalance;
 using qoro::area::ImageFormat;
+using qoro::FG_HOST_FUNCTION_MISSING;
+using qoro::FG_NO_COUNTERPART;
+using qoro::FG_OUT_OF_RANGE;
 
 namespace {
 
@@ -37,12 +41,12 @@ TEST(AreaUnits, PartnerBoundsDoNotWrapOnAFilesOutOfRangeValues) {
         uint32_t value;
         int result;
     } cases[] = {
-        {"x offset past the limit", -16, 1024, 0, 1024, &ImageFormat::setWidth, 1024, -6000},
-        {"x offset 16400", 16400, 1024, 0, 1024, &ImageFormat::setWidth, 32, -6000},
-        {"width past the limit", 0, 20000, 0, 1024, &ImageFormat::setXOffset, 0, -6000},
-        {"y offset past the limit", 0, 1024, 70000, 1024, &ImageFormat::setHeight, 2, -6000},
-        {"height negative", 0, 1024, 0, -1, &ImageFormat::setYOffset, 0, -6000},
-        {"in range passes the checks", 16, 1024, 0, 1024, &ImageFormat::setWidth, 1024, -12},
+        {"x offset past the limit", -16, 1024, 0, 1024, &ImageFormat::setWidth, 1024, FG_OUT_OF_RANGE},
+        {"x offset 16400", 16400, 1024, 0, 1024, &ImageFormat::setWidth, 32, FG_OUT_OF_RANGE},
+        {"width past the limit", 0, 20000, 0, 1024, &ImageFormat::setXOffset, 0, FG_OUT_OF_RANGE},
+        {"y offset past the limit", 0, 1024, 70000, 1024, &ImageFormat::setHeight, 2, FG_OUT_OF_RANGE},
+        {"height negative", 0, 1024, 0, -1, &ImageFormat::setYOffset, 0, FG_OUT_OF_RANGE},
+        {"in range passes the checks", 16, 1024, 0, 1024, &ImageFormat::setWidth, 1024, FG_HOST_FUNCTION_MISSING},
     };
     for (const auto& c : cases) {
         Region r;
@@ -59,11 +63,12 @@ TEST(AreaUnits, ACameraTypeWithoutModeFailsAfterTheStoreAndIsRestored) {
     Region r;
     r.image.rules.cameraLinkTypes = kTypes;
     r.shadows.cameraLinkCamType.take(308);
-    EXPECT_EQ(thrownCode([&] { r.image.setCameraLinkCamType(400, true); }), -2075);
+    EXPECT_EQ(thrownCode([&] { r.image.setCameraLinkCamType(400, true); }), FG_NO_COUNTERPART);
     EXPECT_EQ(r.shadows.cameraLinkCamType.stored, 308);
     EXPECT_EQ(r.shadows.cameraLinkCamType.inEffect, 308);
-    EXPECT_EQ(thrownCode([&] { r.image.setCameraLinkCamType(212, true); }), -12) << "has a mode: written";
-    EXPECT_EQ(thrownCode([&] { r.image.setCameraLinkCamType(308, true); }), -6000) << "not in this table";
+    EXPECT_EQ(thrownCode([&] { r.image.setCameraLinkCamType(212, true); }), FG_HOST_FUNCTION_MISSING)
+        << "has a mode: written";
+    EXPECT_EQ(thrownCode([&] { r.image.setCameraLinkCamType(308, true); }), FG_OUT_OF_RANGE) << "not in this table";
     r.image.setCameraLinkCamType(400, false);  // reported nothing, kept the old value
     EXPECT_EQ(r.shadows.cameraLinkCamType.stored, 308);
 

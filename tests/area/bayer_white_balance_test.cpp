@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "qoro/framework/error_codes.h"
 #include "qoro/framework/standard_ids.h"
 
 using namespace qoro;
@@ -41,7 +42,7 @@ TEST_F(Bayer, TheDesignValueFollowsPatternAndYOffsetParity) {
     ASSERT_GE(written.size(), 3u);
     EXPECT_EQ(Strings(written.begin() + 1, written.begin() + 3), bayerWrites(0));
 
-    for (int32_t refused : {4, -1, 5}) EXPECT_EQ(setInt(FG_BAYERINIT, refused), -6000) << refused;
+    for (int32_t refused : {4, -1, 5}) EXPECT_EQ(setInt(FG_BAYERINIT, refused), FG_OUT_OF_RANGE) << refused;
     EXPECT_EQ(getInt(FG_BAYERINIT), 2);
 }
 
@@ -77,7 +78,7 @@ TEST_F(Bayer, WhiteBalanceGainsAreDoublesWithinTheirBounds) {
         }
         for (double refused : {3.9990234376, -0.0001, std::nan(""), double{INFINITY}}) {
             runtime.clearJournal();
-            EXPECT_EQ(setDouble(g.id, refused), -6000) << g.id << " " << refused;
+            EXPECT_EQ(setDouble(g.id, refused), FG_OUT_OF_RANGE) << g.id << " " << refused;
             EXPECT_EQ(runtimeCalls(), 0u);
         }
         EXPECT_EQ(getDouble(g.id), 1.5);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "qoro/framework/error_codes.h"
 #include "qoro/framework/standard_ids.h"
 
 using namespace qoro;
@@ -33,7 +34,7 @@ TEST_F(Simulator, StartUpLeavesTheWorkingValuesAndTwoDescriptionChanges) {
     // The pixel-clock limit bounds the rates: L / (1024 + 8).
     mode(1);
     EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_LINERATE, 999999999.9999999 / 1032), 0);
-    EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_LINERATE, 999999999.9999999 / 1032 * (1 + 1e-12)), -6000);
+    EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_LINERATE, 999999999.9999999 / 1032 * (1 + 1e-12)), FG_OUT_OF_RANGE);
 }
 
 TEST_F(Simulator, PixelFrequencyBecomesActiveTicksOfA2000TickSequence) {
@@ -68,7 +69,7 @@ TEST_F(Simulator, PixelFrequencyBecomesActiveTicksOfA2000TickSequence) {
     // 0.25 MHz where no tick would be active and the divisor undefined.
     for (double refused : {-0.1, 1000.0, 4000.0, std::nan(""), 0.2, 0.0}) {
         runtime.clearJournal();
-        EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, refused), -6000) << refused;
+        EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, refused), FG_OUT_OF_RANGE) << refused;
         EXPECT_EQ(writes(), Strings{}) << refused;
     }
     EXPECT_DOUBLE_EQ(getDouble(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), 0.5);
@@ -101,7 +102,7 @@ TEST_F(Simulator, LineAndFrameRatesBecomeSequenceLengths) {
                                    std::pair{FG_CAMERASIMULATOR_LINERATE, 1e9 / 1032 * 1.001},
                                    std::pair{FG_CAMERASIMULATOR_FRAMERATE, 1e9 / 1032 / 1024 * 1.001},
                                    std::pair{FG_CAMERASIMULATOR_FRAMERATE, std::nan("")}}) {
-        EXPECT_EQ(setDouble(id, rate), -6000) << id << " " << rate;
+        EXPECT_EQ(setDouble(id, rate), FG_OUT_OF_RANGE) << id << " " << rate;
     }
 
     // In pixel-frequency mode both follow the pixel frequency.
@@ -127,9 +128,9 @@ TEST_F(Simulator, GeometryIsAppliedInUnitsOf8Pixels) {
     EXPECT_EQ(writes(), (Strings{"CameraSimulator_Size_ImageHeight=1124", "CameraSimulator_FrameGap_Number=1024"}));
     EXPECT_EQ(setInt(FG_CAMERASIMULATOR_FRAME_GAP, 0), 0);
     EXPECT_EQ(setInt(FG_CAMERASIMULATOR_HEIGHT, 65536), 0);
-    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_HEIGHT, 65537), -6000);
-    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_HEIGHT, 0), -6000);
-    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 0), -6000);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_HEIGHT, 65537), FG_OUT_OF_RANGE);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_HEIGHT, 0), FG_OUT_OF_RANGE);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 0), FG_OUT_OF_RANGE);
     EXPECT_EQ(getInt(FG_CAMERASIMULATOR_HEIGHT), 65536);
 }
 
@@ -137,7 +138,7 @@ TEST_F(Simulator, GapsAndRatesBoundEachOtherPerMode) {
     // Frame-rate mode: no line gap at all, width bounded by the rate.
     mode(2);
     EXPECT_EQ(getInt(FG_CAMERASIMULATOR_LINE_GAP), 0);
-    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_LINE_GAP, 8), -6000);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_LINE_GAP, 8), FG_OUT_OF_RANGE);
     EXPECT_EQ(setInt(FG_CAMERASIMULATOR_LINE_GAP, 0), 0);
 
     // A frame gap set in pixel-frequency mode stays applied in line-rate
@@ -146,12 +147,12 @@ TEST_F(Simulator, GapsAndRatesBoundEachOtherPerMode) {
     EXPECT_EQ(setInt(FG_CAMERASIMULATOR_FRAME_GAP, 100), 0);
     mode(1);
     EXPECT_EQ(getInt(FG_CAMERASIMULATOR_FRAME_GAP), 100);
-    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_FRAME_GAP, 8), -6000);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_FRAME_GAP, 8), FG_OUT_OF_RANGE);
 
     // A line rate of 100 kHz leaves L / rate - 8 = 9992 pixels per line.
     EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_LINERATE, 100000.0), 0);
     EXPECT_EQ(nodeMaximum(FG_CAMERASIMULATOR_WIDTH), 9992u);
-    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 9993), -6000);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 9993), FG_OUT_OF_RANGE);
     EXPECT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 9992), 0);
     EXPECT_DOUBLE_EQ(nodeMaximumDouble(FG_CAMERASIMULATOR_LINERATE), 999999999.9999999 / (9992 + 8));
 }
@@ -199,7 +200,7 @@ TEST_F(Simulator, TheSelectModeSetsNodeAccessAfterSuccessOnly) {
     EXPECT_EQ(getInt(FG_CAMERASIMULATOR_SELECT_MODE), 2);
     EXPECT_EQ(nodeAccess(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), RO);
     EXPECT_EQ(nodeAccess(FG_CAMERASIMULATOR_FRAMERATE), RW);
-    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, 3), -6000);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, 3), FG_OUT_OF_RANGE);
 }
 
 TEST_F(Simulator, ModeChangeDrivesTheModesOwnSpeed) {
@@ -236,14 +237,14 @@ TEST_F(Simulator, EnumeratedSettingsWriteTheirNatives) {
         Strings writes;
     } cases[] = {
         {FG_CAMERASIMULATOR_ENABLE, 1, 0, {"CameraSimulator_Enable_SelectSource=1"}},
-        {FG_CAMERASIMULATOR_ENABLE, 2, -6000, {}},
+        {FG_CAMERASIMULATOR_ENABLE, 2, FG_OUT_OF_RANGE, {}},
         {FG_CAMERASIMULATOR_PATTERN, 1, 0, {"CameraSimulator_EnableX_Enable_Value=1", "CameraSimulator_Y_Divisor=1"}},
         {FG_CAMERASIMULATOR_PATTERN, 2, 0, {"CameraSimulator_EnableX_Enable_Value=0", "CameraSimulator_Y_Divisor=256"}},
         {FG_CAMERASIMULATOR_PATTERN, 3, 0, {"CameraSimulator_EnableX_Enable_Value=1", "CameraSimulator_Y_Divisor=256"}},
-        {FG_CAMERASIMULATOR_PATTERN, 0, -6000, {}},
+        {FG_CAMERASIMULATOR_PATTERN, 0, FG_OUT_OF_RANGE, {}},
         {FG_CAMERASIMULATOR_PATTERN_OFFSET, 255, 0, {"CameraSimulator_Offset_Value=255"}},
-        {FG_CAMERASIMULATOR_PATTERN_OFFSET, 256, -6000, {}},
-        {FG_CAMERASIMULATOR_PATTERN_OFFSET, -1, -6000, {}},
+        {FG_CAMERASIMULATOR_PATTERN_OFFSET, 256, FG_OUT_OF_RANGE, {}},
+        {FG_CAMERASIMULATOR_PATTERN_OFFSET, -1, FG_OUT_OF_RANGE, {}},
         {FG_CAMERASIMULATOR_ROLL, 0, 0, {"CameraSimulator_Frame_Divisor=1"}},
         {FG_CAMERASIMULATOR_ROLL, 1, 0, {"CameraSimulator_Frame_Divisor=256"}},
         {FG_CAMERASIMULATOR_TRIGGER_MODE, 8, 0,
@@ -252,7 +253,7 @@ TEST_F(Simulator, EnumeratedSettingsWriteTheirNatives) {
          {"CameraSimulator_TriggerValve_FreeRun_Select=0", "CameraSimulator_TriggerValve_TriggerValve_Mode=2"}},
         {FG_CAMERASIMULATOR_TRIGGER_MODE, 0, 0,
          {"CameraSimulator_TriggerValve_FreeRun_Select=1", "CameraSimulator_TriggerValve_TriggerValve_Mode=2"}},
-        {FG_CAMERASIMULATOR_TRIGGER_MODE, 1, -6000, {}},
+        {FG_CAMERASIMULATOR_TRIGGER_MODE, 1, FG_OUT_OF_RANGE, {}},
     };
     for (const auto& c : cases) {
         const int32_t before = getInt(c.id);

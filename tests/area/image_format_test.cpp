@@ -3,6 +3,7 @@
 // maxima and the shading buffer's clipped region.
 #include "ambrel_fixture.h"
 
+#include "qoro/framework/error_codes.h"
 #include "qoro/framework/standard_ids.h"
 
 using namespace qoro;
@@ -20,13 +21,13 @@ TEST_F(Region, ChecksRunInOrderAndFailuresKeepTheOldValue) {
         int32_t value;
         int32_t result;
     } cases[] = {
-        {FG_WIDTH, 40, -7080},      {FG_WIDTH, 16, -6000},   // minimum before step
-        {FG_WIDTH, 16400, -6000},   {FG_WIDTH, -16, -6000},  // unsigned: negative fails the maximum
-        {FG_WIDTH, 0, -6000},       {FG_XOFFSET, 15376, -6000},
-        {FG_XOFFSET, 8, -7080},     {FG_XOFFSET, -16, -6000},
-        {FG_HEIGHT, 1, -6000},      {FG_HEIGHT, 65536, -6000},
-        {FG_HEIGHT, -1, -6000},     {FG_YOFFSET, 64512, -6000},
-        {FG_YOFFSET, -1, -6000},
+        {FG_WIDTH, 40, FG_STEP_MISMATCH},      {FG_WIDTH, 16, FG_OUT_OF_RANGE},   // minimum before step
+        {FG_WIDTH, 16400, FG_OUT_OF_RANGE},   {FG_WIDTH, -16, FG_OUT_OF_RANGE},  // unsigned: negative fails the maximum
+        {FG_WIDTH, 0, FG_OUT_OF_RANGE},       {FG_XOFFSET, 15376, FG_OUT_OF_RANGE},
+        {FG_XOFFSET, 8, FG_STEP_MISMATCH},     {FG_XOFFSET, -16, FG_OUT_OF_RANGE},
+        {FG_HEIGHT, 1, FG_OUT_OF_RANGE},      {FG_HEIGHT, 65536, FG_OUT_OF_RANGE},
+        {FG_HEIGHT, -1, FG_OUT_OF_RANGE},     {FG_YOFFSET, 64512, FG_OUT_OF_RANGE},
+        {FG_YOFFSET, -1, FG_OUT_OF_RANGE},
     };
     for (const auto& c : cases) {
         runtime.clearJournal();
@@ -42,7 +43,7 @@ TEST_F(Region, ChecksRunInOrderAndFailuresKeepTheOldValue) {
 TEST_F(Region, PartnerMaximaFollowOnlySuccessfulSets) {
     EXPECT_EQ(setInt(FG_XOFFSET, 15360), 0);
     EXPECT_EQ(nodeMaximum(FG_WIDTH), 1024u);
-    EXPECT_EQ(setInt(FG_WIDTH, 1040), -6000);
+    EXPECT_EQ(setInt(FG_WIDTH, 1040), FG_OUT_OF_RANGE);
     EXPECT_EQ(setInt(FG_XOFFSET, 0), 0);
     EXPECT_EQ(setInt(FG_WIDTH, 16384), 0);
     EXPECT_EQ(nodeMaximum(FG_XOFFSET), 0u);
@@ -133,18 +134,18 @@ TEST_F(Region, SettingsOfFormatCameraLinkAndTimeout) {
     } cases[] = {
         {FG_TIMEOUT, 2, 0, {"600=2"}},
         {FG_TIMEOUT, 2147483646, 0, {"600=2147483646"}},
-        {FG_TIMEOUT, 1, -6000, {}},
-        {FG_TIMEOUT, 2147483647, -6000, {}},
-        {FG_TIMEOUT, -5, -6000, {}},
+        {FG_TIMEOUT, 1, FG_OUT_OF_RANGE, {}},
+        {FG_TIMEOUT, 2147483647, FG_OUT_OF_RANGE, {}},
+        {FG_TIMEOUT, -5, FG_OUT_OF_RANGE, {}},
         {FG_FORMAT, 2, 0, {}},
-        {FG_FORMAT, 3, -6000, {}},
+        {FG_FORMAT, 3, FG_OUT_OF_RANGE, {}},
         {FG_BITALIGNMENT, 0, 0, {}},
-        {FG_BITALIGNMENT, 2, -6000, {}},
+        {FG_BITALIGNMENT, 2, FG_OUT_OF_RANGE, {}},
         {FG_USEDVAL, 0, 0, {"Camera_DvalMode=0"}},
-        {FG_USEDVAL, 2, -6000, {}},
+        {FG_USEDVAL, 2, FG_OUT_OF_RANGE, {}},
         {FG_CAMERA_LINK_CAMTYPE, 310, 0, {"Camera_FullMode=1"}},
         {FG_CAMERA_LINK_CAMTYPE, 308, 0, {"Camera_FullMode=0"}},
-        {FG_CAMERA_LINK_CAMTYPE, 311, -6000, {}},
+        {FG_CAMERA_LINK_CAMTYPE, 311, FG_OUT_OF_RANGE, {}},
     };
     for (const auto& c : cases) {
         const int32_t before = getInt(c.id);

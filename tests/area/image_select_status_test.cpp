@@ -2,6 +2,7 @@
 // identity and monitor values every applet answers.
 #include "ambrel_fixture.h"
 
+#include "qoro/framework/error_codes.h"
 #include "qoro/framework/standard_ids.h"
 
 using namespace qoro;
@@ -24,11 +25,11 @@ TEST_F(ImageSelect, ThePhaseStaysBelowThePeriod) {
         int32_t value;
         int32_t result;
     } steps[] = {
-        {FG_IMG_SELECT, 3, -6000},          {FG_IMG_SELECT_PERIOD, 4, 0},
-        {FG_IMG_SELECT, 3, 0},              {FG_IMG_SELECT_PERIOD, 2, -6000},
-        {FG_IMG_SELECT_PERIOD, 257, -6000}, {FG_IMG_SELECT_PERIOD, 0, -6000},
-        {FG_IMG_SELECT_PERIOD, -4, -6000},  {FG_IMG_SELECT, -1, -6000},
-        {FG_IMG_SELECT, 256, -6000},        {FG_IMG_SELECT_PERIOD, 256, 0},
+        {FG_IMG_SELECT, 3, FG_OUT_OF_RANGE},          {FG_IMG_SELECT_PERIOD, 4, 0},
+        {FG_IMG_SELECT, 3, 0},              {FG_IMG_SELECT_PERIOD, 2, FG_OUT_OF_RANGE},
+        {FG_IMG_SELECT_PERIOD, 257, FG_OUT_OF_RANGE}, {FG_IMG_SELECT_PERIOD, 0, FG_OUT_OF_RANGE},
+        {FG_IMG_SELECT_PERIOD, -4, FG_OUT_OF_RANGE},  {FG_IMG_SELECT, -1, FG_OUT_OF_RANGE},
+        {FG_IMG_SELECT, 256, FG_OUT_OF_RANGE},        {FG_IMG_SELECT_PERIOD, 256, 0},
         {FG_IMG_SELECT, 255, 0},
     };
     for (const auto& s : steps)
@@ -40,7 +41,7 @@ TEST_F(ImageSelect, ThePhaseStaysBelowThePeriod) {
 
     // A period refused after the store writes nothing.
     runtime.clearJournal();
-    EXPECT_EQ(setInt(FG_IMG_SELECT_PERIOD, 100), -6000);
+    EXPECT_EQ(setInt(FG_IMG_SELECT_PERIOD, 100), FG_OUT_OF_RANGE);
     EXPECT_EQ(writes(), Strings{});
     EXPECT_EQ(getInt(FG_IMG_SELECT_PERIOD), 256);
 }

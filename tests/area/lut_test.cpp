@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "qoro/framework/error_codes.h"
 #include "qoro/framework/standard_ids.h"
 
 using namespace qoro;
@@ -133,11 +134,11 @@ TEST_F(Lut, ProcessingSettersValidateAndOnlyStoreInCustomMode) {
     };
     for (const auto& r : refused) {
         const double before = getDouble(r.id);
-        EXPECT_EQ(setDouble(r.id, r.value), -6000) << r.id << " " << r.value;
+        EXPECT_EQ(setDouble(r.id, r.value), FG_OUT_OF_RANGE) << r.id << " " << r.value;
         EXPECT_EQ(getDouble(r.id), before);
     }
-    EXPECT_EQ(setInt(FG_PROCESSING_INVERT, 2), -6000);
-    EXPECT_EQ(setInt(FG_LUT_TYPE, 1), -6000);
+    EXPECT_EQ(setInt(FG_PROCESSING_INVERT, 2), FG_OUT_OF_RANGE);
+    EXPECT_EQ(setInt(FG_LUT_TYPE, 1), FG_OUT_OF_RANGE);
     EXPECT_EQ(runtimeCalls(), 0u);
 
     ASSERT_EQ(setInt(FG_LUT_TYPE, 0), 0);
@@ -197,10 +198,10 @@ TEST_F(Lut, ElementValues) {
     } refused[] = {{"index 256", {1, 256}}, {"value 256", {256, 0}}, {"value -1", {0xFFFFFFFFu, 0}}};
     for (const auto& r : refused) {
         ArrayElement32 copy = r.element;
-        EXPECT_EQ(set(FG_LUT_VALUE_RED, &copy, FG_VALUE_TYPE_ELEMENT), -6000) << r.what;
+        EXPECT_EQ(set(FG_LUT_VALUE_RED, &copy, FG_VALUE_TYPE_ELEMENT), FG_OUT_OF_RANGE) << r.what;
     }
     ArrayElement32 outside{0, 256};
-    EXPECT_EQ(get(FG_LUT_VALUE_RED, &outside, FG_VALUE_TYPE_ELEMENT), -2070);
+    EXPECT_EQ(get(FG_LUT_VALUE_RED, &outside, FG_VALUE_TYPE_ELEMENT), FG_INVALID_ARGUMENT);
 
     runtime.failNativeWrite(kBlueNative, -77);
     ArrayElement32 failing{99, 7};
@@ -218,13 +219,13 @@ TEST_F(Lut, BlockBoundsAndCodes) {
         int32_t setResult, getResult;
     } cases[] = {
         {"first 200, count 56", FG_VALUE_TYPE_UINT32, 200, 56, false, 0, 0},
-        {"first 200, count 57", FG_VALUE_TYPE_UINT32, 200, 57, false, -6000, -2070},
-        {"first 256, count 0", FG_VALUE_TYPE_UINT32, 256, 0, false, -6000, -2070},
-        {"count 257", FG_VALUE_TYPE_UINT32, 0, 257, false, -6000, -2070},
-        {"first index wraps", FG_VALUE_TYPE_UINT32, 0xFFFFFFF0u, 32, false, -6000, -2070},
-        {"element type 5", FG_VALUE_TYPE_DOUBLE, 0, 4, false, -2070, 0},
-        {"element type 6", FG_VALUE_TYPE_STRING, 0, 4, false, -2070, -2070},
-        {"null values with a count", FG_VALUE_TYPE_UINT32, 0, 4, true, -6000, -2070},
+        {"first 200, count 57", FG_VALUE_TYPE_UINT32, 200, 57, false, FG_OUT_OF_RANGE, FG_INVALID_ARGUMENT},
+        {"first 256, count 0", FG_VALUE_TYPE_UINT32, 256, 0, false, FG_OUT_OF_RANGE, FG_INVALID_ARGUMENT},
+        {"count 257", FG_VALUE_TYPE_UINT32, 0, 257, false, FG_OUT_OF_RANGE, FG_INVALID_ARGUMENT},
+        {"first index wraps", FG_VALUE_TYPE_UINT32, 0xFFFFFFF0u, 32, false, FG_OUT_OF_RANGE, FG_INVALID_ARGUMENT},
+        {"element type 5", FG_VALUE_TYPE_DOUBLE, 0, 4, false, FG_INVALID_ARGUMENT, 0},
+        {"element type 6", FG_VALUE_TYPE_STRING, 0, 4, false, FG_INVALID_ARGUMENT, FG_INVALID_ARGUMENT},
+        {"null values with a count", FG_VALUE_TYPE_UINT32, 0, 4, true, FG_OUT_OF_RANGE, FG_INVALID_ARGUMENT},
         {"null values, count 0", FG_VALUE_TYPE_UINT32, 10, 0, true, 0, 0},
     };
     for (const auto& c : cases) {
@@ -241,7 +242,7 @@ TEST_F(Lut, BlockBoundsAndCodes) {
 TEST_F(Lut, ABlockWithAValueAbove255ChangesNothing) {
     std::vector<uint32_t> values = {1, 2, 300, 4};
     ArrayBlock block{FG_VALUE_TYPE_UINT32, 10, 4, 0, values.data()};
-    EXPECT_EQ(set(FG_LUT_VALUE_GREEN, &block, FG_VALUE_TYPE_BLOCK), -6000);
+    EXPECT_EQ(set(FG_LUT_VALUE_GREEN, &block, FG_VALUE_TYPE_BLOCK), FG_OUT_OF_RANGE);
     Table identity(256);
     for (uint32_t i = 0; i < 256; ++i) identity[i] = i;  // the defaults' curve
     EXPECT_EQ(table(FG_LUT_VALUE_GREEN), identity);
@@ -309,9 +310,9 @@ TEST_F(Lut, CustomFiles) {
         std::string path;
         int32_t result;
     } refused[] = {
-        {"missing", missing, -2076},
-        {"malformed", broken, -5001},
-        {"a value of 256", high, -5001},
+        {"missing", missing, FG_FILE_UNREADABLE},
+        {"malformed", broken, FG_FILE_NOT_WRITTEN},
+        {"a value of 256", high, FG_FILE_NOT_WRITTEN},
     };
     for (const auto& r : refused) {
         EXPECT_EQ(setText(FG_LUT_CUSTOM_FILE, r.path.c_str()), r.result) << r.what;
@@ -333,7 +334,7 @@ TEST_F(Lut, CustomFiles) {
     // access.
     ASSERT_EQ(setInt(FG_LUT_TYPE, 3), 0);
     ASSERT_EQ(setText(FG_LUT_CUSTOM_FILE, missing.c_str()), 0);
-    EXPECT_EQ(setInt(FG_LUT_TYPE, 0), -2076);
+    EXPECT_EQ(setInt(FG_LUT_TYPE, 0), FG_FILE_UNREADABLE);
     EXPECT_EQ(getInt(FG_LUT_TYPE), 3);
     EXPECT_EQ(access(FG_LUT_CUSTOM_FILE), 1);
 }
@@ -364,7 +365,7 @@ TEST_F(Lut, SaveAndReload) {
     ASSERT_EQ(setText(FG_LUT_SAVE_FILE, saved.c_str()), 0);
     EXPECT_EQ(getText(FG_LUT_SAVE_FILE), saved);
     const std::string unwritable = dir + "/no/such/dir/x.lut";
-    EXPECT_EQ(setText(FG_LUT_SAVE_FILE, unwritable.c_str()), -5001);
+    EXPECT_EQ(setText(FG_LUT_SAVE_FILE, unwritable.c_str()), FG_FILE_NOT_WRITTEN);
     EXPECT_EQ(getText(FG_LUT_SAVE_FILE), saved);
 
     const Table red = table(FG_LUT_VALUE_RED), green = table(FG_LUT_VALUE_GREEN);
@@ -378,12 +379,13 @@ TEST_F(Lut, SaveAndReload) {
 }
 
 TEST_F(Lut, NullTextsAndConstants) {
-    EXPECT_EQ((*session)->Fg_setParameterWithType(session->handle(), FG_LUT_CUSTOM_FILE, nullptr, 0, 6), -2070)
+    EXPECT_EQ((*session)->Fg_setParameterWithType(session->handle(), FG_LUT_CUSTOM_FILE, nullptr, 0, 6),
+              FG_INVALID_ARGUMENT)
         << "the front end refuses a null buffer";
     EXPECT_EQ(getInt(FG_LUT_IMPLEMENTATION_TYPE), 0);
     EXPECT_EQ(getInt(FG_LUT_IN_BITS), 8);
     EXPECT_EQ(getInt(FG_LUT_OUT_BITS), 8);
-    EXPECT_EQ(setInt(FG_LUT_IN_BITS, 8), -12);
+    EXPECT_EQ(setInt(FG_LUT_IN_BITS, 8), FG_PARAMETER_READ_ONLY);
 }
 
 } // namespace

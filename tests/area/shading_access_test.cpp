@@ -1,6 +1,7 @@
 // The area layer's shading access exports, on Ambrel: the calling protocol, the conversions
 // into the coefficient tables, the three-component line write, the
 // hand-over on giving up access, and handles the applet did not hand out.
+#include "qoro/framework/error_codes.h"
 #include "shading_support.h"
 
 #include <cmath>
@@ -35,7 +36,7 @@ protected:
 
 TEST_F(ShadingAccess, ProtocolErrors) {
     EXPECT_EQ(x().Fg_AllocShading(h(), 0, 1), nullptr);
-    EXPECT_EQ(x().Fg_getLastErrorNumber(h()), -1);
+    EXPECT_EQ(x().Fg_getLastErrorNumber(h()), FG_NO_SHADING_OBJECT);
 
     ShadingHandle* s = alloc();
     ASSERT_NE(s, nullptr);
@@ -47,32 +48,32 @@ TEST_F(ShadingAccess, ProtocolErrors) {
     EXPECT_FALSE(s->accessTaken);
 
     // Before access is taken.
-    EXPECT_EQ(x().Shad_SetSubValueLine(h(), s, 5, 0, 1.0f), -2070);
-    EXPECT_EQ(x().Shad_SetMultValueLine(h(), s, 5, 0, 1.0f), -2070);
-    EXPECT_EQ(x().Shad_SetFixedPatternNoiseLine(h(), s, 5, 0, 1), -2070);
-    EXPECT_EQ(x().Shad_GetMaxLine(h(), s), -2070);
-    EXPECT_EQ(x().Shad_WriteActLine(h(), s, 0), -2070);
-    EXPECT_EQ(x().Shad_FreeAccess(h(), s), -2070);
+    EXPECT_EQ(x().Shad_SetSubValueLine(h(), s, 5, 0, 1.0f), FG_INVALID_ARGUMENT);
+    EXPECT_EQ(x().Shad_SetMultValueLine(h(), s, 5, 0, 1.0f), FG_INVALID_ARGUMENT);
+    EXPECT_EQ(x().Shad_SetFixedPatternNoiseLine(h(), s, 5, 0, 1), FG_INVALID_ARGUMENT);
+    EXPECT_EQ(x().Shad_GetMaxLine(h(), s), FG_INVALID_ARGUMENT);
+    EXPECT_EQ(x().Shad_WriteActLine(h(), s, 0), FG_INVALID_ARGUMENT);
+    EXPECT_EQ(x().Shad_FreeAccess(h(), s), FG_INVALID_ARGUMENT);
 
     ASSERT_EQ(x().Shad_GetAccess(h(), s), 0);
-    EXPECT_EQ(x().Shad_GetAccess(h(), s), -2070) << "access already taken";
+    EXPECT_EQ(x().Shad_GetAccess(h(), s), FG_INVALID_ARGUMENT) << "access already taken";
     EXPECT_EQ(x().Shad_GetMaxLine(h(), s), 8192);
     const struct {
         int32_t pixel, component;
     } outside[] = {{-1, 0}, {8192, 0}, {0, 1}, {0, -1}};
     for (const auto& o : outside) {
-        EXPECT_EQ(x().Shad_SetSubValueLine(h(), s, o.pixel, o.component, 1.0f), -2070);
-        EXPECT_EQ(x().Shad_SetMultValueLine(h(), s, o.pixel, o.component, 1.0f), -2070);
+        EXPECT_EQ(x().Shad_SetSubValueLine(h(), s, o.pixel, o.component, 1.0f), FG_INVALID_ARGUMENT);
+        EXPECT_EQ(x().Shad_SetMultValueLine(h(), s, o.pixel, o.component, 1.0f), FG_INVALID_ARGUMENT);
     }
     EXPECT_EQ(x().Shad_SetFixedPatternNoiseLine(h(), s, 5, 0, 1), 0) << "stored, not used";
-    for (int32_t line : {-1, 8192}) EXPECT_EQ(x().Shad_WriteActLine(h(), s, line), -6000) << line;
+    for (int32_t line : {-1, 8192}) EXPECT_EQ(x().Shad_WriteActLine(h(), s, line), FG_OUT_OF_RANGE) << line;
 
     for (ShadingHandle* none : {static_cast<ShadingHandle*>(nullptr)}) {
-        EXPECT_EQ(x().Shad_GetAccess(h(), none), -2070);
-        EXPECT_EQ(x().Shad_GetMaxLine(h(), none), -2070);
-        EXPECT_EQ(x().Shad_WriteActLine(h(), none, 0), -2070);
-        EXPECT_EQ(x().Shad_FreeAccess(h(), none), -2070);
-        EXPECT_EQ(x().Fg_FreeShading(h(), none), -2070);
+        EXPECT_EQ(x().Shad_GetAccess(h(), none), FG_INVALID_ARGUMENT);
+        EXPECT_EQ(x().Shad_GetMaxLine(h(), none), FG_INVALID_ARGUMENT);
+        EXPECT_EQ(x().Shad_WriteActLine(h(), none, 0), FG_INVALID_ARGUMENT);
+        EXPECT_EQ(x().Shad_FreeAccess(h(), none), FG_INVALID_ARGUMENT);
+        EXPECT_EQ(x().Fg_FreeShading(h(), none), FG_INVALID_ARGUMENT);
     }
     // Freeing with access taken writes nothing back.
     EXPECT_EQ(x().Fg_FreeShading(h(), s), 0);
@@ -126,7 +127,7 @@ TEST_F(ShadingAccess, AnOutOfRangeLineKeepsTheLineBuffer) {
     ShadingHandle* s = alloc();
     ASSERT_EQ(x().Shad_GetAccess(h(), s), 0);
     ASSERT_EQ(x().Shad_SetSubValueLine(h(), s, 7, 0, 2.0f), 0);
-    EXPECT_EQ(x().Shad_WriteActLine(h(), s, 8192), -6000);
+    EXPECT_EQ(x().Shad_WriteActLine(h(), s, 8192), FG_OUT_OF_RANGE);
     EXPECT_EQ(offsetAt(s, 8191, 7), 0);
     ASSERT_EQ(x().Shad_WriteActLine(h(), s, 8191), 0);
     EXPECT_EQ(offsetAt(s, 8191, 7), 512);
@@ -162,9 +163,10 @@ TEST_F(ShadingAccess, SizesTheLineBufferDoesNotHoldAreRefused) {
     for (const auto& c : cases) {
         s->maxWidth = c.maxWidth;
         s->components = c.components;
-        EXPECT_EQ(x().Shad_SetSubValueLine(h(), s, 0, 0, 1.0f), -2070) << c.maxWidth << "x" << c.components;
-        EXPECT_EQ(x().Shad_SetMultValueLine(h(), s, 0, 0, 1.0f), -2070);
-        EXPECT_EQ(x().Shad_WriteActLine(h(), s, 0), -6000);
+        EXPECT_EQ(x().Shad_SetSubValueLine(h(), s, 0, 0, 1.0f), FG_INVALID_ARGUMENT)
+            << c.maxWidth << "x" << c.components;
+        EXPECT_EQ(x().Shad_SetMultValueLine(h(), s, 0, 0, 1.0f), FG_INVALID_ARGUMENT);
+        EXPECT_EQ(x().Shad_WriteActLine(h(), s, 0), FG_OUT_OF_RANGE);
     }
     s->maxWidth = 8192;
     s->components = 1;
@@ -176,17 +178,17 @@ TEST_F(ShadingAccess, HandlesTheAppletDidNotHandOutAreRefused) {
     foreign.maxWidth = foreign.maxLines = 8192;
     foreign.components = 1;
     foreign.accessTaken = true;
-    EXPECT_EQ(x().Shad_GetAccess(h(), &foreign), -2070);
-    EXPECT_EQ(x().Shad_SetSubValueLine(h(), &foreign, 0, 0, 1.0f), -2070);
-    EXPECT_EQ(x().Shad_WriteActLine(h(), &foreign, 0), -2070);
-    EXPECT_EQ(x().Shad_FreeAccess(h(), &foreign), -2070);
-    EXPECT_EQ(x().Fg_FreeShading(h(), &foreign), -2070);
+    EXPECT_EQ(x().Shad_GetAccess(h(), &foreign), FG_INVALID_ARGUMENT);
+    EXPECT_EQ(x().Shad_SetSubValueLine(h(), &foreign, 0, 0, 1.0f), FG_INVALID_ARGUMENT);
+    EXPECT_EQ(x().Shad_WriteActLine(h(), &foreign, 0), FG_INVALID_ARGUMENT);
+    EXPECT_EQ(x().Shad_FreeAccess(h(), &foreign), FG_INVALID_ARGUMENT);
+    EXPECT_EQ(x().Fg_FreeShading(h(), &foreign), FG_INVALID_ARGUMENT);
 
     ShadingHandle* s = alloc();
     ASSERT_EQ(x().Fg_FreeShading(h(), s), 0);
     // The freed handle is only compared, never read.
-    EXPECT_EQ(x().Shad_GetAccess(h(), s), -2070);
-    EXPECT_EQ(x().Fg_FreeShading(h(), s), -2070);
+    EXPECT_EQ(x().Shad_GetAccess(h(), s), FG_INVALID_ARGUMENT);
+    EXPECT_EQ(x().Fg_FreeShading(h(), s), FG_INVALID_ARGUMENT);
 }
 
 TEST_F(ShadingAccess, GivingUpAccessHandsTheTablesToTheDesign) {
@@ -207,7 +209,7 @@ TEST_F(ShadingAccess, GivingUpAccessHandsTheTablesToTheDesign) {
     const int32_t before = loads();
     EXPECT_EQ(x().Shad_FreeAccess(h(), s), -77);
     EXPECT_FALSE(s->accessTaken);
-    EXPECT_EQ(x().Shad_FreeAccess(h(), s), -2070);
+    EXPECT_EQ(x().Shad_FreeAccess(h(), s), FG_INVALID_ARGUMENT);
     EXPECT_TRUE(leftovers().empty());
     runtime().failNativeWrite(kLoadCoefficients, 0);
 

@@ -2,6 +2,7 @@
 // coefficients computed from reference images as the design received them,
 // and the hand-over through temporary files.
 #include "node_lookup.h"
+#include "qoro/framework/error_codes.h"
 #include "shading_support.h"
 
 #include <sys/resource.h>
@@ -159,7 +160,7 @@ TEST_F(Shading, GrayAgainstBlack) {
     ASSERT_EQ(setText(FG_SHADING_GRAY_FILENAME, dark), 0);
     ASSERT_EQ(setInt(FG_SHADING_GAIN_CORRECTION_MODE, 1), 0);
     runtime().clearJournal();
-    EXPECT_EQ(setInt(FG_SHADING_ENABLE, 1), -6000);
+    EXPECT_EQ(setInt(FG_SHADING_ENABLE, 1), FG_OUT_OF_RANGE);
     EXPECT_EQ(getInt(FG_SHADING_ENABLE), 0);
     EXPECT_EQ(getDouble(FG_SHADING_GAIN_NORMALIZATION_VALUE), 0.0);
     EXPECT_TRUE(shadingWrites().empty());
@@ -222,7 +223,7 @@ TEST_F(Shading, ABayerPatternChangeRecomputesWhileShadingIsOn) {
     // A failing recomputation fails the setter and restores both the stored
     // and the applied pattern (the design value was written already).
     ASSERT_EQ(setText(FG_SHADING_BLACK_FILENAME, refDir() + "/missing.tif"), 0);
-    EXPECT_EQ(setInt(FG_BAYERINIT, 2), -2076);
+    EXPECT_EQ(setInt(FG_BAYERINIT, 2), FG_FILE_UNREADABLE);
     EXPECT_EQ(getInt(FG_BAYERINIT), 3);
     EXPECT_EQ(native("Device1_Process0_Bayer_Bayer_BayerInit"), 2);
     ASSERT_EQ(setInt(FG_XOFFSET, 0), 0);
@@ -273,9 +274,9 @@ TEST_F(Shading, UnreadableReferenceImages) {
             ASSERT_EQ(setText(FG_SHADING_GRAY_FILENAME, good), 0);
             ASSERT_EQ(setText(id, c.path), 0) << "names are only stored";
             runtime().clearJournal();
-            EXPECT_EQ(setInt(FG_SHADING_ENABLE, 1), -2076) << c.what;
+            EXPECT_EQ(setInt(FG_SHADING_ENABLE, 1), FG_FILE_UNREADABLE) << c.what;
             EXPECT_EQ(getInt(FG_SHADING_ENABLE), 0);
-            EXPECT_EQ(setInt(FG_SHADING_APPLY_SETTINGS, 1), -2076) << c.what;
+            EXPECT_EQ(setInt(FG_SHADING_APPLY_SETTINGS, 1), FG_FILE_UNREADABLE) << c.what;
             EXPECT_TRUE(shadingWrites().empty()) << c.what << ": nothing reaches the design";
         }
     }
@@ -307,12 +308,12 @@ TEST_F(Shading, FailedHandOversLeaveNoTemporaryFile) {
         const int32_t result = setInt(FG_SHADING_APPLY_SETTINGS, 1);
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, previous);
-        EXPECT_EQ(result, -1);
+        EXPECT_EQ(result, FG_COEFFICIENT_FILE_NOT_WRITTEN);
         EXPECT_TRUE(leftovers().empty());
     }
     // No temporary name: -2070.
     setenv("TMPDIR", (dir() + "/no/such/dir").c_str(), 1);
-    EXPECT_EQ(setInt(FG_SHADING_APPLY_SETTINGS, 1), -2070);
+    EXPECT_EQ(setInt(FG_SHADING_APPLY_SETTINGS, 1), FG_INVALID_ARGUMENT);
     setenv("TMPDIR", tmpDir().c_str(), 1);
 
     EXPECT_EQ(loads(), loaded) << "the design kept its coefficients";
@@ -367,15 +368,15 @@ TEST_F(Shading, ModeAndNormalisationValue) {
         EXPECT_EQ(node(FG_SHADING_GAIN_NORMALIZATION_VALUE)->access, c.access) << c.mode;
     }
     EXPECT_TRUE(shadingWrites().empty()) << "the mode writes and recomputes nothing";
-    EXPECT_EQ(setInt(FG_SHADING_GAIN_CORRECTION_MODE, 4), -6000);
-    EXPECT_EQ(setInt(FG_SHADING_GAIN_CORRECTION_MODE, -1), -6000);
+    EXPECT_EQ(setInt(FG_SHADING_GAIN_CORRECTION_MODE, 4), FG_OUT_OF_RANGE);
+    EXPECT_EQ(setInt(FG_SHADING_GAIN_CORRECTION_MODE, -1), FG_OUT_OF_RANGE);
     // The set dispatch takes the value whatever the node's access says.
     EXPECT_EQ(setDouble(FG_SHADING_GAIN_NORMALIZATION_VALUE, 12.5), 0);
     for (double refused : {-0.5, 255.5, std::numeric_limits<double>::quiet_NaN()})
-        EXPECT_EQ(setDouble(FG_SHADING_GAIN_NORMALIZATION_VALUE, refused), -6000) << refused;
+        EXPECT_EQ(setDouble(FG_SHADING_GAIN_NORMALIZATION_VALUE, refused), FG_OUT_OF_RANGE) << refused;
     EXPECT_EQ(getDouble(FG_SHADING_GAIN_NORMALIZATION_VALUE), 12.5);
-    EXPECT_EQ(setInt(FG_SHADING_APPLY_SETTINGS, 0), -6000);
-    EXPECT_EQ(setInt(FG_SHADING_ENABLE, 2), -6000);
+    EXPECT_EQ(setInt(FG_SHADING_APPLY_SETTINGS, 0), FG_OUT_OF_RANGE);
+    EXPECT_EQ(setInt(FG_SHADING_ENABLE, 2), FG_OUT_OF_RANGE);
     EXPECT_EQ(getInt(FG_SHADING_APPLY_SETTINGS), 1);
 }
 

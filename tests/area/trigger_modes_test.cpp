@@ -4,13 +4,18 @@
 #include <limits>
 #include <sstream>
 
+#include "qoro/framework/error_codes.h"
 #include "trigger_fixture.h"
 
 using namespace trigger_test;
+using qoro::FG_OUT_OF_RANGE;
+using qoro::FG_PARAMETER_READ_ONLY;
+using qoro::FG_SOFTWARE_TRIGGER_MODE;
+using qoro::FG_SOFTWARE_TRIGGER_STATE;
+using qoro::FG_TRIGGER_BUSY;
 
 namespace {
 
-constexpr int32_t kOutOfRange = -6000;
 constexpr int32_t kCcDefaults[4] = {6, 5, 5, 5};
 constexpr int32_t kOutDefaults[8] = {6, 7, 5, 5, 5, 5, 5, 5};
 
@@ -158,8 +163,8 @@ TEST_F(TriggerModes, SameValuesWriteNothingAndUnknownValuesAreRefused) {
         EXPECT_TRUE(triggerWrites().empty());
         EXPECT_EQ(node(kSendSoftwareTrigger)->access, mode == kExternal ? 1 : 7);
     }
-    for (int32_t bad : {0, 3, 5, -1}) EXPECT_EQ(setInt(kAreaTriggerMode, bad), kOutOfRange);
-    for (int32_t bad : {3, -1}) EXPECT_EQ(setInt(kTriggerState, bad), kOutOfRange);
+    for (int32_t bad : {0, 3, 5, -1}) EXPECT_EQ(setInt(kAreaTriggerMode, bad), FG_OUT_OF_RANGE);
+    for (int32_t bad : {3, -1}) EXPECT_EQ(setInt(kTriggerState, bad), FG_OUT_OF_RANGE);
     EXPECT_TRUE(triggerWrites().empty());
 }
 
@@ -226,8 +231,8 @@ TEST_F(TriggerModes, SelectionsWriteTheSourceTable) {
             EXPECT_EQ(getInt(lineId(line)), value);
         }
         runtime.clearJournal();
-        EXPECT_EQ(setInt(lineId(line), 12), kOutOfRange);
-        EXPECT_EQ(setInt(lineId(line), -1), kOutOfRange);
+        EXPECT_EQ(setInt(lineId(line), 12), FG_OUT_OF_RANGE);
+        EXPECT_EQ(setInt(lineId(line), -1), FG_OUT_OF_RANGE);
         EXPECT_TRUE(triggerWrites().empty());
         EXPECT_EQ(getInt(lineId(line)), 11);
     }
@@ -261,19 +266,19 @@ TEST_F(TriggerModes, SoftwareTriggerChecksInOrderAndRestoresTheCount) {
         uint32_t reached, queued;
         int32_t count, result, pulses;
     } cases[] = {
-        {kGenerator, kActive, 0, 1, 0, 1, -2140, 0},
-        {kGenerator, kActive, 0, 1, 0, 2, kOutOfRange, 0},  // the range comes first
-        {kGenerator, kActive, 0, 1, 0, 0, kOutOfRange, 0},
-        {kExternal, kActive, 1, 1, 0, 3, -2140, 0},
-        {kSoftware, kSyncStop, 0, 1, 0, 1, -2141, 0},
-        {kSoftware, kAsyncStop, 1, 0, 0, 5, -2141, 0},
-        {kSoftware, kActive, 0, 0, 0, 1, -60, 0},  // no pulse passed yet: busy
-        {kSoftware, kActive, 0, 1, 4, 1, -60, 0},  // pulses queued: busy
+        {kGenerator, kActive, 0, 1, 0, 1, FG_SOFTWARE_TRIGGER_MODE, 0},
+        {kGenerator, kActive, 0, 1, 0, 2, FG_OUT_OF_RANGE, 0},  // the range comes first
+        {kGenerator, kActive, 0, 1, 0, 0, FG_OUT_OF_RANGE, 0},
+        {kExternal, kActive, 1, 1, 0, 3, FG_SOFTWARE_TRIGGER_MODE, 0},
+        {kSoftware, kSyncStop, 0, 1, 0, 1, FG_SOFTWARE_TRIGGER_STATE, 0},
+        {kSoftware, kAsyncStop, 1, 0, 0, 5, FG_SOFTWARE_TRIGGER_STATE, 0},
+        {kSoftware, kActive, 0, 0, 0, 1, FG_TRIGGER_BUSY, 0},  // no pulse passed yet: busy
+        {kSoftware, kActive, 0, 1, 4, 1, FG_TRIGGER_BUSY, 0},  // pulses queued: busy
         {kSoftware, kActive, 0, 1, 0, 1, 0, 1},
-        {kSoftware, kActive, 0, 1, 0, 2, kOutOfRange, 0},
+        {kSoftware, kActive, 0, 1, 0, 2, FG_OUT_OF_RANGE, 0},
         {kSoftware, kActive, 1, 0, 4, 2040, 0, 2040},  // with the queue, busy does not matter
-        {kSoftware, kActive, 1, 1, 0, 2041, kOutOfRange, 0},
-        {kSoftware, kActive, 1, 1, 0, -1, kOutOfRange, 0},
+        {kSoftware, kActive, 1, 1, 0, 2041, FG_OUT_OF_RANGE, 0},
+        {kSoftware, kActive, 1, 1, 0, -1, FG_OUT_OF_RANGE, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " state " << c.state << " queue " << c.queue
@@ -292,7 +297,7 @@ TEST_F(TriggerModes, SoftwareTriggerChecksInOrderAndRestoresTheCount) {
     ASSERT_EQ(setInt(kQueueMode, 1), 0);
     ASSERT_EQ(setInt(kSendSoftwareTrigger, 3), 0);
     ASSERT_EQ(setInt(kTriggerState, kSyncStop), 0);
-    EXPECT_EQ(setInt(kSendSoftwareTrigger, 2), -2141);
+    EXPECT_EQ(setInt(kSendSoftwareTrigger, 2), FG_SOFTWARE_TRIGGER_STATE);
     EXPECT_EQ(getInt(kSendSoftwareTrigger), 3);
 }
 
@@ -315,8 +320,8 @@ TEST_F(TriggerModes, BusyFlagAndSoftwareFillLevel) {
         EXPECT_EQ(getInt(kSoftwareTriggerIsBusy), c.busy);
         EXPECT_EQ(getInt(kSoftwareTriggerFillLevel), c.fill);
     }
-    EXPECT_EQ(setInt(kSoftwareTriggerIsBusy, 0), -12);
-    EXPECT_EQ(setInt(kSoftwareTriggerFillLevel, 0), -12);
+    EXPECT_EQ(setInt(kSoftwareTriggerIsBusy, 0), FG_PARAMETER_READ_ONLY);
+    EXPECT_EQ(setInt(kSoftwareTriggerFillLevel, 0), FG_PARAMETER_READ_ONLY);
 }
 
 TEST_F(TriggerModes, TriggerInputAndDebounce) {
@@ -327,7 +332,9 @@ TEST_F(TriggerModes, TriggerInputAndDebounce) {
         int64_t ticks;
     } cases[] = {
         {1.0, 0, 42}, {0.048, 0, 2}, {1.512, 0, 63},
-        {0.047, kOutOfRange, 0}, {1.513, kOutOfRange, 0}, {std::numeric_limits<double>::quiet_NaN(), kOutOfRange, 0},
+        {0.047, FG_OUT_OF_RANGE, 0},
+        {1.513, FG_OUT_OF_RANGE, 0},
+        {std::numeric_limits<double>::quiet_NaN(), FG_OUT_OF_RANGE, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.microseconds);
@@ -348,9 +355,9 @@ TEST_F(TriggerModes, TriggerInputAndDebounce) {
                                             {"TriggerCam0_InputSelect_Polarity_Invert", 1},
                                             {"TriggerCam0_InputSelect_BypassSelect_Select", 3}}));
     runtime.clearJournal();
-    EXPECT_EQ(setInt(kTriggerInSrc, 8), kOutOfRange);
-    EXPECT_EQ(setInt(kTriggerInPolarity, 2), kOutOfRange);
-    EXPECT_EQ(setInt(kTriggerInBypassSrc, -1), kOutOfRange);
+    EXPECT_EQ(setInt(kTriggerInSrc, 8), FG_OUT_OF_RANGE);
+    EXPECT_EQ(setInt(kTriggerInPolarity, 2), FG_OUT_OF_RANGE);
+    EXPECT_EQ(setInt(kTriggerInBypassSrc, -1), FG_OUT_OF_RANGE);
     EXPECT_TRUE(triggerWrites().empty());
     EXPECT_EQ(getInt(kTriggerInSrc), 7);
     EXPECT_EQ(getInt(kTriggerInPolarity), 1);
@@ -381,7 +388,7 @@ TEST_F(TriggerModes, StatisticsFromTheDesign) {
         EXPECT_DOUBLE_EQ(getDouble(kInStatsMaxFrequency), c.maximum);
     }
     for (int32_t id : {kInStatsPulseCount, kOutStatsPulseCount, kInStatsFrequency, kMissingFrame})
-        EXPECT_EQ(setInt(id, 0), -12) << id;
+        EXPECT_EQ(setInt(id, 0), FG_PARAMETER_READ_ONLY) << id;
 
     preset("Monitoring_ReadQueueStatus_Status", 4);
     EXPECT_EQ(getInt(kMissingFrame), 1);
@@ -402,7 +409,7 @@ TEST_F(TriggerModes, ClearsFireTheirNatives) {
     for (const Case& c : clears) {
         SCOPED_TRACE(c.id);
         runtime.clearJournal();
-        EXPECT_EQ(setInt(c.id, 0), kOutOfRange);
+        EXPECT_EQ(setInt(c.id, 0), FG_OUT_OF_RANGE);
         EXPECT_EQ(setInt(c.id, 1), 0);
         EXPECT_EQ(triggerWrites(), (std::vector<Write>{{c.native, 2}}));
     }
@@ -413,11 +420,11 @@ TEST_F(TriggerModes, ClearsFireTheirNatives) {
         EXPECT_EQ(setInt(kInStatsMinMaxClear, 1), 0);
         EXPECT_EQ(triggerWrites(), (std::vector<Write>{{minMax, after}}));
     }
-    EXPECT_EQ(setInt(kInStatsMinMaxClear, 2), kOutOfRange);
+    EXPECT_EQ(setInt(kInStatsMinMaxClear, 2), FG_OUT_OF_RANGE);
 
     runtime.clearJournal();
     EXPECT_EQ(setInt(kOutStatsSource, 3), 0);
-    EXPECT_EQ(setInt(kOutStatsSource, 4), kOutOfRange);
+    EXPECT_EQ(setInt(kOutStatsSource, 4), FG_OUT_OF_RANGE);
     EXPECT_EQ(triggerWrites(), (std::vector<Write>{{"TriggerCam0_OutputStatistics_Select_Select", 3}}));
     EXPECT_EQ(getInt(kOutStatsSource), 3);
 }
@@ -476,18 +483,18 @@ TEST_F(TriggerModes, TriggerRowsRoundTripTheirOwnValues) {
     for (int line = 4; line < 12; ++line) rows.push_back({lineId(line), Int});
     // The software trigger's count is stored but refused outside the software mode.
     ASSERT_EQ(rows.size(), 55u);
-    EXPECT_EQ(setInt(kSendSoftwareTrigger, 1), -2140);
+    EXPECT_EQ(setInt(kSendSoftwareTrigger, 1), FG_SOFTWARE_TRIGGER_MODE);
     EXPECT_EQ(getInt(kSendSoftwareTrigger), 1);
 
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
         if (row.kind == Double || row.kind == ReadOnlyDouble) {
             const double value = getDouble(row.id);
-            EXPECT_EQ(setDouble(row.id, value), row.kind == Double ? 0 : -12);
+            EXPECT_EQ(setDouble(row.id, value), row.kind == Double ? 0 : FG_PARAMETER_READ_ONLY);
             EXPECT_DOUBLE_EQ(getDouble(row.id), value);
         } else {
             const int32_t value = getInt(row.id);
-            EXPECT_EQ(setInt(row.id, value), row.kind == Int ? 0 : -12);
+            EXPECT_EQ(setInt(row.id, value), row.kind == Int ? 0 : FG_PARAMETER_READ_ONLY);
             EXPECT_EQ(getInt(row.id), value);
         }
     }

@@ -4,17 +4,19 @@
 #include <cmath>
 #include <limits>
 
+#include "qoro/framework/error_codes.h"
 #include "trigger_fixture.h"
 
 using namespace trigger_test;
+using qoro::FG_DOWNSCALE_REJECTED;
+using qoro::FG_OUT_OF_RANGE;
+using qoro::FG_PARAMETER_READ_ONLY;
+using qoro::FG_TIMING_REJECTED;
 
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kMinRate = 0.0291038304567337;
-constexpr int32_t kOutOfRange = -6000;
-constexpr int32_t kTimingRejected = -2079;
-constexpr int32_t kDownscaleRejected = -2078;
 
 const std::string kMinimumPeriod = "TriggerCam0_Generators_Generator_MinimumPeriod_Number";
 
@@ -31,13 +33,13 @@ TEST_F(TriggerTiming, FrameRateBoundsAndTruncatedPeriod) {
         {8.0, 0, 15624990},              // 15624999.99... truncates: one tick less than rounding
         {249.0, 0, 502008 - 9},
         {kMinRate, 0, 4294967296 - 9},   // a period of 2^32 ticks
-        {0.0291038304567336, kOutOfRange, 0},
-        {12500000.5, kOutOfRange, 0},
-        {kNaN, kOutOfRange, 0},
-        {-8.0, kOutOfRange, 0},
+        {0.0291038304567336, FG_OUT_OF_RANGE, 0},
+        {12500000.5, FG_OUT_OF_RANGE, 0},
+        {kNaN, FG_OUT_OF_RANGE, 0},
+        {-8.0, FG_OUT_OF_RANGE, 0},
         // Generator 0's width of 4000 us spans the whole period: the check is strict.
-        {250.0, kTimingRejected, 0},
-        {12500000.0, kTimingRejected, 0},
+        {250.0, FG_TIMING_REJECTED, 0},
+        {12500000.0, FG_TIMING_REJECTED, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fps);
@@ -66,12 +68,12 @@ TEST_F(TriggerTiming, HighestFrameRateWhereTheDesignHoldsNoPulses) {
 TEST_F(TriggerTiming, FrameRateCheckSpansAllGenerators) {
     // Generator 3's 100000 us fit 8 Hz but not the 100000 us period of 10 Hz.
     ASSERT_EQ(setDouble(genWidth(3), 100000.0), 0);
-    EXPECT_EQ(setDouble(kFramesPerSecond, 10.0), kTimingRejected);
+    EXPECT_EQ(setDouble(kFramesPerSecond, 10.0), FG_TIMING_REJECTED);
     EXPECT_EQ(setDouble(kFramesPerSecond, 9.5), 0);
     // Over a downscale of 2 the width counts half.
     ASSERT_EQ(setInt(genDownscale(3), 2), 0);
     EXPECT_EQ(setDouble(kFramesPerSecond, 19.0), 0);
-    EXPECT_EQ(setDouble(kFramesPerSecond, 20.0), kTimingRejected);
+    EXPECT_EQ(setDouble(kFramesPerSecond, 20.0), FG_TIMING_REJECTED);
 }
 
 TEST_F(TriggerTiming, DelayAndWidthTicksPerGenerator) {
@@ -110,9 +112,9 @@ TEST_F(TriggerTiming, DelayAndWidthRanges) {
         double value;
         int32_t result;
     } cases[] = {
-        {genDelay(0), -0.001, kOutOfRange}, {genDelay(0), kNaN, kOutOfRange},
-        {genDelay(1), 3.4e7 + 1, kOutOfRange}, {genWidth(0), 0.999, kOutOfRange},
-        {genWidth(2), kNaN, kOutOfRange}, {genWidth(3), 6.8e7 + 1, kOutOfRange},
+        {genDelay(0), -0.001, FG_OUT_OF_RANGE}, {genDelay(0), kNaN, FG_OUT_OF_RANGE},
+        {genDelay(1), 3.4e7 + 1, FG_OUT_OF_RANGE}, {genWidth(0), 0.999, FG_OUT_OF_RANGE},
+        {genWidth(2), kNaN, FG_OUT_OF_RANGE}, {genWidth(3), 6.8e7 + 1, FG_OUT_OF_RANGE},
         {genWidth(0), 1.0, 0},
     };
     for (const Case& c : cases) {
@@ -131,15 +133,15 @@ TEST_F(TriggerTiming, WidthsBeyondThirtyTwoBitTicksAreRefused) {
     ASSERT_EQ(setInt(genDownscale(1), 7), 0);
     ASSERT_EQ(setInt(genDownscale(0), 7), 0);
     runtime.clearJournal();
-    EXPECT_EQ(setDouble(genWidth(1), 34359738.368), kOutOfRange) << "2^32 ticks would be written as 0";
-    EXPECT_EQ(setDouble(genWidth(1), 5e7), kOutOfRange);
+    EXPECT_EQ(setDouble(genWidth(1), 34359738.368), FG_OUT_OF_RANGE) << "2^32 ticks would be written as 0";
+    EXPECT_EQ(setDouble(genWidth(1), 5e7), FG_OUT_OF_RANGE);
     EXPECT_TRUE(triggerWrites().empty());
     EXPECT_DOUBLE_EQ(getDouble(genWidth(1)), 4.0);
 
     EXPECT_EQ(setDouble(genWidth(1), 34359738.36), 0);
     EXPECT_EQ(triggerWrites(), (std::vector<Write>{{genNative(1, "Width_Width"), 4294967295}}));
     // Generator 0 rounds: its last width that fits is a little lower.
-    EXPECT_EQ(setDouble(genWidth(0), 34359738.366), kOutOfRange);
+    EXPECT_EQ(setDouble(genWidth(0), 34359738.366), FG_OUT_OF_RANGE);
     EXPECT_EQ(setDouble(genWidth(0), 34359738.36), 0);
     // Every delay fits.
     runtime.clearJournal();
@@ -153,20 +155,20 @@ TEST_F(TriggerTiming, PeriodChecksRestoreAndWriteNothing) {
     runtime.clearJournal();
 
     // The downscale is checked with its candidate: 4000 / 1 > 2500.
-    EXPECT_EQ(setInt(genDownscale(0), 1), kDownscaleRejected);
+    EXPECT_EQ(setInt(genDownscale(0), 1), FG_DOWNSCALE_REJECTED);
     EXPECT_EQ(getInt(genDownscale(0)), 2);
     // Larger of width and delay, not their sum: 2000 + 2000 still fits.
     EXPECT_EQ(setDouble(genDelay(0), 4000.0), 0);
     runtime.clearJournal();
-    EXPECT_EQ(setDouble(genDelay(0), 5000.0), kTimingRejected);
-    EXPECT_EQ(setDouble(genWidth(0), 5000.0), kTimingRejected);
+    EXPECT_EQ(setDouble(genDelay(0), 5000.0), FG_TIMING_REJECTED);
+    EXPECT_EQ(setDouble(genWidth(0), 5000.0), FG_TIMING_REJECTED);
     EXPECT_TRUE(triggerWrites().empty());
     EXPECT_DOUBLE_EQ(getDouble(genDelay(0)), 4000.0);
     EXPECT_DOUBLE_EQ(getDouble(genWidth(0)), 4000.0);
 
     // The generator checks look at their own generator only.
     EXPECT_EQ(setDouble(genWidth(1), 2400.0), 0);
-    EXPECT_EQ(setDouble(genWidth(1), 2500.0), kTimingRejected);
+    EXPECT_EQ(setDouble(genWidth(1), 2500.0), FG_TIMING_REJECTED);
 }
 
 TEST_F(TriggerTiming, DividersWritePhasePlusOneAndMoveTheirPartnerLimits) {
@@ -194,10 +196,10 @@ TEST_F(TriggerTiming, DividersWritePhasePlusOneAndMoveTheirPartnerLimits) {
         EXPECT_EQ(node(d.downscale)->u.u32.minimum, 4u);
 
         runtime.clearJournal();
-        EXPECT_EQ(setInt(d.downscale, 3), kOutOfRange) << "a downscale equal to the phase";
-        EXPECT_EQ(setInt(phase, 5), kOutOfRange) << "a phase equal to the downscale";
-        EXPECT_EQ(setInt(d.downscale, -1), kOutOfRange) << "compared unsigned";
-        EXPECT_EQ(setInt(d.downscale, static_cast<int32_t>(d.maximum + 1u)), kOutOfRange);
+        EXPECT_EQ(setInt(d.downscale, 3), FG_OUT_OF_RANGE) << "a downscale equal to the phase";
+        EXPECT_EQ(setInt(phase, 5), FG_OUT_OF_RANGE) << "a phase equal to the downscale";
+        EXPECT_EQ(setInt(d.downscale, -1), FG_OUT_OF_RANGE) << "compared unsigned";
+        EXPECT_EQ(setInt(d.downscale, static_cast<int32_t>(d.maximum + 1u)), FG_OUT_OF_RANGE);
         EXPECT_TRUE(triggerWrites().empty());
         EXPECT_EQ(node(phase)->u.u32.maximum, 4u);
         EXPECT_EQ(getInt(d.downscale), 5);
@@ -211,8 +213,8 @@ TEST_F(TriggerTiming, MultiplyPulsesWriteOrderFollowsTheDirection) {
     const std::string down = "TriggerCam0_Generators_Sequence_Downscale";
     const std::string pulse = "TriggerCam0_Generators_Sequence_SelectedPulse";
     const std::string clear = "TriggerCam0_Generators_ClearDownscale_Mode";
-    EXPECT_EQ(setInt(kMultiplyPulses, 0), kOutOfRange);
-    EXPECT_EQ(setInt(kMultiplyPulses, 65536), kOutOfRange);
+    EXPECT_EQ(setInt(kMultiplyPulses, 0), FG_OUT_OF_RANGE);
+    EXPECT_EQ(setInt(kMultiplyPulses, 65536), FG_OUT_OF_RANGE);
     EXPECT_TRUE(triggerWrites().empty());
 
     ASSERT_EQ(setInt(kMultiplyPulses, 5), 0);
@@ -240,7 +242,7 @@ TEST_F(TriggerTiming, QueueModeByTriggerMode) {
     ASSERT_EQ(setInt(kQueueMode, 0), 0);
     EXPECT_TRUE(triggerWrites().empty());
     EXPECT_EQ(node(kSendSoftwareTrigger)->u.u32.maximum, 1u);
-    EXPECT_EQ(setInt(kQueueMode, 2), kOutOfRange);
+    EXPECT_EQ(setInt(kQueueMode, 2), FG_OUT_OF_RANGE);
 
     for (int32_t mode : {kExternal, kSoftware}) {
         SCOPED_TRACE(mode);
@@ -290,11 +292,11 @@ TEST_F(TriggerTiming, QueueFillLevelAndExceededFlagFromTheDesign) {
         EXPECT_EQ(getInt(kQueueFillLevel), c.fill);
         EXPECT_EQ(getInt(kExceededPeriodLimits), c.exceeded);
     }
-    EXPECT_EQ(setInt(kQueueFillLevel, 1), -12);
-    EXPECT_EQ(setInt(kExceededPeriodLimits, 1), -12);
+    EXPECT_EQ(setInt(kQueueFillLevel, 1), FG_PARAMETER_READ_ONLY);
+    EXPECT_EQ(setInt(kExceededPeriodLimits, 1), FG_PARAMETER_READ_ONLY);
 
     runtime.clearJournal();
-    EXPECT_EQ(setInt(kExceededPeriodLimitsClear, 0), kOutOfRange);
+    EXPECT_EQ(setInt(kExceededPeriodLimitsClear, 0), FG_OUT_OF_RANGE);
     EXPECT_EQ(setInt(kExceededPeriodLimitsClear, 1), 0);
     EXPECT_EQ(triggerWrites(), (std::vector<Write>{{"Monitoring_ClearOverrideCam0_Mode", 2}}));
 }

@@ -21,6 +21,9 @@ using services_test::replaceAll;
 using services_test::ScratchDir;
 using services_test::TestApplet;
 using services_test::writeFile;
+using qoro::FG_CONFIG_LOAD_FAILED;
+using qoro::FG_FILE_NOT_WRITTEN;
+using qoro::FG_FILE_UNREADABLE;
 
 namespace {
 
@@ -122,10 +125,10 @@ TEST_F(ConfigFile, SaveUnderADecimalCommaLocaleStillWritesPoints) {
 TEST_F(ConfigFile, SaveRefusesNamesWithoutMcf) {
     TestApplet applet;
     for (const char* name : {"cfg.MCF", "cfg.txt"}) {
-        EXPECT_EQ(applet.saveConfig(nullptr, dir.file(name).c_str()), -5001) << name;
-        EXPECT_EQ(applet.getLastError(), -5001);
+        EXPECT_EQ(applet.saveConfig(nullptr, dir.file(name).c_str()), FG_FILE_NOT_WRITTEN) << name;
+        EXPECT_EQ(applet.getLastError(), FG_FILE_NOT_WRITTEN);
     }
-    EXPECT_EQ(applet.saveConfig(nullptr, nullptr), -5001);
+    EXPECT_EQ(applet.saveConfig(nullptr, nullptr), FG_FILE_NOT_WRITTEN);
     EXPECT_TRUE(dir.entries().empty());
 }
 
@@ -146,8 +149,8 @@ TEST_F(ConfigFile, FailedSaveLeavesThePreviousFile) {
         writeFile(path, previous);
         TestApplet applet;
         applet.saveFault = c.fault;
-        EXPECT_EQ(applet.saveConfig(nullptr, path.c_str()), -5001) << c.what;
-        EXPECT_EQ(applet.getLastError(), -5001) << c.what;
+        EXPECT_EQ(applet.saveConfig(nullptr, path.c_str()), FG_FILE_NOT_WRITTEN) << c.what;
+        EXPECT_EQ(applet.getLastError(), FG_FILE_NOT_WRITTEN) << c.what;
         EXPECT_EQ(readFile(path), previous) << c.what;
         EXPECT_EQ(dir.entries(), std::vector<std::string>{"keep.mcf"}) << c.what;
     }
@@ -171,7 +174,7 @@ TEST_F(ConfigFile, ReadOnlyDirectoryTakesAnInPlaceSaveButNoNewFile) {
             const int32_t result = applet.saveConfig(nullptr, name.c_str());
             return result == applet.getLastError() ? result : 1;
         });
-        EXPECT_EQ(rc, name == path ? 0 : -5001) << name;
+        EXPECT_EQ(rc, name == path ? 0 : FG_FILE_NOT_WRITTEN) << name;
     }
     ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
     EXPECT_EQ(readFile(path), golden());
@@ -191,24 +194,25 @@ TEST_F(ConfigFile, LoadResultTable) {
         int32_t result;
     } cases[] = {
         {"valid file", "ok.mcf", true, "", "", 0},
-        {"missing file", "absent.mcf", false, "", "", -2076},
-        {"name without .mcf", "cfg.txt", true, "", "", -2076},
-        {"no Hersteller", "a.mcf", true, "Hersteller='TestVendor';\n", "", -5000},
-        {"no Typ", "b.mcf", true, "Typ='TestApplet';\n", "", -5000},
-        {"Typ in other case", "c.mcf", true, "Typ='TestApplet'", "Typ='testapplet'", -5000},
-        {"Typ with a longer name", "d.mcf", true, "Typ='TestApplet'", "Typ='TestApplet2'", -5000},
-        {"Typ unquoted", "e.mcf", true, "Typ='TestApplet';", "Typ=TestApplet;", -5000},
-        {"no AktivePort", "f.mcf", true, "AktivePort=0;\n", "", -5000},
+        {"missing file", "absent.mcf", false, "", "", FG_FILE_UNREADABLE},
+        {"name without .mcf", "cfg.txt", true, "", "", FG_FILE_UNREADABLE},
+        {"no Hersteller", "a.mcf", true, "Hersteller='TestVendor';\n", "", FG_CONFIG_LOAD_FAILED},
+        {"no Typ", "b.mcf", true, "Typ='TestApplet';\n", "", FG_CONFIG_LOAD_FAILED},
+        {"Typ in other case", "c.mcf", true, "Typ='TestApplet'", "Typ='testapplet'", FG_CONFIG_LOAD_FAILED},
+        {"Typ with a longer name", "d.mcf", true, "Typ='TestApplet'", "Typ='TestApplet2'", FG_CONFIG_LOAD_FAILED},
+        {"Typ unquoted", "e.mcf", true, "Typ='TestApplet';", "Typ=TestApplet;", FG_CONFIG_LOAD_FAILED},
+        {"no AktivePort", "f.mcf", true, "AktivePort=0;\n", "", FG_CONFIG_LOAD_FAILED},
         {"AktivePort outside the header", "g.mcf", true, "[Kamerasektion]\n", "[Kamerasektion] \n",
-         -5000},
-        {"a parameter key missing", "h.mcf", true, "FG_EXPOSURE=10.0000256001;\n", "", -5000},
-        {"AktivePort holding no number", "i.mcf", true, "AktivePort=0;", "AktivePort=A;", -5000},
-        {"an integer key holding no number", "j.mcf", true, "FG_WIDTH=1024;", "FG_WIDTH=abc;", -5000},
+         FG_CONFIG_LOAD_FAILED},
+        {"a parameter key missing", "h.mcf", true, "FG_EXPOSURE=10.0000256001;\n", "", FG_CONFIG_LOAD_FAILED},
+        {"AktivePort holding no number", "i.mcf", true, "AktivePort=0;", "AktivePort=A;", FG_CONFIG_LOAD_FAILED},
+        {"an integer key holding no number", "j.mcf", true, "FG_WIDTH=1024;", "FG_WIDTH=abc;", FG_CONFIG_LOAD_FAILED},
         {"an integer key beyond 32 bits", "k.mcf", true, "FG_WIDTH=1024;", "FG_WIDTH=99999999999999999999;",
-         -5000},
+         FG_CONFIG_LOAD_FAILED},
         {"a double key holding no number", "l.mcf", true, "FG_EXPOSURE=10.0000256001;", "FG_EXPOSURE=;",
-         -5000},
-        {"an unsigned key below zero", "m.mcf", true, "FG_DNA=18446744073709551615;", "FG_DNA=-1;", -5000},
+         FG_CONFIG_LOAD_FAILED},
+        {"an unsigned key below zero", "m.mcf", true, "FG_DNA=18446744073709551615;", "FG_DNA=-1;",
+         FG_CONFIG_LOAD_FAILED},
         {"numbers followed by other text", "n.mcf", true, "1024;", "1024 pixels;", 0},
     };
     for (const auto& c : cases) {
@@ -217,11 +221,11 @@ TEST_F(ConfigFile, LoadResultTable) {
         TestApplet applet;
         applet.setLastError(-1);
         EXPECT_EQ(applet.loadConfig(nullptr, path.c_str()), c.result) << c.what;
-        EXPECT_EQ(applet.getLastError(), c.result == 0 ? 0 : -5000) << c.what;
+        EXPECT_EQ(applet.getLastError(), c.result == 0 ? 0 : FG_CONFIG_LOAD_FAILED) << c.what;
     }
     TestApplet applet;
-    EXPECT_EQ(applet.loadConfig(nullptr, nullptr), -2076);
-    EXPECT_EQ(applet.getLastError(), -5000);
+    EXPECT_EQ(applet.loadConfig(nullptr, nullptr), FG_FILE_UNREADABLE);
+    EXPECT_EQ(applet.getLastError(), FG_CONFIG_LOAD_FAILED);
 }
 
 TEST_F(ConfigFile, LoadStopsAtAMissingKeyKeepingWhatWasRead) {
@@ -229,7 +233,7 @@ TEST_F(ConfigFile, LoadStopsAtAMissingKeyKeepingWhatWasRead) {
     writeFile(path, replaceAll(golden(), "FG_EXPOSURE=10.0000256001;\n", ""));
     TestApplet applet;
     scramble(applet);
-    EXPECT_EQ(applet.loadConfig(nullptr, path.c_str()), -5000);
+    EXPECT_EQ(applet.loadConfig(nullptr, path.c_str()), FG_CONFIG_LOAD_FAILED);
     EXPECT_EQ(applet.width, 1024);
     EXPECT_EQ(applet.format, 3);
     EXPECT_EQ(applet.exposure, 1.0);

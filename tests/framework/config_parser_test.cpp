@@ -1,4 +1,5 @@
 #include "qoro/framework/config_file_parser.h"
+#include "qoro/framework/error_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@ using services_test::readFile;
 using services_test::replaceAll;
 using services_test::ScratchDir;
 using services_test::writeFile;
+using qoro::FG_CONFIG_KEY_UNREADABLE;
+using qoro::FG_CONFIG_TEXT_KEY_MISSING;
 
 namespace {
 
@@ -168,8 +171,8 @@ const ReadCase kReadCases[] = {
     {"header unquoted keeps ; and line end",
      [](auto& p, auto& v) { return p.parseKeyFromLine("Unquoted", v); }, 0, "Name;\n"},
     {"header key without value", [](auto& p, auto& v) { return p.parseKeyFromLine("KeyOnly", v); },
-     -8000, "Error"},
-    {"header missing", [](auto& p, auto& v) { return p.parseKeyFromLine("Nothing", v); }, -8000,
+     FG_CONFIG_TEXT_KEY_MISSING, "Error"},
+    {"header missing", [](auto& p, auto& v) { return p.parseKeyFromLine("Nothing", v); }, FG_CONFIG_TEXT_KEY_MISSING,
      "Error"},
     {"header number",
      [](auto& p, auto& v) {
@@ -180,46 +183,51 @@ const ReadCase kReadCases[] = {
      },
      0, "2"},
     {"header keys are not in the port section",
-     [](auto& p, auto& v) { return portInt(p, "LoadAppletId", v); }, -1, "-999"},
+     [](auto& p, auto& v) { return portInt(p, "LoadAppletId", v); }, FG_CONFIG_KEY_UNREADABLE, "-999"},
     {"prefix of a longer key", [](auto& p, auto& v) { return portInt(p, "FG_TRIGGERIN_DOWNSCALE", v); },
      0, "5"},
     {"first of two lines wins", [](auto& p, auto& v) { return portInt(p, "FG_WIDTH", v); }, 0,
      "1024"},
-    {"space before equals sign", [](auto& p, auto& v) { return portInt(p, "FG_HEIGHT", v); }, -1,
+    {"space before equals sign", [](auto& p, auto& v) { return portInt(p, "FG_HEIGHT", v); }, FG_CONFIG_KEY_UNREADABLE,
      "-999"},
     {"line not starting with the key", [](auto& p, auto& v) { return portInt(p, "FG_INDENTED", v); },
-     -1, "-999"},
+     FG_CONFIG_KEY_UNREADABLE, "-999"},
     {"no semicolon", [](auto& p, auto& v) { return portInt(p, "FG_NOSEMI", v); }, 0, "77"},
     {"negative", [](auto& p, auto& v) { return portInt(p, "FG_NEG", v); }, 0, "-12"},
-    {"beyond 32 bits is unreadable", [](auto& p, auto& v) { return portInt(p, "FG_HUGE", v); }, -1, "-999"},
-    {"beyond 64 bits is unreadable", [](auto& p, auto& v) { return portInt(p, "FG_OVERLONG", v); }, -1,
-     "-999"},
+    {"beyond 32 bits is unreadable", [](auto& p, auto& v) { return portInt(p, "FG_HUGE", v); },
+     FG_CONFIG_KEY_UNREADABLE, "-999"},
+    {"beyond 64 bits is unreadable", [](auto& p, auto& v) { return portInt(p, "FG_OVERLONG", v); },
+     FG_CONFIG_KEY_UNREADABLE, "-999"},
     {"the least int", [](auto& p, auto& v) { return portInt(p, "FG_INT_MIN", v); }, 0, "-2147483648"},
-    {"below the least int", [](auto& p, auto& v) { return portInt(p, "FG_BELOW_INT", v); }, -1, "-999"},
-    {"integer of no digits is unreadable", [](auto& p, auto& v) { return portInt(p, "FG_LETTERS", v); }, -1,
-     "-999"},
-    {"empty integer is unreadable", [](auto& p, auto& v) { return portInt(p, "FG_NONUMBER", v); }, -1, "-999"},
-    {"a sign alone is unreadable", [](auto& p, auto& v) { return portInt(p, "FG_SIGN", v); }, -1, "-999"},
+    {"below the least int", [](auto& p, auto& v) { return portInt(p, "FG_BELOW_INT", v); },
+     FG_CONFIG_KEY_UNREADABLE, "-999"},
+    {"integer of no digits is unreadable", [](auto& p, auto& v) { return portInt(p, "FG_LETTERS", v); },
+     FG_CONFIG_KEY_UNREADABLE, "-999"},
+    {"empty integer is unreadable", [](auto& p, auto& v) { return portInt(p, "FG_NONUMBER", v); },
+     FG_CONFIG_KEY_UNREADABLE, "-999"},
+    {"a sign alone is unreadable", [](auto& p, auto& v) { return portInt(p, "FG_SIGN", v); },
+     FG_CONFIG_KEY_UNREADABLE, "-999"},
     {"integer before other text", [](auto& p, auto& v) { return portInt(p, "FG_UNITS", v); }, 0, "0"},
-    {"quoted number reads as ever", [](auto& p, auto& v) { return portInt(p, "FG_QUOTED_NUMBER", v); }, 0,
+    {"quoted number reads as the number", [](auto& p, auto& v) { return portInt(p, "FG_QUOTED_NUMBER", v); }, 0,
      "7"},
-    {"text Error is a missing key", [](auto& p, auto& v) { return portInt(p, "FG_BAD", v); }, -1,
+    {"text Error is a missing key", [](auto& p, auto& v) { return portInt(p, "FG_BAD", v); }, FG_CONFIG_KEY_UNREADABLE,
      "-999"},
     {"double", [](auto& p, auto& v) { return portDouble(p, "FG_EXPO", v); }, 0, "0.048000000000000001"},
     {"double 12 digits", [](auto& p, auto& v) { return portDouble(p, "FG_THIRD", v); }, 0,
      "0.33333333333300003"},
-    {"double NaN is unreadable", [](auto& p, auto& v) { return portDouble(p, "FG_NAN", v); }, -1, "-999"},
-    {"double infinity is unreadable", [](auto& p, auto& v) { return portDouble(p, "FG_INF", v); }, -1,
-     "-999"},
+    {"double NaN is unreadable", [](auto& p, auto& v) { return portDouble(p, "FG_NAN", v); },
+     FG_CONFIG_KEY_UNREADABLE, "-999"},
+    {"double infinity is unreadable", [](auto& p, auto& v) { return portDouble(p, "FG_INF", v); },
+     FG_CONFIG_KEY_UNREADABLE, "-999"},
     {"double beyond the range is unreadable",
-     [](auto& p, auto& v) { return portDouble(p, "FG_HUGE_DOUBLE", v); }, -1, "-999"},
+     [](auto& p, auto& v) { return portDouble(p, "FG_HUGE_DOUBLE", v); }, FG_CONFIG_KEY_UNREADABLE, "-999"},
     {"double of no digits is unreadable", [](auto& p, auto& v) { return portDouble(p, "FG_LETTERS", v); },
-     -1, "-999"},
-    {"empty double is unreadable", [](auto& p, auto& v) { return portDouble(p, "FG_NONUMBER", v); }, -1,
-     "-999"},
+     FG_CONFIG_KEY_UNREADABLE, "-999"},
+    {"empty double is unreadable", [](auto& p, auto& v) { return portDouble(p, "FG_NONUMBER", v); },
+     FG_CONFIG_KEY_UNREADABLE, "-999"},
     {"double before other text", [](auto& p, auto& v) { return portDouble(p, "FG_UNITS", v); }, 0, "0.5"},
-    {"integer of NaN text is unreadable", [](auto& p, auto& v) { return portInt(p, "FG_NAN", v); }, -1,
-     "-999"},
+    {"integer of NaN text is unreadable", [](auto& p, auto& v) { return portInt(p, "FG_NAN", v); },
+     FG_CONFIG_KEY_UNREADABLE, "-999"},
     {"uint64",
      [](auto& p, auto& v) {
          uint64_t n = 0;
@@ -229,11 +237,12 @@ const ReadCase kReadCases[] = {
      },
      0, "18446744073709551615"},
     {"uint64 beyond 64 bits is unreadable", [](auto& p, auto& v) { return portUInt64(p, "FG_OVER64", v); },
-     -1, "999"},
-    {"uint64 negative is unreadable", [](auto& p, auto& v) { return portUInt64(p, "FG_NEG", v); }, -1, "999"},
+     FG_CONFIG_KEY_UNREADABLE, "999"},
+    {"uint64 negative is unreadable", [](auto& p, auto& v) { return portUInt64(p, "FG_NEG", v); },
+     FG_CONFIG_KEY_UNREADABLE, "999"},
     {"uint64 minus zero", [](auto& p, auto& v) { return portUInt64(p, "FG_MINUS_ZERO", v); }, 0, "0"},
     {"uint64 of no digits is unreadable", [](auto& p, auto& v) { return portUInt64(p, "FG_LETTERS", v); },
-     -1, "999"},
+     FG_CONFIG_KEY_UNREADABLE, "999"},
     {"string keeps spaces", [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_FILE", v); }, 0,
      "/data/luts/a b.lut"},
     {"empty quoted string", [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_EMPTY", v); },
@@ -256,11 +265,11 @@ const ReadCase kReadCases[] = {
      "/a.lut"},
     {"string without its closing quote keeps the line end",
      [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_UNCLOSED", v); }, 0, "/a.lut\n"},
-    {"the section reader cuts such a line as ever",
+    {"the section reader cuts such a line at the next quote",
      [](auto& p, auto& v) { return p.parseKey("[Port A]", "FG_MIXED", v); }, 0, "a"},
-    {"missing string", [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_NONE", v); }, -8000,
-     "Error"},
-    {"no key name", [](auto& p, auto& v) { return p.parsePortStringKey(0, nullptr, v); }, -1, ""},
+    {"missing string", [](auto& p, auto& v) { return p.parsePortStringKey(0, "FG_NONE", v); },
+     FG_CONFIG_TEXT_KEY_MISSING, "Error"},
+    {"no key name", [](auto& p, auto& v) { return p.parsePortStringKey(0, nullptr, v); }, FG_CONFIG_KEY_UNREADABLE, ""},
     {"port without section",
      [](auto& p, auto& v) {
          int32_t n = -999;
@@ -268,7 +277,7 @@ const ReadCase kReadCases[] = {
          v = std::to_string(n);
          return r;
      },
-     -1, "-999"},
+     FG_CONFIG_KEY_UNREADABLE, "-999"},
 };
 
 TEST(ConfigFileParser, ReadersFollowTheLineRulesWithEitherLineEnd) {
@@ -294,7 +303,7 @@ TEST(ConfigFileParser, ReaderEdgeCases) {
     writeFile(trailing, "[Kamerasektion] \nAktivePort=0;\n");
     Fg_ConfigFileParser t(nullptr, trailing.c_str(), true);
     int32_t port = -1;
-    EXPECT_EQ(t.parseIntKeyFromHeader("AktivePort", port), -1);
+    EXPECT_EQ(t.parseIntKeyFromHeader("AktivePort", port), FG_CONFIG_KEY_UNREADABLE);
 
     // Lines are read whole: a key behind 255 characters is no line of its
     // own, and a long text value arrives complete.
@@ -317,7 +326,7 @@ TEST(ConfigFileParser, ReaderEdgeCases) {
     Fg_ConfigFileParser tooLarge(nullptr, large.c_str(), true);
     EXPECT_FALSE(tooLarge.isOpenForReading());
     int32_t width = -1;
-    EXPECT_EQ(tooLarge.parsePortIntKey(0, "FG_WIDTH", width), -1);
+    EXPECT_EQ(tooLarge.parsePortIntKey(0, "FG_WIDTH", width), FG_CONFIG_KEY_UNREADABLE);
     std::filesystem::resize_file(large, Fg_ConfigFileParser::kMaxFileBytes);
     Fg_ConfigFileParser atBound(nullptr, large.c_str(), true);
     EXPECT_EQ(atBound.parsePortIntKey(0, "FG_WIDTH", width), 0);
@@ -327,7 +336,7 @@ TEST(ConfigFileParser, ReaderEdgeCases) {
     Fg_ConfigFileParser none(nullptr, dir.file("absent.mcf").c_str(), true);
     EXPECT_FALSE(none.isOpenForReading());
     std::string text;
-    EXPECT_EQ(none.parseKeyFromLine("Typ", text), -8000);
+    EXPECT_EQ(none.parseKeyFromLine("Typ", text), FG_CONFIG_TEXT_KEY_MISSING);
     EXPECT_EQ(text, "Error");
     // A name without ".mcf" is not opened even when the file exists.
     writeFile(dir.file("plain.txt"), "[Port A]\nFG_WIDTH=1;\n");
@@ -365,7 +374,7 @@ TEST(ConfigFileParser, EveryTextWrittenReadsBackWhole) {
     }
     // The line of a text holding "FG_WIDTH=5;" is no FG_WIDTH line.
     int32_t width = 0;
-    EXPECT_EQ(parser.parsePortIntKey(0, "FG_WIDTH", width), -1);
+    EXPECT_EQ(parser.parsePortIntKey(0, "FG_WIDTH", width), FG_CONFIG_KEY_UNREADABLE);
 }
 
 TEST(ConfigFileParser, StringIntoBufferIsBounded) {
@@ -374,12 +383,12 @@ TEST(ConfigFileParser, StringIntoBufferIsBounded) {
     writeFile(path, "[Port A]\nFG_FILE='abcdef';\n");
     Fg_ConfigFileParser parser(nullptr, path.c_str(), true);
     char buffer[8] = "XXXXXXX";
-    EXPECT_EQ(parser.parsePortStringKey(0, "FG_FILE", buffer, 6), -1);  // needs 7 bytes
+    EXPECT_EQ(parser.parsePortStringKey(0, "FG_FILE", buffer, 6), FG_CONFIG_KEY_UNREADABLE);  // needs 7 bytes
     EXPECT_STREQ(buffer, "XXXXXXX");
     EXPECT_EQ(parser.parsePortStringKey(0, "FG_FILE", buffer, 7), 0);
     EXPECT_STREQ(buffer, "abcdef");
-    EXPECT_EQ(parser.parsePortStringKey(0, "FG_FILE", nullptr, 7), -1);
-    EXPECT_EQ(parser.parsePortStringKey(0, "FG_FILE", buffer, 0), -1);
+    EXPECT_EQ(parser.parsePortStringKey(0, "FG_FILE", nullptr, 7), FG_CONFIG_KEY_UNREADABLE);
+    EXPECT_EQ(parser.parsePortStringKey(0, "FG_FILE", buffer, 0), FG_CONFIG_KEY_UNREADABLE);
 }
 
 // A failing write, at any point of the save, leaves the previous file and

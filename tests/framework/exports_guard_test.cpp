@@ -9,7 +9,12 @@
 #include <vector>
 
 #include "qoro/applet_api.h"
+#include "qoro/framework/error_codes.h"
 #include "test_applet.h"
+
+using qoro::FG_INVALID_ARGUMENT;
+using qoro::FG_NO_SHADING_OBJECT;
+using qoro::FG_SHADING_ALLOCATION;
 
 namespace {
 
@@ -34,14 +39,14 @@ TEST(ExportsGuard, ThrowingLookupsBecomeCodesOrEmptyAnswers) {
     EXPECT_EQ(Fg_getNrOfParameter(h), -4001);
     EXPECT_EQ(Fg_getLastErrorNumber(h), -4001);
     EXPECT_EQ(Fg_getParameterName(h, 0), nullptr);
-    EXPECT_EQ(Fg_getLastErrorNumber(h), -2020) << "exhausted memory";
-    EXPECT_EQ(Fg_getParameterId(h, 0), -2070);
-    EXPECT_EQ(Fg_getLastErrorNumber(h), -2070);
+    EXPECT_EQ(Fg_getLastErrorNumber(h), FG_SHADING_ALLOCATION) << "exhausted memory";
+    EXPECT_EQ(Fg_getParameterId(h, 0), FG_INVALID_ARGUMENT);
+    EXPECT_EQ(Fg_getLastErrorNumber(h), FG_INVALID_ARGUMENT);
     EXPECT_EQ(Fg_getParameterIdByName(h, "FG_WIDTH"), -4002);
     EXPECT_EQ(Fg_getEventMask(h, "X"), 0u);
     EXPECT_EQ(Fg_getLastErrorNumber(h), -4003);
     EXPECT_EQ(Fg_getEventName(h, 1), nullptr);
-    EXPECT_EQ(Fg_getLastErrorNumber(h), -2070);
+    EXPECT_EQ(Fg_getLastErrorNumber(h), FG_INVALID_ARGUMENT);
 
     delete applet;
 }
@@ -88,7 +93,7 @@ TEST(ExportsGuard, ShadingExportsHoldTheAppletLockForTheirCall) {
     FgApplet** h = &object;
 
     EXPECT_EQ(Fg_AllocShading(h, 0, 0), nullptr);
-    EXPECT_EQ(Fg_getLastErrorNumber(h), -1);
+    EXPECT_EQ(Fg_getLastErrorNumber(h), FG_NO_SHADING_OBJECT);
     EXPECT_EQ(Shad_GetAccess(h, nullptr), 0);
     EXPECT_EQ(Shad_GetMaxLine(h, nullptr), 0);
     EXPECT_EQ(Shad_SetSubValueLine(h, nullptr, 0, 0, 1.0f), 0);

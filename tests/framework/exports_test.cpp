@@ -15,12 +15,18 @@
 #include <unistd.h>
 
 #include "applet_library.h"
+#include "qoro/framework/error_codes.h"
 #include "sim/board_control.h"
 #include "sim/hostrt5_control.h"
 
 using qoro::test::AppletLibrary;
 using qoro::test::AppletSession;
 using qoro::test::fakeBoard;
+using qoro::FG_INVALID_ARGUMENT;
+using qoro::FG_NOT_SUPPORTED;
+using qoro::FG_NO_APPLET;
+using qoro::FG_NO_SHADING_OBJECT;
+using qoro::FG_PARAMETER_READ_ONLY;
 
 namespace {
 
@@ -88,7 +94,7 @@ TEST_F(Exports, NullHandlesAnswerWithoutTouchingAnything) {
             {"free access", x.Shad_FreeAccess(handle, nullptr)},
             {"write line", x.Shad_WriteActLine(handle, nullptr, 0)},
         };
-        for (const auto& [what, result] : results) EXPECT_EQ(result, -2001) << what;
+        for (const auto& [what, result] : results) EXPECT_EQ(result, FG_NO_APPLET) << what;
         EXPECT_EQ(x.Fg_getParameterName(handle, 0), nullptr);
         EXPECT_EQ(x.Fg_getParameterInfo(handle, 0), nullptr);
         EXPECT_EQ(x.Fg_getEventMask(handle, "FG_OVERFLOW_CAM0"), 0u);
@@ -110,9 +116,9 @@ TEST_F(Exports, NullValuePointerIsRefusedBeforeAnythingElse) {
     AppletSession session(probe());
     ASSERT_TRUE(session.started());
     runtime.clearJournal();
-    EXPECT_EQ(session->Fg_setParameterWithType(session.handle(), 2000001, nullptr, 0, 2), -2070);
-    EXPECT_EQ(session->Fg_getParameterWithType(session.handle(), kWidth, nullptr, 0, 2), -2070);
-    EXPECT_EQ(session.lastError(), -2070);
+    EXPECT_EQ(session->Fg_setParameterWithType(session.handle(), 2000001, nullptr, 0, 2), FG_INVALID_ARGUMENT);
+    EXPECT_EQ(session->Fg_getParameterWithType(session.handle(), kWidth, nullptr, 0, 2), FG_INVALID_ARGUMENT);
+    EXPECT_EQ(session.lastError(), FG_INVALID_ARGUMENT);
     EXPECT_EQ(runtime.journalSize(), 0u);
 }
 
@@ -133,19 +139,19 @@ TEST_F(Exports, NativeIdsFromTwoMillionReachTheRuntimeUnchanged) {
     EXPECT_EQ(back, 2.5);
     // An id no name publishes still goes to the runtime, which decides.
     int32_t v = 1;
-    EXPECT_EQ(session->Fg_setParameterWithType(session.handle(), 2000000 + 77, &v, 3, 2), -2070);
+    EXPECT_EQ(session->Fg_setParameterWithType(session.handle(), 2000000 + 77, &v, 3, 2), FG_INVALID_ARGUMENT);
     EXPECT_EQ(lastCall("Fg_setParameterWithType")->id, 77);
     EXPECT_EQ(lastCall("Fg_setParameterWithType")->dmaPort, 3u);
-    EXPECT_EQ(session.lastError(), -2070);
+    EXPECT_EQ(session.lastError(), FG_INVALID_ARGUMENT);
 }
 
 TEST_F(Exports, RegisterIdsGoToTheDispatchWhileDirectRegisterAccessIsOff) {
     AppletSession session(probe());
     ASSERT_TRUE(session.started());
     int32_t v = 1;
-    EXPECT_EQ(session.setInt(1000000 + 9, v), -2070);
+    EXPECT_EQ(session.setInt(1000000 + 9, v), FG_INVALID_ARGUMENT);
     EXPECT_EQ(qorohw_sim_writeCount(), 0);
-    EXPECT_EQ(session->Fg_getParameterIdByName(session.handle(), "DRA_WIDE"), -2070);
+    EXPECT_EQ(session->Fg_getParameterIdByName(session.handle(), "DRA_WIDE"), FG_INVALID_ARGUMENT);
 }
 
 TEST_F(Exports, DirectRegisterAccessMovesThirtyTwoOrSixtyFourBits) {
@@ -198,17 +204,17 @@ TEST_F(Exports, WideRegistersRefuseThirtyTwoBitTypeCodes) {
             qorohw_sim_poke(board, reg, 0x1'0000'0007ull);
             const int32_t writes = qorohw_sim_writeCount();
             const uint32_t four = 5;
-            EXPECT_EQ(session->Fg_setParameterWithType(h, 1000000 + reg, &four, 0, type), -2070);
+            EXPECT_EQ(session->Fg_setParameterWithType(h, 1000000 + reg, &four, 0, type), FG_INVALID_ARGUMENT);
             EXPECT_EQ(qorohw_sim_writeCount(), writes);
             uint64_t stored = 0;
             ASSERT_TRUE(qorohw_sim_peek(board, reg, &stored));
             EXPECT_EQ(stored, 0x1'0000'0007ull);
 
             uint32_t words[2] = {0xDEAD, 0xBEEF};
-            EXPECT_EQ(session->Fg_getParameterWithType(h, 1000000 + reg, words, 0, type), -2070);
+            EXPECT_EQ(session->Fg_getParameterWithType(h, 1000000 + reg, words, 0, type), FG_INVALID_ARGUMENT);
             EXPECT_EQ(words[0], 0xDEADu);
             EXPECT_EQ(words[1], 0xBEEFu);
-            EXPECT_EQ(session.lastError(), -2070);
+            EXPECT_EQ(session.lastError(), FG_INVALID_ARGUMENT);
         }
     }
     // Narrow registers take any code and move 4 bytes.
@@ -259,8 +265,8 @@ TEST_F(Exports, DispatchAcceptsOnlyDmaPortZero) {
     AppletSession session(probe());
     ASSERT_TRUE(session.started());
     int32_t v = 64;
-    EXPECT_EQ(session.setInt(kWidth, v, 1), -2070);
-    EXPECT_EQ(session.getInt(kCamStatus, v, 1), -2070);
+    EXPECT_EQ(session.setInt(kWidth, v, 1), FG_INVALID_ARGUMENT);
+    EXPECT_EQ(session.getInt(kCamStatus, v, 1), FG_INVALID_ARGUMENT);
     EXPECT_EQ(session.setInt(kWidth, v, 0), 0);
     EXPECT_EQ(session.lastError(), 0);
 }
@@ -272,7 +278,7 @@ TEST_F(Exports, HandlerFailuresBecomeTheResultAndLastError) {
     int32_t v = 64;
     EXPECT_EQ(session.setInt(kWidth, v), -4711);
     EXPECT_EQ(session.lastError(), -4711);
-    EXPECT_EQ(session.setInt(kCamStatus, v), -12) << "read-only";
+    EXPECT_EQ(session.setInt(kCamStatus, v), FG_PARAMETER_READ_ONLY) << "read-only";
     uint64_t dna = 0;
     EXPECT_EQ(session->Fg_getParameterWithType(session.handle(), kDna, &dna, 0, 4), 0);
     EXPECT_EQ(dna, 81985529216486895u);
@@ -303,14 +309,14 @@ TEST_F(Exports, LookupsByIndexNameAndId) {
     EXPECT_STREQ(session->Fg_getParameterName(h, 6), "FG_MODE");
     EXPECT_EQ(session->Fg_getParameterId(h, 1), kScale);
     EXPECT_EQ(session->Fg_getParameterName(h, 7), nullptr);
-    EXPECT_EQ(session.lastError(), -2070);
+    EXPECT_EQ(session.lastError(), FG_INVALID_ARGUMENT);
     EXPECT_EQ(session->Fg_getNrOfParameter(h), 7);
-    EXPECT_EQ(session.lastError(), -2070) << "counting leaves the last error alone";
-    EXPECT_EQ(session->Fg_getParameterId(h, -1), -2070);
+    EXPECT_EQ(session.lastError(), FG_INVALID_ARGUMENT) << "counting leaves the last error alone";
+    EXPECT_EQ(session->Fg_getParameterId(h, -1), FG_INVALID_ARGUMENT);
     EXPECT_EQ(session->Fg_getParameterIdByName(h, "FG_SCALE"), kScale);
     EXPECT_EQ(session.lastError(), 0);
     for (const char* bad : {"fg_scale", "", static_cast<const char*>(nullptr)})
-        EXPECT_EQ(session->Fg_getParameterIdByName(h, bad), -2070);
+        EXPECT_EQ(session->Fg_getParameterIdByName(h, bad), FG_INVALID_ARGUMENT);
 }
 
 TEST_F(Exports, EventsByNameAndMaskWithTheAlias) {
@@ -326,11 +332,11 @@ TEST_F(Exports, EventsByNameAndMaskWithTheAlias) {
     EXPECT_EQ(session.lastError(), 0);
     for (uint64_t mask : {uint64_t{0}, uint64_t{2}, uint64_t{5}, uint64_t{1} << 63}) {
         EXPECT_EQ(session->Fg_getEventName(h, mask), nullptr) << mask;
-        EXPECT_EQ(session.lastError(), -2070);
+        EXPECT_EQ(session.lastError(), FG_INVALID_ARGUMENT);
     }
     EXPECT_EQ(session->Fg_getEventMask(h, "Device1_Process0_Probe_Debug"), 0u);
     EXPECT_EQ(session->Fg_getEventMask(h, nullptr), 0u);
-    EXPECT_EQ(session.lastError(), -2070);
+    EXPECT_EQ(session.lastError(), FG_INVALID_ARGUMENT);
 }
 
 TEST_F(Exports, FreeGrabberReleasesTheBoardAndClearsTheHandle) {
@@ -344,7 +350,7 @@ TEST_F(Exports, FreeGrabberReleasesTheBoardAndClearsTheHandle) {
         FgApplet** h = session.handle();
         EXPECT_EQ(session->Fg_FreeGrabber(h), 3);
         EXPECT_EQ(*h, nullptr);
-        EXPECT_EQ(session->Fg_getLastErrorNumber(h), -2001);
+        EXPECT_EQ(session->Fg_getLastErrorNumber(h), FG_NO_APPLET);
         EXPECT_NE(lastCall("Fg_FreeGrabber"), nullptr);
     }
     EXPECT_EQ(designrt_sim_liveHandles(), live);
@@ -356,7 +362,7 @@ TEST_F(Exports, ShadingIsNotSupportedByDefault) {
     ASSERT_TRUE(session.started());
     FgApplet** h = session.handle();
     EXPECT_EQ(session->Fg_AllocShading(h, 0, 0), nullptr);
-    EXPECT_EQ(session.lastError(), -1);
-    EXPECT_EQ(session->Shad_GetMaxLine(h, nullptr), -2130);
-    EXPECT_EQ(session.lastError(), -2130);
+    EXPECT_EQ(session.lastError(), FG_NO_SHADING_OBJECT);
+    EXPECT_EQ(session->Shad_GetMaxLine(h, nullptr), FG_NOT_SUPPORTED);
+    EXPECT_EQ(session.lastError(), FG_NOT_SUPPORTED);
 }

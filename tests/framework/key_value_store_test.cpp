@@ -164,10 +164,7 @@ TEST(KeyValueStore, ConcurrentWritersAndReadersKeepEveryEntry) {
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&store, t] {
             for (int i = 0; i < kKeys; ++i) {
-                std::string key = "t";
-                key += std::to_string(t);
-                key += "::k";
-                key += std::to_string(i);
+                const std::string key = "t" + std::to_string(t) + "::k" + std::to_string(i);
                 store.set(key, std::to_string(i));
                 store.get("t0::k0");
             }

@@ -1,3 +1,4 @@
+#include "qoro/framework/error_codes.h"
 #include "qoro/framework/lut_file.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ using services_test::readFile;
 using services_test::replaceAll;
 using services_test::ScratchDir;
 using services_test::writeFile;
+using qoro::FG_LUT_FILE_FAILED;
 
 namespace {
 
@@ -188,10 +190,10 @@ TEST(LutFile, ReaderRefusals) {
         int32_t result;
         uint32_t count;
     } cases[] = {
-        {"missing file", nullptr, -1, 0},
-        {"negative count", "[gray]\nnrOfElements=-1;\n0,1;\n", -1, 0},
-        {"count above the limit", "[gray]\nnrOfElements=65537;\n", -1, 0},
-        {"count far above the limit", "[gray]\nnrOfElements=99999999999;\n", -1, 0},
+        {"missing file", nullptr, FG_LUT_FILE_FAILED, 0},
+        {"negative count", "[gray]\nnrOfElements=-1;\n0,1;\n", FG_LUT_FILE_FAILED, 0},
+        {"count above the limit", "[gray]\nnrOfElements=65537;\n", FG_LUT_FILE_FAILED, 0},
+        {"count far above the limit", "[gray]\nnrOfElements=99999999999;\n", FG_LUT_FILE_FAILED, 0},
         {"count at the limit", "[gray]\nnrOfElements=65536;\n0,1;\n", 0, 65536},
     };
     for (const auto& c : cases) {
@@ -203,7 +205,7 @@ TEST(LutFile, ReaderRefusals) {
         EXPECT_EQ(s.values.size(), c.count) << c.what;
     }
     LutSection s = kGray;
-    EXPECT_EQ(LutFile().readLutSection(nullptr, s, "[gray]"), -1);
+    EXPECT_EQ(LutFile().readLutSection(nullptr, s, "[gray]"), FG_LUT_FILE_FAILED);
     EXPECT_TRUE(s.values.empty());
 
     // A file larger than any LUT file is not read, whatever it begins with;
@@ -211,12 +213,12 @@ TEST(LutFile, ReaderRefusals) {
     writeFile(path, "[gray]\nnrOfElements=2;\n0,1;\n1,2;\n");
     std::filesystem::resize_file(path, LutFile::kMaxFileBytes + 1);
     s = kGray;
-    EXPECT_EQ(LutFile().readLutSection(path.c_str(), s, "[gray]"), -1);
+    EXPECT_EQ(LutFile().readLutSection(path.c_str(), s, "[gray]"), FG_LUT_FILE_FAILED);
     EXPECT_TRUE(s.values.empty());
     EXPECT_FALSE(LutFile::hasSectionLine(path.c_str(), "[gray]"));
     LutFile tooLarge;
-    EXPECT_EQ(tooLarge.readFile(path.c_str()), -1);
-    EXPECT_EQ(tooLarge.readSection(s, "[gray]"), -1) << "nothing was read";
+    EXPECT_EQ(tooLarge.readFile(path.c_str()), FG_LUT_FILE_FAILED);
+    EXPECT_EQ(tooLarge.readSection(s, "[gray]"), FG_LUT_FILE_FAILED) << "nothing was read";
     std::filesystem::resize_file(path, LutFile::kMaxFileBytes);
     EXPECT_EQ(LutFile().readLutSection(path.c_str(), s, "[gray]"), 0);
     EXPECT_EQ(s.values, (std::vector<int32_t>{1, 2}));
@@ -224,7 +226,7 @@ TEST(LutFile, ReaderRefusals) {
     // The colour reader stops at the first failing section.
     writeFile(path, "[red]\nnrOfElements=70000;\n");
     LutSection r, g = kGreen, b = kBlue;
-    EXPECT_EQ(LutFile().readRgbLut(path.c_str(), r, g, b), -1);
+    EXPECT_EQ(LutFile().readRgbLut(path.c_str(), r, g, b), FG_LUT_FILE_FAILED);
     EXPECT_EQ(g.values, kGreen.values);
 }
 
@@ -240,7 +242,7 @@ TEST(LutFile, NamesThatAreNotRegularFilesAreRefused) {
         EXPECT_FALSE(LutFile::checkFileExist(name.c_str())) << name;
         EXPECT_FALSE(LutFile::hasSectionLine(name.c_str(), "[gray]")) << name;
         LutSection s;
-        EXPECT_EQ(LutFile().readLutSection(name.c_str(), s, "[gray]"), -1) << name;
+        EXPECT_EQ(LutFile().readLutSection(name.c_str(), s, "[gray]"), FG_LUT_FILE_FAILED) << name;
     }
 }
 
@@ -253,10 +255,10 @@ TEST(LutFile, WriterRefusesInconsistentSections) {
     LutSection tooLarge;
     tooLarge.nrOfElements = LutFile::kMaxElements + 1;
     tooLarge.values.assign(tooLarge.nrOfElements, 0);
-    EXPECT_EQ(LutFile().writeGrayLut(path.c_str(), shortValues), -1);
-    EXPECT_EQ(LutFile().writeGrayLut(path.c_str(), tooLarge), -1);
-    EXPECT_EQ(LutFile().writeRgbLut(path.c_str(), kRed, kGreen, shortValues), -1);
-    EXPECT_EQ(LutFile().writeGrayLut(nullptr, kGray), -1);
+    EXPECT_EQ(LutFile().writeGrayLut(path.c_str(), shortValues), FG_LUT_FILE_FAILED);
+    EXPECT_EQ(LutFile().writeGrayLut(path.c_str(), tooLarge), FG_LUT_FILE_FAILED);
+    EXPECT_EQ(LutFile().writeRgbLut(path.c_str(), kRed, kGreen, shortValues), FG_LUT_FILE_FAILED);
+    EXPECT_EQ(LutFile().writeGrayLut(nullptr, kGray), FG_LUT_FILE_FAILED);
     EXPECT_EQ(readFile(path), "previous\n");
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"w.lut"});
 }
@@ -270,7 +272,7 @@ TEST(LutFile, FailedWriteLeavesThePreviousFile) {
         LutFile lut;
         int writes = 0;
         lut.setWriteHook([&writes, failAt](const char*, std::size_t) { return ++writes != failAt; });
-        EXPECT_EQ(lut.writeRgbLut(path.c_str(), kRed, kGreen, kBlue), -1) << failAt;
+        EXPECT_EQ(lut.writeRgbLut(path.c_str(), kRed, kGreen, kBlue), FG_LUT_FILE_FAILED) << failAt;
         EXPECT_EQ(readFile(path), previous) << failAt;
         EXPECT_EQ(dir.entries(), std::vector<std::string>{"keep.lut"}) << failAt;
     }
@@ -289,7 +291,7 @@ TEST(LutFile, ReadOnlyDirectoryTakesAnInPlaceWriteButNoNewFile) {
     ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
     for (const std::string& name : {path, dir.file("new.lut")}) {
         const int32_t rc = qoro::test::asOrdinaryUser([&] { return LutFile().writeGrayLut(name.c_str(), kGray); });
-        EXPECT_EQ(rc, name == path ? 0 : -1) << name;
+        EXPECT_EQ(rc, name == path ? 0 : FG_LUT_FILE_FAILED) << name;
     }
     ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
     EXPECT_EQ(readFile(path), golden("lut_gray.lut"));

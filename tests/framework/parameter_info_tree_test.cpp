@@ -1,3 +1,4 @@
+#include "qoro/framework/error_codes.h"
 #include "qoro/framework/parameter_info_tree.h"
 #include "qoro/framework/parameter_info_walk.h"
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 using qoro::ParameterInfoTree;
+using qoro::FG_INVALID_ARGUMENT;
 
 namespace {
 
@@ -147,7 +149,7 @@ TEST(ParameterInfoTree, SetNodeNameReplacesTheNameWithACopy) {
     EXPECT_STREQ(cat->name, "Other");
     EXPECT_EQ(tree.setNodeName(cat, nullptr), 0);
     EXPECT_EQ(cat->name, nullptr);
-    EXPECT_EQ(tree.setNodeName(nullptr, "x"), -2070);
+    EXPECT_EQ(tree.setNodeName(nullptr, "x"), FG_INVALID_ARGUMENT);
 }
 
 TEST(ParameterInfoTree, TypedAddsFillTheirFields) {
@@ -220,7 +222,7 @@ TEST(ParameterInfoTree, EnumerationEntries) {
                  {"index at the count", e, 3},
                  {"index far out", e, 1 << 30}};
     for (const auto& c : cases) {
-        EXPECT_EQ(tree.setEnumEntry(c.node, c.index, "X", 99, "X"), -2070) << c.what;
+        EXPECT_EQ(tree.setEnumEntry(c.node, c.index, "X", 99, "X"), FG_INVALID_ARGUMENT) << c.what;
     }
     EXPECT_STREQ(e->u.enumeration.entryTexts[0], "Free Run");
     EXPECT_EQ(e->u.enumeration.entryValues[0], 0);
@@ -229,7 +231,7 @@ TEST(ParameterInfoTree, EnumerationEntries) {
     EXPECT_EQ(tree.addEnumeration(root, "Bad", "FG_BAD", -1, 7, 1, 1, nullptr, 9, 0), nullptr);
     ParameterInfoNode* empty = tree.addEnumeration(root, "None", "FG_NONE", 0, 7, 1, 1, nullptr, 10, 0);
     ASSERT_NE(empty, nullptr);
-    EXPECT_EQ(tree.setEnumEntry(empty, 0, "X", 1, nullptr), -2070);
+    EXPECT_EQ(tree.setEnumEntry(empty, 0, "X", 1, nullptr), FG_INVALID_ARGUMENT);
 }
 
 TEST(ParameterInfoTree, RefusedAddsChangeNothing) {

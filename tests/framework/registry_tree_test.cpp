@@ -14,8 +14,11 @@
 #include <vector>
 
 #include "applet_library.h"
+#include "qoro/framework/error_codes.h"
 #include "qoro/framework/key_value_store.h"
 #include "sim/hostrt5_control.h"
+
+using qoro::FG_INVALID_ARGUMENT;
 
 namespace fs = std::filesystem;
 using qoro::test::AppletLibrary;
@@ -118,8 +121,9 @@ TEST_F(Registry, EnvironmentListsEveryNonArrayNativeInByteOrder) {
                                          "DPXA_Device1_Process1_Other_Counter",
                                      }));
     // Native names have an index and a name but no id through the lookups.
-    EXPECT_EQ(session->Fg_getParameterId(session.handle(), 7), -2070);
-    EXPECT_EQ(session->Fg_getParameterIdByName(session.handle(), "DPXA_Device1_Process0_Probe_Dna"), -2070);
+    EXPECT_EQ(session->Fg_getParameterId(session.handle(), 7), FG_INVALID_ARGUMENT);
+    EXPECT_EQ(session->Fg_getParameterIdByName(session.handle(), "DPXA_Device1_Process0_Probe_Dna"),
+              FG_INVALID_ARGUMENT);
 }
 
 TEST_F(Registry, InspectConfSelectsNativesOfTheLibrarysSection) {

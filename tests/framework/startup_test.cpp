@@ -9,8 +9,14 @@
 #include <string>
 
 #include "applet_library.h"
+#include "qoro/framework/error_codes.h"
 #include "sim/board_control.h"
 #include "sim/hostrt5_control.h"
+
+using qoro::FG_HAP_NOT_OPENED;
+using qoro::FG_HOST_FUNCTION_MISSING;
+using qoro::FG_HOST_RUNTIME_MISSING;
+using qoro::FG_INVALID_ARGUMENT;
 
 namespace fs = std::filesystem;
 using qoro::test::AppletLibrary;
@@ -78,7 +84,7 @@ TEST_F(StartupFull, SetFlagBitZeroCreatesNothing) {
     HapBalance balance;
     int32_t error = 0;
     EXPECT_EQ(probe()->Std_entry(fakeBoard(), &error, 1), nullptr);
-    EXPECT_EQ(error, -2070);
+    EXPECT_EQ(error, FG_INVALID_ARGUMENT);
     EXPECT_EQ(balance.openedSince(), 0);
     EXPECT_EQ(runtime.journalSize(), 0u);
     EXPECT_EQ(probe()->Std_entry(fakeBoard(), nullptr, 3), nullptr);
@@ -127,14 +133,14 @@ TEST_F(StartupFull, ErrorNumberZeroStartsWithoutHostHandle) {
         EXPECT_EQ(session.startError(), 0);
         // No host handle: the pass-through calls and the description answer
         // without the runtime, and the process-wide cells keep the earlier board.
-        EXPECT_EQ(session->Fg_AcquireEx(session.handle(), 0, 1, 0, nullptr), -12);
-        EXPECT_EQ(session.lastError(), -12);
+        EXPECT_EQ(session->Fg_AcquireEx(session.handle(), 0, 1, 0, nullptr), FG_HOST_FUNCTION_MISSING);
+        EXPECT_EQ(session.lastError(), FG_HOST_FUNCTION_MISSING);
         EXPECT_EQ(session->Fg_getParameterInfo(session.handle(), 0), nullptr);
         EXPECT_EQ(boardHandleOfInfo(), earlier);
         // Parameters that need the runtime answer -12 without calling it.
         runtime.clearJournal();
         int32_t width = 64;
-        EXPECT_EQ(session.setInt(100, width), -12);
+        EXPECT_EQ(session.setInt(100, width), FG_HOST_FUNCTION_MISSING);
         EXPECT_EQ(runtime.journalSize(), 0u);
         // Release without a host handle destroys the object and answers 0.
         EXPECT_EQ(session->Fg_FreeGrabber(session.handle()), 0);
@@ -150,7 +156,7 @@ TEST_F(StartupFull, ForcedExternalHapIsReadFromTheWorkingDirectory) {
     {
         int32_t error = 0;
         EXPECT_EQ(probe()->Std_entry(fakeBoard(), &error, 0), nullptr) << "no Probe.hap here";
-        EXPECT_EQ(error, -100);
+        EXPECT_EQ(error, FG_HAP_NOT_OPENED);
         EXPECT_EQ(runtime.journalSize(), 0u);
     }
     fs::copy_file(QORO_PROBE_DESIGN, directory.path() / "Probe.hap");
@@ -181,7 +187,7 @@ TEST_F(StartupFull, AFailingStartUpStepGivesTheBoardBackAndReturnsNull) {
         const char* failure;
         int32_t error;
     };
-    for (const Case& c : {Case{"-4242", -4242}, Case{"exception", -100}}) {
+    for (const Case& c : {Case{"-4242", -4242}, Case{"exception", FG_HAP_NOT_OPENED}}) {
         ::setenv("PROBE_FAIL_STARTUP", c.failure, 1);
         HapBalance balance;
         int32_t error = 0;
@@ -208,7 +214,7 @@ TEST(StartupNoInit, RefusesWithoutInitialisationFunctions) {
     HapBalance balance;
     int32_t error = 0;
     EXPECT_EQ(probe()->Std_entry(fakeBoard(), &error, 0), nullptr);
-    EXPECT_EQ(error, -2031);
+    EXPECT_EQ(error, FG_HOST_RUNTIME_MISSING);
     EXPECT_EQ(balance.openedSince(), 1);
     balance.expectBalanced();
 }
@@ -220,7 +226,7 @@ TEST(StartupNoLastError, FailedInitialisationGivesMinus100) {
     HapBalance balance;
     int32_t error = 0;
     EXPECT_EQ(probe()->Std_entry(fakeBoard(), &error, 0), nullptr);
-    EXPECT_EQ(error, -100);
+    EXPECT_EQ(error, FG_HAP_NOT_OPENED);
     balance.expectBalanced();
     runtime.reset();
 }
@@ -229,20 +235,20 @@ TEST(StartupNoPassthrough, PassThroughExportsAnswerMinus12) {
     AppletSession session(probe());
     ASSERT_TRUE(session.started());
     FgApplet** h = session.handle();
-    EXPECT_EQ(session->Fg_AcquireEx(h, 0, 1, 0, nullptr), -12);
-    EXPECT_EQ(session->Fg_stopAcquireEx(h, 0, nullptr, 0), -12);
-    EXPECT_EQ(session->Fg_getLastPicNumberEx(h, 0, nullptr), -12);
-    EXPECT_EQ(session->Fg_getLastPicNumberBlockingEx(h, 1, 0, 10, nullptr), -12);
-    EXPECT_EQ(session->Fg_getStatusEx(h, 0, 0, 0, nullptr), -12);
-    EXPECT_EQ(session->Fg_getAppletId(h, nullptr), -12);
-    EXPECT_EQ(session.lastError(), -12);
+    EXPECT_EQ(session->Fg_AcquireEx(h, 0, 1, 0, nullptr), FG_HOST_FUNCTION_MISSING);
+    EXPECT_EQ(session->Fg_stopAcquireEx(h, 0, nullptr, 0), FG_HOST_FUNCTION_MISSING);
+    EXPECT_EQ(session->Fg_getLastPicNumberEx(h, 0, nullptr), FG_HOST_FUNCTION_MISSING);
+    EXPECT_EQ(session->Fg_getLastPicNumberBlockingEx(h, 1, 0, 10, nullptr), FG_HOST_FUNCTION_MISSING);
+    EXPECT_EQ(session->Fg_getStatusEx(h, 0, 0, 0, nullptr), FG_HOST_FUNCTION_MISSING);
+    EXPECT_EQ(session->Fg_getAppletId(h, nullptr), FG_HOST_FUNCTION_MISSING);
+    EXPECT_EQ(session.lastError(), FG_HOST_FUNCTION_MISSING);
 }
 
 TEST(StartupNoParameterAccess, RuntimeWithoutParameterAccessIsRefused) {
     HapBalance balance;
     int32_t error = 0;
     EXPECT_EQ(probe()->Std_entry(fakeBoard(), &error, 0), nullptr);
-    EXPECT_EQ(error, -2031);
+    EXPECT_EQ(error, FG_HOST_RUNTIME_MISSING);
     EXPECT_EQ(balance.openedSince(), 0);
 }
 
@@ -250,7 +256,7 @@ TEST(StartupNoRuntime, MissingRuntimeGivesMinus2031) {
     HapBalance balance;
     int32_t error = 0;
     EXPECT_EQ(probe()->Std_entry(fakeBoard(), &error, 0), nullptr);
-    EXPECT_EQ(error, -2031);
+    EXPECT_EQ(error, FG_HOST_RUNTIME_MISSING);
     EXPECT_EQ(balance.openedSince(), 0);
     void* board = reinterpret_cast<void*>(1);
     EXPECT_EQ(probe()->Info(0x1030, 0, 0, &board, nullptr), 0);

@@ -131,11 +131,8 @@ TEST_F(TempFiles, CoefficientPathMustFit260Characters) {
     // still fits; one more and no name is reserved.
     for (std::size_t length : {std::size_t(242), std::size_t(243)}) {
         std::string deep = dir.path();
-        while (deep.size() + 1 < length) {
-            const std::size_t letters = std::min<std::size_t>(100, length - deep.size() - 2);
-            deep += '/';
-            deep.append(letters, 'd');
-        }
+        while (deep.size() + 1 < length)
+            deep += "/" + std::string(std::min<std::size_t>(100, length - deep.size() - 2), 'd');
         ASSERT_EQ(deep.size() + 1, length);
         std::filesystem::create_directories(deep);
         ::setenv("TMPDIR", deep.c_str(), 1);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "qoro/framework/config_file_parser.h"
+#include "qoro/framework/error_codes.h"
 #include "qoro/framework/fg_wev_wrapper.h"
 
 namespace services_test {
@@ -32,7 +33,7 @@ public:
         if (saveFault == SaveFault::WriteError) {
             parser.setWriteHook([](const char*, std::size_t) { return false; });
         }
-        if (saveFault == SaveFault::Throw) throw int(-6000);
+        if (saveFault == SaveFault::Throw) throw int(qoro::FG_OUT_OF_RANGE);
         bool ok = parser.writePortSection(0);
         ok = parser.writeConfigFileIntKey("FG_WIDTH", width) && ok;
         ok = parser.writeConfigFileIntKey("FG_FORMAT", format) && ok;
@@ -65,11 +66,11 @@ public:
     void setDmaAlignment() override { throw std::runtime_error("setDmaAlignment() is not implemented."); }
     void getDmaAlignment() override { throw std::runtime_error("getDmaAlignment() is not implemented."); }
     void buildParameterInfoTree() override {}
-    int32_t setParameterWithType(int32_t, const void*, uint32_t, int32_t) override { return -2070; }
-    int32_t getParameterWithType(int32_t, void*, uint32_t, int32_t) override { return -2070; }
-    int32_t getParameterIdByName(const char*) override { return -2070; }
+    int32_t setParameterWithType(int32_t, const void*, uint32_t, int32_t) override { return qoro::FG_INVALID_ARGUMENT; }
+    int32_t getParameterWithType(int32_t, void*, uint32_t, int32_t) override { return qoro::FG_INVALID_ARGUMENT; }
+    int32_t getParameterIdByName(const char*) override { return qoro::FG_INVALID_ARGUMENT; }
     const char* getParameterName(int32_t) override { return nullptr; }
-    int32_t getParameterId(int32_t) override { return -2070; }
+    int32_t getParameterId(int32_t) override { return qoro::FG_INVALID_ARGUMENT; }
     int32_t getNrOfParameter() override { return 0; }
     const char* getVendorName() override { return "TestVendor"; }
     const char* getAppletName() override { return "TestApplet"; }

@@ -1,3 +1,4 @@
+#include "qoro/framework/error_codes.h"
 #include "qoro/framework/xml_builder.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,9 @@
 #include "test_applet.h"
 
 using qoro::ParameterInfoTree;
+using qoro::FG_BUFFER_TOO_SMALL;
+using qoro::FG_INVALID_ARGUMENT;
+using qoro::FG_NO_COUNTERPART;
 
 namespace {
 
@@ -430,11 +434,11 @@ TEST(XmlBuilder, SizeProtocol) {
     } cases[] = {
         {"exact size", 0, needed, needed, 0, needed},
         {"larger buffer is zero-filled", 0, needed + 50, needed + 50, 0, needed},
-        {"one byte short", 0, needed - 1, needed - 1, -500, needed - 1},
-        {"size 0 with a buffer", 0, 16, 0, -500, 0},
-        {"port without a tree", 1, needed, needed, -2075, needed},
-        {"port 4", 4, needed, needed, -2075, needed},
-        {"port -1", -1, needed, needed, -2075, needed},
+        {"one byte short", 0, needed - 1, needed - 1, FG_BUFFER_TOO_SMALL, needed - 1},
+        {"size 0 with a buffer", 0, 16, 0, FG_BUFFER_TOO_SMALL, 0},
+        {"port without a tree", 1, needed, needed, FG_NO_COUNTERPART, needed},
+        {"port 4", 4, needed, needed, FG_NO_COUNTERPART, needed},
+        {"port -1", -1, needed, needed, FG_NO_COUNTERPART, needed},
     };
     for (const auto& c : cases) {
         std::vector<char> buffer(c.bufferSize + 8, '#');
@@ -451,7 +455,7 @@ TEST(XmlBuilder, SizeProtocol) {
         }
         EXPECT_EQ(std::string(buffer.begin() + static_cast<long>(n), buffer.end()), std::string(8, '#')) << c.what;
     }
-    EXPECT_EQ(qoro::renderParameterInfoXML(&tree, "TestApplet", 0, nullptr, nullptr), -2070);
+    EXPECT_EQ(qoro::renderParameterInfoXML(&tree, "TestApplet", 0, nullptr, nullptr), FG_INVALID_ARGUMENT);
 }
 
 TEST(XmlBuilder, AppletOperationStoresTheLastError) {
@@ -466,13 +470,13 @@ TEST(XmlBuilder, AppletOperationStoresTheLastError) {
     std::vector<char> buffer(size);
     EXPECT_EQ(applet.getParameterInfoXML(nullptr, 0, buffer.data(), &size), 0);
     EXPECT_EQ(std::string(buffer.data()).find(header()), 0u);  // model name from the applet
-    EXPECT_EQ(applet.getParameterInfoXML(nullptr, 0, nullptr, nullptr), -2070);
-    EXPECT_EQ(applet.getLastError(), -2070);
-    EXPECT_EQ(applet.getParameterInfoXML(nullptr, 2, nullptr, &size), -2075);
-    EXPECT_EQ(applet.getLastError(), -2075);
+    EXPECT_EQ(applet.getParameterInfoXML(nullptr, 0, nullptr, nullptr), FG_INVALID_ARGUMENT);
+    EXPECT_EQ(applet.getLastError(), FG_INVALID_ARGUMENT);
+    EXPECT_EQ(applet.getParameterInfoXML(nullptr, 2, nullptr, &size), FG_NO_COUNTERPART);
+    EXPECT_EQ(applet.getLastError(), FG_NO_COUNTERPART);
     size = 10;
-    EXPECT_EQ(applet.getParameterInfoXML(nullptr, 0, buffer.data(), &size), -500);
-    EXPECT_EQ(applet.getLastError(), -500);
+    EXPECT_EQ(applet.getParameterInfoXML(nullptr, 0, buffer.data(), &size), FG_BUFFER_TOO_SMALL);
+    EXPECT_EQ(applet.getLastError(), FG_BUFFER_TOO_SMALL);
     EXPECT_EQ(size, 10u);
 }
 

@@ -279,7 +279,7 @@ TEST_P(HostileArguments, EveryExportAnswersAnError) {
     ASSERT_TRUE(session.started());
     // The runtime answers its pass-through functions with an error on a
     // channel outside the board.
-    runtime.setResult("Fg_AcquireEx", -2070);
+    runtime.setResult("Fg_AcquireEx", SIMRT_ERR_INVALID_PARAMETER);
     for (const HostileCall& c : hostileCalls(GetParam())) {
         SCOPED_TRACE(c.what);
         const int64_t rc = c.call(*library, session.handle());

@@ -132,7 +132,7 @@ TEST_P(HostileFiles, ADoubleKeyThatIsNoFiniteNumberEndsTheLoad) {
 // nothing, a sign alone), or an integer key holding a number beyond 32 bits
 // signed (a save writes none), is as unreadable as a missing key: the load
 // ends there with -5000 and the key keeps its value. A number that other
-// text follows still reads as the number, as it always did.
+// text follows reads as the number.
 TEST_P(HostileFiles, ANumberKeyThatHoldsNoNumberEndsTheLoad) {
     const HardeningCase& applet = GetParam();
     const std::string base = saved(), edited = path("edited.mcf");
@@ -177,7 +177,7 @@ TEST_P(HostileFiles, ANumberKeyThatHoldsNoNumberEndsTheLoad) {
 
 // A file far larger than any real configuration is refused unread, whatever
 // it holds: -5000 and nothing changed. Within the bound the same kinds of
-// text load as they always did, a long line read whole.
+// text load as in a file of ordinary size, a long line read whole.
 TEST_P(HostileFiles, AConfigurationLargerThanAnyRealOneIsRefusedUnread) {
     const std::string base = saved();
     const std::size_t bound = Fg_ConfigFileParser::kMaxFileBytes;

@@ -166,7 +166,6 @@ inline void describeStep(AppletSession& s, const std::vector<MixParameter>& mix,
 // call "not supported". Answers the number of calls that did not answer as
 // they would alone.
 inline int shadingRound(AppletSession& s, bool supported, int32_t components, uint32_t round) {
-    constexpr int32_t kNotSupported = -2130;
     FgApplet** h = s.handle();
     int errors = 0;
     const auto expect = [&errors](int32_t result, int32_t wanted) {
@@ -175,11 +174,11 @@ inline int shadingRound(AppletSession& s, bool supported, int32_t components, ui
     ShadingHandle* shading = s->Fg_AllocShading(h, 0, 0);
     if (!supported) {
         if (shading) ++errors;
-        expect(s->Shad_GetAccess(h, nullptr), kNotSupported);
-        expect(s->Shad_SetSubValueLine(h, nullptr, 0, 0, 1.0f), kNotSupported);
-        expect(s->Shad_WriteActLine(h, nullptr, 0), kNotSupported);
-        expect(s->Shad_FreeAccess(h, nullptr), kNotSupported);
-        expect(s->Fg_FreeShading(h, nullptr), kNotSupported);
+        expect(s->Shad_GetAccess(h, nullptr), FG_NOT_SUPPORTED);
+        expect(s->Shad_SetSubValueLine(h, nullptr, 0, 0, 1.0f), FG_NOT_SUPPORTED);
+        expect(s->Shad_WriteActLine(h, nullptr, 0), FG_NOT_SUPPORTED);
+        expect(s->Shad_FreeAccess(h, nullptr), FG_NOT_SUPPORTED);
+        expect(s->Fg_FreeShading(h, nullptr), FG_NOT_SUPPORTED);
         return errors;
     }
     if (!shading) return errors + 1;

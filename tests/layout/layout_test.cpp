@@ -281,7 +281,7 @@ TEST(Layout, TheRealTreeWithOneBreachFails) {
         {"applets/wendap/records.h", "QORO_PARAMETER(FG_SC)", ".name = \"FG_SC\", .id = 110138", "no bare ids"},
         {"framework/include/qoro/common/records.h", "QORO_PARAMETER(FG_TIMEOUT)",
          ".name = \"FG_TIMEOUT\", .id = 200", "no bare ids"},
-        {"applets/nortak/records.h", "NORTAK_PARAMETER(FG_GPO)", ".name = \"FG_GPO\", .id = 400001",
+        {"applets/nortak/records.h", "QORO_PARAMETER_IN(::qoro::nortak, FG_GPO)", ".name = \"FG_GPO\", .id = 400001",
          "no bare ids"},
         {"applets/ambrel/ambrel_applet.h", "    FgWevWrapperImpl();",
          "    FgWevWrapperImpl();\n    void applyDefaults() override;", "the framework walks the tables"},

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "qoro/framework/error_codes.h"
 #include "qoro/framework/standard_ids.h"
 #include "teslin_fixture.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 constexpr int32_t kOk = 0;
-constexpr int32_t kRange = -6000;
 constexpr int32_t kInjected = -2030;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -33,12 +33,12 @@ TEST_F(LineScan, IntegerBoundsAndMappings) {
     };
     const Case cases[] = {
         {FG_EXSYNCON, 0, kOk, "Trigger_Trigger_ExsyncEnable", 0},
-        {FG_EXSYNCON, 2, kRange, nullptr, 0},
+        {FG_EXSYNCON, 2, FG_OUT_OF_RANGE, nullptr, 0},
         {FG_LINETRIGGERINSRC, 4, kOk, "Trigger_Trigger_LineTrgInSourceA", 5},
         {FG_LINETRIGGERINSRC, 3, kOk, "Trigger_Trigger_LineTrgInSourceA", 3},
-        {FG_LINETRIGGERINSRC, 8, kRange, nullptr, 0},
-        {FG_LINE_DOWNSCALE, 0, kRange, nullptr, 0},
-        {FG_LINE_DOWNSCALE, 256, kRange, nullptr, 0},
+        {FG_LINETRIGGERINSRC, 8, FG_OUT_OF_RANGE, nullptr, 0},
+        {FG_LINE_DOWNSCALE, 0, FG_OUT_OF_RANGE, nullptr, 0},
+        {FG_LINE_DOWNSCALE, 256, FG_OUT_OF_RANGE, nullptr, 0},
         {FG_LINE_DOWNSCALE, 255, kOk, "Trigger_Trigger_LineTrgDownscaler", 255},
         {FG_LINE_DOWNSCALEINIT, 200, kOk, "Trigger_Trigger_LineTrgPhase", 200},  // may exceed the downscale
         {FG_EXSYNCPOLARITY, 0, kOk, "Trigger_Trigger_ExsyncPolarity", 1},
@@ -46,26 +46,26 @@ TEST_F(LineScan, IntegerBoundsAndMappings) {
         {FG_SHAFTENCODERINSRC, 7, kOk, "Trigger_Trigger_LineTrgInSourceB", 8},
         {FG_SHAFTENCODERLEADING, 1, kOk, "Trigger_Trigger_EncoderABLead", 1},
         {FG_SHAFTENCODER_COMPENSATION_COUNT, 1048575, kOk, "Trigger_Trigger_EncoderCompensationCount", 1048575},
-        {FG_SHAFTENCODER_COMPENSATION_COUNT, 1048576, kRange, nullptr, 0},
-        {FG_SHAFTENCODER_COMPENSATION_COUNT, -1, kRange, nullptr, 0},
-        {FG_SHAFTENCODERMODE, 0, kRange, nullptr, 0},
+        {FG_SHAFTENCODER_COMPENSATION_COUNT, 1048576, FG_OUT_OF_RANGE, nullptr, 0},
+        {FG_SHAFTENCODER_COMPENSATION_COUNT, -1, FG_OUT_OF_RANGE, nullptr, 0},
+        {FG_SHAFTENCODERMODE, 0, FG_OUT_OF_RANGE, nullptr, 0},
         {FG_IMGTRIGGERINSRC, -1, kOk, "Trigger_Trigger_ImgTrgInSource", 4},
         {FG_IMGTRIGGERINSRC, 4, kOk, "Trigger_Trigger_ImgTrgInSource", 5},
         {FG_IMGTRIGGERGATEDELAY, 65535, kOk, "Trigger_Trigger_ImgTrgDelay", 65535},
-        {FG_IMGTRIGGERGATEDELAY, 65536, kRange, nullptr, 0},
-        {FG_STROBEPULSEDELAY, -1, kRange, nullptr, 0},
+        {FG_IMGTRIGGERGATEDELAY, 65536, FG_OUT_OF_RANGE, nullptr, 0},
+        {FG_STROBEPULSEDELAY, -1, FG_OUT_OF_RANGE, nullptr, 0},
         {FG_FLASH_POLARITY, 0, kOk, "Trigger_Trigger_FlashPolarity", 1},
         {FG_SETSOFTWARETRIGGER, 0, kOk, "Trigger_Trigger_SoftwareTrgInput", 0},
-        {FG_SENDSOFTWARETRIGGER, 0, kRange, nullptr, 0},
+        {FG_SENDSOFTWARETRIGGER, 0, FG_OUT_OF_RANGE, nullptr, 0},
         {FG_REVERSE_X, 1, kOk, "LineMirrorX_Enable_SelectSource", 1},
         {FG_CCSEL2, 4, kOk, "Trigger_Trigger_CC3output", 7},
         {FG_CCSEL0, 8, kOk, "Trigger_Trigger_CC1output", 5},
-        {FG_CCSEL2, 3, kRange, nullptr, 0},
-        {FG_DIGIO_OUTPUT, 4, kRange, nullptr, 0},
-        {FG_IMGTRIGGER_ASYNC_HEIGHT, 7, kRange, nullptr, 0},
-        {FG_IMGTRIGGER_ASYNC_HEIGHT, 16777217, kRange, nullptr, 0},
-        {FG_IMGTRIGGERMODE, 1, kRange, nullptr, 0},
-        {FG_LINETRIGGERMODE, 3, kRange, nullptr, 0},
+        {FG_CCSEL2, 3, FG_OUT_OF_RANGE, nullptr, 0},
+        {FG_DIGIO_OUTPUT, 4, FG_OUT_OF_RANGE, nullptr, 0},
+        {FG_IMGTRIGGER_ASYNC_HEIGHT, 7, FG_OUT_OF_RANGE, nullptr, 0},
+        {FG_IMGTRIGGER_ASYNC_HEIGHT, 16777217, FG_OUT_OF_RANGE, nullptr, 0},
+        {FG_IMGTRIGGERMODE, 1, FG_OUT_OF_RANGE, nullptr, 0},
+        {FG_LINETRIGGERMODE, 3, FG_OUT_OF_RANGE, nullptr, 0},
     };
     for (const Case& c : cases) {
         const int32_t before = getInt(c.id);
@@ -95,14 +95,14 @@ TEST_F(LineScan, DoubleBoundsRefuseNaNAndWriteType5) {
     const Case cases[] = {
         {FG_LINETRIGGERDEBOUNCING, 0.008, kOk, "Trigger_Trigger_LineTrgDebouncingTime"},
         {FG_LINETRIGGERDEBOUNCING, 30.0, kOk, "Trigger_Trigger_LineTrgDebouncingTime"},
-        {FG_LINETRIGGERDEBOUNCING, 30.001, kRange, nullptr},
-        {FG_IMGTRIGGERDEBOUNCING, 0.0, kRange, nullptr},
+        {FG_LINETRIGGERDEBOUNCING, 30.001, FG_OUT_OF_RANGE, nullptr},
+        {FG_IMGTRIGGERDEBOUNCING, 0.0, FG_OUT_OF_RANGE, nullptr},
         {FG_LINEPERIODE, 0.512, kOk, "Trigger_Trigger_ExsyncPeriod"},
         {FG_LINEPERIODE, 2097.144, kOk, "Trigger_Trigger_ExsyncPeriod"},
-        {FG_LINEPERIODE, 2097.145, kRange, nullptr},
-        {FG_LINEEXPOSURE, 0.5119, kRange, nullptr},
+        {FG_LINEPERIODE, 2097.145, FG_OUT_OF_RANGE, nullptr},
+        {FG_LINEEXPOSURE, 0.5119, FG_OUT_OF_RANGE, nullptr},
         {FG_LINETRIGGERDELAY, 0.0, kOk, "Trigger_Trigger_Exsync2Delay"},
-        {FG_LINETRIGGERDELAY, -0.001, kRange, nullptr},
+        {FG_LINETRIGGERDELAY, -0.001, FG_OUT_OF_RANGE, nullptr},
     };
     for (const Case& c : cases) {
         runtime.clearJournal();
@@ -119,7 +119,7 @@ TEST_F(LineScan, DoubleBoundsRefuseNaNAndWriteType5) {
     for (int32_t id : {FG_LINETRIGGERDEBOUNCING, FG_IMGTRIGGERDEBOUNCING, FG_LINEPERIODE, FG_LINEEXPOSURE,
                        FG_LINETRIGGERDELAY}) {
         runtime.clearJournal();
-        EXPECT_EQ(setDouble(id, kNaN), kRange) << id;
+        EXPECT_EQ(setDouble(id, kNaN), FG_OUT_OF_RANGE) << id;
         EXPECT_EQ(runtime.journalSize(), 0u) << id;
         EXPECT_FALSE(std::isnan(getDouble(id))) << id;
     }
@@ -130,11 +130,11 @@ TEST_F(LineScan, ExposureLimitFollowsModeAndPeriod) {
     ASSERT_EQ(setDouble(FG_LINEPERIODE, 100.0), kOk);
     EXPECT_EQ(nodeMaximumDouble(FG_LINEEXPOSURE), 100.0);
     EXPECT_EQ(setDouble(FG_LINEEXPOSURE, 100.0), kOk);
-    EXPECT_EQ(setDouble(FG_LINEEXPOSURE, 100.008), kRange);
+    EXPECT_EQ(setDouble(FG_LINEEXPOSURE, 100.008), FG_OUT_OF_RANGE);
     ASSERT_EQ(setInt(FG_LINETRIGGERMODE, 2), kOk);
     EXPECT_EQ(nodeMaximumDouble(FG_LINEEXPOSURE), 1048.568);
     EXPECT_EQ(setDouble(FG_LINEEXPOSURE, 1048.568), kOk);
-    EXPECT_EQ(setDouble(FG_LINEEXPOSURE, 1048.569), kRange);
+    EXPECT_EQ(setDouble(FG_LINEEXPOSURE, 1048.569), FG_OUT_OF_RANGE);
     ASSERT_EQ(setInt(FG_LINETRIGGERMODE, 1), kOk);
     ASSERT_EQ(setDouble(FG_LINEPERIODE, 2000.0), kOk);
     EXPECT_EQ(nodeMaximumDouble(FG_LINEEXPOSURE), 1048.568);

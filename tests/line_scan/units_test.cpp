@@ -11,13 +11,17 @@
 #include "thrown_code.h"
 #include "teslin/dispatch_table.h"
 #include "teslin/teslin_applet.h"
+#include "qoro/framework/error_codes.h"
+
+using qoro::FG_HOST_FUNCTION_MISSING;
+using qoro::FG_OUT_OF_RANGE;
 
 namespace {
 
 using qoro::test::thrownCode;
 
-constexpr int kRefused = -6000;
-constexpr int kPassed = -12;
+constexpr int kRefused = FG_OUT_OF_RANGE;
+constexpr int kPassed = FG_HOST_FUNCTION_MISSING;
 constexpr int kNothingWritten = 0;  // accepted, or skipped, without a write
 
 // A value out of range is refused by its own setter; a partner out of

@@ -117,7 +117,7 @@ TEST_F(NortakConfig, MissingKeyEndsTheLoadAfterStoringTheValuesBeforeIt) {
     std::string text = withLine(read(path("a.mcf")), "FG_OUTPUT_SELECT", "FG_OUTPUT_SELECT=272;");
     write(path("short.mcf"), withLine(text, "FG_TIMEOUT", ""));
     runtime.clearJournal();
-    EXPECT_EQ(load(path("short.mcf")), -5000);
+    EXPECT_EQ(load(path("short.mcf")), FG_CONFIG_LOAD_FAILED);
     EXPECT_TRUE(writes().empty()) << "no setter ran";
     EXPECT_EQ(getInt(FG_OUTPUT_SELECT), 272) << "stored by the first pass";
     EXPECT_EQ(native("Device1_Process0_Implementation_TranslateOutputSelect_Value"), 257);
@@ -141,9 +141,9 @@ TEST_F(NortakConfig, UnreadableRateFailsTheSaveAndKeepsTheOldFile) {
     const std::string before = read(path("a.mcf"));
     ASSERT_EQ(setInt(qoro::FG_HEIGHT, 77), 0);
     runtime.failNativeRead(kRate, -44);
-    EXPECT_EQ(save(path("a.mcf")), -5001);
+    EXPECT_EQ(save(path("a.mcf")), FG_FILE_NOT_WRITTEN);
     EXPECT_EQ(read(path("a.mcf")), before);
-    EXPECT_EQ(save(path("b.mcf")), -5001);
+    EXPECT_EQ(save(path("b.mcf")), FG_FILE_NOT_WRITTEN);
     EXPECT_FALSE(fs::exists(path("b.mcf")));
 }
 

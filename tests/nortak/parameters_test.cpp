@@ -58,7 +58,7 @@ TEST_F(NortakParameters, EveryRowAnswersIntoARowSizedBuffer) {
         const auto value = kWritableValues.find(p.id);
         if (value == kWritableValues.end()) {
             std::vector<unsigned char> before = buffer;
-            EXPECT_EQ(set(p.id, buffer.data()), -12) << p.name << " is read-only";
+            EXPECT_EQ(set(p.id, buffer.data()), FG_PARAMETER_READ_ONLY) << p.name << " is read-only";
             EXPECT_EQ(buffer, before);
             continue;
         }
@@ -68,16 +68,16 @@ TEST_F(NortakParameters, EveryRowAnswersIntoARowSizedBuffer) {
     }
     EXPECT_EQ(writable, 26u);
     char name[] = "FG_WIDTH";
-    EXPECT_EQ(set(kDescriptionQueryId, name), -12);
+    EXPECT_EQ(set(kDescriptionQueryId, name), FG_PARAMETER_READ_ONLY);
 }
 
 TEST_F(NortakParameters, PortOneAndUnknownIdsAreRejectedBeforeTheRow) {
     int32_t value = 2048;
-    EXPECT_EQ(set(qoro::FG_WIDTH, &value, FG_VALUE_TYPE_UINT32, 1), -2070);
-    EXPECT_EQ(get(qoro::FG_WIDTH, &value, FG_VALUE_TYPE_UINT32, 1), -2070);
-    EXPECT_EQ(set(FG_GPI, &value, FG_VALUE_TYPE_UINT32, 1), -2070) << "port before read-only";
-    EXPECT_EQ(set(qoro::FG_LUT_TYPE, &value), -2070);
-    EXPECT_EQ(get(qoro::FG_LUT_TYPE, &value), -2070);
+    EXPECT_EQ(set(qoro::FG_WIDTH, &value, FG_VALUE_TYPE_UINT32, 1), FG_INVALID_ARGUMENT);
+    EXPECT_EQ(get(qoro::FG_WIDTH, &value, FG_VALUE_TYPE_UINT32, 1), FG_INVALID_ARGUMENT);
+    EXPECT_EQ(set(FG_GPI, &value, FG_VALUE_TYPE_UINT32, 1), FG_INVALID_ARGUMENT) << "port before read-only";
+    EXPECT_EQ(set(qoro::FG_LUT_TYPE, &value), FG_INVALID_ARGUMENT);
+    EXPECT_EQ(get(qoro::FG_LUT_TYPE, &value), FG_INVALID_ARGUMENT);
     EXPECT_EQ(runtimeCalls(), 0u);
     EXPECT_EQ(getInt(qoro::FG_WIDTH), 1024);
 }
@@ -93,52 +93,52 @@ struct SetCase {
 };
 
 const SetCase kSetCases[] = {
-    {"output select off the table", FG_OUTPUT_SELECT, 1, -6000, {}},
+    {"output select off the table", FG_OUTPUT_SELECT, 1, FG_OUT_OF_RANGE, {}},
     {"error image of RAM 3", FG_OUTPUT_SELECT, 304, 0, {"Implementation_TranslateOutputSelect_Value=304"}},
     {"largest width", qoro::FG_WIDTH, 16384, 0, {"Parameters_Width=16384"}},
-    {"width above the range", qoro::FG_WIDTH, 16385, -6000, {}},
-    {"width above the range, on the grid", qoro::FG_WIDTH, 16416, -6000, {}},
-    {"width off the grid", qoro::FG_WIDTH, 1000, -7080, {}},
-    {"width off the grid at the bottom", qoro::FG_WIDTH, 33, -7080, {}},
-    {"width below the range", qoro::FG_WIDTH, 31, -6000, {}},
-    {"negative width", qoro::FG_WIDTH, -32, -6000, {}},
+    {"width above the range", qoro::FG_WIDTH, 16385, FG_OUT_OF_RANGE, {}},
+    {"width above the range, on the grid", qoro::FG_WIDTH, 16416, FG_OUT_OF_RANGE, {}},
+    {"width off the grid", qoro::FG_WIDTH, 1000, FG_STEP_MISMATCH, {}},
+    {"width off the grid at the bottom", qoro::FG_WIDTH, 33, FG_STEP_MISMATCH, {}},
+    {"width below the range", qoro::FG_WIDTH, 31, FG_OUT_OF_RANGE, {}},
+    {"negative width", qoro::FG_WIDTH, -32, FG_OUT_OF_RANGE, {}},
     {"largest height", qoro::FG_HEIGHT, 65536, 0, {"Parameters_Height=65536"}},
-    {"height 0", qoro::FG_HEIGHT, 0, -6000, {}},
-    {"height above the range", qoro::FG_HEIGHT, 65537, -6000, {}},
+    {"height 0", qoro::FG_HEIGHT, 0, FG_OUT_OF_RANGE, {}},
+    {"height above the range", qoro::FG_HEIGHT, 65537, FG_OUT_OF_RANGE, {}},
     {"custom rate mode", FG_DMA_PERFORMANCE_OUTPUT_MODE, 2, 0, {"Parameters_DMAPerformanceMode=2"}},
-    {"mode off the table", FG_DMA_PERFORMANCE_OUTPUT_MODE, 3, -6000, {}},
+    {"mode off the table", FG_DMA_PERFORMANCE_OUTPUT_MODE, 3, FG_OUT_OF_RANGE, {}},
     {"dual tap 10 bit as its design code", qoro::FG_CAMERA_LINK_CAMTYPE, 110, 0, {"Parameters_PixelFormat=6"}},
     {"single tap 8 bit as its design code", qoro::FG_CAMERA_LINK_CAMTYPE, 8, 0, {"Parameters_PixelFormat=0"}},
     {"triple tap as its design code", qoro::FG_CAMERA_LINK_CAMTYPE, 120, 0, {"Parameters_PixelFormat=8"}},
-    {"camera type off the table", qoro::FG_CAMERA_LINK_CAMTYPE, 20, -6000, {}},
+    {"camera type off the table", qoro::FG_CAMERA_LINK_CAMTYPE, 20, FG_OUT_OF_RANGE, {}},
     {"second camera port", FG_CAMERA_PORT, 1, 0, {"Parameters_CameraPort=1"}},
-    {"camera port 2", FG_CAMERA_PORT, 2, -6000, {}},
-    {"camera port -1", FG_CAMERA_PORT, -1, -6000, {}},
+    {"camera port 2", FG_CAMERA_PORT, 2, FG_OUT_OF_RANGE, {}},
+    {"camera port -1", FG_CAMERA_PORT, -1, FG_OUT_OF_RANGE, {}},
     {"CC line 1 off", FG_CCSEL0, 0, 0, {"Parameters_Trigger_CC1=0"}},
     {"CC line 4 off", FG_CCSEL3, 0, 0, {"Parameters_Trigger_CC4=0"}},
-    {"CC line value 2", FG_CCSEL2, 2, -6000, {}},
+    {"CC line value 2", FG_CCSEL2, 2, FG_OUT_OF_RANGE, {}},
     {"gray format, stored only", qoro::FG_FORMAT, 3, 0, {}},
-    {"format off the table", qoro::FG_FORMAT, 0, -6000, {}},
+    {"format off the table", qoro::FG_FORMAT, 0, FG_OUT_OF_RANGE, {}},
     {"RAM 2 disabled", FG_ENABLE_RAM2, 0, 0, {"Parameters_RAM_Test_EnableRAM2=0"}},
-    {"RAM enable value 2", FG_ENABLE_RAM0, 2, -6000, {}},
+    {"RAM enable value 2", FG_ENABLE_RAM0, 2, FG_OUT_OF_RANGE, {}},
     {"errors injected on RAM 1", FG_INJECT_ERRORS_RAM1, 1, 0, {"Parameters_RAM_Test_InjectErrorRAM1=1"}},
-    {"injection value -1", FG_INJECT_ERRORS_RAM3, -1, -6000, {}},
+    {"injection value -1", FG_INJECT_ERRORS_RAM3, -1, FG_OUT_OF_RANGE, {}},
     {"all outputs", FG_GPO, 255, 0, {"Parameters_IO_GPO=255"}},
-    {"outputs above 8 bits", FG_GPO, 256, -6000, {}},
+    {"outputs above 8 bits", FG_GPO, 256, FG_OUT_OF_RANGE, {}},
     {"all front outputs", FG_FRONT_GPO, 15, 0, {"Parameters_IO_FrontGPO=15"}},
-    {"front outputs above 4 bits", FG_FRONT_GPO, 16, -6000, {}},
+    {"front outputs above 4 bits", FG_FRONT_GPO, 16, FG_OUT_OF_RANGE, {}},
     {"LED pattern", FG_LED_PATTERN, 15, 0, {"Parameters_IO_LEDPattern=15"}},
-    {"LED pattern above 4 bits", FG_LED_PATTERN, 16, -6000, {}},
+    {"LED pattern above 4 bits", FG_LED_PATTERN, 16, FG_OUT_OF_RANGE, {}},
     {"LEDs counting", FG_LED_MODE, 1, 0,
      {"LED_0_Source_Select=1", "LED_1_Source_Select=1", "LED_2_Source_Select=1", "LED_3_Source_Select=1"}},
-    {"LED mode off the table", FG_LED_MODE, 2, -6000, {}},
+    {"LED mode off the table", FG_LED_MODE, 2, FG_OUT_OF_RANGE, {}},
     {"test event", FG_GENERATE_TEST_EVENT, 1, 0, {"Parameters_Events_GenerateCallbackEvent=2"}},
-    {"test event value 0", FG_GENERATE_TEST_EVENT, 0, -6000, {}},
+    {"test event value 0", FG_GENERATE_TEST_EVENT, 0, FG_OUT_OF_RANGE, {}},
     {"shortest timeout", qoro::FG_TIMEOUT, 2, 0, {"600=2"}},
     {"longest timeout", qoro::FG_TIMEOUT, 2147483646, 0, {"600=2147483646"}},
-    {"timeout 1", qoro::FG_TIMEOUT, 1, -6000, {}},
-    {"timeout above the range", qoro::FG_TIMEOUT, 2147483647, -6000, {}},
-    {"negative timeout", qoro::FG_TIMEOUT, -5, -6000, {}},
+    {"timeout 1", qoro::FG_TIMEOUT, 1, FG_OUT_OF_RANGE, {}},
+    {"timeout above the range", qoro::FG_TIMEOUT, 2147483647, FG_OUT_OF_RANGE, {}},
+    {"negative timeout", qoro::FG_TIMEOUT, -5, FG_OUT_OF_RANGE, {}},
 };
 
 TEST_F(NortakParameters, SettersAcceptTheirValuesAndWriteTheDesign) {
@@ -157,14 +157,14 @@ TEST_F(NortakParameters, FramerateRangeIsInclusiveAndRejectsNonFiniteValues) {
         int32_t result;
     };
     const RateCase cases[] = {
-        {0.9313, -6000},
+        {0.9313, FG_OUT_OF_RANGE},
         {0.931323, 0},
         {125000000.0, 0},
-        {125000000.5, -6000},
-        {-1.0, -6000},
-        {std::numeric_limits<double>::quiet_NaN(), -6000},
-        {std::numeric_limits<double>::infinity(), -6000},
-        {-std::numeric_limits<double>::infinity(), -6000},
+        {125000000.5, FG_OUT_OF_RANGE},
+        {-1.0, FG_OUT_OF_RANGE},
+        {std::numeric_limits<double>::quiet_NaN(), FG_OUT_OF_RANGE},
+        {std::numeric_limits<double>::infinity(), FG_OUT_OF_RANGE},
+        {-std::numeric_limits<double>::infinity(), FG_OUT_OF_RANGE},
     };
     const char* const rate = "Device1_Process0_Parameters_DMAPerformanceFramerate";
     for (const RateCase& c : cases) {
@@ -273,7 +273,7 @@ TEST_F(NortakParameters, RamCountOtherThanFourIsRefusedWithTheCountInTheBuffer) 
     EXPECT_EQ(getInt(FG_NUMBER_OF_RAMS), 4);
     presetNative("Device1_Process0_Parameters_RAM_Test_NumberOfRAMModules", 2);
     int32_t count = -1;
-    EXPECT_EQ(get(FG_NUMBER_OF_RAMS, &count), -2031);
+    EXPECT_EQ(get(FG_NUMBER_OF_RAMS, &count), FG_HOST_RUNTIME_MISSING);
     EXPECT_EQ(count, 2);
 }
 
@@ -302,8 +302,8 @@ TEST_F(NortakParameters, DescriptionQueryAnswersInTheCallersBuffer) {
         {"FG_CCSEL2", 0, "FG_CCSEL2"},
         {"FG_TIMEOUT", 0, "Internal framegrabber image timeout. This is independend of the runtime timeout value."},
         {"FG_DMA_PORT", 0, ""},
-        {"FG_LUT_TYPE", -2070, "FG_LUT_TYPE"},
-        {"FG_OVERFLOW_CAM0", -2070, "FG_OVERFLOW_CAM0"},
+        {"FG_LUT_TYPE", FG_INVALID_ARGUMENT, "FG_LUT_TYPE"},
+        {"FG_OVERFLOW_CAM0", FG_INVALID_ARGUMENT, "FG_OVERFLOW_CAM0"},
     };
     for (const Case& c : cases) {
         char buffer[256] = {};

@@ -103,7 +103,7 @@ TEST_F(NortakStartup, DesignWithTwoRamModulesStarts) {
     AppletSession session(nortakLibrary());
     ASSERT_TRUE(session.started()) << session.startError();
     int32_t count = -1;
-    EXPECT_EQ(session.getInt(FG_NUMBER_OF_RAMS, count), -2031);
+    EXPECT_EQ(session.getInt(FG_NUMBER_OF_RAMS, count), FG_HOST_RUNTIME_MISSING);
     EXPECT_EQ(count, 2);
 }
 

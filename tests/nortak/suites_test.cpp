@@ -15,7 +15,7 @@ AppletCase nortak() {
 
 INSTANTIATE_TEST_SUITE_P(Nortak, AppletTexts, ::testing::Values(nortak()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Nortak, AppletStartup,
-                         ::testing::Values(StartupCase{nortak(), "Nortak.hap", 49, 7924058, NORTAK_HAP_SIZE,
+                         ::testing::Values(StartupCase{nortak(), "Nortak.hap", qoro::nortak::kNativeCount, 7924058, NORTAK_HAP_SIZE,
                                                        NORTAK_DESIGN_FILE}),
                          StartupCaseName{});
 
@@ -27,9 +27,10 @@ INSTANTIATE_TEST_SUITE_P(
          {0x750, 0, 0, 1},      {0x760, 0, 0, 1},      {0x800, 0, 0, 0x30000}, {0x870, 0, 0, 0},
          {0x880, 0, 0, 2648},   {0x890, 0, 0, 0},      {0xA00, 0, 0, 0},       {0xB00, 0, 0, 1},
          {0xC00, 0, 0, 0},      {0xD00, 0, 0, 0},      {0x1200, 0, 0, 1},      {0x1210, 0, 0, 1},
-         {0x1210, 1, 0, -2070}, {0x1220, 0, 7, 1},     {0x1250, 0, 0, 1},      {0x1250, 2, 0, -2070},
-         {0x1230, 0, 0, 0},     {0x1230, 0, 1, -2070}, {0x1240, 0, 0, 0},      {0x1240, 1, 0, -2070},
-         {0x1260, 0, 0, 2},     {0x1260, 1, 0, -2070}, {0x1080, 0, 0, -2130},  {0x1234, 0, 0, -2130}},
+         {0x1210, 1, 0, FG_INVALID_ARGUMENT}, {0x1220, 0, 7, 1}, {0x1250, 0, 0, 1}, {0x1250, 2, 0, FG_INVALID_ARGUMENT},
+         {0x1230, 0, 0, 0}, {0x1230, 0, 1, FG_INVALID_ARGUMENT}, {0x1240, 0, 0, 0}, {0x1240, 1, 0, FG_INVALID_ARGUMENT},
+         {0x1260, 0, 0, 2}, {0x1260, 1, 0, FG_INVALID_ARGUMENT}, {0x1080, 0, 0, FG_NOT_SUPPORTED},
+         {0x1234, 0, 0, FG_NOT_SUPPORTED}},
         {{0x1000, "Nortak Applet: DMA, RAM, Camera Interface, Trigger, IOs, LEDs, Events"},
          {0x1010, "Test Applets"},
          {0x1020, "class=standard,family=test,type=dual,sensortype=area,color=gray,interface=cl-base"},
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         qoro::nortak::kInfoSymbols, 30,
         {{"FG_RAM2_ERRORS", 288}, {"FG_DMA_PERFORMANCE", 257}, {"FG_COUNTER", 1},
          {"FG_CL_TRIPLETAP_8_BIT", 120}, {"FG_DMA_PERFORMANCE_CUSTOM_FRAMERATE", 2}, {"FG_GRAY", 3},
-         {"FG_APPLY", 1}, {"fg_counter", -2070}, {"TRGINSRC_0", -2070}, {"FG_COL24", -2070}})),
+         {"FG_APPLY", 1}, {"fg_counter", FG_INVALID_ARGUMENT}, {"TRGINSRC_0", FG_INVALID_ARGUMENT},
+         {"FG_COL24", FG_INVALID_ARGUMENT}})),
     AppletNamed<InfoCase>{});
 INSTANTIATE_TEST_SUITE_P(Nortak, AppletIcon,
                          ::testing::Values(IconCase{"Nortak", nortakLibrary, 3220, NORTAK_ICON_SIZE, true, true}),
@@ -75,7 +77,7 @@ RegistryCase registry() {
     return {
         nortak(), 61,
         {{0, "FG_OUTPUT_SELECT"}, {60, "FG_APC_STOP_TIMEOUT"}},
-        {{"FG_IMAGE_COUNT_RAM0", 300200}, {"FG_OVERFLOW_CAM0", -2070}},
+        {{"FG_IMAGE_COUNT_RAM0", 300200}, {"FG_OVERFLOW_CAM0", FG_INVALID_ARGUMENT}},
         // Five design registers; the 49 bound natives and three further
         // scalars, the array left out.
         {"yes", "1", 5, 52, "DRA_Device1_Process0_Control_Reset", 1000016,

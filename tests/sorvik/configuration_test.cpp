@@ -10,6 +10,7 @@
 
 #include "qoro/framework/error_codes.h"
 #include "qoro/framework/standard_ids.h"
+#include "sorvik/applet_description.h"
 
 using namespace qoro;
 using qoro::test::withLine;
@@ -46,7 +47,7 @@ TEST_F(Configuration, SavesItsOwnKeysAndLoadsThemBack) {
     const std::string file = save();
     std::size_t keys = 0;
     for (std::size_t at = file.find("\nFG_"); at != std::string::npos; at = file.find("\nFG_", at + 1)) ++keys;
-    EXPECT_EQ(keys, 80u);
+    EXPECT_EQ(keys, qoro::sorvik::kConfigKeys.size());
     EXPECT_NE(file.find("\nTyp='Sorvik';"), std::string::npos);
     EXPECT_NE(file.find("\nFG_NOISEFILTER=1;"), std::string::npos);
     EXPECT_NE(file.find("\nFG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE=0;"), std::string::npos);
@@ -76,7 +77,7 @@ TEST_F(Configuration, MissingNoiseFilterKeyFailsAfterTheEarlierKeysAreStored) {
     const std::string file = save();
     write(withLine(withLine(file, "FG_IMG_SELECT_PERIOD", "FG_IMG_SELECT_PERIOD=7;"), "FG_NOISEFILTER", ""));
     ASSERT_EQ(setInt(FG_NOISEFILTER, 1), 0);
-    EXPECT_EQ(load(), -5000);
+    EXPECT_EQ(load(), FG_CONFIG_LOAD_FAILED);
     EXPECT_EQ(getInt(FG_IMG_SELECT_PERIOD), 7) << "stored by pass 1 before the missing key";
     EXPECT_EQ(getInt(FG_NOISEFILTER), 1);
 }
@@ -86,8 +87,8 @@ TEST_F(Configuration, ThresholdPastItsRangeLoadsWhileASetFails) {
                    "FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD=300;"));
     EXPECT_EQ(load(), 0);
     EXPECT_EQ(getInt(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD), 300);
-    EXPECT_EQ(setInt(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, 300), -6000);
-    EXPECT_EQ(setInt(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, 256), -6000);
+    EXPECT_EQ(setInt(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, 300), FG_OUT_OF_RANGE);
+    EXPECT_EQ(setInt(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, 256), FG_OUT_OF_RANGE);
     EXPECT_EQ(setInt(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, 255), 0);
 }
 
@@ -114,7 +115,7 @@ TEST_F(Configuration, ARefusedOffsetPastTheLimitBoundsNoHeight) {
 TEST_F(Configuration, FileOfTheColourAppletIsRefused) {
     write(withLine(save(), "Typ", "Typ='Ambrel';"));
     ASSERT_EQ(setInt(FG_NOISEFILTER, 1), 0);
-    EXPECT_EQ(load(), -5000);
+    EXPECT_EQ(load(), FG_CONFIG_LOAD_FAILED);
     EXPECT_EQ(getInt(FG_NOISEFILTER), 1);
 }
 

@@ -2,6 +2,7 @@
 // dead pixels marked in the offset table as the design received it, the
 // two dead-pixel parameters, and the gray line write of the shading
 // access.
+#include "qoro/framework/error_codes.h"
 #include "shading_suite.h"
 
 #include <cstdio>
@@ -86,8 +87,8 @@ TEST_F(DeadPixels, GrayImageAloneMarksNothing) {
 
 TEST_F(DeadPixels, ReferenceImagesHaveOneSample) {
     const std::string rgb = image("rgb.tif", 4, 1, 8, 3, [](int, int, int) { return 10u; });
-    EXPECT_EQ(apply(rgb, ""), -2076);
-    EXPECT_EQ(apply("", rgb), -2076);
+    EXPECT_EQ(apply(rgb, ""), FG_FILE_UNREADABLE);
+    EXPECT_EQ(apply("", rgb), FG_FILE_UNREADABLE);
     EXPECT_EQ(loads(), 0);
 }
 
@@ -103,7 +104,7 @@ TEST_F(DeadPixels, MixedDepthsTakeTheBoundFromTheGrayImage) {
 }
 
 TEST_F(DeadPixels, EnableWritesTheSwitchAndThresholdIsStoredOnly) {
-    EXPECT_EQ(setInt(FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE, 2), -6000);
+    EXPECT_EQ(setInt(FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE, 2), FG_OUT_OF_RANGE);
     ASSERT_EQ(setInt(FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE, 1), 0);
     EXPECT_EQ(native(kReplacementSwitch), 1);
     runtime().failNativeWrite(kReplacementSwitch, -9);
@@ -112,8 +113,8 @@ TEST_F(DeadPixels, EnableWritesTheSwitchAndThresholdIsStoredOnly) {
     runtime().failNativeWrite(kReplacementSwitch, 0);
 
     runtime().clearJournal();
-    EXPECT_EQ(setInt(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, 256), -6000);
-    EXPECT_EQ(setInt(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, -1), -6000);
+    EXPECT_EQ(setInt(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, 256), FG_OUT_OF_RANGE);
+    EXPECT_EQ(setInt(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, -1), FG_OUT_OF_RANGE);
     EXPECT_EQ(setInt(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, 255), 0);
     EXPECT_EQ(getInt(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD), 255);
     EXPECT_EQ(runtime().journalSize(), 0u) << "a threshold change alone touches nothing";
@@ -143,11 +144,12 @@ TEST_F(GrayLineWrite, MarkOverridesSubAndUnmarkedOffsetsStopBelowIt) {
     for (const auto& r : refused) {
         s->components = r.components;
         s->maxWidth = r.maxWidth;
-        EXPECT_EQ(x().Shad_WriteActLine(h(), s, r.line), -6000) << r.components << " " << r.maxWidth << " " << r.line;
+        EXPECT_EQ(x().Shad_WriteActLine(h(), s, r.line), FG_OUT_OF_RANGE)
+            << r.components << " " << r.maxWidth << " " << r.line;
     }
     s->components = 1;
     s->maxWidth = 8192;
-    EXPECT_EQ(x().Shad_WriteActLine(h(), nullptr, 0), -2070);
+    EXPECT_EQ(x().Shad_WriteActLine(h(), nullptr, 0), FG_INVALID_ARGUMENT);
     EXPECT_EQ(x().Fg_FreeShading(h(), s), 0);
 }
 

@@ -3,6 +3,7 @@
 // through its exports and the runtime's journal.
 #include "sorvik_fixture.h"
 
+#include "qoro/framework/error_codes.h"
 #include "qoro/framework/standard_ids.h"
 
 using namespace qoro;
@@ -17,7 +18,7 @@ TEST_F(GrayFormat, OnlyGrayIsAcceptedAndNothingIsWritten) {
     EXPECT_EQ(getInt(FG_FORMAT), 3);
     for (int32_t format : {2, 0, 1, 4, -3}) {
         runtime.clearJournal();
-        EXPECT_EQ(setInt(FG_FORMAT, format), -6000) << format;
+        EXPECT_EQ(setInt(FG_FORMAT, format), FG_OUT_OF_RANGE) << format;
         EXPECT_EQ(runtimeCalls(), 0u) << format;
     }
     runtime.clearJournal();
@@ -29,8 +30,8 @@ TEST_F(GrayFormat, OnlyGrayIsAcceptedAndNothingIsWritten) {
 TEST_F(GrayFormat, NoiseFilterWritesItsSelectAndChangesNoNode) {
     const int32_t access = nodeAccess(FG_NOISEFILTER);
     EXPECT_EQ(getInt(FG_NOISEFILTER), 0);
-    EXPECT_EQ(setInt(FG_NOISEFILTER, 2), -6000);
-    EXPECT_EQ(setInt(FG_NOISEFILTER, -1), -6000);
+    EXPECT_EQ(setInt(FG_NOISEFILTER, 2), FG_OUT_OF_RANGE);
+    EXPECT_EQ(setInt(FG_NOISEFILTER, -1), FG_OUT_OF_RANGE);
     EXPECT_EQ(runtimeCalls(), 0u);
     EXPECT_EQ(setInt(FG_NOISEFILTER, 1), 0);
     EXPECT_EQ(writes(), (Strings{"NoiseFilter_Select_Value=1"}));
@@ -45,17 +46,17 @@ TEST_F(GrayFormat, NoiseFilterWritesItsSelectAndChangesNoNode) {
 
 TEST_F(GrayFormat, HeightAndYOffsetShareOneLineLessThanTheColourApplet) {
     EXPECT_EQ(nodeMaximum(FG_HEIGHT), 65534u);
-    EXPECT_EQ(setInt(FG_HEIGHT, 65535), -6000);
+    EXPECT_EQ(setInt(FG_HEIGHT, 65535), FG_OUT_OF_RANGE);
     EXPECT_EQ(setInt(FG_HEIGHT, 65534), 0);
     EXPECT_EQ(nodeMaximum(FG_YOFFSET), 0u);
-    EXPECT_EQ(setInt(FG_YOFFSET, 1), -6000);
+    EXPECT_EQ(setInt(FG_YOFFSET, 1), FG_OUT_OF_RANGE);
 
     EXPECT_EQ(setInt(FG_HEIGHT, 1024), 0);
     EXPECT_EQ(nodeMaximum(FG_YOFFSET), 64510u);
-    EXPECT_EQ(setInt(FG_YOFFSET, 64511), -6000);
+    EXPECT_EQ(setInt(FG_YOFFSET, 64511), FG_OUT_OF_RANGE);
     EXPECT_EQ(setInt(FG_YOFFSET, 64510), 0);
     EXPECT_EQ(nodeMaximum(FG_HEIGHT), 1024u);
-    EXPECT_EQ(setInt(FG_HEIGHT, 1025), -6000);
+    EXPECT_EQ(setInt(FG_HEIGHT, 1025), FG_OUT_OF_RANGE);
     EXPECT_EQ(getInt(FG_HEIGHT), 1024);
 }
 

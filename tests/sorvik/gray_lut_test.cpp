@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "qoro/framework/error_codes.h"
 #include "qoro/framework/standard_ids.h"
 
 using namespace qoro;
@@ -77,10 +78,10 @@ TEST_F(GrayLut, ElementAndBlockValues) {
     EXPECT_EQ(set(FG_LUT_VALUE, &e, FG_VALUE_TYPE_UINT32), 0) << "any code but 4096 passes one element";
     EXPECT_EQ(table()[255], 255u);
     e = {256, 3};
-    EXPECT_EQ(set(FG_LUT_VALUE, &e, FG_VALUE_TYPE_ELEMENT), -6000);
+    EXPECT_EQ(set(FG_LUT_VALUE, &e, FG_VALUE_TYPE_ELEMENT), FG_OUT_OF_RANGE);
     e = {7, 256};
-    EXPECT_EQ(set(FG_LUT_VALUE, &e, FG_VALUE_TYPE_ELEMENT), -6000);
-    EXPECT_EQ(get(FG_LUT_VALUE, &e, FG_VALUE_TYPE_ELEMENT), -2070);
+    EXPECT_EQ(set(FG_LUT_VALUE, &e, FG_VALUE_TYPE_ELEMENT), FG_OUT_OF_RANGE);
+    EXPECT_EQ(get(FG_LUT_VALUE, &e, FG_VALUE_TYPE_ELEMENT), FG_INVALID_ARGUMENT);
     e = {9, 40};
     ASSERT_EQ(set(FG_LUT_VALUE, &e, FG_VALUE_TYPE_ELEMENT), 0);
     ArrayElement32 back{0, 40};
@@ -94,10 +95,10 @@ TEST_F(GrayLut, ElementAndBlockValues) {
     EXPECT_EQ(Table(after.begin() + 10, after.begin() + 14), (Table{1, 2, 3, 4}));
     EXPECT_EQ(design()[12], 3u);
     block.firstIndex = 253;
-    EXPECT_EQ(set(FG_LUT_VALUE, &block, FG_VALUE_TYPE_BLOCK), -6000);
+    EXPECT_EQ(set(FG_LUT_VALUE, &block, FG_VALUE_TYPE_BLOCK), FG_OUT_OF_RANGE);
     block.firstIndex = 0;
     values[2] = 256;
-    EXPECT_EQ(set(FG_LUT_VALUE, &block, FG_VALUE_TYPE_BLOCK), -6000);
+    EXPECT_EQ(set(FG_LUT_VALUE, &block, FG_VALUE_TYPE_BLOCK), FG_OUT_OF_RANGE);
     EXPECT_EQ(table()[12], 3u) << "a refused block changes nothing";
 
     runtime.failNativeWrite(kGrayNative, -44);
@@ -122,8 +123,8 @@ TEST_F(GrayLut, FilesHoldOneGraySection) {
                                                       section("[red]", 0, 256, 256, [](uint32_t i) { return i; }) +
                                                       section("[green]", 1, 256, 256, [](uint32_t i) { return i; }) +
                                                       section("[blue]", 2, 256, 256, [](uint32_t i) { return i; }));
-    EXPECT_EQ(setText(FG_LUT_CUSTOM_FILE, colour), -5001);
-    EXPECT_EQ(setText(FG_LUT_CUSTOM_FILE, dir + "/missing.lut"), -2076);
+    EXPECT_EQ(setText(FG_LUT_CUSTOM_FILE, colour), FG_FILE_NOT_WRITTEN);
+    EXPECT_EQ(setText(FG_LUT_CUSTOM_FILE, dir + "/missing.lut"), FG_FILE_UNREADABLE);
 
     // A short section changes the front of the table; a long one gives
     // 256 values.

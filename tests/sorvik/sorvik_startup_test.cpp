@@ -5,11 +5,13 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "node_lookup.h"
 #include "applet_library.h"
+#include "qoro/framework/error_codes.h"
 #include "qoro/framework/standard_ids.h"
 #include "sim/board_control.h"
 #include "sim/hostrt5_control.h"
@@ -21,8 +23,13 @@ using qoro::test::AppletLibrary;
 using qoro::test::AppletSession;
 using qoro::test::fakeBoard;
 using qoro::test::findParameterNode;
+using qoro::FG_INVALID_ARGUMENT;
+using qoro::FG_PARAMETER_READ_ONLY;
 
 namespace {
+
+// The count of Sorvik's standard parameters, as its tables state it.
+constexpr int32_t kParameters = static_cast<int32_t>(std::size(qoro::sorvik::kStandardParameters));
 
 const AppletLibrary& sorvik() {
     static AppletLibrary library(QORO_SORVIK_APPLET);
@@ -77,7 +84,7 @@ TEST_F(Sorvik, RegistryHoldsTheGrayParametersAtTheirIndices) {
     AppletSession session(sorvik());
     ASSERT_TRUE(session.started());
     FgApplet** h = session.handle();
-    ASSERT_EQ(session->Fg_getNrOfParameter(h), 126);
+    ASSERT_EQ(session->Fg_getNrOfParameter(h), kParameters);
     int32_t index = 0;
     for (const qoro::StandardParameter& p : qoro::sorvik::kStandardParameters) {
         EXPECT_STREQ(session->Fg_getParameterName(h, index), p.name);
@@ -99,17 +106,18 @@ TEST_F(Sorvik, RegistryHoldsTheGrayParametersAtTheirIndices) {
         EXPECT_STREQ(session->Fg_getParameterName(h, o.index), o.name);
         EXPECT_EQ(session->Fg_getParameterIdByName(h, o.name), o.id);
     }
-    EXPECT_EQ(session->Fg_getParameterName(h, 126), nullptr);
-    EXPECT_EQ(session->Fg_getParameterId(h, 126), -2070);
-    for (const char* name : kColourOnlyNames) EXPECT_EQ(session->Fg_getParameterIdByName(h, name), -2070) << name;
+    EXPECT_EQ(session->Fg_getParameterName(h, kParameters), nullptr);
+    EXPECT_EQ(session->Fg_getParameterId(h, kParameters), FG_INVALID_ARGUMENT);
+    for (const char* name : kColourOnlyNames)
+        EXPECT_EQ(session->Fg_getParameterIdByName(h, name), FG_INVALID_ARGUMENT) << name;
 }
 
 TEST_F(Sorvik, RegisterNamesFollowTheStandardOnes) {
     ::setenv("QORO_ENABLE_DRA", "1", 1);
     AppletSession session(sorvik());
     ASSERT_TRUE(session.started());
-    EXPECT_EQ(session->Fg_getNrOfParameter(session.handle()), 126 + 5);
-    EXPECT_STREQ(session->Fg_getParameterName(session.handle(), 126), "DRA_Device1_Process0_Control_Reset");
+    EXPECT_EQ(session->Fg_getNrOfParameter(session.handle()), kParameters + 5);
+    EXPECT_STREQ(session->Fg_getParameterName(session.handle(), kParameters), "DRA_Device1_Process0_Control_Reset");
 }
 
 TEST_F(Sorvik, DescriptionQueryKnowsOnlyItsOwnNames) {
@@ -121,7 +129,7 @@ TEST_F(Sorvik, DescriptionQueryKnowsOnlyItsOwnNames) {
     EXPECT_EQ(describe(session, "FG_NR_OF_DMAS"), "");
     EXPECT_EQ(describe(session, "FG_BAYERINIT"), "error -2070");
     int32_t value = 0;
-    EXPECT_EQ(session.setInt(qoro::kDescriptionQueryId, value), -12);
+    EXPECT_EQ(session.setInt(qoro::kDescriptionQueryId, value), FG_PARAMETER_READ_ONLY);
 }
 
 TEST_F(Sorvik, ColourOnlyIdsAnswer2070AndHaveNoNode) {
@@ -130,8 +138,8 @@ TEST_F(Sorvik, ColourOnlyIdsAnswer2070AndHaveNoNode) {
     const ParameterInfoNode* root = session->Fg_getParameterInfo(session.handle(), 0);
     for (int32_t id : kColourOnlyIds) {
         int32_t value = 0;
-        EXPECT_EQ(session.setInt(id, 1), -2070) << id;
-        EXPECT_EQ(session.getInt(id, value), -2070) << id;
+        EXPECT_EQ(session.setInt(id, 1), FG_INVALID_ARGUMENT) << id;
+        EXPECT_EQ(session.getInt(id, value), FG_INVALID_ARGUMENT) << id;
         EXPECT_EQ(findParameterNode(root, id), nullptr) << id;
     }
     for (int32_t id : {300001, 300104, 300105, 110016}) EXPECT_NE(findParameterNode(root, id), nullptr) << id;
@@ -148,7 +156,7 @@ TEST_F(Sorvik, StartUpLooksUpTheGrayNativesAndNoColourOnes) {
         const SimJournalEntry* e = runtime.journalEntry(i);
         if (std::strcmp(e->function, "Fg_getParameterIdByName") == 0) looked.emplace_back(e->text);
     }
-    ASSERT_EQ(looked.size(), 123u);
+    ASSERT_EQ(looked.size(), qoro::sorvik::kNativeCount);
     EXPECT_EQ(looked[6], "Device1_Process0_LookupTable_LookupTable_LUTcontent");
     EXPECT_EQ(looked[7], "Device1_Process0_Shading_ShadingBuffer_CoefficientFile 0");
     EXPECT_EQ(looked[64], "Device1_Process0_NoiseFilter_Select_Value");
@@ -222,11 +230,11 @@ TEST_F(Sorvik, BothAppletsInOneProcessAnswerFromTheirOwnTables) {
     AppletSession gray(sorvik(), fakeBoard(2));
     ASSERT_TRUE(gray.started());
     EXPECT_EQ(colour->Fg_getNrOfParameter(colour.handle()), 129);
-    EXPECT_EQ(gray->Fg_getNrOfParameter(gray.handle()), 126);
+    EXPECT_EQ(gray->Fg_getNrOfParameter(gray.handle()), kParameters);
     EXPECT_EQ(colour->Fg_getParameterIdByName(colour.handle(), "FG_BAYERINIT"), 13020);
-    EXPECT_EQ(gray->Fg_getParameterIdByName(gray.handle(), "FG_BAYERINIT"), -2070);
+    EXPECT_EQ(gray->Fg_getParameterIdByName(gray.handle(), "FG_BAYERINIT"), FG_INVALID_ARGUMENT);
     EXPECT_EQ(gray->Fg_getParameterIdByName(gray.handle(), "FG_NOISEFILTER"), 110016);
-    EXPECT_EQ(colour->Fg_getParameterIdByName(colour.handle(), "FG_NOISEFILTER"), -2070);
+    EXPECT_EQ(colour->Fg_getParameterIdByName(colour.handle(), "FG_NOISEFILTER"), FG_INVALID_ARGUMENT);
 
     char hap[64] = {};
     ASSERT_EQ(gray->Fg_getParameterWithType(gray.handle(), qoro::FG_HAP_FILE, hap, 0, FG_VALUE_TYPE_STRING), 0);
@@ -249,7 +257,7 @@ TEST_F(Sorvik, BothAppletsInOneProcessAnswerFromTheirOwnTables) {
 TEST(SorvikInfo, GrayConstantsAndSymbols) {
     const auto info = sorvik()->Info;
     EXPECT_EQ(info(0x1260, 0, 0, nullptr, nullptr), 2);
-    EXPECT_EQ(info(0x1260, 1, 0, nullptr, nullptr), -2070);
+    EXPECT_EQ(info(0x1260, 1, 0, nullptr, nullptr), FG_INVALID_ARGUMENT);
     EXPECT_EQ(info(0x415, 0, 0, nullptr, nullptr), 1);
     struct Text {
         int32_t query;
@@ -274,7 +282,7 @@ TEST(SorvikInfo, GrayConstantsAndSymbols) {
     EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("FG_ON"), nullptr), 1);
     EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>("NOT_INPUT_BYPASS"), nullptr), 11);
     for (const char* colour : {"FG_COL24", "RedFollowedByGreen", "GreenFollowedByBlue"})
-        EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>(colour), nullptr), -2070) << colour;
+        EXPECT_EQ(info(0x1100, 0, 0, const_cast<char*>(colour), nullptr), FG_INVALID_ARGUMENT) << colour;
     EXPECT_EQ(qoro::sorvik::kInfo.symbols.size(), 71u);
 }
 

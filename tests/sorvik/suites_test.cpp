@@ -17,7 +17,7 @@ INSTANTIATE_TEST_SUITE_P(Sorvik, AppletCameraSimulator, ::testing::Values(sorvik
 INSTANTIATE_TEST_SUITE_P(Sorvik, AppletTriggerTiming, ::testing::Values(sorvik()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Sorvik, AppletTexts, ::testing::Values(sorvik()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Sorvik, AppletStartup,
-                         ::testing::Values(StartupCase{sorvik(), "Sorvik.hap", 123, 7229674, SORVIK_HAP_SIZE,
+                         ::testing::Values(StartupCase{sorvik(), "Sorvik.hap", qoro::sorvik::kNativeCount, 7229674, SORVIK_HAP_SIZE,
                                                        SORVIK_DESIGN_FILE}),
                          StartupCaseName{});
 

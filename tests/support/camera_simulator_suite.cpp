@@ -32,7 +32,7 @@ TEST_P(AppletCameraSimulator, ThePixelFrequencyStopsAtTheDescriptionsMaximum) {
     for (double refused : {std::nextafter(maximum, 2000.0), 1000.0, 1000.25, 4000.0,
                            std::numeric_limits<double>::infinity()}) {
         runtime.clearJournal();
-        EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, refused), -6000) << refused;
+        EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, refused), FG_OUT_OF_RANGE) << refused;
         EXPECT_EQ(writes(), std::vector<std::string>{}) << refused;
         EXPECT_EQ(getDouble(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), before) << refused;
         EXPECT_EQ(getInt(FG_CAMERASIMULATOR_PASSIVE), 0) << refused;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "applet_library.h"
+#include "qoro/framework/error_codes.h"
 
 namespace qoro::test {
 
@@ -24,7 +25,7 @@ inline std::string fetchDescriptionXml(AppletSession& s) {
             text.resize(std::strlen(text.c_str()));
             return text;
         }
-        if (result != -500) return {};
+        if (result != FG_BUFFER_TOO_SMALL) return {};
     }
     return {};
 }

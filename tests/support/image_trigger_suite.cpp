@@ -82,7 +82,7 @@ TEST_P(LineScanImageTrigger, ValidSetsRecoverAfterAHostileFile) {
         ASSERT_EQ(setInt(FG_YOFFSET, 5), 0);
         EXPECT_EQ(writes(), (Strings{"Trigger_Trigger_YOffset=0", "Trigger_Trigger_YLength=50",
                                      "Trigger_Trigger_YOffset=5", "ImageHeight_ImageHeight=" + designHeight}));
-        // From here on every set writes as before.
+        // A later set writes the geometry the same way.
         runtime.clearJournal();
         ASSERT_EQ(setInt(FG_IMGTRIGGER_ASYNC_HEIGHT, 60), 0);
         EXPECT_EQ(writes(), (Strings{"Trigger_Trigger_YOffset=0", "Trigger_Trigger_YLength=60",
@@ -124,7 +124,7 @@ TEST_P(LineScanImageTrigger, ASetRefusedByItsOwnChecksWritesNothing) {
         for (const auto& r : refused) {
             const int32_t before = getInt(r.id);
             runtime.clearJournal();
-            EXPECT_EQ(setInt(r.id, r.value), -6000) << r.id << " = " << r.value;
+            EXPECT_EQ(setInt(r.id, r.value), FG_OUT_OF_RANGE) << r.id << " = " << r.value;
             EXPECT_EQ(writes(), Strings{}) << r.id << " = " << r.value;
             EXPECT_EQ(getInt(r.id), before) << r.id;
         }

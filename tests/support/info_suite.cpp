@@ -45,7 +45,7 @@ TEST_P(AppletInfo, EveryQueryCode) {
 }
 
 TEST_P(AppletInfo, SymbolLookUps) {
-    EXPECT_EQ(info(0x1100, 0, 0, nullptr, nullptr), -2070);
+    EXPECT_EQ(info(0x1100, 0, 0, nullptr, nullptr), FG_INVALID_ARGUMENT);
     EXPECT_EQ(GetParam().symbolCount, GetParam().expectedSymbols);
     for (std::size_t i = 0; i < GetParam().symbolCount; ++i) {
         const InfoSymbol& s = GetParam().symbols[i];

@@ -72,8 +72,8 @@ TEST_P(AppletRegistry, RegistersAndNativesWidenTheRegistryAndTheTree) {
         if (w.firstNative) {
             EXPECT_STREQ(native, w.firstNative) << "ascending byte order";
         }
-        EXPECT_EQ(session->Fg_getParameterId(h, firstNative), -2070);
-        EXPECT_EQ(session->Fg_getParameterIdByName(h, native), -2070);
+        EXPECT_EQ(session->Fg_getParameterId(h, firstNative), FG_INVALID_ARGUMENT);
+        EXPECT_EQ(session->Fg_getParameterIdByName(h, native), FG_INVALID_ARGUMENT);
         EXPECT_EQ(session->Fg_getParameterName(h, total), nullptr);
 
         const ParameterInfoNode* root = session->Fg_getParameterInfo(h, 0);

@@ -17,7 +17,7 @@ TEST_P(AppletStartup, FlagBitZeroRefusesBeforeTouchingTheRuntime) {
     designrt_sim_resetCounters();
     int32_t error = 0;
     EXPECT_EQ(library()->Std_entry(fakeBoard(), &error, 1), nullptr);
-    EXPECT_EQ(error, -2070);
+    EXPECT_EQ(error, FG_INVALID_ARGUMENT);
     EXPECT_EQ(library()->Std_entry(fakeBoard(), nullptr, 3), nullptr);
     EXPECT_EQ(runtime.journalSize(), 0u);
     EXPECT_EQ(runtime.liveHandles(), 0);
@@ -57,7 +57,7 @@ TEST_P(AppletStartup, ExternalDesignIsReadUnderItsHapName) {
         const int32_t open = designrt_sim_liveHandles();
         int32_t error = 0;
         EXPECT_EQ(library()->Std_entry(fakeBoard(), &error, 0), nullptr);
-        EXPECT_EQ(error, -100);
+        EXPECT_EQ(error, FG_HAP_NOT_OPENED);
         EXPECT_STREQ(designrt_sim_lastFileName(), GetParam().hapName);
         EXPECT_EQ(designrt_sim_liveHandles(), open);
         EXPECT_EQ(runtime.liveHandles(), 0);

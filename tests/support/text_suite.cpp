@@ -97,7 +97,7 @@ TEST_P(AppletTexts, ASetRefusesLineBreaksAndTextsPastTheRegister) {
         const int32_t access = nodeAccess(id);
         for (const BadText& bad : badTexts(registerSize)) {
             runtime.clearJournal();
-            EXPECT_EQ(setText(id, bad.text), -6000) << bad.what;
+            EXPECT_EQ(setText(id, bad.text), FG_OUT_OF_RANGE) << bad.what;
             EXPECT_EQ(runtimeCalls(), 0u) << bad.what << ": the design is not touched";
             std::vector<char> after(registerSize, '\0');
             EXPECT_EQ(get(id, after.data(), FG_VALUE_TYPE_STRING), 0);
@@ -108,7 +108,7 @@ TEST_P(AppletTexts, ASetRefusesLineBreaksAndTextsPastTheRegister) {
         // setter may still refuse the file it names with its own code).
         const std::string longest(registerSize - 1, 'x');
         const int32_t result = setText(id, longest);
-        EXPECT_NE(result, -6000);
+        EXPECT_NE(result, FG_OUT_OF_RANGE);
         if (result == 0) {
             std::vector<char> text(registerSize, '\0');
             ASSERT_EQ(get(id, text.data(), FG_VALUE_TYPE_STRING), 0);
@@ -135,7 +135,7 @@ TEST_P(AppletTexts, ALoadReadsSuchATextAsUnreadable) {
             restart();
             std::vector<char> before(kTextRegisterSize, '\0');
             ASSERT_EQ(get(key.id, before.data(), FG_VALUE_TYPE_STRING), 0);
-            EXPECT_EQ(load(withLine(base, key.key, l.line)), -5000) << l.what;
+            EXPECT_EQ(load(withLine(base, key.key, l.line)), FG_CONFIG_LOAD_FAILED) << l.what;
             EXPECT_EQ(writes(), std::vector<std::string>{}) << l.what << ": the load ends in its first pass";
             std::vector<char> after(kTextRegisterSize, '\0');
             ASSERT_EQ(get(key.id, after.data(), FG_VALUE_TYPE_STRING), 0);

@@ -66,7 +66,7 @@ TEST_P(AppletTriggerTiming, AFilesRefusedDownscaleAndMultiplicationAreNeitherDiv
     // Generator 0's width over its downscale in effect (1) bounds the period.
     EXPECT_EQ(setDouble(FG_TRIGGER_FRAMESPERSECOND, 20.0), 0);
     EXPECT_EQ(setDouble(FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100.0), 0);
-    EXPECT_EQ(setDouble(FG_TRIGGER_FRAMESPERSECOND, 12000.0), -2079);
+    EXPECT_EQ(setDouble(FG_TRIGGER_FRAMESPERSECOND, 12000.0), FG_TIMING_REJECTED);
 
     // The full queue's fill level counts the multiplication in effect.
     ASSERT_EQ(setInt(FG_AREATRIGGERMODE, kAreaTriggerSoftware), 0);

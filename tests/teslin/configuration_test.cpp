@@ -234,7 +234,7 @@ TEST_F(TeslinConfiguration, AMissingKeyEndsTheLoadWhereItIs) {
     // Without the period: the 51 keys before it are stored, no setter runs.
     restart();
     write(file, withLine(full, "FG_LINEPERIODE", ""));
-    EXPECT_EQ(load(file), -5000);
+    EXPECT_EQ(load(file), FG_CONFIG_LOAD_FAILED);
     EXPECT_EQ(getInt(FG_TIMEOUT), 4321) << "stored in pass 1";
     EXPECT_EQ(getDouble(FG_LINEPERIODE), 200.0);
     EXPECT_TRUE(writes().empty()) << "pass 2 writes nothing";
@@ -255,8 +255,8 @@ TEST_F(TeslinConfiguration, ASaveThatCannotReadTheCompensationCountFailsAndKeeps
     const std::string old = read(file);
     ASSERT_EQ(setInt(FG_TIMEOUT, 777), 0);
     runtime.failNativeRead("Device1_Process0_Trigger_Trigger_EncoderCompensationCount", -55);
-    EXPECT_EQ(save(file), -5001);
-    EXPECT_EQ(lastError(), -5001);
+    EXPECT_EQ(save(file), FG_FILE_NOT_WRITTEN);
+    EXPECT_EQ(lastError(), FG_FILE_NOT_WRITTEN);
     EXPECT_EQ(read(file), old);
 }
 
@@ -281,7 +281,7 @@ TEST_F(TeslinConfiguration, HostileFilesWriteNothingOutOfRange) {
         {"y offset -1", {{"FG_YOFFSET", "FG_YOFFSET=-1;"}}, 0},
         {"async height 0 in mode 8", {{"FG_IMGTRIGGER_ASYNC_HEIGHT", "FG_IMGTRIGGER_ASYNC_HEIGHT=0;"},
                                       {"FG_IMGTRIGGERMODE", "FG_IMGTRIGGERMODE=8;"}}, 0},
-        {"NaN exposure: unreadable", {{"FG_LINEEXPOSURE", "FG_LINEEXPOSURE=nan;"}}, -5000},
+        {"NaN exposure: unreadable", {{"FG_LINEEXPOSURE", "FG_LINEEXPOSURE=nan;"}}, FG_CONFIG_LOAD_FAILED},
         {"pixel frequency below 0.25 MHz", {{"FG_CAMERASIMULATOR_SELECT_MODE", "FG_CAMERASIMULATOR_SELECT_MODE=0;"},
                                             {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY",
                                              "FG_CAMERASIMULATOR_PIXEL_FREQUENCY=0.1;"}}, 0},

@@ -135,8 +135,8 @@ TEST_F(TeslinDispatch, PortOneIsRefusedForEveryIdBeforeTheIdIsLookedAt) {
     for (const StandardParameter& p : qoro::teslin::kStandardParameters) ids.push_back(p.id);
     for (int32_t id : ids) {
         char buffer[64] = "FG_WIDTH";
-        EXPECT_EQ(get(id, buffer, FG_VALUE_TYPE_UINT32, 1), -2070) << id;
-        EXPECT_EQ(set(id, buffer, FG_VALUE_TYPE_UINT32, 1), -2070) << id;
+        EXPECT_EQ(get(id, buffer, FG_VALUE_TYPE_UINT32, 1), FG_INVALID_ARGUMENT) << id;
+        EXPECT_EQ(set(id, buffer, FG_VALUE_TYPE_UINT32, 1), FG_INVALID_ARGUMENT) << id;
     }
     EXPECT_EQ(runtimeCalls(), 0u);
 }
@@ -147,17 +147,17 @@ TEST_F(TeslinDispatch, ReadOnlyRowsAndTheDescriptionQueryRefuseASet) {
         if (!isReadOnly(p.id)) continue;
         ++readOnly;
         alignas(8) unsigned char buffer[64] = {};
-        EXPECT_EQ(set(p.id, buffer, typeCodeOf(p.id)), -12) << p.name;
+        EXPECT_EQ(set(p.id, buffer, typeCodeOf(p.id)), FG_PARAMETER_READ_ONLY) << p.name;
     }
     EXPECT_EQ(readOnly, 30);
     char name[64] = "FG_WIDTH";
-    EXPECT_EQ(set(kDescriptionQueryId, name, FG_VALUE_TYPE_STRING), -12);
+    EXPECT_EQ(set(kDescriptionQueryId, name, FG_VALUE_TYPE_STRING), FG_PARAMETER_READ_ONLY);
     EXPECT_EQ(runtimeCalls(), 0u);
 
     int32_t value = 0;
-    EXPECT_EQ(get(12345, &value, FG_VALUE_TYPE_UINT32), -2070);
-    EXPECT_EQ(set(12345, &value, FG_VALUE_TYPE_UINT32), -2070);
-    EXPECT_EQ(lastError(), -2070);
+    EXPECT_EQ(get(12345, &value, FG_VALUE_TYPE_UINT32), FG_INVALID_ARGUMENT);
+    EXPECT_EQ(set(12345, &value, FG_VALUE_TYPE_UINT32), FG_INVALID_ARGUMENT);
+    EXPECT_EQ(lastError(), FG_INVALID_ARGUMENT);
 }
 
 TEST_F(TeslinDispatch, LookUpTableValuesTakeTheBlockFormForTypeCode4096Only) {
@@ -201,18 +201,18 @@ TEST_F(TeslinDispatch, SharedSettersWorkOnTeslinsNatives) {
                             "ImageSelector_FG_IMG_SELECT_PERIOD_Divisor=4",
                             "ImageSelector_FG_IMG_SELECT_PHASE_Number=2",
                             "CameraSimulator_EnableX_Enable_Value=0", "CameraSimulator_Y_Divisor=256"}));
-    EXPECT_EQ(setInt(FG_FORMAT, 3), -6000) << "only FG_COL24";
+    EXPECT_EQ(setInt(FG_FORMAT, 3), FG_OUT_OF_RANGE) << "only FG_COL24";
     EXPECT_EQ(setInt(FG_FORMAT, 2), 0);
     EXPECT_EQ(setInt(FG_BITALIGNMENT, 0), 0);
     EXPECT_EQ(getInt(FG_BITALIGNMENT), 0);
-    EXPECT_EQ(setInt(FG_CAMERA_LINK_CAMTYPE, 8), -6000) << "only the two full-mode types";
+    EXPECT_EQ(setInt(FG_CAMERA_LINK_CAMTYPE, 8), FG_OUT_OF_RANGE) << "only the two full-mode types";
 }
 
 TEST_F(TeslinDispatch, SimulatorRunsOnTeslinsWorkingGeometry) {
     // The working width of 16384 pixels bounds the line rate: the pixel
     // clock limit over (width + 8).
     const double maximum = 999999999.9999999 / (16384 + 8);
-    EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_LINERATE, maximum * 1.001), -6000);
+    EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_LINERATE, maximum * 1.001), FG_OUT_OF_RANGE);
     EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_LINERATE, 10000.0), 0);
     EXPECT_EQ(native("Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth"), 12500);
     EXPECT_DOUBLE_EQ(getDouble(FG_CAMERASIMULATOR_LINERATE), 10000.0);

@@ -19,8 +19,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 constexpr int32_t kOk = 0;
-constexpr int32_t kRange = -6000;
-constexpr int32_t kStep = -7080;
 constexpr int32_t kInjected = -2030;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -39,7 +37,7 @@ TEST_F(TeslinOwnParameters, IntegerBounds) {
     for (const Case& c : cases) {
         const int32_t before = getInt(c.id);
         runtime.clearJournal();
-        EXPECT_EQ(setInt(c.id, c.value), kRange) << c.id << " = " << c.value;
+        EXPECT_EQ(setInt(c.id, c.value), FG_OUT_OF_RANGE) << c.id << " = " << c.value;
         EXPECT_TRUE(writes().empty()) << c.id << " = " << c.value;
         EXPECT_EQ(getInt(c.id), before) << c.id;
     }
@@ -55,8 +53,8 @@ TEST_F(TeslinOwnParameters, WhiteBalanceBoundsRefuseNaNAndWriteType5) {
     const Case cases[] = {
         {FG_SCALINGFACTOR_RED, 3.9990234375, kOk, "WhiteBalance_White_RedCoefficient"},
         {FG_SCALINGFACTOR_BLUE, 0.0, kOk, "WhiteBalance_White_BlueCoefficient"},
-        {FG_SCALINGFACTOR_RED, 3.9991, kRange, nullptr},
-        {FG_SCALINGFACTOR_GREEN, -0.001, kRange, nullptr},
+        {FG_SCALINGFACTOR_RED, 3.9991, FG_OUT_OF_RANGE, nullptr},
+        {FG_SCALINGFACTOR_GREEN, -0.001, FG_OUT_OF_RANGE, nullptr},
     };
     for (const Case& c : cases) {
         runtime.clearJournal();
@@ -72,7 +70,7 @@ TEST_F(TeslinOwnParameters, WhiteBalanceBoundsRefuseNaNAndWriteType5) {
     // NaN reaches no design value through any of the three gains.
     for (int32_t id : {FG_SCALINGFACTOR_RED, FG_SCALINGFACTOR_BLUE, FG_SCALINGFACTOR_GREEN}) {
         runtime.clearJournal();
-        EXPECT_EQ(setDouble(id, kNaN), kRange) << id;
+        EXPECT_EQ(setDouble(id, kNaN), FG_OUT_OF_RANGE) << id;
         EXPECT_EQ(runtime.journalSize(), 0u) << id;
         EXPECT_FALSE(std::isnan(getDouble(id))) << id;
     }
@@ -142,7 +140,7 @@ TEST_F(TeslinOwnParameters, SamplingRateWithTheHeightAtItsLimit) {
     EXPECT_EQ(native("Device1_Process0_SelectFast_SelectSource"), 1);
     ASSERT_EQ(setInt(FG_HEIGHT, 32768), kOk);
     runtime.clearJournal();
-    EXPECT_EQ(setInt(FG_SAMPLING_RATE, 2), kRange);
+    EXPECT_EQ(setInt(FG_SAMPLING_RATE, 2), FG_OUT_OF_RANGE);
     EXPECT_EQ(getInt(FG_SAMPLING_RATE), 1);
     EXPECT_TRUE(writes().empty());
     ASSERT_EQ(setInt(FG_HEIGHT, 32767), kOk);
@@ -153,8 +151,8 @@ TEST_F(TeslinOwnParameters, SamplingRateWithTheHeightAtItsLimit) {
     EXPECT_EQ(w.front(), "Buffer_0_DRAM_A_0_YLength=65534");
     EXPECT_EQ(w.back(), "SelectFast_SelectSource=0");
     EXPECT_EQ(nodeMaximum(FG_HEIGHT), 32767u);
-    EXPECT_EQ(setInt(FG_HEIGHT, 32768), kRange);
-    EXPECT_EQ(setInt(FG_HEIGHT, 7), kRange);
+    EXPECT_EQ(setInt(FG_HEIGHT, 32768), FG_OUT_OF_RANGE);
+    EXPECT_EQ(setInt(FG_HEIGHT, 7), FG_OUT_OF_RANGE);
 }
 
 TEST_F(TeslinOwnParameters, RegionPartnersAndBayer) {
@@ -163,16 +161,16 @@ TEST_F(TeslinOwnParameters, RegionPartnersAndBayer) {
     EXPECT_EQ(writes(), (Strings{"Buffer_0_DRAM_A_0_XLength=16384", "LineMirrorX_Memory_Mem0_XLength=2048",
                                  "LineMirrorX_AddrGen_LineWidthMinus1_Value=2047"}));
     EXPECT_EQ(nodeMaximum(FG_XOFFSET), 0u);
-    EXPECT_EQ(setInt(FG_XOFFSET, 16), kRange);
-    EXPECT_EQ(setInt(FG_XOFFSET, 8), kRange);  // range before step
+    EXPECT_EQ(setInt(FG_XOFFSET, 16), FG_OUT_OF_RANGE);
+    EXPECT_EQ(setInt(FG_XOFFSET, 8), FG_OUT_OF_RANGE);  // range before step
     ASSERT_EQ(setInt(FG_WIDTH, 8192), kOk);
-    EXPECT_EQ(setInt(FG_XOFFSET, 8), kStep);
-    EXPECT_EQ(setInt(FG_WIDTH, 8), kRange);
-    EXPECT_EQ(setInt(FG_WIDTH, 40), kStep);
+    EXPECT_EQ(setInt(FG_XOFFSET, 8), FG_STEP_MISMATCH);
+    EXPECT_EQ(setInt(FG_WIDTH, 8), FG_OUT_OF_RANGE);
+    EXPECT_EQ(setInt(FG_WIDTH, 40), FG_STEP_MISMATCH);
     ASSERT_EQ(setInt(FG_XOFFSET, 8192), kOk);
     EXPECT_EQ(nodeMaximum(FG_WIDTH), 8192u);
-    EXPECT_EQ(setInt(FG_WIDTH, 8208), kRange);
-    EXPECT_EQ(setInt(FG_YOFFSET, 16777217), kRange);
+    EXPECT_EQ(setInt(FG_WIDTH, 8208), FG_OUT_OF_RANGE);
+    EXPECT_EQ(setInt(FG_YOFFSET, 16777217), FG_OUT_OF_RANGE);
     EXPECT_EQ(setInt(FG_YOFFSET, 16777216), kOk);
 
     runtime.clearJournal();

@@ -19,7 +19,7 @@ INSTANTIATE_TEST_SUITE_P(Teslin, AppletCameraSimulator, ::testing::Values(teslin
 INSTANTIATE_TEST_SUITE_P(Teslin, AppletTexts, ::testing::Values(teslin()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Teslin, LineScanImageTrigger, ::testing::Values(teslin()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Teslin, AppletStartup,
-                         ::testing::Values(StartupCase{teslin(), "Teslin.hap", 97, 8005461, TESLIN_HAP_SIZE,
+                         ::testing::Values(StartupCase{teslin(), "Teslin.hap", qoro::teslin::kNativeCount, 8005461, TESLIN_HAP_SIZE,
                                                        TESLIN_DESIGN_FILE}),
                          StartupCaseName{});
 
@@ -31,9 +31,9 @@ INSTANTIATE_TEST_SUITE_P(
          {0x750, 0, 0, 1},      {0x760, 0, 0, 1},      {0x800, 0, 0, 0x30000}, {0x870, 0, 0, 0},
          {0x880, 0, 0, 2648},   {0x890, 0, 0, 0},      {0xA00, 0, 0, 0},       {0xB00, 0, 0, 0},
          {0xC00, 0, 0, 0},      {0xD00, 0, 0, 1},      {0x1200, 0, 0, 1},      {0x1210, 0, 0, 1},
-         {0x1210, 1, 0, -2070}, {0x1220, 0, 9, 1},     {0x1250, 2, 0, -2070},  {0x1230, 0, 0, 0},
-         {0x1230, 0, 1, -2070}, {0x1240, 1, 0, -2070}, {0x1260, 0, 5, 9},      {0x1260, 1, 0, -2070},
-         {0x1, 0, 0, -2130},    {0x1234, 0, 0, -2130}},
+         {0x1210, 1, 0, FG_INVALID_ARGUMENT}, {0x1220, 0, 9, 1}, {0x1250, 2, 0, FG_INVALID_ARGUMENT}, {0x1230, 0, 0, 0},
+         {0x1230, 0, 1, FG_INVALID_ARGUMENT}, {0x1240, 1, 0, FG_INVALID_ARGUMENT}, {0x1260, 0, 5, 9},
+         {0x1260, 1, 0, FG_INVALID_ARGUMENT}, {0x1, 0, 0, FG_NOT_SUPPORTED}, {0x1234, 0, 0, FG_NOT_SUPPORTED}},
         {{0x1000, "Corvane with 8 bit image processing (per color component), white balance, and lookup table for "
                   "one Camera Link FULL configuration Bayer line scan camera (red/blue and green lines)."},
          {0x1010, "Corvanes:Line"},
@@ -46,9 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
         qoro::teslin::kInfoSymbols, 75,
         {{"TRGINSOFTWARE", -1},
          {"BlueRedLineFollowedByGreenLine", 11},
-         {"trginsrc_0", -2070},
-         {"FG_GRAY", -2070},              // not a symbol of Teslin
-         {"GreenFollowedByRed", -2070}})),  // Ambrel's, not Teslin's
+         {"trginsrc_0", FG_INVALID_ARGUMENT},
+         {"FG_GRAY", FG_INVALID_ARGUMENT},              // not a symbol of Teslin
+         {"GreenFollowedByRed", FG_INVALID_ARGUMENT}})),  // Ambrel's, not Teslin's
     AppletNamed<InfoCase>{});
 INSTANTIATE_TEST_SUITE_P(Teslin, AppletIcon,
                          ::testing::Values(IconCase{"Teslin", teslinLibrary, 2551, TESLIN_ICON_SIZE, false, true}),
@@ -59,7 +59,7 @@ RegistryCase registry() {
     return {
         teslin(), 106,
         {{105, "FG_CCSEL3"}},
-        {{"fg_lineperiode", -2070}},
+        {{"fg_lineperiode", FG_INVALID_ARGUMENT}},
         // Five design registers and the 102 design parameters that are not arrays.
         {"YES", "On", 5, 102, "DRA_Device1_Process0_Control_Enable", 1000040,
          {{"DRA_Device1_Process0_Status_Timestamp", 1000044}},

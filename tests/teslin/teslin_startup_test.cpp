@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "qoro/framework/error_codes.h"
 #include "qoro/framework/standard_ids.h"
 #include "sim/board_control.h"
 #include "sim/hostrt5_control.h"
@@ -24,6 +25,7 @@ using qoro::test::findParameterNode;
 using qoro::test::isHostAnswered;
 using qoro::test::teslinLibrary;
 using qoro::test::variantDesign;
+using qoro::FG_INVALID_ARGUMENT;
 
 namespace {
 
@@ -137,7 +139,8 @@ TEST_F(Teslin, DescriptionQueryHandsOutEachTextExactly) {
         EXPECT_STREQ(buffer, s.text);
     }
     char unknown[64] = "FG_NOT_A_PARAMETER";
-    EXPECT_EQ(session->Fg_getParameterWithType(session.handle(), qoro::kDescriptionQueryId, unknown, 0, 6), -2070);
+    EXPECT_EQ(session->Fg_getParameterWithType(session.handle(), qoro::kDescriptionQueryId, unknown, 0, 6),
+              FG_INVALID_ARGUMENT);
     EXPECT_STREQ(unknown, "FG_NOT_A_PARAMETER");
 }
 

@@ -10,12 +10,15 @@
 #include "thrown_code.h"
 #include "teslin/dispatch_table.h"
 #include "teslin/teslin_applet.h"
+#include "qoro/framework/error_codes.h"
+
+using qoro::FG_OUT_OF_RANGE;
 
 namespace {
 
 using qoro::test::thrownCode;
 
-constexpr int kRefused = -6000;
+constexpr int kRefused = FG_OUT_OF_RANGE;
 
 // A value out of range is refused by its own setter; a file's partner out
 // of range that the load has not judged yet is never written: the region

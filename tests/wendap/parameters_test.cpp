@@ -59,17 +59,17 @@ TEST_F(Dispatch, EveryRowReadsRefusesItsPortAndReadOnlySets) {
         alignas(8) unsigned char buffer[2048] = {};
         const int32_t type = typeCodeOf(p.id);
         EXPECT_EQ(get(p.id, buffer, type), 0) << p.name;
-        EXPECT_EQ(get(p.id, buffer, type, 1), -2070) << p.name;
-        EXPECT_EQ(set(p.id, buffer, type, 1), -2070) << p.name;
+        EXPECT_EQ(get(p.id, buffer, type, 1), FG_INVALID_ARGUMENT) << p.name;
+        EXPECT_EQ(set(p.id, buffer, type, 1), FG_INVALID_ARGUMENT) << p.name;
         if (isReadOnly(p.id)) {
             ++readOnly;
-            EXPECT_EQ(set(p.id, buffer, type), -12) << p.name;
+            EXPECT_EQ(set(p.id, buffer, type), FG_PARAMETER_READ_ONLY) << p.name;
         }
     }
     EXPECT_EQ(readOnly, 30);
     int32_t value = 0;
-    EXPECT_EQ(get(FG_SENSORWIDTH, &value, FG_VALUE_TYPE_UINT32), -2070) << "the colour applet's id";
-    EXPECT_EQ(set(FG_SENSORWIDTH, &value, FG_VALUE_TYPE_UINT32), -2070);
+    EXPECT_EQ(get(FG_SENSORWIDTH, &value, FG_VALUE_TYPE_UINT32), FG_INVALID_ARGUMENT) << "the colour applet's id";
+    EXPECT_EQ(set(FG_SENSORWIDTH, &value, FG_VALUE_TYPE_UINT32), FG_INVALID_ARGUMENT);
 }
 
 TEST_F(Dispatch, EveryWritableRowTakesTheValueItReads) {
@@ -108,7 +108,7 @@ TEST_F(Dispatch, SensorCorrectionSwitch) {
     EXPECT_EQ(getInt(FG_SC), 1);
     EXPECT_EQ(writes(), (Strings{"TapSorting_Enable_SelectSource=1"}));
     runtime.clearJournal();
-    EXPECT_EQ(setInt(FG_SC, 2), -6000);
+    EXPECT_EQ(setInt(FG_SC, 2), FG_OUT_OF_RANGE);
     EXPECT_EQ(getInt(FG_SC), 1);
     EXPECT_TRUE(writes().empty());
 }
@@ -120,7 +120,7 @@ TEST_F(Dispatch, EveryDoubleSetterRefusesNaN) {
         ++doubles;
         const double before = getDouble(p.id);
         runtime.clearJournal();
-        EXPECT_EQ(setDouble(p.id, std::nan("")), -6000) << p.name;
+        EXPECT_EQ(setDouble(p.id, std::nan("")), FG_OUT_OF_RANGE) << p.name;
         EXPECT_EQ(getDouble(p.id), before) << p.name;
         EXPECT_TRUE(writes().empty()) << p.name;
     }
@@ -153,15 +153,15 @@ TEST_F(Dispatch, WidthAndXOffsetCases) {
     };
     // Each case starts from width 1024 and x offset 0.
     const Case cases[] = {
-        {"off the grid", FG_WIDTH, 1000, -7080, 1024, 0},
-        {"below 32", FG_WIDTH, 16, -6000, 1024, 0},
-        {"negative", FG_WIDTH, -16, -6000, 1024, 0},
+        {"off the grid", FG_WIDTH, 1000, FG_STEP_MISMATCH, 1024, 0},
+        {"below 32", FG_WIDTH, 16, FG_OUT_OF_RANGE, 1024, 0},
+        {"negative", FG_WIDTH, -16, FG_OUT_OF_RANGE, 1024, 0},
         {"the whole line", FG_WIDTH, 16384, 0, 16384, 0},
-        {"past the line", FG_WIDTH, 16400, -6000, 1024, 0},
-        {"offset off the grid", FG_XOFFSET, 8, -7080, 1024, 0},
+        {"past the line", FG_WIDTH, 16400, FG_OUT_OF_RANGE, 1024, 0},
+        {"offset off the grid", FG_XOFFSET, 8, FG_STEP_MISMATCH, 1024, 0},
         {"offset to the end", FG_XOFFSET, 15360, 0, 1024, 15360},
-        {"offset past the end", FG_XOFFSET, 15376, -6000, 1024, 0},
-        {"negative offset", FG_XOFFSET, -16, -6000, 1024, 0},
+        {"offset past the end", FG_XOFFSET, 15376, FG_OUT_OF_RANGE, 1024, 0},
+        {"negative offset", FG_XOFFSET, -16, FG_OUT_OF_RANGE, 1024, 0},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(setInt(FG_XOFFSET, 0), 0);
@@ -175,16 +175,16 @@ TEST_F(Dispatch, WidthAndXOffsetCases) {
         }
     }
     ASSERT_EQ(setInt(FG_WIDTH, 16384), 0);
-    EXPECT_EQ(setInt(FG_XOFFSET, 16), -6000);
+    EXPECT_EQ(setInt(FG_XOFFSET, 16), FG_OUT_OF_RANGE);
 }
 
 // ---- height, y offset and the image-trigger geometry ----
 
 TEST_F(Dispatch, HeightAndYOffsetBounds) {
-    EXPECT_EQ(setInt(FG_HEIGHT, 1), -6000);
-    EXPECT_EQ(setInt(FG_HEIGHT, 65535), -6000);
+    EXPECT_EQ(setInt(FG_HEIGHT, 1), FG_OUT_OF_RANGE);
+    EXPECT_EQ(setInt(FG_HEIGHT, 65535), FG_OUT_OF_RANGE);
     ASSERT_EQ(setInt(FG_YOFFSET, 16777216), 0);
-    EXPECT_EQ(setInt(FG_YOFFSET, 16777217), -6000);
+    EXPECT_EQ(setInt(FG_YOFFSET, 16777217), FG_OUT_OF_RANGE);
     EXPECT_EQ(getInt(FG_YOFFSET), 16777216);
     const uint32_t heightMaximum = nodeMaximum(FG_HEIGHT);
     runtime.clearJournal();
@@ -234,11 +234,11 @@ TEST_F(Dispatch, ImageTriggerModesCodesLengthsAndAccess) {
 
 TEST_F(Dispatch, AsyncHeightWritesOnlyInTheMultiBufferMode) {
     runtime.clearJournal();
-    EXPECT_EQ(setInt(FG_IMGTRIGGER_ASYNC_HEIGHT, 1), -6000);
+    EXPECT_EQ(setInt(FG_IMGTRIGGER_ASYNC_HEIGHT, 1), FG_OUT_OF_RANGE);
     ASSERT_EQ(setInt(FG_IMGTRIGGER_ASYNC_HEIGHT, 2), 0);
     EXPECT_EQ(getInt(FG_IMGTRIGGER_ASYNC_HEIGHT), 2);
     EXPECT_TRUE(writes().empty()) << "free run: stored only";
-    EXPECT_EQ(setInt(FG_IMGTRIGGER_ASYNC_HEIGHT, 16777217), -6000);
+    EXPECT_EQ(setInt(FG_IMGTRIGGER_ASYNC_HEIGHT, 16777217), FG_OUT_OF_RANGE);
     ASSERT_EQ(setInt(FG_YOFFSET, 9), 0);
     ASSERT_EQ(setInt(FG_IMGTRIGGERMODE, 8), 0);
     runtime.clearJournal();
@@ -251,7 +251,7 @@ TEST_F(Dispatch, ABadImageTriggerModeChangesNothing) {
     ASSERT_EQ(setInt(FG_IMGTRIGGERMODE, 2), 0);
     runtime.clearJournal();
     for (int32_t bad : {1, 3, 4, 7, 9, -1}) {
-        EXPECT_EQ(setInt(FG_IMGTRIGGERMODE, bad), -6000) << bad;
+        EXPECT_EQ(setInt(FG_IMGTRIGGERMODE, bad), FG_OUT_OF_RANGE) << bad;
         EXPECT_EQ(getInt(FG_IMGTRIGGERMODE), 2);
         EXPECT_EQ(nodeAccess(FG_IMGTRIGGERINSRC), 7);
     }
@@ -262,7 +262,7 @@ TEST_F(Dispatch, ABadImageTriggerModeChangesNothing) {
 
 TEST_F(Dispatch, GrayFormatNoiseFilterAndTable) {
     EXPECT_EQ(setInt(FG_FORMAT, 3), 0);
-    EXPECT_EQ(setInt(FG_FORMAT, 2), -6000);
+    EXPECT_EQ(setInt(FG_FORMAT, 2), FG_OUT_OF_RANGE);
     EXPECT_EQ(getInt(FG_FORMAT), 3);
     runtime.clearJournal();
     ASSERT_EQ(setInt(FG_NOISEFILTER, 1), 0);
@@ -282,7 +282,7 @@ TEST_F(Dispatch, GrayFormatNoiseFilterAndTable) {
     ASSERT_EQ(get(FG_LUT_VALUE, &block, FG_VALUE_TYPE_BLOCK), 0);
     for (uint32_t i = 0; i < 256; ++i) EXPECT_EQ(table[i], i) << i;
     ArrayElement32 past{0, 256};
-    EXPECT_EQ(get(FG_LUT_VALUE, &past, FG_VALUE_TYPE_ELEMENT), -2070);
+    EXPECT_EQ(get(FG_LUT_VALUE, &past, FG_VALUE_TYPE_ELEMENT), FG_INVALID_ARGUMENT);
 
     // A block set reaches the design and reads back.
     for (uint32_t i = 0; i < 256; ++i) table[i] = 255 - i;
@@ -297,7 +297,7 @@ TEST_F(Dispatch, GrayFormatNoiseFilterAndTable) {
     ArrayElement32 back{0, 3};
     ASSERT_EQ(get(FG_LUT_VALUE, &back, FG_VALUE_TYPE_ELEMENT), 0);
     EXPECT_EQ(back.value, 7u);
-    EXPECT_EQ(setDouble(FG_PROCESSING_GAIN, std::nan("")), -6000) << "NaN is refused";
+    EXPECT_EQ(setDouble(FG_PROCESSING_GAIN, std::nan("")), FG_OUT_OF_RANGE) << "NaN is refused";
 }
 
 TEST_F(Dispatch, GrayTableBlocksCopyOrRefuseAndTheCurveIsClamped) {
@@ -332,7 +332,7 @@ TEST_F(Dispatch, GrayTableBlocksCopyOrRefuseAndTheCurveIsClamped) {
     for (const BadBlock& b : bad) {
         uint32_t out[4] = {0xDEAD, 0xDEAD, 0xDEAD, 0xDEAD};
         ArrayBlock block{b.valueType, b.first, b.count, 0, out};
-        EXPECT_EQ(get(FG_LUT_VALUE, &block, FG_VALUE_TYPE_BLOCK), -2070) << b.what;
+        EXPECT_EQ(get(FG_LUT_VALUE, &block, FG_VALUE_TYPE_BLOCK), FG_INVALID_ARGUMENT) << b.what;
         EXPECT_EQ(out[0], 0xDEADu) << b.what;
     }
 
@@ -445,7 +445,7 @@ TEST_F(Configuration, AFileWithoutTheNoiseFilterFailsBeforeAnySetter) {
     file = withLine(file, "FG_TIMEOUT", "FG_TIMEOUT=777;");
     write(withLine(file, "FG_NOISEFILTER", ""));
     runtime.clearJournal();
-    EXPECT_EQ(load(), -5000);
+    EXPECT_EQ(load(), FG_CONFIG_LOAD_FAILED);
     EXPECT_EQ(getInt(FG_TIMEOUT), 777) << "keys before it are stored";
     EXPECT_TRUE(writes().empty()) << "no setter ran";
 }
@@ -477,7 +477,7 @@ TEST_F(Configuration, ASaveWithAnUnreadableKeyFailsAndKeepsTheOldFile) {
                                    "Device1_Process1_Trigger_InputStatus_Status",
                                    "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth"}) {
         runtime.failNativeRead(unreadable, -55);
-        EXPECT_EQ((*session)->Fg_saveConfig(session->handle(), path.c_str()), -5001) << unreadable;
+        EXPECT_EQ((*session)->Fg_saveConfig(session->handle(), path.c_str()), FG_FILE_NOT_WRITTEN) << unreadable;
         EXPECT_EQ(read(), before) << unreadable;
         runtime.failNativeRead(unreadable, 0);
     }

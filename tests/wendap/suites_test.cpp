@@ -19,7 +19,7 @@ INSTANTIATE_TEST_SUITE_P(Wendap, AppletCameraSimulator, ::testing::Values(wendap
 INSTANTIATE_TEST_SUITE_P(Wendap, AppletTexts, ::testing::Values(wendap()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Wendap, LineScanImageTrigger, ::testing::Values(wendap()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Wendap, AppletStartup,
-                         ::testing::Values(StartupCase{wendap(), "Wendap.hap", 78, 7462794, WENDAP_HAP_SIZE,
+                         ::testing::Values(StartupCase{wendap(), "Wendap.hap", qoro::wendap::kNativeCount, 7462794, WENDAP_HAP_SIZE,
                                                        WENDAP_DESIGN_FILE}),
                          StartupCaseName{});
 
@@ -31,9 +31,9 @@ INSTANTIATE_TEST_SUITE_P(
          {0x750, 0, 0, 1},      {0x760, 0, 0, 1},      {0x800, 0, 0, 0x30000}, {0x870, 0, 0, 0},
          {0x880, 0, 0, 2648},   {0x890, 0, 0, 0},      {0xA00, 0, 0, 0},       {0xB00, 0, 0, 0},
          {0xC00, 0, 0, 0},      {0xD00, 0, 0, 1},      {0x1200, 0, 0, 1},      {0x1210, 0, 0, 1},
-         {0x1210, 1, 0, -2070}, {0x1220, 0, 9, 1},     {0x1250, 2, 0, -2070},  {0x1230, 0, 0, 0},
-         {0x1230, 0, 1, -2070}, {0x1240, 1, 0, -2070}, {0x1260, 0, 5, 2},      {0x1260, 1, 0, -2070},
-         {0x1080, 0, 0, -2130}, {0x1101, 0, 0, -2130}},
+         {0x1210, 1, 0, FG_INVALID_ARGUMENT}, {0x1220, 0, 9, 1}, {0x1250, 2, 0, FG_INVALID_ARGUMENT}, {0x1230, 0, 0, 0},
+         {0x1230, 0, 1, FG_INVALID_ARGUMENT}, {0x1240, 1, 0, FG_INVALID_ARGUMENT}, {0x1260, 0, 5, 2},
+         {0x1260, 1, 0, FG_INVALID_ARGUMENT}, {0x1080, 0, 0, FG_NOT_SUPPORTED}, {0x1101, 0, 0, FG_NOT_SUPPORTED}},
         {{0x1000, "Corvane with 8 bit image processing, shading correction, median noise filter, dead pixel "
                   "interpolation and lookup table for one Camera Link FULL configuration grayscale line scan camera."},
          {0x1010, "Corvanes:Line"},
@@ -46,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         qoro::wendap::kInfoSymbols, 62,
         {{"FG_GRAY", 3},
          {"TRGINSOFTWARE", -1},
-         {"fg_gray", -2070},
-         {"FG_COL24", -2070}})),  // Teslin's, not Wendap's
+         {"fg_gray", FG_INVALID_ARGUMENT},
+         {"FG_COL24", FG_INVALID_ARGUMENT}})),  // Teslin's, not Wendap's
     AppletNamed<InfoCase>{});
 INSTANTIATE_TEST_SUITE_P(Wendap, AppletIcon,
                          ::testing::Values(IconCase{"Wendap", wendapLibrary, 2514, WENDAP_ICON_SIZE, true, true}),
@@ -58,7 +58,7 @@ RegistryCase registry() {
     return {
         wendap(), 99,
         {{23, "FG_SC"}, {98, "FG_CCSEL3"}},
-        {{"FG_SENSORWIDTH", -2070}},
+        {{"FG_SENSORWIDTH", FG_INVALID_ARGUMENT}},
         // Four design registers; the design's parameters that are not arrays
         // (all but the gray table and the debug profile).
         {"1", "TRUE", 4, (78 - 1) + (10 - 1), "DRA_Device1_Process0_Control_Enable", 1000040,

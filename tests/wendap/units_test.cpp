@@ -6,15 +6,19 @@
 
 #include <functional>
 
+#include "qoro/framework/error_codes.h"
 #include "thrown_code.h"
 #include "wendap/dispatch_table.h"
 #include "wendap/wendap_applet.h"
+
+using qoro::FG_HOST_FUNCTION_MISSING;
+using qoro::FG_OUT_OF_RANGE;
 
 namespace {
 
 using qoro::test::thrownCode;
 
-constexpr int kPassed = -12;
+constexpr int kPassed = FG_HOST_FUNCTION_MISSING;
 
 TEST(WendapUnits, MissingDescriptionNodesChangeNothing) {
     qoro::wendap::FgWevWrapperImpl a;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "qoro/framework/error_codes.h"
 #include "qoro/framework/standard_ids.h"
 #include "sim/board_control.h"
 #include "sim/hostrt5_control.h"
@@ -23,6 +24,7 @@ using qoro::test::ExternalDesign;
 using qoro::test::findParameterNode;
 using qoro::test::isHostAnswered;
 using qoro::test::wendapLibrary;
+using qoro::FG_PARAMETER_READ_ONLY;
 
 namespace {
 
@@ -82,7 +84,8 @@ TEST_F(Wendap, DescriptionQueryHandsOutEachTextExactly) {
     EXPECT_STREQ(sc, "Turning on sensor correction(a.k.a. Tap geometry) for 10 zones. By default this value is off and "
                      "one single zone is used with N interleaved taps. N is the number of CL taps.");
     const int32_t any = 0;
-    EXPECT_EQ(session->Fg_setParameterWithType(session.handle(), qoro::kDescriptionQueryId, &any, 0, 2), -12);
+    EXPECT_EQ(session->Fg_setParameterWithType(session.handle(), qoro::kDescriptionQueryId, &any, 0, 2),
+              FG_PARAMETER_READ_ONLY);
 }
 
 // ---- the description tree and its XML ----

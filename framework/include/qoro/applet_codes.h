@@ -12,8 +12,10 @@
 /* Result codes. Where two meanings share a number, each has an entry. */
 #define QORO_ERROR_CODES(X) \
     X(FG_OK, 0) \
-    X(FG_NO_SHADING_OBJECT, -1)             /* also: number key missing in a configuration file */ \
+    X(FG_NO_SHADING_OBJECT, -1) \
     X(FG_COEFFICIENT_FILE_NOT_WRITTEN, -1)  /* a shading coefficient file */ \
+    X(FG_CONFIG_KEY_UNREADABLE, -1)         /* a configuration number key missing or unreadable */ \
+    X(FG_LUT_FILE_FAILED, -1)               /* a LUT file not read or not written */ \
     X(FG_HOST_FUNCTION_MISSING, -12) \
     X(FG_PARAMETER_READ_ONLY, -12)          /* a set of a read-only parameter */ \
     X(FG_TRIGGER_BUSY, -60) \

@@ -88,17 +88,17 @@ public:
 
     // Header reader: the value of the first line that contains key anywhere,
     // taken as the second piece when the line is cut at '=' and '\''. 0, or
-    // -8000 with value "Error" when no line holds the key or the line holds
-    // nothing after it.
+    // FG_CONFIG_TEXT_KEY_MISSING (-8000) with value "Error" when no line
+    // holds the key or the line holds nothing after it.
     int32_t parseKeyFromLine(const char* key, std::string& value);
     // Section reader: after the first line that contains section, the first
     // line that begins with key immediately followed by '='; the value runs
-    // to the next '=', ';' or '\'' (leading ones skipped). 0, or -8000 with
-    // value "Error".
+    // to the next '=', ';' or '\'' (leading ones skipped). 0, or
+    // FG_CONFIG_TEXT_KEY_MISSING (-8000) with value "Error".
     int32_t parseKey(const char* section, const char* key, std::string& value);
-    // Number readers: 0, or -1 (value unchanged) when the key is missing,
-    // its text holds "Error", or the text holds no number the type takes
-    // (the get...Value conversions below).
+    // Number readers: 0, or FG_CONFIG_KEY_UNREADABLE (-1; value unchanged)
+    // when the key is missing, its text holds "Error", or the text holds no
+    // number the type takes (the get...Value conversions below).
     int32_t parseIntKey(const char* section, const char* key, int32_t& value);
     int32_t parseIntKey(const char* section, const char* key, uint64_t& value);
     int32_t parseDoubleKey(const char* section, const char* key, double& value);
@@ -110,11 +110,12 @@ public:
     // opens with '\'' on a line holding a later '\'' is everything between
     // that quote and the line's last '\'', so every text a save writes
     // (KEY='text';) reads back whole, quotes, ';' and '=' included; any
-    // other value is read as parseKey reads it. 0, -8000 (key missing;
-    // value "Error") or -1 (no key name).
+    // other value is read as parseKey reads it. 0, FG_CONFIG_TEXT_KEY_MISSING
+    // (key missing; value "Error") or FG_CONFIG_KEY_UNREADABLE (no key name).
     int32_t parsePortStringKey(int32_t port, const char* key, std::string& value);
-    // The same into a caller's buffer: -1 also for no buffer, or a value
-    // that does not fit with its terminating zero (buffer then unchanged).
+    // The same into a caller's buffer: FG_CONFIG_KEY_UNREADABLE also for no
+    // buffer, or a value that does not fit with its terminating zero
+    // (buffer then unchanged).
     int32_t parsePortStringKey(int32_t port, const char* key, char* value, std::size_t size);
 
     // The C library's decimal conversions of the number that opens a text

@@ -43,15 +43,16 @@ public:
     LutFile& operator=(const LutFile&) = delete;
 
     // Writes a colour file (three sections) or a gray file (one section).
-    // 0, or -1 when a section has fewer values than nrOfElements or more
-    // than kMaxElements, or the file cannot be written; an existing file is
-    // then left as it was.
+    // 0, or FG_LUT_FILE_FAILED (-1) when a section has fewer values than
+    // nrOfElements or more than kMaxElements, or the file cannot be
+    // written; an existing file is then left as it was.
     int32_t writeRgbLut(const char* fileName, const LutSection& red, const LutSection& green,
                         const LutSection& blue);
     int32_t writeGrayLut(const char* fileName, const LutSection& gray);
 
-    // Reads the file for hasSection and readSection: 0, or -1 when it
-    // cannot be opened or is larger than kMaxFileBytes (nothing read then).
+    // Reads the file for hasSection and readSection: 0, or
+    // FG_LUT_FILE_FAILED when it cannot be opened or is larger than
+    // kMaxFileBytes (nothing read then).
     int32_t readFile(const char* fileName);
     // True when a line of the file read contains sectionLine.
     bool hasSection(const char* sectionLine) const;
@@ -63,9 +64,9 @@ public:
     // entry i from the first line after the line of the last entry found
     // before it whose index field (the text before its comma, spaces aside)
     // is the decimal number i. Entries not found stay 0; the read ends with
-    // nrOfElements entries. 0, or -1 when no file was read or nrOfElements
-    // is negative or above kMaxElements; after a failure the section has no
-    // values and a count of 0.
+    // nrOfElements entries. 0, or FG_LUT_FILE_FAILED when no file was read
+    // or nrOfElements is negative or above kMaxElements; after a failure
+    // the section has no values and a count of 0.
     int32_t readSection(LutSection& section, const char* sectionLine) const;
 
     // readFile, then readSection; a file that cannot be read leaves the

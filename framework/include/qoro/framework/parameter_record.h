@@ -38,8 +38,12 @@
 #include "qoro/framework/standard_ids.h"
 #include "qoro/parameter_info_node.h"
 
-// The name and the id of a record from one standard id.
-#define QORO_PARAMETER(token) .name = #token, .id = ::qoro::token
+// The name and the id of a record from one standard id
+// (qoro/framework/standard_ids.h).
+#define QORO_PARAMETER(token) QORO_PARAMETER_IN(::qoro, token)
+// The name and the id of a record from an id declared in the given
+// namespace: an applet's own id, as QORO_PARAMETER_IN(::qoro::nortak, FG_GPO).
+#define QORO_PARAMETER_IN(scope, token) .name = #token, .id = scope::token
 
 namespace qoro {
 

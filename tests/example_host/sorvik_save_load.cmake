@@ -1,7 +1,8 @@
-# Runs the example host on an applet library: save a configuration with the
-# GenICam description, load it again into a second applet object, and check
-# the description with xmllint.
-#   cmake -DHOST=<applet_host> -DAPPLET=<library> -DXMLLINT=<xmllint> -DWORK=<dir> -P example_host.cmake
+# Runs the example host on Sorvik: save a configuration that sets the noise
+# filter, with the GenICam description; load it into a second applet object
+# and save it again, which must give the same file; check the description
+# with xmllint.
+#   cmake -DHOST=<applet_host> -DAPPLET=<library> -DXMLLINT=<xmllint> -DWORK=<dir> -P sorvik_save_load.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
