@@ -5,9 +5,8 @@
 
 #include <cstdint>
 
-#include "qoro/framework/kept_value.h"
-
 #include "qoro/area/setter_rows.h"
+#include "qoro/framework/kept_value.h"
 
 namespace qoro::nortak {
 

@@ -12,11 +12,10 @@
 
 #include <cstdint>
 
-#include "qoro/framework/kept_value.h"
-
 #include "qoro/applet_api.h"
 #include "qoro/area/shading.h"
 #include "qoro/area/shading_access.h"
+#include "qoro/framework/kept_value.h"
 #include "qoro/framework/native_access.h"
 
 namespace qoro::sorvik {

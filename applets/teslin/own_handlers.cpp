@@ -1,5 +1,6 @@
 #include "teslin/own_handlers.h"
 
+#include "qoro/area/image_format.h"
 #include "qoro/area/node_limits.h"
 #include "qoro/area/setter_contract.h"
 #include "qoro/framework/native_access.h"
@@ -95,12 +96,13 @@ void LineScanColour::setBayerInit(int32_t order, bool throwOnError) {
 // ---- region of interest ----
 
 void LineScanColour::setWidth(int32_t width, bool throwOnError) {
-    // A file's offset out of range, while the load has not judged it,
-    // leaves no width acceptable.
+    // A file's offset beyond the width's partner bound, while the load has
+    // not judged it, leaves no width acceptable.
     const area::CheckResult check =
         area::firstFailure({area::checkRangeSigned(width, area::kMinimumWidth, INT64_MAX),
                             area::checkRangeSigned(width, INT64_MIN,
-                                                   area::partnerBound(area::kRegionLimit, region_.xOffset.partner())),
+                                                   area::partnerBound(area::kRegionLimit,
+                                                                      region_.xOffset.partner(area::isRegionXOffset))),
                             area::checkStep(width, area::kRegionStep)});
     if (!area::applySetter(throwOnError, check, region_.width, width, [&] {
             const uint32_t w = static_cast<uint32_t>(width);
@@ -115,7 +117,8 @@ void LineScanColour::setWidth(int32_t width, bool throwOnError) {
 void LineScanColour::setXOffset(int32_t offset, bool throwOnError) {
     const area::CheckResult check =
         area::firstFailure({area::checkRangeSigned(offset, 0,
-                                                   area::partnerBound(area::kRegionLimit, region_.width.partner())),
+                                                   area::partnerBound(area::kRegionLimit,
+                                                                      region_.width.partner(area::isRegionWidth))),
                             area::checkStep(offset, area::kRegionStep)});
     if (!area::applySetter(throwOnError, check, region_.xOffset, offset,
                            [&] { write(Native::Buffer0DramA0XOffset, static_cast<uint32_t>(offset)); }))
@@ -124,7 +127,9 @@ void LineScanColour::setXOffset(int32_t offset, bool throwOnError) {
 }
 
 void LineScanColour::setHeight(int32_t height, bool throwOnError) {
-    const int64_t maximum = kHeightLimit / (sensor_.samplingRate.partner() == line_scan::kSamplingDouble ? 2 : 1);
+    const int32_t rate = sensor_.samplingRate.partner(
+        [](int32_t r) { return area::checkMember(kSamplingRateTable, r) == area::kAccepted; });
+    const int64_t maximum = kHeightLimit / (rate == line_scan::kSamplingDouble ? 2 : 1);
     area::applySetter(throwOnError, area::checkRangeUnsigned(height, kHeightMinimum, maximum), region_.height,
                       height, [&] {
                           const int64_t h = imageTrigger_.designHeight(height);

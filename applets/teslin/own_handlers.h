@@ -6,12 +6,11 @@
 
 #include <cstdint>
 
-#include "qoro/framework/kept_value.h"
-
 #include "qoro/area/area_values.h"
 #include "qoro/area/setter_rows.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
+#include "qoro/framework/kept_value.h"
 #include "qoro/framework/native_access.h"
 #include "qoro/framework/parameter_record.h"
 #include "qoro/framework/standard_ids.h"

@@ -88,14 +88,14 @@ void FgWevWrapperImpl::updateTapSorting(uint32_t xOffset, uint32_t width) {
     write(Native::TapSortingWidthDiv8XLength, size >> 3);
 }
 
-// A file's partner out of range, while the load has not judged it, leaves
-// no value acceptable, instead of a bound that lets a region past the
-// buffer through.
+// A file's partner beyond the bound, while the load has not judged it,
+// leaves no value acceptable, instead of a bound that lets a region past
+// the buffer through.
 void FgWevWrapperImpl::setWidth(int32_t width, bool throwOnError) {
     const uint32_t w = asUnsigned(width);
     const area::CheckResult check = area::firstFailure({
         area::checkRangeSigned(w, area::kMinimumWidth,
-                               area::partnerBound(area::kRegionLimit, shadow.xOffset.partner())),
+                               area::partnerBound(area::kRegionLimit, shadow.xOffset.partner(area::isRegionXOffset))),
         area::checkStep(w, area::kRegionStep),
     });
     const bool done = area::applySetter(throwOnError, check, shadow.width, width, [&] {
@@ -110,7 +110,7 @@ void FgWevWrapperImpl::setWidth(int32_t width, bool throwOnError) {
 void FgWevWrapperImpl::setXOffset(int32_t xOffset, bool throwOnError) {
     const uint32_t x = asUnsigned(xOffset);
     const area::CheckResult check = area::firstFailure({
-        area::checkRangeSigned(x, 0, area::partnerBound(area::kRegionLimit, shadow.width.partner())),
+        area::checkRangeSigned(x, 0, area::partnerBound(area::kRegionLimit, shadow.width.partner(area::isRegionWidth))),
         area::checkStep(x, area::kRegionStep),
     });
     const bool done = area::applySetter(throwOnError, check, shadow.xOffset, xOffset, [&] {

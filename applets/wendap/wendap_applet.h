@@ -11,14 +11,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "qoro/framework/kept_value.h"
-
 #include "qoro/area/camera_simulator.h"
 #include "qoro/area/gray_processing.h"
 #include "qoro/area/image_format.h"
 #include "qoro/area/image_select_status.h"
 #include "qoro/area/lut.h"
 #include "qoro/area/shadows.h"
+#include "qoro/framework/kept_value.h"
 #include "qoro/framework/parameter_record.h"
 #include "qoro/framework/tabled_applet.h"
 #include "qoro/line_scan/image_trigger.h"

@@ -61,7 +61,7 @@ void ImageFormat::writeShadingYLength(uint32_t length) {
 void ImageFormat::setWidth(uint32_t width, bool throwOnError) {
     const CheckResult check = firstFailure({
         checkRangeUnsigned(width, kMinimumWidth, UINT32_MAX),
-        checkRangeSigned(width, 0, partnerBound(kRegionLimit, shadow_.xOffset.partner())),
+        checkRangeSigned(width, 0, partnerBound(kRegionLimit, shadow_.xOffset.partner(isRegionXOffset))),
         checkStep(width, kRegionStep),
     });
     if (!applySetter(throwOnError, check, shadow_.width, static_cast<int32_t>(width), [&] {
@@ -76,7 +76,9 @@ void ImageFormat::setWidth(uint32_t width, bool throwOnError) {
 void ImageFormat::setHeight(uint32_t height, bool throwOnError) {
     const CheckResult check = firstFailure({
         checkRangeUnsigned(height, kMinimumHeight, UINT32_MAX),
-        checkRangeSigned(height, 0, partnerBound(rules.heightPlusYOffsetLimit, shadow_.yOffset.partner())),
+        checkRangeSigned(height, 0,
+                         partnerBound(rules.heightPlusYOffsetLimit,
+                                      shadow_.yOffset.partner([this](int32_t y) { return isYOffset(y); }))),
     });
     if (!applySetter(throwOnError, check, shadow_.height, static_cast<int32_t>(height), [&] {
             write(ImageNative::BufferYLength, height);
@@ -89,7 +91,7 @@ void ImageFormat::setHeight(uint32_t height, bool throwOnError) {
 
 void ImageFormat::setXOffset(uint32_t xOffset, bool throwOnError) {
     const CheckResult check = firstFailure({
-        checkRangeSigned(xOffset, 0, partnerBound(kRegionLimit, shadow_.width.partner())),
+        checkRangeSigned(xOffset, 0, partnerBound(kRegionLimit, shadow_.width.partner(isRegionWidth))),
         checkStep(xOffset, kRegionStep),
     });
     if (!applySetter(throwOnError, check, shadow_.xOffset, static_cast<int32_t>(xOffset), [&] {
@@ -106,7 +108,9 @@ void ImageFormat::setXOffset(uint32_t xOffset, bool throwOnError) {
 
 void ImageFormat::setYOffset(uint32_t yOffset, bool throwOnError) {
     const CheckResult check =
-        checkRangeSigned(yOffset, 0, partnerBound(rules.heightPlusYOffsetLimit, shadow_.height.partner()));
+        checkRangeSigned(yOffset, 0,
+                         partnerBound(rules.heightPlusYOffsetLimit,
+                                      shadow_.height.partner([this](int32_t h) { return isHeight(h); })));
     if (!applySetter(throwOnError, check, shadow_.yOffset, static_cast<int32_t>(yOffset), [&] {
             write(ImageNative::BufferYOffset, yOffset);
             if (offsetObserver) offsetObserver->offsetsChanged();
@@ -117,6 +121,14 @@ void ImageFormat::setYOffset(uint32_t yOffset, bool throwOnError) {
         }))
         return;
     updateHeightMaximum();
+}
+
+bool ImageFormat::isHeight(int32_t height) const {
+    return checkRangeUnsigned(height, kMinimumHeight, rules.heightPlusYOffsetLimit) == kAccepted;
+}
+
+bool ImageFormat::isYOffset(int32_t yOffset) const {
+    return checkRangeUnsigned(yOffset, 0, rules.heightPlusYOffsetLimit - kMinimumHeight) == kAccepted;
 }
 
 void ImageFormat::updateWidthMaximum() const noexcept {

@@ -26,7 +26,9 @@ void ImageSelectStatus::setImageSelectPeriod(int32_t period, bool throwOnError) 
                 period, [&] {
                     // The phase must stay below the period: checked after
                     // the store, so a failure restores the old period.
-                    if (shadow_.imageSelect.partner() >= period) throw static_cast<int>(FG_OUT_OF_RANGE);
+                    const int32_t phase = shadow_.imageSelect.partner(
+                        [](int32_t p) { return checkRangeUnsigned(p, 0, kMaximumPeriod - 1) == kAccepted; });
+                    if (phase >= period) throw static_cast<int>(FG_OUT_OF_RANGE);
                     writeUint32(applet_, natives, ImageSelectNative::PeriodDivisor,
                                 static_cast<uint32_t>(period));
                 });
@@ -35,7 +37,9 @@ void ImageSelectStatus::setImageSelectPeriod(int32_t period, bool throwOnError) 
 void ImageSelectStatus::setImageSelect(int32_t phase, bool throwOnError) {
     applySetter(throwOnError, checkRangeUnsigned(phase, 0, kMaximumPeriod - 1), shadow_.imageSelect,
                 phase, [&] {
-                    if (phase >= shadow_.imageSelectPeriod.partner()) throw static_cast<int>(FG_OUT_OF_RANGE);
+                    const int32_t period = shadow_.imageSelectPeriod.partner(
+                        [](int32_t p) { return checkRangeSigned(p, 1, kMaximumPeriod) == kAccepted; });
+                    if (phase >= period) throw static_cast<int>(FG_OUT_OF_RANGE);
                     writeUint32(applet_, natives, ImageSelectNative::PhaseNumber,
                                 static_cast<uint32_t>(phase));
                 });

@@ -53,7 +53,10 @@ double LineScan::exposureLimit(int32_t mode, double period) noexcept {
 
 void LineScan::setLineExposure(double exposure, bool throwOnError) {
     // checkRange refuses NaN, and a NaN period gives a limit nothing passes.
-    const double limit = exposureLimit(line_.lineTriggerMode.partner(), line_.linePeriode.partner());
+    const double limit = exposureLimit(
+        line_.lineTriggerMode.partner([](int32_t mode) { return lineTriggerModeRow(mode) != nullptr; }),
+        line_.linePeriode.partner(
+            [](double period) { return area::checkRange(period, kPeriodMinimum, kPeriodMaximum) == area::kAccepted; }));
     if (!area::applySetter(throwOnError, area::checkRange(exposure, kExposureMinimum, limit),
                            line_.lineExposure, exposure,
                            [&] { writeDouble(applet_, natives, LineScanNative::ExsyncExposure, exposure); }))

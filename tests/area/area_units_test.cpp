@@ -32,8 +32,10 @@ struct Region {
 };
 
 // The partners as a configuration load stores a file's values, unchecked
-// and not yet judged.
-TEST(AreaUnits, PartnerBoundsDoNotWrapOnAFilesOutOfRangeValues) {
+// and not yet judged: one its own rule refuses (out of range, negative,
+// off the grid) bounds nothing, so the partner in effect (0) does, and the
+// bound never wraps; one its own rule takes bounds the set.
+TEST(AreaUnits, AFilesPartnerBoundsASetOnlyWhereItsOwnRuleTakesIt) {
     const struct {
         const char* what;
         int32_t xOffset, width, yOffset, height;
@@ -41,11 +43,15 @@ TEST(AreaUnits, PartnerBoundsDoNotWrapOnAFilesOutOfRangeValues) {
         uint32_t value;
         int result;
     } cases[] = {
-        {"x offset past the limit", -16, 1024, 0, 1024, &ImageFormat::setWidth, 1024, FG_OUT_OF_RANGE},
-        {"x offset 16400", 16400, 1024, 0, 1024, &ImageFormat::setWidth, 32, FG_OUT_OF_RANGE},
-        {"width past the limit", 0, 20000, 0, 1024, &ImageFormat::setXOffset, 0, FG_OUT_OF_RANGE},
-        {"y offset past the limit", 0, 1024, 70000, 1024, &ImageFormat::setHeight, 2, FG_OUT_OF_RANGE},
-        {"height negative", 0, 1024, 0, -1, &ImageFormat::setYOffset, 0, FG_OUT_OF_RANGE},
+        {"x offset past the limit", -16, 1024, 0, 1024, &ImageFormat::setWidth, 1024, FG_HOST_FUNCTION_MISSING},
+        {"x offset 16400", 16400, 1024, 0, 1024, &ImageFormat::setWidth, 16384, FG_HOST_FUNCTION_MISSING},
+        {"x offset off the grid", 8, 1024, 0, 1024, &ImageFormat::setWidth, 16384, FG_HOST_FUNCTION_MISSING},
+        {"width past the limit", 0, 20000, 0, 1024, &ImageFormat::setXOffset, 16352, FG_HOST_FUNCTION_MISSING},
+        {"y offset past the limit", 0, 1024, 70000, 1024, &ImageFormat::setHeight, 65535, FG_HOST_FUNCTION_MISSING},
+        {"height negative", 0, 1024, 0, -1, &ImageFormat::setYOffset, 65533, FG_HOST_FUNCTION_MISSING},
+        {"x offset 16352 leaves 32", 16352, 1024, 0, 1024, &ImageFormat::setWidth, 48, FG_OUT_OF_RANGE},
+        {"width 16384 leaves 0", 0, 16384, 0, 1024, &ImageFormat::setXOffset, 16, FG_OUT_OF_RANGE},
+        {"y offset 65533 leaves 2", 0, 1024, 65533, 1024, &ImageFormat::setHeight, 3, FG_OUT_OF_RANGE},
         {"in range passes the checks", 16, 1024, 0, 1024, &ImageFormat::setWidth, 1024, FG_HOST_FUNCTION_MISSING},
     };
     for (const auto& c : cases) {

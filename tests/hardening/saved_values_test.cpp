@@ -141,7 +141,9 @@ TEST_P(SavedValues, EveryValueASetTakesComesBackFromAFileWithTheDesignItMade) {
         for (const auto& [what, value] : values) {
             const std::string name = std::string(key.key) + " = " + toText(value) + " (" + what + ")";
             ASSERT_TRUE(restart());
-            if (selectMode) ASSERT_EQ(set(FG_CAMERASIMULATOR_SELECT_MODE, *selectMode), FG_OK);
+            if (selectMode) {
+                ASSERT_EQ(set(FG_CAMERASIMULATOR_SELECT_MODE, *selectMode), FG_OK);
+            }
             const int32_t setResult = set(key.id, value);
             if (setResult != FG_OK) {
                 ++skipped;

@@ -1,8 +1,9 @@
 // AppletRegion: width and x offset share the line (width + x offset <=
 // 16384). A partner a configuration load stored out of range, negative or
 // past the line, and its setter then refused, stays stored and bounds
-// nothing: the load writes no region past the line, and afterwards the
-// values in effect bound each other.
+// nothing, in the load or after it: the load writes no region past the
+// line, the file's other value is taken where its own rule takes it, and
+// afterwards the values in effect bound each other.
 #include <string>
 
 #include "applet_suite.h"
@@ -27,13 +28,13 @@ TEST_P(AppletRegion, APartnerTheLoadRefusedBoundsNothing) {
         const char* what;
         const char* width;
         const char* xOffset;
-        bool xOffsetTaken;  // 0 fits any width
+        bool widthTaken, xOffsetTaken;  // a value its own rule takes, beside a partner that bounds nothing
     };
     const Case cases[] = {
-        {"a negative x offset", "17408", "-1024", false},
-        {"a negative width", "-1024", "17408", false},
-        {"an x offset past the line", "16384", "20000", false},
-        {"a width past the line", "20000", "0", true},
+        {"a negative x offset", "17408", "-1024", false, false},
+        {"a negative width", "-1024", "17408", false, false},
+        {"an x offset past the line", "16384", "20000", true, false},
+        {"a width past the line", "20000", "0", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -41,9 +42,15 @@ TEST_P(AppletRegion, APartnerTheLoadRefusedBoundsNothing) {
         EXPECT_EQ(load(withRegion(base, c.width, c.xOffset)), 0) << "refused values stay stored as read";
         EXPECT_EQ(getInt(FG_WIDTH), std::stoi(c.width));
         EXPECT_EQ(getInt(FG_XOFFSET), std::stoi(c.xOffset));
+        EXPECT_EQ(native(kXLength) == std::stoll(c.width), c.widthTaken);
+        EXPECT_EQ(native(kXOffset) == std::stoll(c.xOffset), c.xOffsetTaken);
         for (const std::string& w : writes()) {
-            EXPECT_NE(w, "Buffer_0_DRAM_A_0_XLength=" + std::string(c.width));
-            if (!c.xOffsetTaken) EXPECT_NE(w, "Buffer_0_DRAM_A_0_XOffset=" + std::string(c.xOffset));
+            if (!c.widthTaken) {
+                EXPECT_NE(w, "Buffer_0_DRAM_A_0_XLength=" + std::string(c.width));
+            }
+            if (!c.xOffsetTaken) {
+                EXPECT_NE(w, "Buffer_0_DRAM_A_0_XOffset=" + std::string(c.xOffset));
+            }
         }
         const int64_t width = native(kXLength), xOffset = native(kXOffset);
         EXPECT_LE(width + xOffset, kLine) << "the design's region stays on the line";

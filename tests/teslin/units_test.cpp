@@ -19,10 +19,11 @@ namespace {
 using qoro::test::thrownCode;
 
 constexpr int kRefused = FG_OUT_OF_RANGE;
+constexpr int kPassed = qoro::FG_HOST_FUNCTION_MISSING;
 
-// A value out of range is refused by its own setter; a file's partner out
-// of range that the load has not judged yet is never written: the region
-// refuses.
+// A value out of range is refused by its own setter and never written; a
+// file's partner out of its own range, which the load has not judged yet,
+// bounds nothing: the partner in effect (8192 wide, at offset 0) does.
 TEST(TeslinUnits, PartnersOutOfRangeAreNeverWritten) {
     qoro::teslin::FgWevWrapperImpl a;
     auto& own = a.own;
@@ -33,16 +34,18 @@ TEST(TeslinUnits, PartnersOutOfRangeAreNeverWritten) {
         int code;
     } cases[] = {
         {"width beside an x offset past the line", [&] { a.shadow.xOffset.storeUnchecked(20000); },
-         [&] { own.setWidth(16384, true); }, kRefused},
+         [&] { own.setWidth(16384, true); }, kPassed},
         {"x offset beside a width past the line", [&] { a.shadow.width.storeUnchecked(20000); },
-         [&] { own.setXOffset(0, true); }, kRefused},
+         [&] { own.setXOffset(0, true); }, kPassed},
+        {"width beside a file's x offset that leaves 16 pixels", [&] { a.shadow.xOffset.storeUnchecked(16352); },
+         [&] { own.setWidth(48, true); }, kRefused},
         {"sensor correction of width 0", [] {}, [&] { own.updateSensorCorrection(0, 0); }, kRefused},
         {"sensor correction of width 16385", [] {}, [&] { own.updateSensorCorrection(0, 16385); }, kRefused},
         {"sensor correction of an unknown mode", [] {}, [&] { own.updateSensorCorrection(61, 8192); }, kRefused},
         {"x offset beside a negative width", [&] { a.shadow.width.storeUnchecked(-1024); },
          [&] { own.setXOffset(16384, true); }, kRefused},
         {"width beside a negative x offset", [&] { a.shadow.xOffset.storeUnchecked(-1024); },
-         [&] { own.setWidth(16384, true); }, kRefused},
+         [&] { own.setWidth(16384, true); }, kPassed},
     };
     for (const auto& c : cases) {
         a.shadow.xOffset.take(0);

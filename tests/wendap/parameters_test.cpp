@@ -458,10 +458,7 @@ TEST_F(Configuration, AHostileFileCausesNoOutOfRangeNative) {
     runtime.clearJournal();
     (void)load();
     EXPECT_EQ(native("Device1_Process0_Buffer_0_DRAM_A_0_XOffset"), 0);
-    for (const std::string& w : writes()) {
-        EXPECT_NE(w, "Buffer_0_DRAM_A_0_XOffset=20000");
-        EXPECT_NE(w, "Buffer_0_DRAM_A_0_XLength=1024") << "the width is refused against the file's offset";
-    }
+    for (const std::string& w : writes()) EXPECT_NE(w, "Buffer_0_DRAM_A_0_XOffset=20000");
     EXPECT_EQ(getInt(FG_XOFFSET), 20000) << "the rejected value stays stored";
     EXPECT_EQ(setInt(FG_WIDTH, 1024), 0) << "the refused offset bounds nothing";
     EXPECT_EQ(setInt(FG_WIDTH, 16384), 0) << "the offset in effect is 0";

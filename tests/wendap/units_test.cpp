@@ -39,9 +39,9 @@ TEST(WendapUnits, MissingDescriptionNodesChangeNothing) {
 }
 
 // A y offset set beside a partner out of range is taken and leaves the
-// image-trigger geometry alone (0: no write was tried); the region refuses
-// a width beside a file's x offset out of range that the load has not
-// judged yet.
+// image-trigger geometry alone (0: no write was tried). A file's region
+// partner out of its own range, which the load has not judged yet, bounds
+// nothing: the partner in effect does.
 TEST(WendapUnits, PartnersOutOfRangeAreNeverWritten) {
     qoro::wendap::FgWevWrapperImpl a;
     a.shadow.height.take(65535);
@@ -53,10 +53,14 @@ TEST(WendapUnits, PartnersOutOfRangeAreNeverWritten) {
     a.imageTrigger.imgTriggerAsyncHeight.take(2);
     EXPECT_EQ(thrownCode([&] { a.setYOffset(0, true); }), kPassed);
     a.shadow.xOffset.storeUnchecked(-1024);
-    EXPECT_EQ(thrownCode([&] { a.setWidth(16384, true); }), qoro::FG_OUT_OF_RANGE) << "a negative x offset";
+    EXPECT_EQ(thrownCode([&] { a.setWidth(16384, true); }), kPassed) << "a negative x offset; 0 in effect";
+    a.shadow.xOffset.storeUnchecked(16352);
+    EXPECT_EQ(thrownCode([&] { a.setWidth(48, true); }), qoro::FG_OUT_OF_RANGE) << "a file's x offset of 16352";
     a.shadow.xOffset.take(0);
+    a.shadow.width.take(1024);
     a.shadow.width.storeUnchecked(-1024);
-    EXPECT_EQ(thrownCode([&] { a.setXOffset(16384, true); }), qoro::FG_OUT_OF_RANGE) << "a negative width";
+    EXPECT_EQ(thrownCode([&] { a.setXOffset(15360, true); }), kPassed) << "a negative width; 1024 in effect";
+    EXPECT_EQ(thrownCode([&] { a.setXOffset(15376, true); }), qoro::FG_OUT_OF_RANGE);
 }
 
 } // namespace

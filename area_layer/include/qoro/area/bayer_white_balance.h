@@ -8,11 +8,10 @@
 
 #include <cstdint>
 
-#include "qoro/framework/kept_value.h"
-
 #include "qoro/area/image_format.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/applet_tables.h"
+#include "qoro/framework/kept_value.h"
 #include "qoro/framework/native_access.h"
 
 namespace qoro::area {

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "qoro/area/area_values.h"
+#include "qoro/area/setter_contract.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/native_access.h"
@@ -70,6 +71,20 @@ struct ImageFormatRules {
 // Camera Link mode of a camera type, or -1 for a type without one.
 int32_t cameraLinkModeOf(int32_t cameraType);
 
+// What a width and an x offset must be whatever their partner: the width
+// at least kMinimumWidth, the x offset at most the line less that, both
+// on the kRegionStep grid within the line. A file's partner that breaks
+// its own rule bounds nothing while a load judges the region
+// (Kept::partner).
+constexpr bool isRegionWidth(int32_t width) {
+    return firstFailure({checkRangeUnsigned(width, kMinimumWidth, kRegionLimit), checkStep(width, kRegionStep)}) ==
+           kAccepted;
+}
+constexpr bool isRegionXOffset(int32_t xOffset) {
+    return firstFailure({checkRangeUnsigned(xOffset, 0, kRegionLimit - kMinimumWidth),
+                         checkStep(xOffset, kRegionStep)}) == kAccepted;
+}
+
 class ImageFormat {
 public:
     // Width and x offset keep the region's rules (kRegionLimit,
@@ -119,6 +134,9 @@ public:
     NativeBinding<ImageNative> natives;
 
 private:
+    // A height and a y offset by their own rules, whatever their partner.
+    bool isHeight(int32_t height) const;
+    bool isYOffset(int32_t yOffset) const;
     // The shading lengths for the current region, from the clamped offsets.
     uint32_t shadingXLength(uint32_t width, uint32_t xOffset) const;
     uint32_t shadingYLength(uint32_t height, uint32_t yOffset) const;
