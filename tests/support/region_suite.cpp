@@ -66,5 +66,30 @@ TEST_P(AppletRegion, APartnerTheLoadRefusedBoundsNothing) {
     }
 }
 
+// A file's width beside its own x offset that the x offset's setter will
+// refuse, loaded where the x offset in effect leaves only the start's
+// width on the line: the width is judged against the x offset in effect,
+// so the design's region never leaves the line; beside a valid x offset
+// the file's width is taken.
+TEST_P(AppletRegion, AFilesRefusedPartnerNeverLetsTheRegionLeaveTheLine) {
+    const std::string base = save();
+    const int64_t startWidth = native(kXLength);
+    const std::string wide = std::to_string(kLine - 16);
+    struct Case {
+        std::string width;
+        const char* xOffset;
+        bool widthTaken;
+    };
+    const Case cases[] = {{wide, "8", false}, {wide, "-16", false}, {wide, "0", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width + " at " + c.xOffset);
+        restart();
+        ASSERT_EQ(setInt(FG_XOFFSET, static_cast<int32_t>(kLine - startWidth)), FG_OK);
+        ASSERT_EQ(load(withRegion(base, c.width, c.xOffset)), 0);
+        EXPECT_EQ(native(kXLength), c.widthTaken ? std::stoll(c.width) : startWidth);
+        EXPECT_LE(native(kXLength) + native(kXOffset), kLine);
+    }
+}
+
 } // namespace
 } // namespace qoro::test
