@@ -159,7 +159,8 @@ int32_t TriggerModes::softwareTriggerIsBusy() {
 }
 
 void TriggerModes::setSendSoftwareTrigger(uint32_t count, bool throwOnError) {
-    const uint64_t highest = shadow.triggerQueueMode.partner() == kOn ? kTriggerQueueDepth : 1;
+    const int32_t queueMode = shadow.triggerQueueMode.partner([](int32_t m) { return m == kOn || m == kOff; });
+    const uint64_t highest = queueMode == kOn ? kTriggerQueueDepth : 1;
     applySetter(throwOnError, checkRangeUnsigned(count, 1, highest), shadow.sendSoftwareTrigger,
                 static_cast<int32_t>(count), [&] {
                     if (shadow.areaTriggerMode.inEffect != kAreaTriggerSoftware)

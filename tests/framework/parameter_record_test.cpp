@@ -154,9 +154,12 @@ TEST(ParameterRecords, RowsReachTheFeatureAndTheKeptMemberThroughTheHomes) {
     width.store(a, DispatchValue{&tooWide, 0});
     EXPECT_EQ(a.shadow.width.stored, 5000);
     EXPECT_EQ(a.shadow.width.inEffect, 640);
-    EXPECT_EQ(a.shadow.width.partner(), 5000);
+    const auto any = [](int32_t) { return true; };
+    EXPECT_EQ(a.shadow.width.partner(any), 5000);
+    EXPECT_EQ(a.shadow.width.partner([](int32_t w) { return w <= Feature::kMaximumWidth; }), 640)
+        << "its own rule refuses it";
     width.settle(a);
-    EXPECT_EQ(a.shadow.width.partner(), 640);
+    EXPECT_EQ(a.shadow.width.partner(any), 640);
     EXPECT_EQ(a.shadow.width.stored, 5000);
     const DispatchRow<Applet>& gain = *kTable.find(FG_PROCESSING_GAIN);
     const double g = 2.5;

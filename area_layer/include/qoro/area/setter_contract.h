@@ -20,8 +20,8 @@
 //       return;
 //   setNodeMaximum(...);
 //
-// Checks read a partner's value as kept.partner(), writes, limits and
-// derived values as kept.inEffect, getters as kept.stored.
+// Checks read a partner's value as kept.partner(ownRule), writes, limits
+// and derived values as kept.inEffect, getters as kept.stored.
 #pragma once
 
 #include <cstdint>

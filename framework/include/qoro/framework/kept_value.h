@@ -50,11 +50,9 @@ struct Kept {
     void settle() { pending = false; }
 
     // The value as another setter's check takes it: the file's value while
-    // the load has not judged it, else the value in effect.
-    const T& partner() const { return pending ? stored : inEffect; }
-    // The same, where the file's value must also pass its own check (one
-    // that needs no partner, or takes its partners as the file has them):
-    // a file's value that its own setter will refuse bounds nothing.
+    // the load has not judged it and its own rule (one that needs no
+    // partner) takes it, else the value in effect. A file's value that its
+    // own setter will refuse so bounds nothing.
     template <class Accepts>
     const T& partner(Accepts&& accepts) const {
         return pending && accepts(static_cast<const T&>(stored)) ? stored : inEffect;
