@@ -12,9 +12,9 @@
 // value reads the value in effect.
 //
 // While the load's second pass runs, a stored value its setter has not
-// judged yet is pending: a partner's check sees it (a file's values are
-// judged against each other, whatever the order of their keys), but
-// nothing is written to the design from it. The setter's judgement, and the
+// judged yet is pending: a partner's check sees it where its own rule
+// takes it (a file's values are judged against each other, whatever the
+// order of their keys), but nothing is written to the design from it. The setter's judgement, and the
 // end of the load, end the pending state.
 #pragma once
 
