@@ -19,6 +19,13 @@ class FgWevWrapperImpl : public TabledApplet<FgWevWrapperImpl, area::AreaScanApp
 public:
     FgWevWrapperImpl();
 
+    // The load's own step: the simulator's (the area layer's) and the
+    // look-up table's.
+    void applyLoadedValues() override {
+        area::AreaScanApplet::applyLoadedValues();
+        lut.applyLoadedSettings();
+    }
+
     int32_t nativeIdOf(Native native) const { return nativeId(static_cast<std::size_t>(native)); }
 
     const area::BayerShadows& bayerShadows() const { return bayerShadow; }

@@ -20,7 +20,8 @@ inline constexpr auto kBayerInit = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kBayerPatternTable, "RedFollowedByGreen"), .written = true},
     },
-    handler<&area::BayerWhiteBalance::setBayerInit, &area::BayerWhiteBalance::getBayerInit>,
+    handler<&area::BayerWhiteBalance::setBayerInit, &area::BayerWhiteBalance::getBayerInit,
+            &area::BayerWhiteBalance::bayerInitRange>,
     keeps<&area::BayerShadows::bayerInit>);
 // clang-format on
 

@@ -47,7 +47,7 @@ uint32_t FgWevWrapperImpl::camStatusExtended() {
     if (result != 0) throw static_cast<int>(result);
     // Without the camera as the source, the design itself drives the
     // pixel clock.
-    if (shadow.outputSelect.inEffect != kOutputSelectCamera) status |= Status::kPixelClockBit;
+    if (shadow.outputSelect.inEffect() != kOutputSelectCamera) status |= Status::kPixelClockBit;
     status = (status & ~Status::kFillClassBits) | (Status::fillLevelClass(level) << Status::kFillClassShift);
     // The overflow's own bit only, set for any non-zero value, as the fill
     // level reads it: a value above 1 must not spill into the bits above.

@@ -71,23 +71,22 @@ void markDeadPixels(const ShadingImage& black, const ShadingImage& gray, uint32_
 }
 
 void DeadPixelShading::setShadingDeadPixelInterpolationEnable(int32_t on, bool throwOnError) {
-    const area::CheckResult check = (on == 0 || on == 1) ? area::kAccepted : FG_OUT_OF_RANGE;
-    area::applySetter(throwOnError, check, shadow_.interpolationEnable, on, [&] {
+    area::applySetter(throwOnError, interpolationEnableRange(on), shadow_.interpolationEnable, on, [&] {
         writeUint32(applet_, natives, DeadPixelNative::ReplacementEnable, static_cast<uint32_t>(on));
     });
 }
 
 void DeadPixelShading::setShadingDeadPixelInterpolationThreshold(uint32_t threshold, bool throwOnError) {
-    area::applySetter(throwOnError, area::checkRangeUnsigned(threshold, 0, kMaxThreshold),
-                      shadow_.interpolationThreshold, threshold, [] {});
+    area::applySetter(throwOnError, interpolationThresholdRange(threshold), shadow_.interpolationThreshold, threshold,
+                      [] {});
 }
 
 void DeadPixelShading::getShadingDeadPixelInterpolationEnable(void* out) const {
-    getCached(shadow_.interpolationEnable.stored, out);
+    getCached(shadow_.interpolationEnable.answer(), out);
 }
 
 void DeadPixelShading::getShadingDeadPixelInterpolationThreshold(void* out) const {
-    getCached(shadow_.interpolationThreshold.stored, out);
+    getCached(shadow_.interpolationThreshold.answer(), out);
 }
 
 void DeadPixelShading::checkReferenceImage(const ShadingImage& image) const {
@@ -96,11 +95,12 @@ void DeadPixelShading::checkReferenceImage(const ShadingImage& image) const {
 
 void DeadPixelShading::finishOffsets(const ShadingImage& black, const ShadingImage& gray,
                                      uint16_t* offsets) const {
-    // The switch and the threshold are read once per computation; a stored
-    // threshold takes effect here where its setter's check accepts it.
-    const bool interpolation = shadow_.interpolationEnable.inEffect == 1;
+    // The switch and the threshold are read once per computation; a
+    // threshold a load stored takes effect here where its setter's check
+    // accepts it, and is refused otherwise.
+    const bool interpolation = shadow_.interpolationEnable.partner() == 1;
     const uint32_t threshold =
-        shadow_.interpolationThreshold.applied([](uint32_t t) { return t <= kMaxThreshold; });
+        shadow_.interpolationThreshold.applied([this](uint32_t t) { return interpolationThresholdRange(t) == area::kAccepted; });
     capBlackOffsets(black, offsets);
     if (interpolation) markDeadPixels(black, gray, threshold, offsets);
 }

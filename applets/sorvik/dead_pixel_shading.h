@@ -62,6 +62,13 @@ public:
     void setShadingDeadPixelInterpolationThreshold(uint32_t threshold, bool throwOnError);
     void getShadingDeadPixelInterpolationEnable(void* out) const;
     void getShadingDeadPixelInterpolationThreshold(void* out) const;
+    // Their own ranges (the records name them as their rules).
+    area::CheckResult interpolationEnableRange(int32_t on) const {
+        return (on == 0 || on == 1) ? area::kAccepted : FG_OUT_OF_RANGE;
+    }
+    area::CheckResult interpolationThresholdRange(uint32_t threshold) const {
+        return area::checkRangeUnsigned(threshold, 0, kMaxThreshold);
+    }
 
     // The computation's hooks: one sample per pixel; cap and marks.
     void checkReferenceImage(const area::ShadingImage& image) const override;

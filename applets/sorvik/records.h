@@ -23,7 +23,7 @@ inline constexpr auto kDeadPixelInterpolationEnable = record(
         .start = {.value = enumValue(kOnOffTable, "FG_OFF")},
     },
     handler<&DeadPixelShading::setShadingDeadPixelInterpolationEnable,
-            &DeadPixelShading::getShadingDeadPixelInterpolationEnable>,
+            &DeadPixelShading::getShadingDeadPixelInterpolationEnable, &DeadPixelShading::interpolationEnableRange>,
     keeps<&DeadPixelShadows::interpolationEnable>);
 
 inline constexpr auto kDeadPixelInterpolationThreshold = record(
@@ -37,7 +37,7 @@ inline constexpr auto kDeadPixelInterpolationThreshold = record(
         .start = {.value = 0},
     },
     handler<&DeadPixelShading::setShadingDeadPixelInterpolationThreshold,
-            &DeadPixelShading::getShadingDeadPixelInterpolationThreshold>,
+            &DeadPixelShading::getShadingDeadPixelInterpolationThreshold, &DeadPixelShading::interpolationThresholdRange>,
     keeps<&DeadPixelShadows::interpolationThreshold>);
 // clang-format on
 

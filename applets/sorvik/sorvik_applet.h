@@ -21,6 +21,13 @@ class FgWevWrapperImpl : public TabledApplet<FgWevWrapperImpl, area::AreaScanApp
 public:
     FgWevWrapperImpl();
 
+    // The load's own step: the simulator's (the area layer's) and the
+    // look-up table's.
+    void applyLoadedValues() override {
+        area::AreaScanApplet::applyLoadedValues();
+        lut.applyLoadedSettings();
+    }
+
     // The gray line write: one component, the fixed-pattern-noise mark.
     int32_t shadWriteActLine(ShadingHandle* handle, int32_t line) override {
         return deadPixels.writeActLine(handle, line);

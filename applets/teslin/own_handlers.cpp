@@ -56,55 +56,85 @@ void LineScanColour::updateSensorCorrection(int32_t mode, int64_t width) {
     write(Native::SensorCorrectionSplitLineLineLength, tapWidthDiv8 * 8 * row->lineFactor / 2);
 }
 
+area::CheckResult LineScanColour::sensorReadoutRange(int32_t mode) const {
+    return area::checkMember(kSensorReadoutTable, mode);
+}
+
+area::CheckResult LineScanColour::sensorWidthRange(int32_t width) const {
+    return area::checkRangeUnsigned(width, area::kMinimumWidth, area::kRegionLimit);
+}
+
+area::CheckResult LineScanColour::samplingRateRange(int32_t rate) const {
+    return area::checkMember(kSamplingRateTable, rate);
+}
+
 void LineScanColour::setSensorReadout(int32_t mode, bool throwOnError) {
-    area::applySetter(throwOnError, area::checkMember(kSensorReadoutTable, mode), sensor_.sensorReadout, mode,
-                      [&] { updateSensorCorrection(mode, sensor_.sensorWidth.inEffect); });
+    area::applySetter(throwOnError, sensorReadoutRange(mode), sensor_.sensorReadout, mode,
+                      [&] { updateSensorCorrection(mode, sensor_.sensorWidth.partner()); });
 }
 
 void LineScanColour::setSensorWidth(int32_t width, bool throwOnError) {
-    area::applySetter(throwOnError, area::checkRangeUnsigned(width, area::kMinimumWidth, area::kRegionLimit),
-                      sensor_.sensorWidth, width, [&] { updateSensorCorrection(sensor_.sensorReadout.inEffect, width); });
+    area::applySetter(throwOnError, sensorWidthRange(width), sensor_.sensorWidth, width,
+                      [&] { updateSensorCorrection(sensor_.sensorReadout.partner(), width); });
 }
 
 void LineScanColour::setSamplingRate(int32_t rate, bool throwOnError) {
     Kept<int32_t>& kept = region_.height;
-    const int32_t height = kept.inEffect;
-    // The new rate is stored first, so the height in effect is checked
-    // against it (refused before any write); then the geometry follows the
-    // new design height a second time, as a y offset set writes it.
-    if (!area::applySetter(throwOnError, area::checkMember(kSamplingRateTable, rate), sensor_.samplingRate, rate,
-                           [&] {
-                               kept.reapply([&] { setHeight(height, true); });
-                               imageTrigger_.updateTriggerHeight(region_.yOffset.inEffect,
-                                                                 imageTrigger_.designHeight(height),
-                                                                 imageTrigger_.mode());
-                               write(Native::SelectFastSelectSource, rate == kSamplingSingle ? 1u : 0u);
-                           }))
+    const int32_t height = kept.partner();
+    // The new rate is stored first, so the height is checked against it
+    // (refused before any write); then the geometry follows the new design
+    // height a second time, as a y offset set writes it.
+    if (!area::applySetter(throwOnError, samplingRateRange(rate), sensor_.samplingRate, rate, [&] {
+            kept.reapply([&] { setHeight(height, true); });
+            imageTrigger_.updateTriggerHeight(region_.yOffset.partner(), imageTrigger_.designHeight(height),
+                                              imageTrigger_.mode());
+            write(Native::SelectFastSelectSource, rate == kSamplingSingle ? 1u : 0u);
+        }))
         return;
     updateHeightMaximum();
 }
 
 // ---- Bayer line order and white balance ----
 
+area::CheckResult LineScanColour::bayerInitRange(int32_t order) const {
+    return bayerOrderRow(order) ? area::kAccepted : FG_OUT_OF_RANGE;
+}
+
 void LineScanColour::setBayerInit(int32_t order, bool throwOnError) {
     const BayerOrderRow* row = bayerOrderRow(order);
-    area::applySetter(throwOnError, row ? area::kAccepted : FG_OUT_OF_RANGE, colour_.bayerInit, order, [&] {
+    area::applySetter(throwOnError, bayerInitRange(order), colour_.bayerInit, order, [&] {
         for (const BayerWrite& w : kBayerWrites) write(w.native, row->flags[w.flag]);
     });
 }
 
 // ---- region of interest ----
 
+area::CheckResult LineScanColour::widthRule(int32_t width) const {
+    return area::regionWidthRule(width, region_.xOffset.partner());
+}
+
+area::CheckResult LineScanColour::xOffsetRule(int32_t offset) const {
+    return area::regionXOffsetRule(offset, region_.width.partner());
+}
+
+int64_t LineScanColour::heightMaximum() const {
+    return kHeightLimit / (sensor_.samplingRate.partner() == line_scan::kSamplingDouble ? 2 : 1);
+}
+
+area::CheckResult LineScanColour::heightRange(int32_t height) const {
+    return area::checkRangeUnsigned(height, kHeightMinimum, kHeightLimit);
+}
+
+area::CheckResult LineScanColour::heightRule(int32_t height) const {
+    return area::checkRangeUnsigned(height, kHeightMinimum, heightMaximum());
+}
+
+area::CheckResult LineScanColour::yOffsetRange(int32_t offset) const {
+    return area::checkRangeUnsigned(offset, 0, line_scan::kYOffsetMaximum);
+}
+
 void LineScanColour::setWidth(int32_t width, bool throwOnError) {
-    // A file's offset beyond the width's partner bound, while the load has
-    // not judged it, leaves no width acceptable.
-    const area::CheckResult check =
-        area::firstFailure({area::checkRangeSigned(width, area::kMinimumWidth, INT64_MAX),
-                            area::checkRangeSigned(width, INT64_MIN,
-                                                   area::partnerBound(area::kRegionLimit,
-                                                                      region_.xOffset.partner(area::isRegionXOffset))),
-                            area::checkStep(width, area::kRegionStep)});
-    if (!area::applySetter(throwOnError, check, region_.width, width, [&] {
+    if (!area::applySetter(throwOnError, widthRule(width), region_.width, width, [&] {
             const uint32_t w = static_cast<uint32_t>(width);
             write(Native::Buffer0DramA0XLength, w);
             write(Native::LineMirrorXMemoryMem0XLength, w / 8);
@@ -115,52 +145,39 @@ void LineScanColour::setWidth(int32_t width, bool throwOnError) {
 }
 
 void LineScanColour::setXOffset(int32_t offset, bool throwOnError) {
-    const area::CheckResult check =
-        area::firstFailure({area::checkRangeSigned(offset, 0,
-                                                   area::partnerBound(area::kRegionLimit,
-                                                                      region_.width.partner(area::isRegionWidth))),
-                            area::checkStep(offset, area::kRegionStep)});
-    if (!area::applySetter(throwOnError, check, region_.xOffset, offset,
+    if (!area::applySetter(throwOnError, xOffsetRule(offset), region_.xOffset, offset,
                            [&] { write(Native::Buffer0DramA0XOffset, static_cast<uint32_t>(offset)); }))
         return;
     updateWidthMaximum();
 }
 
 void LineScanColour::setHeight(int32_t height, bool throwOnError) {
-    const int32_t rate = sensor_.samplingRate.partner(
-        [](int32_t r) { return area::checkMember(kSamplingRateTable, r) == area::kAccepted; });
-    const int64_t maximum = kHeightLimit / (rate == line_scan::kSamplingDouble ? 2 : 1);
-    area::applySetter(throwOnError, area::checkRangeUnsigned(height, kHeightMinimum, maximum), region_.height,
-                      height, [&] {
-                          const int64_t h = imageTrigger_.designHeight(height);
-                          write(Native::Buffer0DramA0YLength, static_cast<uint32_t>(h));
-                          imageTrigger_.updateTriggerHeight(region_.yOffset.inEffect, h, imageTrigger_.mode());
-                      });
+    area::applySetter(throwOnError, heightRule(height), region_.height, height, [&] {
+        const int64_t h = imageTrigger_.designHeight(height);
+        write(Native::Buffer0DramA0YLength, static_cast<uint32_t>(h));
+        imageTrigger_.updateTriggerHeight(region_.yOffset.partner(), h, imageTrigger_.mode());
+    });
 }
 
 void LineScanColour::setYOffset(int32_t offset, bool throwOnError) {
-    if (!area::applySetter(throwOnError, area::checkRangeUnsigned(offset, 0, line_scan::kYOffsetMaximum), region_.yOffset,
-                           offset, [&] {
-                               imageTrigger_.updateTriggerHeight(offset, imageTrigger_.designHeight(region_.height.inEffect),
-                                                   imageTrigger_.mode());
-                           }))
+    if (!area::applySetter(throwOnError, yOffsetRange(offset), region_.yOffset, offset, [&] {
+            imageTrigger_.updateTriggerHeight(offset, imageTrigger_.designHeight(region_.height.partner()),
+                                              imageTrigger_.mode());
+        }))
         return;
     updateHeightMaximum();
 }
 
 void LineScanColour::updateWidthMaximum() const noexcept {
-    const int64_t maximum = area::partnerBound(area::kRegionLimit, region_.xOffset.inEffect);
-    area::setNodeMaximum(applet_, FG_WIDTH, static_cast<uint64_t>(maximum < 0 ? 0 : maximum));
+    area::setNodeMaximum(applet_, FG_WIDTH, area::regionMaximum(area::regionBound(region_.xOffset.partner())));
 }
 
 void LineScanColour::updateXOffsetMaximum() const noexcept {
-    const int64_t maximum = area::partnerBound(area::kRegionLimit, region_.width.inEffect);
-    area::setNodeMaximum(applet_, FG_XOFFSET, static_cast<uint64_t>(maximum < 0 ? 0 : maximum));
+    area::setNodeMaximum(applet_, FG_XOFFSET, area::regionMaximum(area::regionBound(region_.width.partner())));
 }
 
 void LineScanColour::updateHeightMaximum() const noexcept {
-    area::setNodeMaximum(applet_, FG_HEIGHT,
-                         static_cast<uint64_t>(kHeightLimit / (sensor_.samplingRate.inEffect == line_scan::kSamplingDouble ? 2 : 1)));
+    area::setNodeMaximum(applet_, FG_HEIGHT, static_cast<uint64_t>(heightMaximum()));
 }
 
 } // namespace qoro::teslin

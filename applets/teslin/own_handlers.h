@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "qoro/area/area_values.h"
+#include "qoro/area/image_format.h"
 #include "qoro/area/setter_rows.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
@@ -105,10 +106,10 @@ public:
 
     void setBayerInit(int32_t order, bool throwOnError);
     // The kept values.
-    void getSensorReadout(void* out) const { getCached(sensor_.sensorReadout.stored, out); }
-    void getSensorWidth(void* out) const { getCached(sensor_.sensorWidth.stored, out); }
-    void getSamplingRate(void* out) const { getCached(sensor_.samplingRate.stored, out); }
-    void getBayerInit(void* out) const { getCached(colour_.bayerInit.stored, out); }
+    void getSensorReadout(void* out) const { getCached(sensor_.sensorReadout.answer(), out); }
+    void getSensorWidth(void* out) const { getCached(sensor_.sensorWidth.answer(), out); }
+    void getSamplingRate(void* out) const { getCached(sensor_.samplingRate.answer(), out); }
+    void getBayerInit(void* out) const { getCached(colour_.bayerInit.answer(), out); }
 
     // One setter row over the shadow member it keeps (the gains, whose
     // records name this class as the row's runner).
@@ -122,12 +123,30 @@ public:
     void setXOffset(int32_t offset, bool throwOnError);
     void setHeight(int32_t height, bool throwOnError);
     void setYOffset(int32_t offset, bool throwOnError);
+
+    // The rules (the records name them): each value's own range; the
+    // region's whole rules (qoro/area/image_format.h) and the height's
+    // against the sampling rate, with the partners as they stand
+    // (Kept::partner).
+    area::CheckResult sensorReadoutRange(int32_t mode) const;
+    area::CheckResult sensorWidthRange(int32_t width) const;
+    area::CheckResult samplingRateRange(int32_t rate) const;
+    area::CheckResult bayerInitRange(int32_t order) const;
+    area::CheckResult widthRange(int32_t width) const { return area::regionWidthRange(width); }
+    area::CheckResult widthRule(int32_t width) const;
+    area::CheckResult xOffsetRange(int32_t offset) const { return area::regionXOffsetRange(offset); }
+    area::CheckResult xOffsetRule(int32_t offset) const;
+    area::CheckResult heightRange(int32_t height) const;
+    area::CheckResult heightRule(int32_t height) const;
+    area::CheckResult yOffsetRange(int32_t offset) const;
     void updateWidthMaximum() const noexcept;
     void updateXOffsetMaximum() const noexcept;
     void updateHeightMaximum() const noexcept;
 
 private:
     void write(Native native, uint32_t value);
+    // The height's bound at the sampling rate as it stands.
+    int64_t heightMaximum() const;
 
     FgWevWrapperCommon& applet_;
     area::ImageShadows& region_;

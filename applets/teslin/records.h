@@ -39,7 +39,7 @@ inline constexpr auto kSensorReadout = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kSensorReadoutTable, "SMODE_UNCHANGED"), .written = true},
     },
-    handler<&Own::setSensorReadout, &Own::getSensorReadout>,
+    handler<&Own::setSensorReadout, &Own::getSensorReadout, &Own::sensorReadoutRange>,
     keeps<&SensorShadows::sensorReadout>);
 
 inline constexpr auto kSensorWidth = record({
@@ -51,7 +51,7 @@ inline constexpr auto kSensorWidth = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 8192, .written = true},
     },
-    handler<&Own::setSensorWidth, &Own::getSensorWidth>,
+    handler<&Own::setSensorWidth, &Own::getSensorWidth, &Own::sensorWidthRange>,
     keeps<&SensorShadows::sensorWidth>);
 
 inline constexpr auto kBayerInit = record({
@@ -62,7 +62,7 @@ inline constexpr auto kBayerInit = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kBayerLineOrderTable, "BlueRedLineFollowedByGreenLine"), .written = true},
     },
-    handler<&Own::setBayerInit, &Own::getBayerInit>,
+    handler<&Own::setBayerInit, &Own::getBayerInit, &Own::bayerInitRange>,
     keeps<&ColourShadows::bayerInit>);
 
 inline constexpr auto kSamplingRate = record({
@@ -73,7 +73,7 @@ inline constexpr auto kSamplingRate = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kSamplingRateTable, "FG_DOUBLE"), .written = true},
     },
-    handler<&Own::setSamplingRate, &Own::getSamplingRate>,
+    handler<&Own::setSamplingRate, &Own::getSamplingRate, &Own::samplingRateRange>,
     keeps<&SensorShadows::samplingRate>);
 
 // The gains: the area layer's records with Teslin's texts, set through
@@ -111,13 +111,16 @@ inline constexpr auto kCameraSimulatorWidth = area::kCameraSimulatorWidth.with({
 // Teslin's smallest height and its largest line count.
 using line_scan::dispatch_rows::ReadElsewhere;
 inline constexpr auto kWidth = area::kWidth.with({.start = {.value = 8192}}).withHandler(
-    ReadElsewhere<&Own::setWidth, &area::ImageFormat::getWidth, &area::ImageShadows::width>{});
+    ReadElsewhere<&Own::setWidth, &area::ImageFormat::getWidth, &area::ImageShadows::width, &Own::widthRange,
+                  &Own::widthRule>{});
 inline constexpr auto kHeight = area::kHeight.with({.node = {.minimum = kHeightMinimum, .maximum = kHeightLimit}})
-    .withHandler(ReadElsewhere<&Own::setHeight, &area::ImageFormat::getHeight, &area::ImageShadows::height>{});
+    .withHandler(ReadElsewhere<&Own::setHeight, &area::ImageFormat::getHeight, &area::ImageShadows::height, &Own::heightRange,
+                  &Own::heightRule>{});
 inline constexpr auto kXOffset = area::kXOffset.withHandler(
-    ReadElsewhere<&Own::setXOffset, &area::ImageFormat::getXOffset, &area::ImageShadows::xOffset>{});
+    ReadElsewhere<&Own::setXOffset, &area::ImageFormat::getXOffset, &area::ImageShadows::xOffset, &Own::xOffsetRange,
+                  &Own::xOffsetRule>{});
 inline constexpr auto kYOffset = area::kYOffset.withHandler(
-    ReadElsewhere<&Own::setYOffset, &area::ImageFormat::getYOffset, &area::ImageShadows::yOffset>{});
+    ReadElsewhere<&Own::setYOffset, &area::ImageFormat::getYOffset, &area::ImageShadows::yOffset, &Own::yOffsetRange>{});
 
 // clang-format on
 

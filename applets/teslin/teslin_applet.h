@@ -45,7 +45,10 @@ public:
     // The simulator's working geometry, pixel-clock limit and cached frame
     // rate, and the pixel frequency's description maximum.
     void initRuntimeState() override;
-    void applyLoadedValues() override { cameraSimulator.applyLoadedSettings(); }
+    void applyLoadedValues() override {
+        cameraSimulator.applyLoadedSettings();
+        lut.applyLoadedSettings();
+    }
 
     int32_t nativeIdOf(Native native) const { return nativeId(static_cast<std::size_t>(native)); }
     // The shared features' shadow values, for the stored-value bindings of

@@ -32,7 +32,7 @@ inline constexpr auto kSc = record({
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute1, .entries = kOnOffTable},
         .start = {.value = enumValue(kOnOffTable, "FG_OFF"), .written = true},
     },
-    handler<&A::setSc, &A::getSc>,
+    handler<&A::setSc, &A::getSc, &A::scRange>,
     keeps<&GrayLineShadows::sensorCorrection>);
 
 // The smallest multi-buffer height is Wendap's smallest design height.
@@ -44,14 +44,16 @@ inline constexpr auto kImgTriggerAsyncHeight =
 // The height's node shows the limits Wendap's setter enforces.
 using line_scan::dispatch_rows::ReadElsewhere;
 inline constexpr auto kWidth = area::kWidth.withHandler(
-    ReadElsewhere<&A::setWidth, &area::ImageFormat::getWidth, &area::ImageShadows::width>{});
+    ReadElsewhere<&A::setWidth, &area::ImageFormat::getWidth, &area::ImageShadows::width, &A::widthRange,
+                  &A::widthRule>{});
 inline constexpr auto kHeight =
     area::kHeight.with({.node = {.minimum = A::kMinimumHeight, .maximum = A::kMaximumHeight}})
-        .withHandler(ReadElsewhere<&A::setHeight, &area::ImageFormat::getHeight, &area::ImageShadows::height>{});
+        .withHandler(ReadElsewhere<&A::setHeight, &area::ImageFormat::getHeight, &area::ImageShadows::height, &A::heightRange>{});
 inline constexpr auto kXOffset = area::kXOffset.withHandler(
-    ReadElsewhere<&A::setXOffset, &area::ImageFormat::getXOffset, &area::ImageShadows::xOffset>{});
+    ReadElsewhere<&A::setXOffset, &area::ImageFormat::getXOffset, &area::ImageShadows::xOffset, &A::xOffsetRange,
+                  &A::xOffsetRule>{});
 inline constexpr auto kYOffset = area::kYOffset.withHandler(
-    ReadElsewhere<&A::setYOffset, &area::ImageFormat::getYOffset, &area::ImageShadows::yOffset>{});
+    ReadElsewhere<&A::setYOffset, &area::ImageFormat::getYOffset, &area::ImageShadows::yOffset, &A::yOffsetRange>{});
 
 // clang-format on
 

@@ -73,12 +73,14 @@ void FgWevWrapperImpl::write(Native native, uint32_t value) {
 
 // ---- sensor correction ----
 
+area::CheckResult FgWevWrapperImpl::scRange(int32_t on) const { return area::checkMember(kOnOffTable, on); }
+
 void FgWevWrapperImpl::setSc(int32_t on, bool throwOnError) {
-    area::applySetter(throwOnError, area::checkMember(kOnOffTable, on), grayLine.sensorCorrection, on,
+    area::applySetter(throwOnError, scRange(on), grayLine.sensorCorrection, on,
                       [&] { write(Native::TapSortingEnableSelectSource, asUnsigned(on)); });
 }
 
-void FgWevWrapperImpl::getSc(void* out) const { getCached(grayLine.sensorCorrection.stored, out); }
+void FgWevWrapperImpl::getSc(void* out) const { getCached(grayLine.sensorCorrection.answer(), out); }
 
 // ---- region and tap sorting ----
 
@@ -88,18 +90,26 @@ void FgWevWrapperImpl::updateTapSorting(uint32_t xOffset, uint32_t width) {
     write(Native::TapSortingWidthDiv8XLength, size >> 3);
 }
 
-// A file's partner beyond the bound, while the load has not judged it,
-// leaves no value acceptable, instead of a bound that lets a region past
-// the buffer through.
+area::CheckResult FgWevWrapperImpl::widthRule(int32_t width) const {
+    return area::regionWidthRule(asUnsigned(width), shadow.xOffset.partner());
+}
+
+area::CheckResult FgWevWrapperImpl::xOffsetRule(int32_t xOffset) const {
+    return area::regionXOffsetRule(asUnsigned(xOffset), shadow.width.partner());
+}
+
+area::CheckResult FgWevWrapperImpl::heightRange(int32_t height) const {
+    return area::checkRangeUnsigned(height, kMinimumHeight, kMaximumHeight);
+}
+
+area::CheckResult FgWevWrapperImpl::yOffsetRange(int32_t yOffset) const {
+    return area::checkRangeUnsigned(yOffset, 0, line_scan::kYOffsetMaximum);
+}
+
 void FgWevWrapperImpl::setWidth(int32_t width, bool throwOnError) {
     const uint32_t w = asUnsigned(width);
-    const area::CheckResult check = area::firstFailure({
-        area::checkRangeSigned(w, area::kMinimumWidth,
-                               area::partnerBound(area::kRegionLimit, shadow.xOffset.partner(area::isRegionXOffset))),
-        area::checkStep(w, area::kRegionStep),
-    });
-    const bool done = area::applySetter(throwOnError, check, shadow.width, width, [&] {
-        updateTapSorting(asUnsigned(shadow.xOffset.inEffect), w);
+    const bool done = area::applySetter(throwOnError, widthRule(width), shadow.width, width, [&] {
+        updateTapSorting(asUnsigned(shadow.xOffset.partner()), w);
         write(Native::Buffer0DramA0XLength, w);
         write(Native::LineMirrorXMemoryMem0XLength, w / 8);
         write(Native::LineMirrorXAddrGenLineWidthMinus1Value, w / 8 - 1);
@@ -109,12 +119,8 @@ void FgWevWrapperImpl::setWidth(int32_t width, bool throwOnError) {
 
 void FgWevWrapperImpl::setXOffset(int32_t xOffset, bool throwOnError) {
     const uint32_t x = asUnsigned(xOffset);
-    const area::CheckResult check = area::firstFailure({
-        area::checkRangeSigned(x, 0, area::partnerBound(area::kRegionLimit, shadow.width.partner(area::isRegionWidth))),
-        area::checkStep(x, area::kRegionStep),
-    });
-    const bool done = area::applySetter(throwOnError, check, shadow.xOffset, xOffset, [&] {
-        updateTapSorting(x, asUnsigned(shadow.width.inEffect));
+    const bool done = area::applySetter(throwOnError, xOffsetRule(xOffset), shadow.xOffset, xOffset, [&] {
+        updateTapSorting(x, asUnsigned(shadow.width.partner()));
         write(Native::Buffer0DramA0XOffset, x);
     });
     if (done) image.updateWidthMaximum();
@@ -124,16 +130,15 @@ void FgWevWrapperImpl::setXOffset(int32_t xOffset, bool throwOnError) {
 
 void FgWevWrapperImpl::setHeight(int32_t height, bool throwOnError) {
     const uint32_t h = asUnsigned(height);
-    area::applySetter(throwOnError, area::checkRangeUnsigned(height, kMinimumHeight, kMaximumHeight), shadow.height,
-                      height, [&] {
-                          write(Native::Buffer0DramA0YLength, h);
-                          imgTrigger.updateTriggerHeight(shadow.yOffset.inEffect, h, imgTrigger.mode());
-                      });
+    area::applySetter(throwOnError, heightRange(height), shadow.height, height, [&] {
+        write(Native::Buffer0DramA0YLength, h);
+        imgTrigger.updateTriggerHeight(shadow.yOffset.partner(), h, imgTrigger.mode());
+    });
 }
 
 void FgWevWrapperImpl::setYOffset(int32_t yOffset, bool throwOnError) {
-    area::applySetter(throwOnError, area::checkRangeUnsigned(yOffset, 0, line_scan::kYOffsetMaximum), shadow.yOffset,
-                      yOffset, [&] { imgTrigger.updateTriggerHeight(yOffset, shadow.height.inEffect, imgTrigger.mode()); });
+    area::applySetter(throwOnError, yOffsetRange(yOffset), shadow.yOffset, yOffset,
+                      [&] { imgTrigger.updateTriggerHeight(yOffset, shadow.height.partner(), imgTrigger.mode()); });
 }
 
 } // namespace qoro::wendap

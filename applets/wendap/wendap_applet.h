@@ -61,7 +61,10 @@ public:
     // The simulator's working geometry, pixel-clock limit and cached frame
     // rate, and the pixel frequency's description maximum.
     void initRuntimeState() override;
-    void applyLoadedValues() override { cameraSimulator.applyLoadedSettings(); }
+    void applyLoadedValues() override {
+        cameraSimulator.applyLoadedSettings();
+        lut.applyLoadedSettings();
+    }
 
     int32_t nativeIdOf(Native native) const { return nativeId(static_cast<std::size_t>(native)); }
     // The shared features' shadow values, for the stored-value bindings of
@@ -74,6 +77,17 @@ public:
     void setXOffset(int32_t xOffset, bool throwOnError);
     void setHeight(int32_t height, bool throwOnError);
     void setYOffset(int32_t yOffset, bool throwOnError);
+    // The region's rules (the records name them): the area layer's for the
+    // width and the x offset (qoro/area/image_format.h), with the partner
+    // as it stands (Kept::partner); the height's and the y offset's own
+    // ranges.
+    area::CheckResult widthRange(int32_t width) const { return area::regionWidthRange(static_cast<uint32_t>(width)); }
+    area::CheckResult widthRule(int32_t width) const;
+    area::CheckResult xOffsetRange(int32_t xOffset) const { return area::regionXOffsetRange(static_cast<uint32_t>(xOffset)); }
+    area::CheckResult xOffsetRule(int32_t xOffset) const;
+    area::CheckResult heightRange(int32_t height) const;
+    area::CheckResult yOffsetRange(int32_t yOffset) const;
+    area::CheckResult scRange(int32_t on) const;
     void getSc(void* out) const;
 
     // Shadow values, by group.

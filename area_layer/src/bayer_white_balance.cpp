@@ -25,7 +25,7 @@ int32_t BayerWhiteBalance::bayerColorIndex(uint32_t x, uint32_t y, int32_t patte
 void BayerWhiteBalance::applyBayerInit(int32_t pattern) {
     appliedPattern = pattern;
     const uint32_t value = static_cast<uint32_t>(designValue(
-        pattern, static_cast<uint32_t>(region_.xOffset.inEffect), static_cast<uint32_t>(region_.yOffset.inEffect)));
+        pattern, static_cast<uint32_t>(region_.xOffset.partner()), static_cast<uint32_t>(region_.yOffset.partner())));
     writeUint32(applet_, natives, BayerNative::WhiteBayerInit, value);
     writeUint32(applet_, natives, BayerNative::BayerBayerInit, value);
 }
@@ -33,11 +33,11 @@ void BayerWhiteBalance::applyBayerInit(int32_t pattern) {
 void BayerWhiteBalance::setBayerInit(int32_t pattern, bool throwOnError) {
     const int32_t applied = appliedPattern;
     applySetter(
-        throwOnError, checkMember(patterns, pattern), shadow_.bayerInit, pattern,
+        throwOnError, bayerInitRange(pattern), shadow_.bayerInit, pattern,
         [&] {
             applyBayerInit(pattern);
             // The shading coefficients depend on each pixel's colour.
-            if (shading_.shadingEnable.inEffect == kOn && shadingCoefficients)
+            if (shading_.shadingEnable.partner() == kOn && shadingCoefficients)
                 shadingCoefficients->calculateShadingCoefficients();
         },
         [&] { appliedPattern = applied; });
@@ -45,7 +45,7 @@ void BayerWhiteBalance::setBayerInit(int32_t pattern, bool throwOnError) {
 
 void BayerWhiteBalance::setScalingFactor(Kept<double>& shadow, BayerNative native, double factor,
                                          bool throwOnError) {
-    applySetter(throwOnError, checkRange(factor, 0.0, kMaximumScalingFactor), shadow, factor,
+    applySetter(throwOnError, scalingFactorRange(factor), shadow, factor,
                 [&] { writeDouble(applet_, natives, native, factor); });
 }
 
@@ -61,9 +61,9 @@ void BayerWhiteBalance::setScalingFactorBlue(double factor, bool throwOnError) {
     setScalingFactor(shadow_.scalingFactorBlue, BayerNative::BlueCoefficient, factor, throwOnError);
 }
 
-void BayerWhiteBalance::getBayerInit(void* out) const { getCached(shadow_.bayerInit.stored, out); }
-void BayerWhiteBalance::getScalingFactorRed(void* out) const { getCached(shadow_.scalingFactorRed.stored, out); }
-void BayerWhiteBalance::getScalingFactorGreen(void* out) const { getCached(shadow_.scalingFactorGreen.stored, out); }
-void BayerWhiteBalance::getScalingFactorBlue(void* out) const { getCached(shadow_.scalingFactorBlue.stored, out); }
+void BayerWhiteBalance::getBayerInit(void* out) const { getCached(shadow_.bayerInit.answer(), out); }
+void BayerWhiteBalance::getScalingFactorRed(void* out) const { getCached(shadow_.scalingFactorRed.answer(), out); }
+void BayerWhiteBalance::getScalingFactorGreen(void* out) const { getCached(shadow_.scalingFactorGreen.answer(), out); }
+void BayerWhiteBalance::getScalingFactorBlue(void* out) const { getCached(shadow_.scalingFactorBlue.answer(), out); }
 
 } // namespace qoro::area

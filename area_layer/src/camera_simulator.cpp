@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <limits>
 
 #include "qoro/area/node_limits.h"
 #include "qoro/area/setter_contract.h"
@@ -88,14 +89,37 @@ void CameraSimulator::initCachedFrameRate() { work_.frameRate = kInitialFrameRat
 
 // ---- terms and speeds ----
 
-int32_t CameraSimulator::mode() const { return shadow_.simulatorSelectMode.inEffect; }
+int32_t CameraSimulator::mode() const { return shadow_.simulatorSelectMode.partner(); }
 
-uint32_t CameraSimulator::lineGapTerm() const {
-    return mode() == kPixelFrequencyMode ? static_cast<uint32_t>(work_.lineGap) : 0;
+uint32_t CameraSimulator::effectiveWidth() const {
+    const Kept<int32_t>& width = shadow_.simulatorWidth;
+    if (width.pending()) return static_cast<uint32_t>(roundUpToTick(static_cast<uint32_t>(width.partner())));
+    return static_cast<uint32_t>(work_.width);
 }
 
-uint32_t CameraSimulator::frameGapTerm() const {
-    return mode() == kFrameRateMode ? 0 : static_cast<uint32_t>(work_.frameGap);
+uint32_t CameraSimulator::effectiveLineGap() const {
+    const Kept<int32_t>& gap = shadow_.simulatorLineGap;
+    if (gap.pending()) return static_cast<uint32_t>(roundUpToTick(static_cast<uint32_t>(gap.partner())));
+    return static_cast<uint32_t>(work_.lineGap);
+}
+
+uint32_t CameraSimulator::effectiveHeight() const {
+    const Kept<int32_t>& height = shadow_.simulatorHeight;
+    return static_cast<uint32_t>(height.pending() ? height.partner() : work_.height);
+}
+
+uint32_t CameraSimulator::effectiveFrameGap() const {
+    const Kept<int32_t>& gap = shadow_.simulatorFrameGap;
+    return static_cast<uint32_t>(gap.pending() ? gap.partner() : work_.frameGap);
+}
+
+uint32_t CameraSimulator::lineGapTerm() const { return mode() == kPixelFrequencyMode ? effectiveLineGap() : 0; }
+
+uint32_t CameraSimulator::frameGapTerm() const { return mode() == kFrameRateMode ? 0 : effectiveFrameGap(); }
+
+double CameraSimulator::frameRateToApply() const {
+    const Kept<double>& rate = shadow_.simulatorFrameRate;
+    return rate.pending() ? rate.partner() : work_.frameRate;
 }
 
 double CameraSimulator::pixelFrequency(bool maximum) {
@@ -162,22 +186,11 @@ void CameraSimulator::restore(const Geometry& g) {
     work_.frameGap = g.frameGap;
 }
 
-CameraSimulator::AppliedValues CameraSimulator::appliedValues() const {
-    return {shadow_.simulatorLineGap.inEffect, shadow_.simulatorHeight.inEffect, shadow_.simulatorFrameGap.inEffect,
-            shadow_.simulatorPixelFrequency.inEffect, shadow_.simulatorLineRate.inEffect};
-}
-
-void CameraSimulator::restore(const AppliedValues& v) {
-    shadow_.simulatorLineGap.inEffect = v.lineGap;
-    shadow_.simulatorHeight.inEffect = v.height;
-    shadow_.simulatorFrameGap.inEffect = v.frameGap;
-    shadow_.simulatorPixelFrequency.inEffect = v.pixelFrequency;
-    shadow_.simulatorLineRate.inEffect = v.lineRate;
-}
-
 bool CameraSimulator::fitsLine(uint32_t width, uint32_t gap) {
     return roundUpToTick(width) + roundUpToTick(gap) <= kMaximumLine;
 }
+
+bool CameraSimulator::fitsFrame(uint32_t height, uint32_t gap) { return uint64_t{height} + gap <= kMaximumLine; }
 
 uint32_t CameraSimulator::widthMaximum() {
     const uint32_t g = lineGapTerm();
@@ -264,30 +277,29 @@ void CameraSimulator::updateFrameRateMaximum() noexcept {
 // ---- enumerated settings ----
 
 void CameraSimulator::setEnable(int32_t source, bool throwOnError) {
-    applySetter(throwOnError, checkMember(rules.sources, source), shadow_.simulatorEnable, source,
+    applySetter(throwOnError, enableRange(source), shadow_.simulatorEnable, source,
                 [&] { write(SimulatorNative::EnableSelectSource, static_cast<uint32_t>(source)); });
 }
 
 void CameraSimulator::setPattern(int32_t pattern, bool throwOnError) {
-    applySetter(throwOnError, checkMember(rules.patterns, pattern), shadow_.simulatorPattern, pattern, [&] {
+    applySetter(throwOnError, patternRange(pattern), shadow_.simulatorPattern, pattern, [&] {
         write(SimulatorNative::EnableXValue, pattern == kVertical ? 0 : 1);
         write(SimulatorNative::YDivisor, pattern == kHorizontal ? 1 : 256);
     });
 }
 
 void CameraSimulator::setPatternOffset(uint32_t offset, bool throwOnError) {
-    applySetter(throwOnError, checkRangeUnsigned(offset, 0, kMaximumPatternOffset),
-                shadow_.simulatorPatternOffset, static_cast<int32_t>(offset),
+    applySetter(throwOnError, patternOffsetRange(offset), shadow_.simulatorPatternOffset, static_cast<int32_t>(offset),
                 [&] { write(SimulatorNative::OffsetValue, offset); });
 }
 
 void CameraSimulator::setRoll(int32_t roll, bool throwOnError) {
-    applySetter(throwOnError, checkMember(rules.roll, roll), shadow_.simulatorRoll, roll,
+    applySetter(throwOnError, rollRange(roll), shadow_.simulatorRoll, roll,
                 [&] { write(SimulatorNative::FrameDivisor, roll == kOn ? 256 : 1); });
 }
 
 void CameraSimulator::setTriggerMode(int32_t mode, bool throwOnError) {
-    applySetter(throwOnError, checkMember(rules.triggerModes, mode), shadow_.simulatorTriggerMode, mode, [&] {
+    applySetter(throwOnError, triggerModeRange(mode), shadow_.simulatorTriggerMode, mode, [&] {
         write(SimulatorNative::FreeRunSelect, mode == kFreeRun ? 1 : 0);
         write(SimulatorNative::TriggerValveMode, mode == kLineTrigger ? 1 : 2);
     });
@@ -329,7 +341,7 @@ void CameraSimulator::setHeight(uint32_t h, bool throwOnError) {
                          applyFrameSize(h, frameGapTerm());
                          if (mode() == kFrameRateMode) {
                              Kept<double>& rate = shadow_.simulatorFrameRate;
-                             rate.reapply([&] { setFrameRate(rate.inEffect, true); });
+                             rate.reapply([&] { setFrameRate(rate.inEffect(), true); });
                          }
                      },
                      [&] { restore(before); }))
@@ -363,6 +375,10 @@ CheckResult CameraSimulator::checkPixelFrequency(double megahertz) {
 
 CheckResult CameraSimulator::checkLineRate(double hertz) const {
     return checkRange(hertz, kMinimumRate, lineRateMaximum());
+}
+
+CheckResult CameraSimulator::checkFrameRate(double hertz) const {
+    return checkRange(hertz, kMinimumRate, frameRateMaximum());
 }
 
 void CameraSimulator::setPixelFrequency(double megahertz, bool throwOnError) {
@@ -401,8 +417,7 @@ void CameraSimulator::setLineRate(double hertz, bool throwOnError) {
 
 void CameraSimulator::setFrameRate(double hertz, bool throwOnError) {
     const Geometry before = geometry();
-    if (!applySetter(throwOnError, checkRange(hertz, kMinimumRate, frameRateMaximum()),
-                     shadow_.simulatorFrameRate, hertz,
+    if (!applySetter(throwOnError, checkFrameRate(hertz), shadow_.simulatorFrameRate, hertz,
                      [&] {
                          write(SimulatorNative::SequenceLength,
                                toCount(1.0 / (hertz * kTickSeconds) / effectiveHeight() + 0.5));
@@ -416,57 +431,51 @@ void CameraSimulator::setFrameRate(double hertz, bool throwOnError) {
     updateHeightMaximum();
 }
 
+void CameraSimulator::applySelectMode(int32_t mode) {
+    write(SimulatorNative::ControlPixelClockMode, mode == kPixelFrequencyMode ? 0 : 1);
+    // The geometry takes effect: the requested line gap, height and frame
+    // gap, and the effective width (the file's width while a load has it
+    // pending).
+    Kept<int32_t>& width = shadow_.simulatorWidth;
+    Kept<int32_t>& lineGap = shadow_.simulatorLineGap;
+    Kept<int32_t>& height = shadow_.simulatorHeight;
+    Kept<int32_t>& frameGap = shadow_.simulatorFrameGap;
+    applyLineSize(effectiveWidth(), static_cast<uint32_t>(lineGap.partner()));
+    applyFrameSize(static_cast<uint32_t>(height.partner()), static_cast<uint32_t>(frameGap.partner()));
+    // The mode's own speed parameter drives the design (the line rate no
+    // faster than the width now allows, the frame rate the cached one or
+    // the file's).
+    switch (mode) {
+    case kPixelFrequencyMode: {
+        Kept<double>& frequency = shadow_.simulatorPixelFrequency;
+        const double f = frequency.partner();
+        frequency.reapply([&] { setPixelFrequency(f, true); });
+        break;
+    }
+    case kLineRateMode: {
+        Kept<double>& rate = shadow_.simulatorLineRate;
+        const double hz = std::min(rate.partner(), lineRateMaximum());
+        rate.reapply([&] { setLineRate(hz, true); });
+        break;
+    }
+    default: {
+        Kept<double>& rate = shadow_.simulatorFrameRate;
+        const double hz = frameRateToApply();
+        rate.reapply([&] { setFrameRate(hz, true); });
+        break;
+    }
+    }
+    width.takeAnswer();
+    lineGap.takeAnswer();
+    height.takeAnswer();
+    frameGap.takeAnswer();
+}
+
 void CameraSimulator::setSelectMode(int32_t mode, bool throwOnError) {
     const Geometry before = geometry();
-    const AppliedValues appliedBefore = appliedValues();
-    if (!applySetter(throwOnError, checkMember(rules.selectModes, mode), shadow_.simulatorSelectMode, mode,
-                     [&] {
-                         write(SimulatorNative::ControlPixelClockMode, mode == kPixelFrequencyMode ? 0 : 1);
-                         // The stored geometry takes effect, each value where it
-                         // fits the line or the frame.
-                         const uint32_t width = effectiveWidth();
-                         const uint32_t lineGap = static_cast<uint32_t>(shadow_.simulatorLineGap.applied(
-                             [&](int32_t gap) { return fitsLine(width, static_cast<uint32_t>(gap)); }));
-                         applyLineSize(width, lineGap);
-                         const uint32_t height = static_cast<uint32_t>(shadow_.simulatorHeight.applied([](int32_t h) {
-                             return static_cast<uint32_t>(h) >= 1 && static_cast<uint32_t>(h) <= kMaximumLine;
-                         }));
-                         const uint32_t frameGap = static_cast<uint32_t>(shadow_.simulatorFrameGap.applied(
-                             [&](int32_t gap) { return uint64_t{height} + static_cast<uint32_t>(gap) <= kMaximumLine; }));
-                         applyFrameSize(height, frameGap);
-                         // The mode's own speed parameter drives the design: the
-                         // stored value where its setter accepts it, else the
-                         // value in effect (the line rate no faster than the
-                         // width now allows).
-                         switch (mode) {
-                         case kPixelFrequencyMode: {
-                             Kept<double>& frequency = shadow_.simulatorPixelFrequency;
-                             const double f = frequency.applied(
-                                 [&](double mhz) { return checkPixelFrequency(mhz) == kAccepted; });
-                             frequency.reapply([&] { setPixelFrequency(f, true); });
-                             break;
-                         }
-                         case kLineRateMode: {
-                             Kept<double>& rate = shadow_.simulatorLineRate;
-                             const double hz = std::min(
-                                 rate.applied([&](double r) { return checkLineRate(r) == kAccepted; }),
-                                 lineRateMaximum());
-                             rate.reapply([&] { setLineRate(hz, true); });
-                             break;
-                         }
-                         default: {
-                             Kept<double>& rate = shadow_.simulatorFrameRate;
-                             rate.reapply([&] { setFrameRate(work_.frameRate, true); });
-                             break;
-                         }
-                         }
-                     },
-                     [&] {
-                         restore(before);
-                         restore(appliedBefore);
-                     }))
+    if (!applySetter(throwOnError, selectModeRule(mode), shadow_.simulatorSelectMode, mode,
+                     [&] { applySelectMode(mode); }, [&] { restore(before); }))
         return;
-    if (mode < 0 || mode >= static_cast<int32_t>(std::size(kModeAccess))) return;
     const ModeAccess& access = kModeAccess[mode];
     setNodeAccess(applet_, FG_CAMERASIMULATOR_PIXEL_FREQUENCY, access.pixelFrequency);
     setNodeAccess(applet_, FG_CAMERASIMULATOR_LINERATE, access.lineRate);
@@ -479,38 +488,137 @@ void CameraSimulator::setSelectMode(int32_t mode, bool throwOnError) {
     updateFrameGapMaximum();
 }
 
+// ---- the rules a load judges the simulator by ----
+
+CheckResult CameraSimulator::widthRange(uint32_t width) const {
+    return checkRangeUnsigned(width, 1, kMaximumLine);
+}
+
+CheckResult CameraSimulator::widthAsSelected(uint32_t width) const {
+    return firstFailure({widthRange(width), fitsLine(width, static_cast<uint32_t>(shadow_.simulatorLineGap.partner()))
+                                                ? kAccepted
+                                                : FG_OUT_OF_RANGE});
+}
+
+CheckResult CameraSimulator::lineGapRange(uint32_t gap) const { return checkRangeUnsigned(gap, 0, kMaximumLine); }
+
+CheckResult CameraSimulator::lineGapAsSelected(uint32_t gap) const {
+    return firstFailure({lineGapRange(gap), fitsLine(effectiveWidth(), gap) ? kAccepted : FG_OUT_OF_RANGE});
+}
+
+CheckResult CameraSimulator::heightRange(uint32_t height) const {
+    return checkRangeUnsigned(height, 1, kMaximumLine);
+}
+
+CheckResult CameraSimulator::heightAsSelected(uint32_t height) const {
+    return firstFailure({heightRange(height),
+                         fitsFrame(height, static_cast<uint32_t>(shadow_.simulatorFrameGap.partner())) ? kAccepted
+                                                                                                       : FG_OUT_OF_RANGE});
+}
+
+CheckResult CameraSimulator::frameGapRange(uint32_t gap) const { return checkRangeUnsigned(gap, 0, kMaximumLine); }
+
+CheckResult CameraSimulator::frameGapAsSelected(uint32_t gap) const {
+    return firstFailure({frameGapRange(gap),
+                         fitsFrame(static_cast<uint32_t>(shadow_.simulatorHeight.partner()), gap) ? kAccepted
+                                                                                                  : FG_OUT_OF_RANGE});
+}
+
+CheckResult CameraSimulator::pixelFrequencyRange(double megahertz) const { return checkPixelFrequency(megahertz); }
+
+CheckResult CameraSimulator::lineRateRange(double hertz) const {
+    return checkRange(hertz, kMinimumRate, std::numeric_limits<double>::max());
+}
+
+CheckResult CameraSimulator::lineRateRule(double hertz) const { return checkLineRate(hertz); }
+
+bool CameraSimulator::lineRateLimits(double& minimum, double& maximum) const {
+    minimum = kMinimumRate;
+    maximum = lineRateMaximum();
+    return true;
+}
+
+CheckResult CameraSimulator::frameRateRange(double hertz) const {
+    return checkRange(hertz, kMinimumRate, std::numeric_limits<double>::max());
+}
+
+CheckResult CameraSimulator::frameRateRule(double hertz) const { return checkFrameRate(hertz); }
+
+bool CameraSimulator::frameRateLimits(double& minimum, double& maximum) const {
+    minimum = kMinimumRate;
+    maximum = frameRateMaximum();
+    return true;
+}
+
+CheckResult CameraSimulator::selectModeRange(int32_t mode) const { return checkMember(rules.selectModes, mode); }
+
+CheckResult CameraSimulator::selectModeRule(int32_t mode) const {
+    if (const CheckResult range = selectModeRange(mode); range != kAccepted) return range;
+    if (mode < 0 || mode >= static_cast<int32_t>(std::size(kModeAccess))) return FG_NO_COUNTERPART;
+    // The speed the mode applies must pass its setter: the pixel
+    // frequency as it stands, the frame rate the mode applies (the line
+    // rate is brought within the width's bound).
+    switch (mode) {
+    case kPixelFrequencyMode: return checkPixelFrequency(shadow_.simulatorPixelFrequency.partner());
+    case kFrameRateMode: {
+        // Outside a load the select mode's own writes decide (its setter
+        // runs the frame-rate setter, which checks the rate).
+        if (!shadow_.simulatorFrameRate.pending() && !shadow_.simulatorWidth.pending() &&
+            !shadow_.simulatorHeight.pending())
+            return kAccepted;
+        return checkFrameRate(frameRateToApply());
+    }
+    default: return kAccepted;
+    }
+}
+
 void CameraSimulator::applyLoadedSettings() {
     Kept<int32_t>& width = shadow_.simulatorWidth;
-    const int32_t speedMode = mode();
-    Kept<double>* rate = speedMode == kLineRateMode    ? &shadow_.simulatorLineRate
-                         : speedMode == kFrameRateMode ? &shadow_.simulatorFrameRate
-                                                       : nullptr;
-    const auto storedOnly = [](const auto& kept) { return !(kept.stored == kept.inEffect); };
-    const auto applyRate = [&] {
-        if (!rate || !storedOnly(*rate)) return;
-        if (speedMode == kLineRateMode) setLineRate(rate->stored, false);
-        else setFrameRate(rate->stored, false);
-    };
-    if (storedOnly(width)) {
-        setWidth(static_cast<uint32_t>(width.stored), false);
-        if (storedOnly(width)) {
-            applyRate();
-            setWidth(static_cast<uint32_t>(width.stored), false);
+    Kept<int32_t>& lineGap = shadow_.simulatorLineGap;
+    Kept<int32_t>& height = shadow_.simulatorHeight;
+    Kept<int32_t>& frameGap = shadow_.simulatorFrameGap;
+    Kept<double>& frequency = shadow_.simulatorPixelFrequency;
+    Kept<double>& lineRate = shadow_.simulatorLineRate;
+    Kept<double>& frameRate = shadow_.simulatorFrameRate;
+    const int32_t selected = mode();
+    Kept<double>& modeSpeed = selected == kPixelFrequencyMode ? frequency
+                              : selected == kLineRateMode    ? lineRate
+                                                             : frameRate;
+    if (width.pending() || lineGap.pending() || height.pending() || frameGap.pending() || modeSpeed.pending()) {
+        const Geometry before = geometry();
+        try {
+            if (selectModeRule(selected) != kAccepted) throw static_cast<int>(FG_OUT_OF_RANGE);
+            applySelectMode(selected);
+            updateWidthMaximum();
+            updateLineGapMaximum();
+            updateHeightMaximum();
+            updateFrameGapMaximum();
+        } catch (int) {
+            restore(before);
+            for (Kept<int32_t>* kept : {&width, &lineGap, &height, &frameGap}) kept->refuse();
+            modeSpeed.refuse();
         }
     }
-    applyRate();
+    const auto takeWhere = [](Kept<double>& kept, CheckResult check) {
+        if (!kept.pending()) return;
+        if (check == kAccepted) kept.takeAnswer();
+        else kept.refuse();
+    };
+    takeWhere(frequency, checkPixelFrequency(frequency.partner()));
+    takeWhere(lineRate, checkLineRate(lineRate.partner()));
+    takeWhere(frameRate, checkFrameRate(frameRate.partner()));
 }
 
 // ---- getters ----
 
-void CameraSimulator::getEnable(void* out) const { getCached(shadow_.simulatorEnable.stored, out); }
-void CameraSimulator::getPattern(void* out) const { getCached(shadow_.simulatorPattern.stored, out); }
-void CameraSimulator::getPatternOffset(void* out) const { getCached(shadow_.simulatorPatternOffset.stored, out); }
-void CameraSimulator::getRoll(void* out) const { getCached(shadow_.simulatorRoll.stored, out); }
-void CameraSimulator::getTriggerMode(void* out) const { getCached(shadow_.simulatorTriggerMode.stored, out); }
-void CameraSimulator::getSelectMode(void* out) const { getCached(shadow_.simulatorSelectMode.stored, out); }
+void CameraSimulator::getEnable(void* out) const { getCached(shadow_.simulatorEnable.answer(), out); }
+void CameraSimulator::getPattern(void* out) const { getCached(shadow_.simulatorPattern.answer(), out); }
+void CameraSimulator::getPatternOffset(void* out) const { getCached(shadow_.simulatorPatternOffset.answer(), out); }
+void CameraSimulator::getRoll(void* out) const { getCached(shadow_.simulatorRoll.answer(), out); }
+void CameraSimulator::getTriggerMode(void* out) const { getCached(shadow_.simulatorTriggerMode.answer(), out); }
+void CameraSimulator::getSelectMode(void* out) const { getCached(shadow_.simulatorSelectMode.answer(), out); }
 void CameraSimulator::getWidth(void* out) const { getCached(work_.width, out); }
-void CameraSimulator::getHeight(void* out) const { getCached(shadow_.simulatorHeight.stored, out); }
+void CameraSimulator::getHeight(void* out) const { getCached(shadow_.simulatorHeight.answer(), out); }
 
 void CameraSimulator::getLineGap(void* out) const { getCached(mode() == kPixelFrequencyMode ? work_.lineGap : 0, out); }
 

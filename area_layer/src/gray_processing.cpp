@@ -5,24 +5,24 @@
 
 namespace qoro::area {
 
-namespace {
+CheckResult GrayProcessing::formatRange(int32_t format) const { return checkMember(kGrayFormatTable, format); }
 
 // FG_OFF, FG_ON.
-CheckResult checkOnOff(int32_t value) { return (value == 0 || value == 1) ? kAccepted : FG_OUT_OF_RANGE; }
-
-} // namespace
+CheckResult GrayProcessing::noiseFilterRange(int32_t on) const {
+    return (on == 0 || on == 1) ? kAccepted : FG_OUT_OF_RANGE;
+}
 
 void GrayProcessing::setFormat(int32_t format, bool throwOnError) {
-    applySetter(throwOnError, checkMember(kGrayFormatTable, format), format_, format, [] {});
+    applySetter(throwOnError, formatRange(format), format_, format, [] {});
 }
 
 void GrayProcessing::setNoiseFilter(int32_t on, bool throwOnError) {
-    applySetter(throwOnError, checkOnOff(on), shadow_.noiseFilter, on, [&] {
+    applySetter(throwOnError, noiseFilterRange(on), shadow_.noiseFilter, on, [&] {
         writeUint32(applet_, natives, GrayNative::NoiseFilterSelect, static_cast<uint32_t>(on));
     });
 }
 
-void GrayProcessing::getFormat(void* out) const { getCached(format_.stored, out); }
-void GrayProcessing::getNoiseFilter(void* out) const { getCached(shadow_.noiseFilter.stored, out); }
+void GrayProcessing::getFormat(void* out) const { getCached(format_.answer(), out); }
+void GrayProcessing::getNoiseFilter(void* out) const { getCached(shadow_.noiseFilter.answer(), out); }
 
 } // namespace qoro::area

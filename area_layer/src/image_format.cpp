@@ -58,15 +58,35 @@ void ImageFormat::writeShadingYLength(uint32_t length) {
 
 // ---- region ----
 
+CheckResult ImageFormat::widthRule(uint32_t width) const {
+    return regionWidthRule(width, shadow_.xOffset.partner());
+}
+
+CheckResult ImageFormat::xOffsetRule(uint32_t xOffset) const {
+    return regionXOffsetRule(xOffset, shadow_.width.partner());
+}
+
+CheckResult ImageFormat::heightRange(uint32_t height) const {
+    return checkRangeUnsigned(height, kMinimumHeight, rules.heightPlusYOffsetLimit);
+}
+
+CheckResult ImageFormat::heightRule(uint32_t height) const {
+    return firstFailure({checkRangeUnsigned(height, kMinimumHeight, UINT32_MAX),
+                         checkRangeSigned(height, 0, heightBound(shadow_.yOffset.partner()))});
+}
+
+CheckResult ImageFormat::yOffsetRange(uint32_t yOffset) const {
+    return checkRangeUnsigned(yOffset, 0, rules.heightPlusYOffsetLimit - kMinimumHeight);
+}
+
+CheckResult ImageFormat::yOffsetRule(uint32_t yOffset) const {
+    return checkRangeSigned(yOffset, 0, heightBound(shadow_.height.partner()));
+}
+
 void ImageFormat::setWidth(uint32_t width, bool throwOnError) {
-    const CheckResult check = firstFailure({
-        checkRangeUnsigned(width, kMinimumWidth, UINT32_MAX),
-        checkRangeSigned(width, 0, partnerBound(kRegionLimit, shadow_.xOffset.partner(isRegionXOffset))),
-        checkStep(width, kRegionStep),
-    });
-    if (!applySetter(throwOnError, check, shadow_.width, static_cast<int32_t>(width), [&] {
+    if (!applySetter(throwOnError, widthRule(width), shadow_.width, static_cast<int32_t>(width), [&] {
             write(ImageNative::BufferXLength, width);
-            writeShadingXLength(shadingXLength(width, u(shadow_.xOffset.inEffect)));
+            writeShadingXLength(shadingXLength(width, u(shadow_.xOffset.partner())));
             write(ImageNative::ShadingUpdateRoi, 1);
         }))
         return;
@@ -74,15 +94,9 @@ void ImageFormat::setWidth(uint32_t width, bool throwOnError) {
 }
 
 void ImageFormat::setHeight(uint32_t height, bool throwOnError) {
-    const CheckResult check = firstFailure({
-        checkRangeUnsigned(height, kMinimumHeight, UINT32_MAX),
-        checkRangeSigned(height, 0,
-                         partnerBound(rules.heightPlusYOffsetLimit,
-                                      shadow_.yOffset.partner([this](int32_t y) { return isYOffset(y); }))),
-    });
-    if (!applySetter(throwOnError, check, shadow_.height, static_cast<int32_t>(height), [&] {
+    if (!applySetter(throwOnError, heightRule(height), shadow_.height, static_cast<int32_t>(height), [&] {
             write(ImageNative::BufferYLength, height);
-            writeShadingYLength(shadingYLength(height, u(shadow_.yOffset.inEffect)));
+            writeShadingYLength(shadingYLength(height, u(shadow_.yOffset.partner())));
             write(ImageNative::ShadingUpdateRoi, 1);
         }))
         return;
@@ -90,14 +104,10 @@ void ImageFormat::setHeight(uint32_t height, bool throwOnError) {
 }
 
 void ImageFormat::setXOffset(uint32_t xOffset, bool throwOnError) {
-    const CheckResult check = firstFailure({
-        checkRangeSigned(xOffset, 0, partnerBound(kRegionLimit, shadow_.width.partner(isRegionWidth))),
-        checkStep(xOffset, kRegionStep),
-    });
-    if (!applySetter(throwOnError, check, shadow_.xOffset, static_cast<int32_t>(xOffset), [&] {
+    if (!applySetter(throwOnError, xOffsetRule(xOffset), shadow_.xOffset, static_cast<int32_t>(xOffset), [&] {
             write(ImageNative::BufferXOffset, xOffset);
             if (offsetObserver) offsetObserver->offsetsChanged();
-            const uint32_t length = shadingXLength(u(shadow_.width.inEffect), xOffset);
+            const uint32_t length = shadingXLength(u(shadow_.width.partner()), xOffset);
             if (lastShadingXLength_ != length) writeShadingXLength(length);
             write(ImageNative::ShadingXOffset, std::min(xOffset, kShadingMaxXOffset) / kShadingXUnit);
             write(ImageNative::ShadingUpdateRoi, 1);
@@ -107,14 +117,10 @@ void ImageFormat::setXOffset(uint32_t xOffset, bool throwOnError) {
 }
 
 void ImageFormat::setYOffset(uint32_t yOffset, bool throwOnError) {
-    const CheckResult check =
-        checkRangeSigned(yOffset, 0,
-                         partnerBound(rules.heightPlusYOffsetLimit,
-                                      shadow_.height.partner([this](int32_t h) { return isHeight(h); })));
-    if (!applySetter(throwOnError, check, shadow_.yOffset, static_cast<int32_t>(yOffset), [&] {
+    if (!applySetter(throwOnError, yOffsetRule(yOffset), shadow_.yOffset, static_cast<int32_t>(yOffset), [&] {
             write(ImageNative::BufferYOffset, yOffset);
             if (offsetObserver) offsetObserver->offsetsChanged();
-            const uint32_t length = shadingYLength(u(shadow_.height.inEffect), yOffset);
+            const uint32_t length = shadingYLength(u(shadow_.height.partner()), yOffset);
             if (lastShadingYLength_ != length) writeShadingYLength(length);
             write(ImageNative::ShadingYOffset, std::min(yOffset, kShadingMaxYOffset));
             write(ImageNative::ShadingUpdateRoi, 1);
@@ -123,80 +129,68 @@ void ImageFormat::setYOffset(uint32_t yOffset, bool throwOnError) {
     updateHeightMaximum();
 }
 
-bool ImageFormat::isHeight(int32_t height) const {
-    return checkRangeUnsigned(height, kMinimumHeight, rules.heightPlusYOffsetLimit) == kAccepted;
-}
-
-bool ImageFormat::isYOffset(int32_t yOffset) const {
-    return checkRangeUnsigned(yOffset, 0, rules.heightPlusYOffsetLimit - kMinimumHeight) == kAccepted;
-}
-
 void ImageFormat::updateWidthMaximum() const noexcept {
-    setNodeMaximum(applet_, FG_WIDTH,
-                   static_cast<uint64_t>(std::max<int64_t>(0, partnerBound(kRegionLimit, shadow_.xOffset.inEffect))));
+    setNodeMaximum(applet_, FG_WIDTH, regionMaximum(regionBound(shadow_.xOffset.partner())));
 }
 
 void ImageFormat::updateXOffsetMaximum() const noexcept {
-    setNodeMaximum(applet_, FG_XOFFSET,
-                   static_cast<uint64_t>(std::max<int64_t>(0, partnerBound(kRegionLimit, shadow_.width.inEffect))));
+    setNodeMaximum(applet_, FG_XOFFSET, regionMaximum(regionBound(shadow_.width.partner())));
 }
 
 void ImageFormat::updateHeightMaximum() const noexcept {
-    setNodeMaximum(applet_, FG_HEIGHT, static_cast<uint64_t>(std::max<int64_t>(
-                                           0, partnerBound(rules.heightPlusYOffsetLimit, shadow_.yOffset.inEffect))));
+    setNodeMaximum(applet_, FG_HEIGHT, regionMaximum(heightBound(shadow_.yOffset.partner())));
 }
 
 void ImageFormat::updateYOffsetMaximum() const noexcept {
-    setNodeMaximum(applet_, FG_YOFFSET, static_cast<uint64_t>(std::max<int64_t>(
-                                            0, partnerBound(rules.heightPlusYOffsetLimit, shadow_.height.inEffect))));
+    setNodeMaximum(applet_, FG_YOFFSET, regionMaximum(heightBound(shadow_.height.partner())));
 }
 
 // ---- timeout, format, Camera Link ----
 
+CheckResult ImageFormat::timeoutRange(int32_t timeout) const {
+    return checkRangeSigned(timeout, common::kTimeoutMinimum, common::kTimeoutMaximum);
+}
+
 void ImageFormat::setTimeout(int32_t timeout, bool throwOnError) {
     // The runtime keeps the timeout as its own standard parameter.
-    applySetter(throwOnError, checkRangeSigned(timeout, common::kTimeoutMinimum, common::kTimeoutMaximum),
-                shadow_.timeout, timeout, [&] {
-                    const int32_t result =
-                        applet_.hostSetParameterWithType(FG_TIMEOUT, &timeout, 0, FG_VALUE_TYPE_UINT32);
-                    if (result != 0) throw static_cast<int>(result);
-                });
+    applySetter(throwOnError, timeoutRange(timeout), shadow_.timeout, timeout, [&] {
+        const int32_t result = applet_.hostSetParameterWithType(FG_TIMEOUT, &timeout, 0, FG_VALUE_TYPE_UINT32);
+        if (result != 0) throw static_cast<int>(result);
+    });
 }
 
 void ImageFormat::setFormat(int32_t format, bool throwOnError) {
-    applySetter(throwOnError, checkMember(rules.formats, format), shadow_.format, format, [] {});
+    applySetter(throwOnError, formatRange(format), shadow_.format, format, [] {});
 }
 
 void ImageFormat::setBitAlignment(int32_t alignment, bool throwOnError) {
-    applySetter(throwOnError, checkMember(rules.bitAlignments, alignment), shadow_.bitAlignment,
-                alignment, [] {});
+    applySetter(throwOnError, bitAlignmentRange(alignment), shadow_.bitAlignment, alignment, [] {});
 }
 
 void ImageFormat::setUseDval(int32_t useDval, bool throwOnError) {
-    applySetter(throwOnError, checkMember(rules.useDval, useDval), shadow_.useDval, useDval,
+    applySetter(throwOnError, useDvalRange(useDval), shadow_.useDval, useDval,
                 [&] { write(ImageNative::CameraDvalMode, static_cast<uint32_t>(useDval)); });
 }
 
 void ImageFormat::setCameraLinkCamType(int32_t type, bool throwOnError) {
-    applySetter(throwOnError, checkMember(rules.cameraLinkTypes, type), shadow_.cameraLinkCamType,
-                type, [&] {
-                    const int32_t mode = cameraLinkModeOf(type);
-                    if (mode < 0) throw static_cast<int>(FG_NO_COUNTERPART);
-                    write(ImageNative::CameraFullMode, static_cast<uint32_t>(mode));
-                });
+    applySetter(throwOnError, cameraLinkCamTypeRange(type), shadow_.cameraLinkCamType, type, [&] {
+        const int32_t mode = cameraLinkModeOf(type);
+        if (mode < 0) throw static_cast<int>(FG_NO_COUNTERPART);
+        write(ImageNative::CameraFullMode, static_cast<uint32_t>(mode));
+    });
 }
 
 // ---- getters ----
 
-void ImageFormat::getWidth(void* out) const { getCached(shadow_.width.stored, out); }
-void ImageFormat::getHeight(void* out) const { getCached(shadow_.height.stored, out); }
-void ImageFormat::getXOffset(void* out) const { getCached(shadow_.xOffset.stored, out); }
-void ImageFormat::getYOffset(void* out) const { getCached(shadow_.yOffset.stored, out); }
-void ImageFormat::getTimeout(void* out) const { getCached(shadow_.timeout.stored, out); }
-void ImageFormat::getFormat(void* out) const { getCached(shadow_.format.stored, out); }
+void ImageFormat::getWidth(void* out) const { getCached(shadow_.width.answer(), out); }
+void ImageFormat::getHeight(void* out) const { getCached(shadow_.height.answer(), out); }
+void ImageFormat::getXOffset(void* out) const { getCached(shadow_.xOffset.answer(), out); }
+void ImageFormat::getYOffset(void* out) const { getCached(shadow_.yOffset.answer(), out); }
+void ImageFormat::getTimeout(void* out) const { getCached(shadow_.timeout.answer(), out); }
+void ImageFormat::getFormat(void* out) const { getCached(shadow_.format.answer(), out); }
 void ImageFormat::getPixelDepth(void* out) const { getConstant<kPixelDepth>(out); }
-void ImageFormat::getBitAlignment(void* out) const { getCached(shadow_.bitAlignment.stored, out); }
-void ImageFormat::getUseDval(void* out) const { getCached(shadow_.useDval.stored, out); }
-void ImageFormat::getCameraLinkCamType(void* out) const { getCached(shadow_.cameraLinkCamType.stored, out); }
+void ImageFormat::getBitAlignment(void* out) const { getCached(shadow_.bitAlignment.answer(), out); }
+void ImageFormat::getUseDval(void* out) const { getCached(shadow_.useDval.answer(), out); }
+void ImageFormat::getCameraLinkCamType(void* out) const { getCached(shadow_.cameraLinkCamType.answer(), out); }
 
 } // namespace qoro::area

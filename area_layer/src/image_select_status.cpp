@@ -21,32 +21,38 @@ void put(void* out, uint32_t value) { std::memcpy(out, &value, sizeof value); }
 
 // ---- image selector ----
 
+CheckResult ImageSelectStatus::imageSelectPeriodRange(int32_t period) const {
+    return checkRangeSigned(period, 1, kMaximumPeriod);
+}
+
+CheckResult ImageSelectStatus::imageSelectPeriodRule(int32_t period) const {
+    return firstFailure({imageSelectPeriodRange(period),
+                         shadow_.imageSelect.partner() < period ? kAccepted : FG_OUT_OF_RANGE});
+}
+
+CheckResult ImageSelectStatus::imageSelectRange(int32_t phase) const {
+    return checkRangeUnsigned(phase, 0, kMaximumPeriod - 1);
+}
+
+CheckResult ImageSelectStatus::imageSelectRule(int32_t phase) const {
+    return firstFailure({imageSelectRange(phase),
+                         phase < shadow_.imageSelectPeriod.partner() ? kAccepted : FG_OUT_OF_RANGE});
+}
+
 void ImageSelectStatus::setImageSelectPeriod(int32_t period, bool throwOnError) {
-    applySetter(throwOnError, checkRangeSigned(period, 1, kMaximumPeriod), shadow_.imageSelectPeriod,
-                period, [&] {
-                    // The phase must stay below the period: checked after
-                    // the store, so a failure restores the old period.
-                    const int32_t phase = shadow_.imageSelect.partner(
-                        [](int32_t p) { return checkRangeUnsigned(p, 0, kMaximumPeriod - 1) == kAccepted; });
-                    if (phase >= period) throw static_cast<int>(FG_OUT_OF_RANGE);
-                    writeUint32(applet_, natives, ImageSelectNative::PeriodDivisor,
-                                static_cast<uint32_t>(period));
-                });
+    applySetter(throwOnError, imageSelectPeriodRule(period), shadow_.imageSelectPeriod, period, [&] {
+        writeUint32(applet_, natives, ImageSelectNative::PeriodDivisor, static_cast<uint32_t>(period));
+    });
 }
 
 void ImageSelectStatus::setImageSelect(int32_t phase, bool throwOnError) {
-    applySetter(throwOnError, checkRangeUnsigned(phase, 0, kMaximumPeriod - 1), shadow_.imageSelect,
-                phase, [&] {
-                    const int32_t period = shadow_.imageSelectPeriod.partner(
-                        [](int32_t p) { return checkRangeSigned(p, 1, kMaximumPeriod) == kAccepted; });
-                    if (phase >= period) throw static_cast<int>(FG_OUT_OF_RANGE);
-                    writeUint32(applet_, natives, ImageSelectNative::PhaseNumber,
-                                static_cast<uint32_t>(phase));
-                });
+    applySetter(throwOnError, imageSelectRule(phase), shadow_.imageSelect, phase, [&] {
+        writeUint32(applet_, natives, ImageSelectNative::PhaseNumber, static_cast<uint32_t>(phase));
+    });
 }
 
-void ImageSelectStatus::getImageSelectPeriod(void* out) const { getCached(shadow_.imageSelectPeriod.stored, out); }
-void ImageSelectStatus::getImageSelect(void* out) const { getCached(shadow_.imageSelect.stored, out); }
+void ImageSelectStatus::getImageSelectPeriod(void* out) const { getCached(shadow_.imageSelectPeriod.answer(), out); }
+void ImageSelectStatus::getImageSelect(void* out) const { getCached(shadow_.imageSelect.answer(), out); }
 
 // ---- status ----
 
@@ -74,7 +80,7 @@ uint32_t ImageSelectStatus::camStatusExtended() {
     const int32_t result =
         applet_.hostGetParameterWithType(FG_CAMSTATUS_EXTENDED, &status, 0, FG_VALUE_TYPE_UINT32);
     if (result != 0) throw static_cast<int>(result);
-    if (simulator_.simulatorEnable.inEffect == 1) status |= kPixelClockBit;
+    if (simulator_.simulatorEnable.inEffect() == 1) status |= kPixelClockBit;
     status = (status & ~kFillClassBits) | (fillLevelClass(level) << kFillClassShift);
     // Only the flag's own bit: any other value the design reports must not
     // spill into the bits above.

@@ -98,8 +98,12 @@ CheckResult Lut::checkGamma(double value) {
 
 CheckResult Lut::checkInvert(int32_t value) { return isOnOff(value) ? kAccepted : FG_OUT_OF_RANGE; }
 
+CheckResult Lut::lutTypeRange(int32_t type) const {
+    return (type == kLutTypeProcessing || type == kLutTypeCustom) ? kAccepted : FG_OUT_OF_RANGE;
+}
+
 void Lut::applyProcessingLut() {
-    if (shadow.lutType.inEffect != kLutTypeProcessing) return;
+    if (shadow.lutType.partner() != kLutTypeProcessing) return;
     const auto accepts = [](auto check) { return [check](auto value) { return check(value) == kAccepted; }; };
     LutTable curve;
     computeLutCurve(shadow.processingOffset.applied(accepts(checkOffset)),
@@ -112,8 +116,29 @@ void Lut::applyProcessingLut() {
     }
 }
 
+void Lut::applyLoadedSettings() {
+    if (shadow.lutType.inEffect() != kLutTypeProcessing) return;
+    // Values equal to those in effect change no curve: they take effect
+    // without a write. Any other takes effect through the curve.
+    const auto unchanged = [](const auto& kept) { return !kept.pending() || kept.answer() == kept.inEffect(); };
+    if (unchanged(shadow.processingOffset) && unchanged(shadow.processingGain) && unchanged(shadow.processingGamma) &&
+        unchanged(shadow.processingInvert)) {
+        shadow.processingOffset.takeAnswer();
+        shadow.processingGain.takeAnswer();
+        shadow.processingGamma.takeAnswer();
+        shadow.processingInvert.takeAnswer();
+        return;
+    }
+    try {
+        applyProcessingLut();
+    } catch (int) {
+        // A failed write leaves the tables written before it; the values
+        // stay in effect, as a failed set of the type leaves them.
+    }
+}
+
 void Lut::loadCustomLutFile(const std::string& path) {
-    if (shadow.lutType.inEffect != kLutTypeCustom || path.empty()) return;
+    if (shadow.lutType.partner() != kLutTypeCustom || path.empty()) return;
     if (!LutFile::checkFileExist(path.c_str())) throw static_cast<int>(FG_FILE_UNREADABLE);
 
     // The file is read once; the reader takes a missing section as all
@@ -168,21 +193,20 @@ void Lut::saveLutFile(const std::string& path) const {
 // ---- setters ----
 
 void Lut::updateAccess() const {
-    const bool custom = shadow.lutType.inEffect == kLutTypeCustom;
+    const bool custom = shadow.lutType.inEffect() == kLutTypeCustom;
     setNodeAccess(applet, FG_LUT_CUSTOM_FILE, custom ? kAccessReadWriteFlag2 : kAccessRead);
     for (int32_t id : {FG_PROCESSING_GAIN, FG_PROCESSING_GAMMA, FG_PROCESSING_OFFSET, FG_PROCESSING_INVERT})
         setNodeAccess(applet, id, custom ? kAccessRead : kAccessReadWriteFlag2);
 }
 
 void Lut::setLutType(int32_t type, bool throwOnError) {
-    const CheckResult check = (type == kLutTypeProcessing || type == kLutTypeCustom) ? kAccepted
-                                                                                      : FG_OUT_OF_RANGE;
-    if (!applySetter(throwOnError, check, shadow.lutType, type, [&] {
+    if (!applySetter(throwOnError, lutTypeRange(type), shadow.lutType, type, [&] {
             if (type == kLutTypeCustom) {
-                // The file's name takes effect once its tables are loaded.
+                // A name a load stored takes effect once its tables are
+                // loaded; otherwise the name in effect is loaded again.
                 Kept<std::string>& file = shadow.lutCustomFile;
-                loadCustomLutFile(file.stored);
-                file.inEffect = file.stored;
+                loadCustomLutFile(file.awaitsEffect() ? file.answer() : file.inEffect());
+                file.takeAnswer();
             } else {
                 applyProcessingLut();
             }
@@ -192,15 +216,15 @@ void Lut::setLutType(int32_t type, bool throwOnError) {
 }
 
 void Lut::setLutCustomFile(const char* path, bool throwOnError) {
-    if (!path) return fail(FG_OUT_OF_RANGE, throwOnError);
+    if (fileNameRange(path) != kAccepted) return fail(FG_OUT_OF_RANGE, throwOnError);
     applySetter(throwOnError, kAccepted, shadow.lutCustomFile, std::string(path),
-                [&] { loadCustomLutFile(shadow.lutCustomFile.inEffect); });
+                [&] { loadCustomLutFile(shadow.lutCustomFile.inEffect()); });
 }
 
 void Lut::setLutSaveFile(const char* path, bool throwOnError) {
-    if (!path) return fail(FG_OUT_OF_RANGE, throwOnError);
+    if (fileNameRange(path) != kAccepted) return fail(FG_OUT_OF_RANGE, throwOnError);
     applySetter(throwOnError, kAccepted, shadow.lutSaveFile, std::string(path),
-                [&] { saveLutFile(shadow.lutSaveFile.inEffect); });
+                [&] { saveLutFile(shadow.lutSaveFile.inEffect()); });
 }
 
 template <class T>
@@ -226,13 +250,13 @@ void Lut::setProcessingInvert(int32_t value, bool throwOnError) {
 
 // ---- getters ----
 
-void Lut::getLutType(void* out) const { getCached(shadow.lutType.stored, out); }
-void Lut::getLutCustomFile(void* out) const { copyText(shadow.lutCustomFile.stored, out); }
-void Lut::getLutSaveFile(void* out) const { copyText(shadow.lutSaveFile.stored, out); }
-void Lut::getProcessingOffset(void* out) const { getCached(shadow.processingOffset.stored, out); }
-void Lut::getProcessingGain(void* out) const { getCached(shadow.processingGain.stored, out); }
-void Lut::getProcessingGamma(void* out) const { getCached(shadow.processingGamma.stored, out); }
-void Lut::getProcessingInvert(void* out) const { getCached(shadow.processingInvert.stored, out); }
+void Lut::getLutType(void* out) const { getCached(shadow.lutType.answer(), out); }
+void Lut::getLutCustomFile(void* out) const { copyText(shadow.lutCustomFile.answer(), out); }
+void Lut::getLutSaveFile(void* out) const { copyText(shadow.lutSaveFile.answer(), out); }
+void Lut::getProcessingOffset(void* out) const { getCached(shadow.processingOffset.answer(), out); }
+void Lut::getProcessingGain(void* out) const { getCached(shadow.processingGain.answer(), out); }
+void Lut::getProcessingGamma(void* out) const { getCached(shadow.processingGamma.answer(), out); }
+void Lut::getProcessingInvert(void* out) const { getCached(shadow.processingInvert.answer(), out); }
 void Lut::getLutImplementationType(void* out) const { getConstant<0>(out); }  // LUT_IMPLEMENTATION_FULL_LUT
 void Lut::getLutInBits(void* out) const { getConstant<8>(out); }
 void Lut::getLutOutBits(void* out) const { getConstant<8>(out); }

@@ -364,8 +364,9 @@ ShadingImage Shading::readReferenceImage(const std::string& path, ImageDataGuard
 }
 
 void Shading::calculateShadingCoefficients() {
-    // The settings take effect here: the names (any text is a name), and
-    // the mode and normalisation where their setters' checks accept them.
+    // The settings a load stored take effect here: the names (any text is
+    // a name), and the mode and normalisation where their setters' checks
+    // accept them (refused otherwise).
     // Copies: the normalisation setter below must not be able to change
     // what this computation reads.
     const auto any = [](const std::string&) { return true; };
@@ -451,7 +452,7 @@ void Shading::setShadingGrayFileName(const char* name, bool throwOnError) {
 }
 
 void Shading::setShadingGainCorrectionMode(int32_t mode, bool throwOnError) {
-    if (!applySetter(throwOnError, checkGainCorrectionMode(mode), shadow.shadingGainCorrectionMode, mode, [] {}))
+    if (!applySetter(throwOnError, gainCorrectionModeRange(mode), shadow.shadingGainCorrectionMode, mode, [] {}))
         return;
     switch (mode) {
     case kGainCorrectionMaxValue:
@@ -470,19 +471,17 @@ void Shading::setShadingGainCorrectionMode(int32_t mode, bool throwOnError) {
 }
 
 void Shading::setShadingGainNormalizationValue(double value, bool throwOnError) {
-    applySetter(throwOnError, checkGainNormalizationValue(value), shadow.shadingGainNormalizationValue, value,
+    applySetter(throwOnError, gainNormalizationValueRange(value), shadow.shadingGainNormalizationValue, value,
                 [] {});
 }
 
 void Shading::setShadingApplySettings(int32_t value, bool throwOnError) {
-    const CheckResult check = value == kApply ? kAccepted : FG_OUT_OF_RANGE;
-    applySetter(throwOnError, check, shadow.shadingApplySettings, value,
+    applySetter(throwOnError, applySettingsRange(value), shadow.shadingApplySettings, value,
                 [&] { calculateShadingCoefficients(); });
 }
 
 void Shading::setShadingEnable(int32_t value, bool throwOnError) {
-    const CheckResult check = (value == kOff || value == kOn) ? kAccepted : FG_OUT_OF_RANGE;
-    applySetter(throwOnError, check, shadow.shadingEnable, value, [&] {
+    applySetter(throwOnError, enableRange(value), shadow.shadingEnable, value, [&] {
         const bool on = value == kOn;
         if (on) calculateShadingCoefficients();
         writeUint32(applet, natives, ShadingNative::EnableSelectSource, on ? 1u : 0u);
@@ -499,13 +498,13 @@ void copyName(const std::string& name, void* out) {
 }
 } // namespace
 
-void Shading::getShadingBlackFileName(void* out) const { copyName(shadow.shadingBlackFileName.stored, out); }
-void Shading::getShadingGrayFileName(void* out) const { copyName(shadow.shadingGrayFileName.stored, out); }
-void Shading::getShadingGainCorrectionMode(void* out) const { getCached(shadow.shadingGainCorrectionMode.stored, out); }
+void Shading::getShadingBlackFileName(void* out) const { copyName(shadow.shadingBlackFileName.answer(), out); }
+void Shading::getShadingGrayFileName(void* out) const { copyName(shadow.shadingGrayFileName.answer(), out); }
+void Shading::getShadingGainCorrectionMode(void* out) const { getCached(shadow.shadingGainCorrectionMode.answer(), out); }
 void Shading::getShadingGainNormalizationValue(void* out) const {
-    getCached(shadow.shadingGainNormalizationValue.stored, out);
+    getCached(shadow.shadingGainNormalizationValue.answer(), out);
 }
-void Shading::getShadingApplySettings(void* out) const { getCached(shadow.shadingApplySettings.stored, out); }
-void Shading::getShadingEnable(void* out) const { getCached(shadow.shadingEnable.stored, out); }
+void Shading::getShadingApplySettings(void* out) const { getCached(shadow.shadingApplySettings.answer(), out); }
+void Shading::getShadingEnable(void* out) const { getCached(shadow.shadingEnable.answer(), out); }
 
 } // namespace qoro::area

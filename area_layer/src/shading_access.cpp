@@ -149,7 +149,7 @@ int32_t ShadingAccess::writeActLine(ShadingHandle* handle, int32_t line) {
 
     const auto row = static_cast<std::size_t>(line) * kShadingSide;
     const bool color = handle->components == kShadingComponentsColor;
-    const int32_t pattern = shading.bayerPattern ? shading.bayerPattern->inEffect : -1;
+    const int32_t pattern = shading.bayerPattern ? shading.bayerPattern->partner() : -1;
     const auto width = static_cast<std::size_t>(handle->maxWidth);
     for (std::size_t i = 0; i < width; ++i) {
         // Components lie in reverse order: red (2) first.

@@ -55,21 +55,21 @@ uint64_t TriggerModes::read(TriggerModesNative role) {
 // ---- mode and state ----
 
 void TriggerModes::setAreaTriggerMode(int32_t value, bool throwOnError) {
-    const int32_t oldMode = shadow.areaTriggerMode.inEffect;
-    applySetter(throwOnError, checkMember(tables.areaTriggerMode, value), shadow.areaTriggerMode, value, [&] {
-        applyTriggerTransition(oldMode, shadow.triggerState.inEffect, value, shadow.triggerState.inEffect);
+    const int32_t oldMode = shadow.areaTriggerMode.inEffect();
+    applySetter(throwOnError, areaTriggerModeRange(value), shadow.areaTriggerMode, value, [&] {
+        applyTriggerTransition(oldMode, shadow.triggerState.inEffect(), value, shadow.triggerState.inEffect());
     });
 }
 
 void TriggerModes::setTriggerState(int32_t value, bool throwOnError) {
-    const int32_t oldState = shadow.triggerState.inEffect;
-    applySetter(throwOnError, checkMember(tables.triggerState, value), shadow.triggerState, value, [&] {
-        applyTriggerTransition(shadow.areaTriggerMode.inEffect, oldState, shadow.areaTriggerMode.inEffect, value);
+    const int32_t oldState = shadow.triggerState.inEffect();
+    applySetter(throwOnError, triggerStateRange(value), shadow.triggerState, value, [&] {
+        applyTriggerTransition(shadow.areaTriggerMode.inEffect(), oldState, shadow.areaTriggerMode.inEffect(), value);
     });
 }
 
-void TriggerModes::getAreaTriggerMode(void* out) { getCached(shadow.areaTriggerMode.stored, out); }
-void TriggerModes::getTriggerState(void* out) { getCached(shadow.triggerState.stored, out); }
+void TriggerModes::getAreaTriggerMode(void* out) { getCached(shadow.areaTriggerMode.answer(), out); }
+void TriggerModes::getTriggerState(void* out) { getCached(shadow.triggerState.answer(), out); }
 
 void TriggerModes::applyTriggerTransition(int32_t oldMode, int32_t oldState, int32_t newMode, int32_t newState) {
     if (const TriggerSequence* sequence = sequenceFor(oldMode, oldState, newMode, newState))
@@ -107,9 +107,9 @@ void TriggerModes::enableTriggerOutputs(bool enable) {
         for (int line = 0; line < kLines; ++line) write(lineSelectRole(line), kConstantLevelSelect);
         return;
     }
-    for (int line = 0; line < kLines; ++line) writeLineSelection(line, lineShadow(line).inEffect);
+    for (int line = 0; line < kLines; ++line) writeLineSelection(line, lineShadow(line).partner());
     // While stopped asynchronously nothing is written, so the lines stay forced.
-    if (shadow.triggerState.inEffect != kTriggerAsyncStop) outputsForced_ = false;
+    if (shadow.triggerState.inEffect() != kTriggerAsyncStop) outputsForced_ = false;
 }
 
 void TriggerModes::holdGeneratorWithOutputsApplied() {
@@ -137,37 +137,47 @@ Kept<int32_t>& TriggerModes::lineShadow(int line) {
 void TriggerModes::writeLineSelection(int line, int32_t value) {
     // Stopped asynchronously, the line stays at the constant level; the
     // restart writes the selection in effect.
-    if (shadow.triggerState.inEffect == kTriggerAsyncStop) return;
+    if (shadow.triggerState.inEffect() == kTriggerAsyncStop) return;
     write(lineSelectRole(line), cameraControlSourceToSelect(value));
     write(lineInvertRole(line), isCameraControlSourceInverted(value) ? 1 : 0);
 }
 
-void TriggerModes::setLineSelection(int line, int32_t value, bool throwOnError) {
-    const CheckResult check = findSignalSource(value) ? kAccepted : FG_OUT_OF_RANGE;
-    applySetter(throwOnError, check, lineShadow(line), value, [&] { writeLineSelection(line, value); });
+CheckResult TriggerModes::lineSelectionRange(int32_t value) const {
+    return findSignalSource(value) ? kAccepted : FG_OUT_OF_RANGE;
 }
 
-void TriggerModes::getLineSelection(int line, void* out) { getCached(lineShadow(line).stored, out); }
+void TriggerModes::setLineSelection(int line, int32_t value, bool throwOnError) {
+    applySetter(throwOnError, lineSelectionRange(value), lineShadow(line), value,
+                [&] { writeLineSelection(line, value); });
+}
+
+void TriggerModes::getLineSelection(int line, void* out) { getCached(lineShadow(line).answer(), out); }
 
 // ---- software trigger ----
 
 int32_t TriggerModes::softwareTriggerIsBusy() {
-    if (shadow.areaTriggerMode.inEffect != kAreaTriggerSoftware) return 0;
+    if (shadow.areaTriggerMode.inEffect() != kAreaTriggerSoftware) return 0;
     const uint64_t maximumReached = read(TriggerModesNative::MaximumReached);
     const uint64_t queued = read(TriggerModesNative::QueueValue);
     return (maximumReached == 0 || queued != 0) ? 1 : 0;
 }
 
+CheckResult TriggerModes::sendSoftwareTriggerRange(uint32_t count) const {
+    return checkRangeUnsigned(count, 1, kTriggerQueueDepth);
+}
+
+CheckResult TriggerModes::sendSoftwareTriggerRule(uint32_t count) const {
+    return checkRangeUnsigned(count, 1, shadow.triggerQueueMode.partner() == kOn ? kTriggerQueueDepth : 1);
+}
+
 void TriggerModes::setSendSoftwareTrigger(uint32_t count, bool throwOnError) {
-    const int32_t queueMode = shadow.triggerQueueMode.partner([](int32_t m) { return m == kOn || m == kOff; });
-    const uint64_t highest = queueMode == kOn ? kTriggerQueueDepth : 1;
-    applySetter(throwOnError, checkRangeUnsigned(count, 1, highest), shadow.sendSoftwareTrigger,
+    applySetter(throwOnError, sendSoftwareTriggerRule(count), shadow.sendSoftwareTrigger,
                 static_cast<int32_t>(count), [&] {
-                    if (shadow.areaTriggerMode.inEffect != kAreaTriggerSoftware)
+                    if (shadow.areaTriggerMode.inEffect() != kAreaTriggerSoftware)
                         throw static_cast<int>(FG_SOFTWARE_TRIGGER_MODE);
-                    if (shadow.triggerState.inEffect != kTriggerActive)
+                    if (shadow.triggerState.inEffect() != kTriggerActive)
                         throw static_cast<int>(FG_SOFTWARE_TRIGGER_STATE);
-                    if (shadow.triggerQueueMode.inEffect != kOn && softwareTriggerIsBusy())
+                    if (shadow.triggerQueueMode.partner() != kOn && softwareTriggerIsBusy())
                         throw static_cast<int>(FG_TRIGGER_BUSY);
                     for (uint32_t i = 0; i < count; ++i) {
                         write(TriggerModesNative::SoftwareTrigger, kPulse);
@@ -176,7 +186,7 @@ void TriggerModes::setSendSoftwareTrigger(uint32_t count, bool throwOnError) {
                 });
 }
 
-void TriggerModes::getSendSoftwareTrigger(void* out) { getCached(shadow.sendSoftwareTrigger.stored, out); }
+void TriggerModes::getSendSoftwareTrigger(void* out) { getCached(shadow.sendSoftwareTrigger.answer(), out); }
 
 void TriggerModes::getSoftwareTriggerIsBusy(void* out) {
     if (!out) throw static_cast<int>(FG_INVALID_ARGUMENT);
@@ -185,29 +195,29 @@ void TriggerModes::getSoftwareTriggerIsBusy(void* out) {
 
 void TriggerModes::getSoftwareTriggerQueueFillLevel(void* out) {
     if (!out) throw static_cast<int>(FG_INVALID_ARGUMENT);
-    if (shadow.areaTriggerMode.inEffect != kAreaTriggerSoftware) return putInt32(0, out);
-    putInt32(shadow.triggerMultiplyPulses.inEffect * timing.triggerQueueFillLevel(), out);
+    if (shadow.areaTriggerMode.inEffect() != kAreaTriggerSoftware) return putInt32(0, out);
+    putInt32(shadow.triggerMultiplyPulses.inEffect() * timing.triggerQueueFillLevel(), out);
 }
 
 // ---- trigger input ----
 
 void TriggerModes::setTriggerInSrc(int32_t value, bool throwOnError) {
-    applySetter(throwOnError, checkMember(tables.inputSource, value), shadow.triggerInSource, value,
+    applySetter(throwOnError, inputSourceRange(value), shadow.triggerInSource, value,
                 [&] { write(TriggerModesNative::InputSelect, static_cast<uint32_t>(value)); });
 }
 
 void TriggerModes::setTriggerInPolarity(int32_t value, bool throwOnError) {
-    applySetter(throwOnError, checkMember(tables.polarity, value), shadow.triggerInPolarity, value,
+    applySetter(throwOnError, polarityRange(value), shadow.triggerInPolarity, value,
                 [&] { write(TriggerModesNative::InputPolarity, static_cast<uint32_t>(value)); });
 }
 
 void TriggerModes::setTriggerInBypassSrc(int32_t value, bool throwOnError) {
-    applySetter(throwOnError, checkMember(tables.inputSource, value), shadow.triggerInBypassSource, value,
+    applySetter(throwOnError, inputSourceRange(value), shadow.triggerInBypassSource, value,
                 [&] { write(TriggerModesNative::InputBypass, static_cast<uint32_t>(value)); });
 }
 
 void TriggerModes::setTriggerInDebounce(double microseconds, bool throwOnError) {
-    applySetter(throwOnError, checkRange(microseconds, kMinDebounce, kMaxDebounce), shadow.triggerInDebounce,
+    applySetter(throwOnError, debounceRange(microseconds), shadow.triggerInDebounce,
                 microseconds, [&] {
                     // Ticks of 24 ns, rounded.
                     write(TriggerModesNative::Debounce, static_cast<uint32_t>(static_cast<int32_t>(
@@ -215,9 +225,9 @@ void TriggerModes::setTriggerInDebounce(double microseconds, bool throwOnError) 
                 });
 }
 
-void TriggerModes::getTriggerInSrc(void* out) { getCached(shadow.triggerInSource.stored, out); }
-void TriggerModes::getTriggerInPolarity(void* out) { getCached(shadow.triggerInPolarity.stored, out); }
-void TriggerModes::getTriggerInBypassSrc(void* out) { getCached(shadow.triggerInBypassSource.stored, out); }
+void TriggerModes::getTriggerInSrc(void* out) { getCached(shadow.triggerInSource.answer(), out); }
+void TriggerModes::getTriggerInPolarity(void* out) { getCached(shadow.triggerInPolarity.answer(), out); }
+void TriggerModes::getTriggerInBypassSrc(void* out) { getCached(shadow.triggerInBypassSource.answer(), out); }
 
 void TriggerModes::getTriggerInDebounce(void* out) {
     if (!out) throw static_cast<int>(FG_INVALID_ARGUMENT);
@@ -228,12 +238,12 @@ void TriggerModes::getTriggerInDebounce(void* out) {
 // ---- statistics and monitoring ----
 
 void TriggerModes::setTriggerInStatsPulseCountClear(int32_t value, bool throwOnError) {
-    applySetter(throwOnError, checkMember(tables.apply, value), shadow.triggerInStatsPulseCountClear, value,
+    applySetter(throwOnError, applyRange(value), shadow.triggerInStatsPulseCountClear, value,
                 [&] { write(TriggerModesNative::InStatsClearPulses, kPulse); });
 }
 
 void TriggerModes::setTriggerInStatsMinMaxFrequencyClear(int32_t value, bool throwOnError) {
-    applySetter(throwOnError, checkMember(tables.apply, value), shadow.triggerInStatsMinMaxFrequencyClear, value,
+    applySetter(throwOnError, applyRange(value), shadow.triggerInStatsMinMaxFrequencyClear, value,
                 [&] {
                     // The design clears on every change of the value.
                     const uint64_t current = read(TriggerModesNative::InStatsClearMinMax);
@@ -242,30 +252,30 @@ void TriggerModes::setTriggerInStatsMinMaxFrequencyClear(int32_t value, bool thr
 }
 
 void TriggerModes::setTriggerOutStatsSource(int32_t value, bool throwOnError) {
-    applySetter(throwOnError, checkMember(tables.outputStatisticsSource, value), shadow.triggerOutStatsSource,
+    applySetter(throwOnError, outputStatisticsSourceRange(value), shadow.triggerOutStatsSource,
                 value, [&] { write(TriggerModesNative::OutStatsSelect, static_cast<uint32_t>(value)); });
 }
 
 void TriggerModes::setTriggerOutStatsPulseCountClear(int32_t value, bool throwOnError) {
-    applySetter(throwOnError, checkMember(tables.apply, value), shadow.triggerOutStatsPulseCountClear, value,
+    applySetter(throwOnError, applyRange(value), shadow.triggerOutStatsPulseCountClear, value,
                 [&] { write(TriggerModesNative::OutStatsClearPulses, kPulse); });
 }
 
 void TriggerModes::setMissingCameraFrameResponseClear(int32_t value, bool throwOnError) {
-    applySetter(throwOnError, checkMember(tables.apply, value), shadow.missingCameraFrameResponseClear, value,
+    applySetter(throwOnError, applyRange(value), shadow.missingCameraFrameResponseClear, value,
                 [&] { write(TriggerModesNative::ClearMissingFrame, kPulse); });
 }
 
-void TriggerModes::getTriggerInStatsPulseCountClear(void* out) { getCached(shadow.triggerInStatsPulseCountClear.stored, out); }
+void TriggerModes::getTriggerInStatsPulseCountClear(void* out) { getCached(shadow.triggerInStatsPulseCountClear.answer(), out); }
 void TriggerModes::getTriggerInStatsMinMaxFrequencyClear(void* out) {
-    getCached(shadow.triggerInStatsMinMaxFrequencyClear.stored, out);
+    getCached(shadow.triggerInStatsMinMaxFrequencyClear.answer(), out);
 }
-void TriggerModes::getTriggerOutStatsSource(void* out) { getCached(shadow.triggerOutStatsSource.stored, out); }
+void TriggerModes::getTriggerOutStatsSource(void* out) { getCached(shadow.triggerOutStatsSource.answer(), out); }
 void TriggerModes::getTriggerOutStatsPulseCountClear(void* out) {
-    getCached(shadow.triggerOutStatsPulseCountClear.stored, out);
+    getCached(shadow.triggerOutStatsPulseCountClear.answer(), out);
 }
 void TriggerModes::getMissingCameraFrameResponseClear(void* out) {
-    getCached(shadow.missingCameraFrameResponseClear.stored, out);
+    getCached(shadow.missingCameraFrameResponseClear.answer(), out);
 }
 
 void TriggerModes::getTriggerInStatsPulseCount(void* out) {

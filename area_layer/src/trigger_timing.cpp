@@ -61,142 +61,188 @@ void TriggerTiming::writeTicks(TriggerTimingNative role, uint64_t ticks) {
     writeNativeId(applet, natives.id(role), &ticks, FG_VALUE_TYPE_UINT32);
 }
 
-uint64_t TriggerTiming::read(TriggerTimingNative role) {
+uint64_t TriggerTiming::read(TriggerTimingNative role) const {
     uint64_t value = 0;
     readNativeId(applet, natives.id(role), &value, FG_VALUE_TYPE_UINT32);
     return value;
 }
 
-double TriggerTiming::readMicroseconds(int n, PulseFormNative native) {
+double TriggerTiming::readMicroseconds(int n, PulseFormNative native) const {
     const uint64_t ticks = read(pulseFormRole(n, native));
     return static_cast<double>(ticks) * 8 / 1000;
 }
 
 // ---- values as the checks take them ----
 
-double TriggerTiming::periodMicroseconds() const {
-    const double fps = shadow.triggerFramesPerSecond.partner(
-        [](double f) { return checkRange(f, kMinFramesPerSecond, kMaxFramesPerSecond) == kAccepted; });
-    return 1000000 / throughPeriod(fps);
+double TriggerTiming::delayForChecks(int n) const {
+    const Kept<double>& delay = shadow.pulseFormGenerators[n].delay;
+    if (!delay.pending()) return readMicroseconds(n, PulseFormNative::Delay);
+    return static_cast<double>(static_cast<uint64_t>(delayTicks(delay.partner()))) * 8 / 1000;
+}
+
+double TriggerTiming::widthForChecks(int n) const {
+    const Kept<double>& width = shadow.pulseFormGenerators[n].width;
+    if (!width.pending()) return readMicroseconds(n, PulseFormNative::Width);
+    return static_cast<double>(widthTicks(n, width.partner())) * 8 / 1000;
 }
 
 uint32_t TriggerTiming::downscaleForChecks(int n) const {
-    return static_cast<uint32_t>(shadow.pulseFormGenerators[n].downscale.partner(
-        [](int32_t d) { return checkRangeUnsigned(d, 1, kMaxPulseFormDownscale) == kAccepted; }));
+    return static_cast<uint32_t>(shadow.pulseFormGenerators[n].downscale.partner());
+}
+
+double TriggerTiming::periodMicroseconds() const {
+    return 1000000 / throughPeriod(shadow.triggerFramesPerSecond.partner());
 }
 
 // ---- frame rate ----
 
 double TriggerTiming::triggerFramesPerSecond() const {
-    return throughPeriod(shadow.triggerFramesPerSecond.inEffect);
+    return throughPeriod(shadow.triggerFramesPerSecond.inEffect());
+}
+
+void TriggerTiming::writeMinimumPeriod(double fps) {
+    // The period truncates to whole ticks.
+    const uint64_t ticks = static_cast<uint64_t>(1.0 / (fps * 8 * 1e-9));
+    write(TriggerTimingNative::MinimumPeriod, static_cast<uint32_t>(ticks - kPeriodTicksOverhead));
 }
 
 void TriggerTiming::reapplyFrameRate() {
-    shadow.triggerFramesPerSecond.reapply([&] { setTriggerFramesPerSecond(triggerFramesPerSecond(), true); });
+    Kept<double>& fps = shadow.triggerFramesPerSecond;
+    if (fps.pending()) return writeMinimumPeriod(throughPeriod(fps.partner()));
+    fps.reapply([&] { setTriggerFramesPerSecond(triggerFramesPerSecond(), true); });
 }
 
-bool TriggerTiming::isTriggerFramesPerSecondValid(double fps) {
+bool TriggerTiming::isTriggerFramesPerSecondValid(double fps) const {
     double maximum = 0.0;
     for (int g = 0; g < kGenerators; ++g) {
-        const double delay = readMicroseconds(g, PulseFormNative::Delay);
-        const double width = readMicroseconds(g, PulseFormNative::Width);
+        const double delay = delayForChecks(g);
+        const double width = widthForChecks(g);
         const double downscale = downscaleForChecks(g);
         maximum = largest({maximum, width / downscale, delay / downscale});
     }
     return 1000000 / fps > maximum;
 }
 
+CheckResult TriggerTiming::framesPerSecondRange(double fps) const {
+    return checkRange(fps, kMinFramesPerSecond, kMaxFramesPerSecond);
+}
+
+CheckResult TriggerTiming::framesPerSecondRule(double fps) const {
+    if (const CheckResult range = framesPerSecondRange(fps); range != kAccepted) return range;
+    return isTriggerFramesPerSecondValid(fps) ? kAccepted : FG_TIMING_REJECTED;
+}
+
 void TriggerTiming::setTriggerFramesPerSecond(double fps, bool throwOnError) {
-    applySetter(throwOnError, checkRange(fps, kMinFramesPerSecond, kMaxFramesPerSecond),
-                shadow.triggerFramesPerSecond, fps, [&] {
-                    if (!isTriggerFramesPerSecondValid(fps)) throw static_cast<int>(FG_TIMING_REJECTED);
-                    // The period truncates to whole ticks.
-                    const uint64_t ticks = static_cast<uint64_t>(1.0 / (fps * 8 * 1e-9));
-                    write(TriggerTimingNative::MinimumPeriod, static_cast<uint32_t>(ticks - kPeriodTicksOverhead));
-                });
+    applySetter(throwOnError, framesPerSecondRule(fps), shadow.triggerFramesPerSecond, fps,
+                [&] { writeMinimumPeriod(fps); });
 }
 
 void TriggerTiming::getTriggerFramesPerSecond(void* out) {
-    // The stored rate, as a configuration load may have left it. A rate
+    // The answered rate, as a configuration load may have left it. A rate
     // past an eighth of the largest double has no period to go through and
-    // is answered as stored, never as infinity.
-    const double stored = shadow.triggerFramesPerSecond.stored;
-    const double rate = throughPeriod(stored);
-    getCached(std::isfinite(rate) ? rate : stored, out);
+    // is answered as it is, never as infinity.
+    const double answered = shadow.triggerFramesPerSecond.answer();
+    const double rate = throughPeriod(answered);
+    getCached(std::isfinite(rate) ? rate : answered, out);
 }
 
 // ---- pulse-form generators ----
 
-bool TriggerTiming::isPulseFormGenDownscaleValid(int n, uint32_t downscale) {
-    const double width = readMicroseconds(n, PulseFormNative::Width);
-    const double delay = readMicroseconds(n, PulseFormNative::Delay);
+bool TriggerTiming::isPulseFormGenDownscaleValid(int n, uint32_t downscale) const {
+    const double width = widthForChecks(n);
+    const double delay = delayForChecks(n);
     const double d = downscale;
     return periodMicroseconds() > largest({width / d, delay / d});
 }
 
-bool TriggerTiming::isPulseFormGenDelayValid(int n, double delay) {
-    const double width = readMicroseconds(n, PulseFormNative::Width);
+bool TriggerTiming::isPulseFormGenDelayValid(int n, double delay) const {
+    const double width = widthForChecks(n);
     const double d = downscaleForChecks(n);
     return periodMicroseconds() > largest({width / d, delay / d});
 }
 
-bool TriggerTiming::isPulseFormGenWidthValid(int n, double width) {
-    const double delay = readMicroseconds(n, PulseFormNative::Delay);
+bool TriggerTiming::isPulseFormGenWidthValid(int n, double width) const {
+    const double delay = delayForChecks(n);
     const double d = downscaleForChecks(n);
     return periodMicroseconds() > largest({width / d, delay / d});
+}
+
+CheckResult TriggerTiming::pulseFormGenDownscaleRange(uint32_t value) const {
+    return checkRangeUnsigned(value, 1, kMaxPulseFormDownscale);
+}
+
+CheckResult TriggerTiming::pulseFormGenDownscaleRule(int n, uint32_t value) const {
+    const uint64_t lowest =
+        uint64_t{static_cast<uint32_t>(shadow.pulseFormGenerators[n].downscalePhase.partner())} + 1;
+    if (const CheckResult range = checkRangeUnsigned(value, lowest, kMaxPulseFormDownscale); range != kAccepted)
+        return range;
+    return isPulseFormGenDownscaleValid(n, value) ? kAccepted : FG_DOWNSCALE_REJECTED;
+}
+
+CheckResult TriggerTiming::pulseFormGenPhaseRange(uint32_t value) const {
+    return checkRangeUnsigned(value, 0, kMaxPulseFormDownscale - 1);
+}
+
+CheckResult TriggerTiming::pulseFormGenPhaseRule(int n, uint32_t value) const {
+    return checkRangeUnsigned(value, 0, uint64_t{downscaleForChecks(n)} - 1);
+}
+
+CheckResult TriggerTiming::pulseFormGenDelayRange(double value) const { return checkRange(value, 0.0, kMaxDelay); }
+
+CheckResult TriggerTiming::pulseFormGenDelayRule(int n, double value) const {
+    if (const CheckResult range = pulseFormGenDelayRange(value); range != kAccepted) return range;
+    return isPulseFormGenDelayValid(n, value) ? kAccepted : FG_TIMING_REJECTED;
+}
+
+CheckResult TriggerTiming::pulseFormGenWidthRange(int n, double value) const {
+    // A width whose tick count does not fit the 32 bits of the write is
+    // refused rather than wrapped.
+    const CheckResult range = checkRange(value, kMinWidth, kMaxWidth);
+    if (range == kAccepted && widthTicks(n, value) > kMaxTicks) return FG_OUT_OF_RANGE;
+    return range;
+}
+
+CheckResult TriggerTiming::pulseFormGenWidthRule(int n, double value) const {
+    if (const CheckResult range = pulseFormGenWidthRange(n, value); range != kAccepted) return range;
+    return isPulseFormGenWidthValid(n, value) ? kAccepted : FG_TIMING_REJECTED;
 }
 
 void TriggerTiming::setPulseFormGenDownscale(int n, uint32_t value, bool throwOnError) {
     TriggerShadows::PulseFormGenerator& g = shadow.pulseFormGenerators[n];
-    const uint64_t lowest = uint64_t{static_cast<uint32_t>(g.downscalePhase.partner([&](int32_t phase) {
-                                return checkRangeUnsigned(phase, 0, kMaxPulseFormDownscale - 1) == kAccepted;
-                            }))} + 1;
-    if (!applySetter(throwOnError, checkRangeUnsigned(value, lowest, kMaxPulseFormDownscale), g.downscale,
-                     static_cast<int32_t>(value), [&] {
-                         if (!isPulseFormGenDownscaleValid(n, value))
-                             throw static_cast<int>(FG_DOWNSCALE_REJECTED);
-                         write(pulseFormRole(n, PulseFormNative::Downscale), value);
-                     }))
+    if (!applySetter(throwOnError, pulseFormGenDownscaleRule(n, value), g.downscale, static_cast<int32_t>(value),
+                     [&] { write(pulseFormRole(n, PulseFormNative::Downscale), value); }))
         return;
     updatePulseFormGenDownscalePhaseMaximum(n);
 }
 
 void TriggerTiming::setPulseFormGenDownscalePhase(int n, uint32_t value, bool throwOnError) {
     TriggerShadows::PulseFormGenerator& g = shadow.pulseFormGenerators[n];
-    const uint64_t highest = uint64_t{downscaleForChecks(n)} - 1;
-    if (!applySetter(throwOnError, checkRangeUnsigned(value, 0, highest), g.downscalePhase,
-                     static_cast<int32_t>(value),
+    if (!applySetter(throwOnError, pulseFormGenPhaseRule(n, value), g.downscalePhase, static_cast<int32_t>(value),
                      [&] { write(pulseFormRole(n, PulseFormNative::SelectedPulse), value + 1); }))
         return;
     updatePulseFormGenDownscaleMinimum(n);
 }
 
 void TriggerTiming::setPulseFormGenDelay(int n, double microseconds, bool throwOnError) {
-    applySetter(throwOnError, checkRange(microseconds, 0.0, kMaxDelay), shadow.pulseFormGenerators[n].delay,
+    applySetter(throwOnError, pulseFormGenDelayRule(n, microseconds), shadow.pulseFormGenerators[n].delay,
                 microseconds, [&] {
-                    if (!isPulseFormGenDelayValid(n, microseconds)) throw static_cast<int>(FG_TIMING_REJECTED);
                     writeTicks(pulseFormRole(n, PulseFormNative::Delay),
                                static_cast<uint64_t>(delayTicks(microseconds)));
                 });
 }
 
 void TriggerTiming::setPulseFormGenWidth(int n, double microseconds, bool throwOnError) {
-    // A width whose tick count does not fit the 32 bits of the write is
-    // refused rather than wrapped.
-    CheckResult check = checkRange(microseconds, kMinWidth, kMaxWidth);
-    if (check == kAccepted && widthTicks(n, microseconds) > kMaxTicks) check = FG_OUT_OF_RANGE;
-    applySetter(throwOnError, check, shadow.pulseFormGenerators[n].width, microseconds, [&] {
-        if (!isPulseFormGenWidthValid(n, microseconds)) throw static_cast<int>(FG_TIMING_REJECTED);
-        writeTicks(pulseFormRole(n, PulseFormNative::Width), widthTicks(n, microseconds));
-    });
+    applySetter(throwOnError, pulseFormGenWidthRule(n, microseconds), shadow.pulseFormGenerators[n].width,
+                microseconds,
+                [&] { writeTicks(pulseFormRole(n, PulseFormNative::Width), widthTicks(n, microseconds)); });
 }
 
 void TriggerTiming::getPulseFormGenDownscale(int n, void* out) {
-    getCached(shadow.pulseFormGenerators[n].downscale.stored, out);
+    getCached(shadow.pulseFormGenerators[n].downscale.answer(), out);
 }
 
 void TriggerTiming::getPulseFormGenDownscalePhase(int n, void* out) {
-    getCached(shadow.pulseFormGenerators[n].downscalePhase.stored, out);
+    getCached(shadow.pulseFormGenerators[n].downscalePhase.answer(), out);
 }
 
 void TriggerTiming::getPulseFormGenDelay(int n, void* out) {
@@ -211,55 +257,65 @@ void TriggerTiming::getPulseFormGenWidth(int n, void* out) {
 
 void TriggerTiming::updatePulseFormGenDownscaleMinimum(int n) {
     setNodeMinimum(applet, kPulseFormGenDownscaleIds[n],
-                   uint64_t{static_cast<uint32_t>(shadow.pulseFormGenerators[n].downscalePhase.inEffect)} + 1);
+                   uint64_t{static_cast<uint32_t>(shadow.pulseFormGenerators[n].downscalePhase.partner())} + 1);
 }
 
 void TriggerTiming::updatePulseFormGenDownscalePhaseMaximum(int n) {
-    setNodeMaximum(applet, kPulseFormGenPhaseIds[n],
-                   uint64_t{static_cast<uint32_t>(shadow.pulseFormGenerators[n].downscale.inEffect)} - 1);
+    setNodeMaximum(applet, kPulseFormGenPhaseIds[n], uint64_t{downscaleForChecks(n)} - 1);
 }
 
 // ---- trigger-input divider ----
 
+CheckResult TriggerTiming::triggerInDownscaleRange(uint32_t value) const {
+    return checkRangeUnsigned(value, 1, kMaxTriggerInDownscale);
+}
+
+CheckResult TriggerTiming::triggerInDownscaleRule(uint32_t value) const {
+    const uint64_t lowest = uint64_t{static_cast<uint32_t>(shadow.triggerInDownscalePhase.partner())} + 1;
+    return checkRangeUnsigned(value, lowest, kMaxTriggerInDownscale);
+}
+
+CheckResult TriggerTiming::triggerInDownscalePhaseRange(uint32_t value) const {
+    return checkRangeUnsigned(value, 0, kMaxTriggerInDownscale - 1);
+}
+
+CheckResult TriggerTiming::triggerInDownscalePhaseRule(uint32_t value) const {
+    const uint64_t highest = uint64_t{static_cast<uint32_t>(shadow.triggerInDownscale.partner())} - 1;
+    return checkRangeUnsigned(value, 0, highest);
+}
+
 void TriggerTiming::setTriggerInDownscale(uint32_t value, bool throwOnError) {
-    const uint64_t lowest = uint64_t{static_cast<uint32_t>(shadow.triggerInDownscalePhase.partner([](int32_t phase) {
-                                return checkRangeUnsigned(phase, 0, kMaxTriggerInDownscale - 1) == kAccepted;
-                            }))} + 1;
-    if (!applySetter(throwOnError, checkRangeUnsigned(value, lowest, kMaxTriggerInDownscale),
-                     shadow.triggerInDownscale, static_cast<int32_t>(value),
-                     [&] { write(TriggerTimingNative::InDownscale, value); }))
+    if (!applySetter(throwOnError, triggerInDownscaleRule(value), shadow.triggerInDownscale,
+                     static_cast<int32_t>(value), [&] { write(TriggerTimingNative::InDownscale, value); }))
         return;
     updateTriggerInDownscalePhaseMaximum();
 }
 
 void TriggerTiming::setTriggerInDownscalePhase(uint32_t value, bool throwOnError) {
-    const uint64_t highest = uint64_t{static_cast<uint32_t>(shadow.triggerInDownscale.partner([](int32_t d) {
-                                 return checkRangeUnsigned(d, 1, kMaxTriggerInDownscale) == kAccepted;
-                             }))} - 1;
-    if (!applySetter(throwOnError, checkRangeUnsigned(value, 0, highest), shadow.triggerInDownscalePhase,
+    if (!applySetter(throwOnError, triggerInDownscalePhaseRule(value), shadow.triggerInDownscalePhase,
                      static_cast<int32_t>(value), [&] { write(TriggerTimingNative::InSelectedPulse, value + 1); }))
         return;
     updateTriggerInDownscaleMinimum();
 }
 
-void TriggerTiming::getTriggerInDownscale(void* out) { getCached(shadow.triggerInDownscale.stored, out); }
-void TriggerTiming::getTriggerInDownscalePhase(void* out) { getCached(shadow.triggerInDownscalePhase.stored, out); }
+void TriggerTiming::getTriggerInDownscale(void* out) { getCached(shadow.triggerInDownscale.answer(), out); }
+void TriggerTiming::getTriggerInDownscalePhase(void* out) { getCached(shadow.triggerInDownscalePhase.answer(), out); }
 
 void TriggerTiming::updateTriggerInDownscaleMinimum() {
     setNodeMinimum(applet, FG_TRIGGERIN_DOWNSCALE,
-                   uint64_t{static_cast<uint32_t>(shadow.triggerInDownscalePhase.inEffect)} + 1);
+                   uint64_t{static_cast<uint32_t>(shadow.triggerInDownscalePhase.partner())} + 1);
 }
 
 void TriggerTiming::updateTriggerInDownscalePhaseMaximum() {
     setNodeMaximum(applet, FG_TRIGGERIN_DOWNSCALE_PHASE,
-                   uint64_t{static_cast<uint32_t>(shadow.triggerInDownscale.inEffect)} - 1);
+                   uint64_t{static_cast<uint32_t>(shadow.triggerInDownscale.partner())} - 1);
 }
 
 // ---- multiplication ----
 
 void TriggerTiming::setTriggerMultiplyPulses(uint32_t value, bool throwOnError) {
-    const uint32_t previous = static_cast<uint32_t>(shadow.triggerMultiplyPulses.inEffect);
-    applySetter(throwOnError, checkRangeUnsigned(value, 1, kMaxMultiplyPulses), shadow.triggerMultiplyPulses,
+    const uint32_t previous = static_cast<uint32_t>(shadow.triggerMultiplyPulses.inEffect());
+    applySetter(throwOnError, multiplyPulsesRange(value), shadow.triggerMultiplyPulses,
                     static_cast<int32_t>(value), [&] {
                         // The sequence's downscale never drops below its selected
                         // pulse on the way: raise the downscale first, lower it last.
@@ -274,13 +330,13 @@ void TriggerTiming::setTriggerMultiplyPulses(uint32_t value, bool throwOnError) 
                     });
 }
 
-void TriggerTiming::getTriggerMultiplyPulses(void* out) { getCached(shadow.triggerMultiplyPulses.stored, out); }
+void TriggerTiming::getTriggerMultiplyPulses(void* out) { getCached(shadow.triggerMultiplyPulses.answer(), out); }
 
 // ---- queue ----
 
 void TriggerTiming::setTriggerQueueMode(int32_t value, bool throwOnError) {
-    if (!applySetter(throwOnError, checkMember(onOffTable, value), shadow.triggerQueueMode, value, [&] {
-            if (shadow.areaTriggerMode.inEffect == kAreaTriggerGenerator) return;
+    if (!applySetter(throwOnError, queueModeRange(value), shadow.triggerQueueMode, value, [&] {
+            if (shadow.areaTriggerMode.partner() == kAreaTriggerGenerator) return;
             if (value == kOff) {
                 write(TriggerTimingNative::MinimumPeriod, kQueueOffMinimumPeriod);
                 write(TriggerTimingNative::QueueFullValue, 1);
@@ -295,17 +351,17 @@ void TriggerTiming::setTriggerQueueMode(int32_t value, bool throwOnError) {
     updateSendSoftwareTriggerMaximum();
 }
 
-void TriggerTiming::getTriggerQueueMode(void* out) { getCached(shadow.triggerQueueMode.stored, out); }
+void TriggerTiming::getTriggerQueueMode(void* out) { getCached(shadow.triggerQueueMode.answer(), out); }
 
 void TriggerTiming::updateSendSoftwareTriggerMaximum() {
     setNodeMaximum(applet, FG_SENDSOFTWARETRIGGER,
-                   shadow.triggerQueueMode.inEffect == kOn ? kTriggerQueueDepth : 1);
+                   shadow.triggerQueueMode.partner() == kOn ? kTriggerQueueDepth : 1);
 }
 
 uint64_t TriggerTiming::readQueueStatus() { return read(TriggerTimingNative::ReadQueueStatus); }
 
 int32_t TriggerTiming::triggerQueueFillLevel() {
-    if (shadow.areaTriggerMode.inEffect == kAreaTriggerGenerator || shadow.triggerState.inEffect == kTriggerAsyncStop)
+    if (shadow.areaTriggerMode.inEffect() == kAreaTriggerGenerator || shadow.triggerState.inEffect() == kTriggerAsyncStop)
         return 0;
     if (readQueueStatus() & kQueueStatusFull) return static_cast<int32_t>(kTriggerQueueDepth);
     const uint64_t queued = read(TriggerTimingNative::QueueValue);
@@ -323,17 +379,17 @@ void TriggerTiming::getTriggerQueueFillLevel(void* out) {
 
 void TriggerTiming::getTriggerExceededPeriodLimits(void* out) {
     if (!out) throw static_cast<int>(FG_INVALID_ARGUMENT);
-    if (shadow.areaTriggerMode.inEffect == kAreaTriggerGenerator) return putInt32(0, out);
+    if (shadow.areaTriggerMode.inEffect() == kAreaTriggerGenerator) return putInt32(0, out);
     putInt32((readQueueStatus() & kQueueStatusExceeded) ? 1 : 0, out);
 }
 
 void TriggerTiming::setTriggerExceededPeriodLimitsClear(int32_t value, bool throwOnError) {
-    applySetter(throwOnError, checkMember(applyTable, value), shadow.triggerExceededPeriodLimitsClear, value,
+    applySetter(throwOnError, exceededPeriodLimitsClearRange(value), shadow.triggerExceededPeriodLimitsClear, value,
                 [&] { write(TriggerTimingNative::ClearOverride, kPulse); });
 }
 
 void TriggerTiming::getTriggerExceededPeriodLimitsClear(void* out) {
-    getCached(shadow.triggerExceededPeriodLimitsClear.stored, out);
+    getCached(shadow.triggerExceededPeriodLimitsClear.answer(), out);
 }
 
 // ---- generator control ----

@@ -20,7 +20,7 @@ void ImageTrigger::write(ImageTriggerNative role, int64_t value) {
 }
 
 int64_t ImageTrigger::designHeight(int64_t height) const {
-    return samplingRate_ && samplingRate_->inEffect == kSamplingDouble ? height * 2 : height;
+    return samplingRate_ && samplingRate_->partner() == kSamplingDouble ? height * 2 : height;
 }
 
 void ImageTrigger::updateTriggerHeight(int64_t yOffset, int64_t height, int32_t mode) {
@@ -30,7 +30,7 @@ void ImageTrigger::updateTriggerHeight(int64_t yOffset, int64_t height, int32_t 
     int64_t length = height;
     if (row->length == YLengthRule::GatedMultiBuffer) length = rules_.gatedMultiBufferLength;
     if (row->length == YLengthRule::AsyncHeight) {
-        length = shadows_.imgTriggerAsyncHeight.inEffect;
+        length = shadows_.imgTriggerAsyncHeight.partner();
         if (length < rules_.heightMinimum || length > kAsyncHeightMaximum) return;
     }
     write(ImageTriggerNative::YOffset, 0);
@@ -39,26 +39,32 @@ void ImageTrigger::updateTriggerHeight(int64_t yOffset, int64_t height, int32_t 
     write(ImageTriggerNative::ImageHeight, height);
 }
 
+area::CheckResult ImageTrigger::imgTriggerModeRange(int32_t mode) const {
+    return imageTriggerModeRow(mode) ? area::kAccepted : FG_OUT_OF_RANGE;
+}
+
+area::CheckResult ImageTrigger::imgTriggerAsyncHeightRange(int32_t height) const {
+    return area::checkRangeUnsigned(height, static_cast<uint64_t>(rules_.heightMinimum),
+                                    static_cast<uint64_t>(kAsyncHeightMaximum));
+}
+
 void ImageTrigger::setImgTriggerMode(int32_t mode, bool throwOnError) {
     const ImageTriggerModeRow* row = imageTriggerModeRow(mode);
-    area::applySetter(throwOnError, row ? area::kAccepted : FG_OUT_OF_RANGE, shadows_.imgTriggerMode, mode, [&] {
+    area::applySetter(throwOnError, imgTriggerModeRange(mode), shadows_.imgTriggerMode, mode, [&] {
         // Accesses first; they stay should a write fail.
         for (int32_t id : kImageTriggerInputNodes) area::setNodeAccess(applet_, id, row->inputAccess);
         area::setNodeAccess(applet_, FG_IMGTRIGGER_ASYNC_HEIGHT, row->asyncHeightAccess);
         write(ImageTriggerNative::ImgTriggerMode, row->nativeCode);
         write(ImageTriggerNative::MaxGatedHeight, row->maxGatedHeight);
-        updateTriggerHeight(region_.yOffset.inEffect, designHeight(region_.height.inEffect), mode);
+        updateTriggerHeight(region_.yOffset.partner(), designHeight(region_.height.partner()), mode);
     });
 }
 
 void ImageTrigger::setImgTriggerAsyncHeight(int32_t height, bool throwOnError) {
-    area::applySetter(throwOnError,
-                      area::checkRangeUnsigned(height, static_cast<uint64_t>(rules_.heightMinimum),
-                                               static_cast<uint64_t>(kAsyncHeightMaximum)),
-                      shadows_.imgTriggerAsyncHeight, height, [&] {
+    area::applySetter(throwOnError, imgTriggerAsyncHeightRange(height), shadows_.imgTriggerAsyncHeight, height, [&] {
                           // Outside the mode the height is only kept.
                           if (mode() != kAsyncMultiBufferMode) return;
-                          const int32_t yOffset = region_.yOffset.inEffect;
+                          const int32_t yOffset = region_.yOffset.partner();
                           if (!yOffsetInRange(yOffset)) return;
                           write(ImageTriggerNative::YOffset, 0);
                           write(ImageTriggerNative::YLength, height);

@@ -64,20 +64,20 @@ int thrownBy(void (*f)(FgWevWrapperImpl&), FgWevWrapperImpl& applet) {
 TEST(AmbrelObject, ConstructorLeavesTheStartingValues) {
     FgWevWrapperImpl applet;
     const auto& s = applet.shadows();
-    EXPECT_EQ(s.timeout.stored, 1000000);
-    EXPECT_EQ(s.cameraLinkCamType.stored, 308);
-    EXPECT_EQ(s.format.stored, 2);
-    EXPECT_EQ(s.simulatorSelectMode.stored, 2);
-    EXPECT_EQ(s.simulatorLineRate.stored, 10240.0);
-    EXPECT_EQ(s.triggerOutSelect[1].stored, 7);
-    EXPECT_EQ(s.triggerOutSelect[7].stored, 5);
-    EXPECT_EQ(s.triggerCcSelect[0].stored, 6);
-    EXPECT_EQ(s.pulseFormGenerators[0].width.stored, 4000.0);
-    EXPECT_EQ(s.pulseFormGenerators[1].width.stored, 4.0);
-    EXPECT_EQ(s.shadingGainNormalizationValue.stored, 255.0);
+    EXPECT_EQ(s.timeout.answer(), 1000000);
+    EXPECT_EQ(s.cameraLinkCamType.answer(), 308);
+    EXPECT_EQ(s.format.answer(), 2);
+    EXPECT_EQ(s.simulatorSelectMode.answer(), 2);
+    EXPECT_EQ(s.simulatorLineRate.answer(), 10240.0);
+    EXPECT_EQ(s.triggerOutSelect[1].answer(), 7);
+    EXPECT_EQ(s.triggerOutSelect[7].answer(), 5);
+    EXPECT_EQ(s.triggerCcSelect[0].answer(), 6);
+    EXPECT_EQ(s.pulseFormGenerators[0].width.answer(), 4000.0);
+    EXPECT_EQ(s.pulseFormGenerators[1].width.answer(), 4.0);
+    EXPECT_EQ(s.shadingGainNormalizationValue.answer(), 255.0);
     // Every start value is in effect too.
-    EXPECT_EQ(s.simulatorLineRate.inEffect, 10240.0);
-    EXPECT_EQ(s.triggerOutSelect[1].inEffect, 7);
+    EXPECT_EQ(s.simulatorLineRate.inEffect(), 10240.0);
+    EXPECT_EQ(s.triggerOutSelect[1].inEffect(), 7);
     EXPECT_FALSE(applet.shadingTablesAllocated());
     for (std::size_t i = 0; i < qoro::ambrel::kNativeCount; ++i) EXPECT_EQ(applet.nativeId(i), 0);
     // The library name comes from the file the code was loaded from: here
@@ -175,11 +175,11 @@ TEST(AmbrelObject, EveryDispatchRowIsARegistryIdOrTheDescriptionQuery) {
     EXPECT_EQ(qoro::ambrel::kDispatchTable.find(110016), nullptr);
 }
 
-// A requested line gap stored without validation (as a configuration file
-// may leave it) takes effect at a mode change only where it fits the line:
-// one past the line (whose round-up must not wrap to a small gap) leaves
-// the gap in effect, and stays stored.
-TEST(AmbrelObject, ARequestedGapPastTheLineLeavesTheGapInEffect) {
+// A requested line gap past the line, as a configuration file may hold
+// it, is refused by its own range before any setter runs. Should the
+// select mode still meet one, its round-up does not wrap to a small gap:
+// the mode is refused, and the gap in effect and the applied geometry stay.
+TEST(AmbrelObject, ARequestedGapPastTheLineIsRefusedWithoutWrapping) {
     qoro::sim::RuntimeControl runtime;
     runtime.reset();
     Started started(AMBREL_DESIGN);
@@ -197,10 +197,17 @@ TEST(AmbrelObject, ARequestedGapPastTheLineLeavesTheGapInEffect) {
     shadows.simulatorSelectMode.take(2);
     shadows.simulatorPixelFrequency.take(40.0);
     shadows.simulatorLineGap.take(16);
-    shadows.simulatorLineGap.storeUnchecked(-1);  // 4294967295 as a gap
-    simulator.setSelectMode(0, true);
-    EXPECT_EQ(shadows.simulatorSelectMode.inEffect, 0);
-    EXPECT_EQ(work.lineGap, 16);
-    EXPECT_EQ(shadows.simulatorLineGap.stored, -1);
-    EXPECT_EQ(shadows.simulatorLineGap.inEffect, 16);
+    shadows.simulatorLineGap.storeFromFile(-1);  // 4294967295 as a gap
+    EXPECT_EQ(simulator.lineGapRange(4294967295u), FG_OUT_OF_RANGE);
+    int code = 0;
+    try {
+        simulator.setSelectMode(0, true);
+    } catch (int c) {
+        code = c;
+    }
+    EXPECT_EQ(code, FG_OUT_OF_RANGE);
+    EXPECT_EQ(shadows.simulatorSelectMode.inEffect(), 2);
+    EXPECT_EQ(work.lineGap, 0);
+    EXPECT_EQ(shadows.simulatorLineGap.answer(), -1);
+    EXPECT_EQ(shadows.simulatorLineGap.inEffect(), 16);
 }

@@ -234,20 +234,24 @@ TEST_F(Configuration, TheSimulatorsWidthAndFrameRateFromAFileTakeEffect) {
     EXPECT_DOUBLE_EQ(getDouble(FG_CAMERASIMULATOR_FRAMERATE), rate);
 }
 
-TEST_F(Configuration, PassTwoChecksEachValueAgainstThePartnersFromTheFile) {
+TEST_F(Configuration, ALoadJudgesEachValueAgainstTheFilesPartners) {
     const std::string file = path("base.mcf");
     ASSERT_EQ(save(file), 0);
     const std::string base = read(file);
 
-    // 2048 fits the object's offset 0 but not the file's 15360; the width
-    // refused, the file's offset fits the width in effect.
-    write(file, withLine(withLine(base, "FG_XOFFSET", "FG_XOFFSET=15360;"), "FG_WIDTH", "FG_WIDTH=2048;"));
-    runtime.clearJournal();
-    ASSERT_EQ(load(file), 0);
-    EXPECT_EQ(native(kBufferXLength), 1024) << "the width was checked against the file's offset";
-    EXPECT_EQ(native(kBufferXOffset), 15360) << "a refused width bounds nothing";
-    EXPECT_EQ(getInt(FG_WIDTH), 2048) << "pass 1 stored it";
-    EXPECT_EQ(getInt(FG_XOFFSET), 15360);
+    // 2048 fits the object's offset 0 but not the file's 15360, and 15360
+    // fits the object's width 1024 but not the file's 2048: judged against
+    // each other, both are refused, whatever the order of their keys.
+    for (const bool offsetFirst : {false, true}) {
+        restart();
+        const std::string pair = offsetFirst ? "FG_XOFFSET=15360;\nFG_WIDTH=2048;" : "FG_WIDTH=2048;\nFG_XOFFSET=15360;";
+        write(file, withLine(withLine(base, "FG_XOFFSET", ""), "FG_WIDTH", pair));
+        ASSERT_EQ(load(file), 0);
+        EXPECT_EQ(native(kBufferXLength), 1024) << "the width was checked against the file's offset";
+        EXPECT_EQ(native(kBufferXOffset), 0) << "the offset was checked against the file's width";
+        EXPECT_EQ(getInt(FG_WIDTH), 2048) << "the first pass stored it";
+        EXPECT_EQ(getInt(FG_XOFFSET), 15360);
+    }
 
     // A width off the 16-pixel grid loads, reads back, and leaves the design.
     restart();
@@ -276,19 +280,18 @@ TEST_F(Configuration, AMissingKeyEndsTheLoadWhereItIs) {
     EXPECT_EQ(keyValues(), before);
     EXPECT_TRUE(writes().empty());
 
-    // Without the trigger mode (read in pass 2 only): all of pass 1 is
-    // stored and the setters before it have run, those after it have not.
+    // Without the trigger mode (a key only set): every key is read before
+    // any setter runs, so all of the first pass is stored (answered, not
+    // in effect) and no setter has run.
     restart();
     write(file, withLine(full, "FG_AREATRIGGERMODE", ""));
     runtime.clearJournal();
     EXPECT_EQ(load(file), FG_CONFIG_LOAD_FAILED);
-    EXPECT_EQ(getDouble(FG_PROCESSING_GAMMA), 3.0) << "stored in pass 1";
-    EXPECT_EQ(getInt(FG_TRIGGEROUT_STATS_SOURCE), 2) << "the last key of pass 1";
-    EXPECT_EQ(getDouble(FG_TRIGGER_FRAMESPERSECOND), 30.0) << "stored in pass 1";
-    const std::vector<std::string> seen = writes();
-    EXPECT_NE(std::find(seen.begin(), seen.end(), "600=4321"), seen.end()) << "the timeout was set";
-    for (const std::string& w : seen)
-        EXPECT_EQ(w.find("Generator_MinimumPeriod"), std::string::npos) << "the frame rate was not set: " << w;
+    EXPECT_EQ(getDouble(FG_PROCESSING_GAMMA), 3.0) << "stored in the first pass";
+    EXPECT_EQ(getInt(FG_TRIGGEROUT_STATS_SOURCE), 2) << "the last key of the first pass";
+    EXPECT_EQ(getDouble(FG_TRIGGER_FRAMESPERSECOND), 30.0) << "stored in the first pass";
+    EXPECT_EQ(getInt(FG_TIMEOUT), 4321);
+    EXPECT_TRUE(writes().empty()) << "no setter ran";
 
     // The simulator's parts are never read.
     restart();

@@ -14,6 +14,7 @@
 
 using qoro::area::BayerWhiteBalance;
 using qoro::area::ImageFormat;
+using qoro::area::kAccepted;
 using qoro::FG_HOST_FUNCTION_MISSING;
 using qoro::FG_NO_COUNTERPART;
 using qoro::FG_OUT_OF_RANGE;
@@ -31,11 +32,33 @@ struct Region {
     Region() { image.rules.heightPlusYOffsetLimit = 65535; }
 };
 
-// The partners as a configuration load stores a file's values, unchecked
-// and not yet judged: one its own rule refuses (out of range, negative,
-// off the grid) bounds nothing, so the partner in effect (0) does, and the
-// bound never wraps; one its own rule takes bounds the set.
-TEST(AreaUnits, AFilesPartnerBoundsASetOnlyWhereItsOwnRuleTakesIt) {
+// A configuration load judges a file's region values by their own ranges
+// before any setter runs: one out of range, negative or off the grid is
+// refused there and bounds nothing.
+TEST(AreaUnits, ARegionValueOutsideItsOwnRangeIsRefusedBeforeItBoundsAPartner) {
+    Region r;
+    const struct {
+        const char* what;
+        int result;
+    } cases[] = {
+        {"x offset past the limit", r.image.xOffsetRange(static_cast<uint32_t>(-16))},
+        {"x offset 16400", r.image.xOffsetRange(16400)},
+        {"x offset off the grid", r.image.xOffsetRange(8)},
+        {"width past the limit", r.image.widthRange(20000)},
+        {"width off the grid", r.image.widthRange(1000)},
+        {"y offset past the limit", r.image.yOffsetRange(70000)},
+        {"height negative", r.image.heightRange(static_cast<uint32_t>(-1))},
+    };
+    for (const auto& c : cases) EXPECT_NE(c.result, kAccepted) << c.what;
+    EXPECT_EQ(r.image.widthRange(16384), kAccepted);
+    EXPECT_EQ(r.image.xOffsetRange(16352), kAccepted);
+    EXPECT_EQ(r.image.yOffsetRange(65533), kAccepted);
+}
+
+// The partners as a configuration load holds a file's values that stand
+// (pending): each bounds the set as its value in effect would, and the
+// bound never wraps.
+TEST(AreaUnits, AFilesStandingPartnerBoundsASet) {
     const struct {
         const char* what;
         int32_t xOffset, width, yOffset, height;
@@ -43,12 +66,6 @@ TEST(AreaUnits, AFilesPartnerBoundsASetOnlyWhereItsOwnRuleTakesIt) {
         uint32_t value;
         int result;
     } cases[] = {
-        {"x offset past the limit", -16, 1024, 0, 1024, &ImageFormat::setWidth, 1024, FG_HOST_FUNCTION_MISSING},
-        {"x offset 16400", 16400, 1024, 0, 1024, &ImageFormat::setWidth, 16384, FG_HOST_FUNCTION_MISSING},
-        {"x offset off the grid", 8, 1024, 0, 1024, &ImageFormat::setWidth, 16384, FG_HOST_FUNCTION_MISSING},
-        {"width past the limit", 0, 20000, 0, 1024, &ImageFormat::setXOffset, 16352, FG_HOST_FUNCTION_MISSING},
-        {"y offset past the limit", 0, 1024, 70000, 1024, &ImageFormat::setHeight, 65535, FG_HOST_FUNCTION_MISSING},
-        {"height negative", 0, 1024, 0, -1, &ImageFormat::setYOffset, 65533, FG_HOST_FUNCTION_MISSING},
         {"x offset 16352 leaves 32", 16352, 1024, 0, 1024, &ImageFormat::setWidth, 48, FG_OUT_OF_RANGE},
         {"width 16384 leaves 0", 0, 16384, 0, 1024, &ImageFormat::setXOffset, 16, FG_OUT_OF_RANGE},
         {"y offset 65533 leaves 2", 0, 1024, 65533, 1024, &ImageFormat::setHeight, 3, FG_OUT_OF_RANGE},
@@ -56,10 +73,10 @@ TEST(AreaUnits, AFilesPartnerBoundsASetOnlyWhereItsOwnRuleTakesIt) {
     };
     for (const auto& c : cases) {
         Region r;
-        r.shadows.xOffset.storeUnchecked(c.xOffset);
-        r.shadows.width.storeUnchecked(c.width);
-        r.shadows.yOffset.storeUnchecked(c.yOffset);
-        r.shadows.height.storeUnchecked(c.height);
+        r.shadows.xOffset.storeFromFile(c.xOffset);
+        r.shadows.width.storeFromFile(c.width);
+        r.shadows.yOffset.storeFromFile(c.yOffset);
+        r.shadows.height.storeFromFile(c.height);
         EXPECT_EQ(thrownCode([&] { (r.image.*c.set)(c.value, true); }), c.result) << c.what;
     }
 }
@@ -70,13 +87,13 @@ TEST(AreaUnits, ACameraTypeWithoutModeFailsAfterTheStoreAndIsRestored) {
     r.image.rules.cameraLinkTypes = kTypes;
     r.shadows.cameraLinkCamType.take(308);
     EXPECT_EQ(thrownCode([&] { r.image.setCameraLinkCamType(400, true); }), FG_NO_COUNTERPART);
-    EXPECT_EQ(r.shadows.cameraLinkCamType.stored, 308);
-    EXPECT_EQ(r.shadows.cameraLinkCamType.inEffect, 308);
+    EXPECT_EQ(r.shadows.cameraLinkCamType.answer(), 308);
+    EXPECT_EQ(r.shadows.cameraLinkCamType.inEffect(), 308);
     EXPECT_EQ(thrownCode([&] { r.image.setCameraLinkCamType(212, true); }), FG_HOST_FUNCTION_MISSING)
         << "has a mode: written";
     EXPECT_EQ(thrownCode([&] { r.image.setCameraLinkCamType(308, true); }), FG_OUT_OF_RANGE) << "not in this table";
     r.image.setCameraLinkCamType(400, false);  // reported nothing, kept the old value
-    EXPECT_EQ(r.shadows.cameraLinkCamType.stored, 308);
+    EXPECT_EQ(r.shadows.cameraLinkCamType.answer(), 308);
 
     const std::pair<int32_t, int32_t> modes[] = {{8, 0},  {500, 0}, {321, 1}, {214, 2}, {322, 3},
                                                  {212, 4}, {108, 5}, {110, 6}, {112, 7}, {120, 8}, {309, -1}};

@@ -22,17 +22,18 @@ struct Shadows {
 struct Feature {
     Shadows& shadow;
     static constexpr int32_t kMaximumWidth = 4096;
+    int widthRange(int32_t value) const { return value > kMaximumWidth ? FG_OUT_OF_RANGE : 0; }
     void setWidth(int32_t value, bool throwOnError) {
-        shadow.width.settle();
-        if (value > kMaximumWidth) {
+        if (widthRange(value) != 0) {
+            shadow.width.refuse();
             if (throwOnError) throw static_cast<int>(FG_OUT_OF_RANGE);
             return;
         }
         shadow.width.take(value);
     }
-    void getWidth(void* out) { std::memcpy(out, &shadow.width.stored, sizeof shadow.width.stored); }
+    void getWidth(void* out) { std::memcpy(out, &shadow.width.answer(), sizeof(int32_t)); }
     void setGain(double value, bool) { shadow.gains[1].take(value); }
-    void getGain(void* out) { std::memcpy(out, &shadow.gains[1].stored, sizeof(double)); }
+    void getGain(void* out) { std::memcpy(out, &shadow.gains[1].answer(), sizeof(double)); }
 };
 
 inline constexpr auto kWidth = record(
@@ -45,7 +46,7 @@ inline constexpr auto kWidth = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 1024, .written = true},
     },
-    handler<&Feature::setWidth, &Feature::getWidth>, keeps<&Shadows::width>);
+    handler<&Feature::setWidth, &Feature::getWidth, &Feature::widthRange>, keeps<&Shadows::width>);
 
 inline constexpr auto kGain = record(
     {
@@ -142,37 +143,53 @@ TEST(ParameterRecords, RowsReachTheFeatureAndTheKeptMemberThroughTheHomes) {
     const DispatchRow<Applet>& width = *kTable.find(FG_WIDTH);
     const int32_t value = 640;
     width.set(a, DispatchValue{&value, 0}, true);
-    EXPECT_EQ(a.shadow.width.stored, 640);
+    EXPECT_EQ(a.shadow.width.answer(), 640);
     const int32_t tooWide = 5000;
     EXPECT_THROW(width.set(a, DispatchValue{&tooWide, 0}, true), int);
     int32_t out = 0;
     width.get(a, &out, 0);
     EXPECT_EQ(out, 640);
+    // The setter's rules, as a load judges a value: the record names them
+    // (a rule left out is the range).
+    EXPECT_EQ(width.range(a, DispatchValue{&tooWide, 0}), FG_OUT_OF_RANGE);
+    EXPECT_EQ(width.rule(a, DispatchValue{&value, 0}), 0);
+    EXPECT_EQ(kTable.find(FG_PROCESSING_GAIN)->rule, nullptr);
     // The kept member, stored and copied as it is (a configuration load's
-    // pass 1): stored only, pending until judged or settled; the value in
-    // effect stays.
+    // first pass): answered and pending; partners see it until it is
+    // refused, and the value in effect stays.
     width.store(a, DispatchValue{&tooWide, 0});
-    EXPECT_EQ(a.shadow.width.stored, 5000);
-    EXPECT_EQ(a.shadow.width.inEffect, 640);
-    const auto any = [](int32_t) { return true; };
-    EXPECT_EQ(a.shadow.width.partner(any), 5000);
-    EXPECT_EQ(a.shadow.width.partner([](int32_t w) { return w <= Feature::kMaximumWidth; }), 640)
-        << "its own rule refuses it";
-    width.settle(a);
-    EXPECT_EQ(a.shadow.width.partner(any), 640);
-    EXPECT_EQ(a.shadow.width.stored, 5000);
+    EXPECT_EQ(a.shadow.width.answer(), 5000);
+    EXPECT_EQ(a.shadow.width.inEffect(), 640);
+    EXPECT_EQ(a.shadow.width.partner(), 5000);
+    EXPECT_EQ(a.shadow.width.state(), KeptState::Pending);
+    width.refuse(a);
+    EXPECT_EQ(a.shadow.width.state(), KeptState::Refused);
+    EXPECT_EQ(a.shadow.width.partner(), 640);
+    EXPECT_EQ(a.shadow.width.answer(), 5000);
+    // A refused value stays answered through a failed set and is replaced
+    // by a taken one.
+    width.set(a, DispatchValue{&tooWide, 0}, false);
+    EXPECT_EQ(a.shadow.width.state(), KeptState::Refused);
+    width.set(a, DispatchValue{&value, 0}, false);
+    EXPECT_EQ(a.shadow.width.state(), KeptState::InEffect);
+    EXPECT_EQ(a.shadow.width.answer(), 640);
     const DispatchRow<Applet>& gain = *kTable.find(FG_PROCESSING_GAIN);
     const double g = 2.5;
     gain.store(a, DispatchValue{&g, 0});
-    EXPECT_EQ(a.shadow.gains[1].stored, 2.5);
+    EXPECT_EQ(a.shadow.gains[1].answer(), 2.5);
     double stored = 0.0;
     gain.stored(a, &stored);
     EXPECT_EQ(stored, 2.5);
-    // A start value goes to both parts.
+    // A pending value waits for the setter that applies it.
+    gain.wait(a);
+    EXPECT_EQ(a.shadow.gains[1].state(), KeptState::Waiting);
+    EXPECT_EQ(a.shadow.gains[1].applied([](double v) { return v < 4.0; }), 2.5);
+    EXPECT_EQ(a.shadow.gains[1].state(), KeptState::InEffect);
+    // A start value is answered and in effect.
     const double start = 3.0;
     gain.start(a, DispatchValue{&start, 0});
-    EXPECT_EQ(a.shadow.gains[1].stored, 3.0);
-    EXPECT_EQ(a.shadow.gains[1].inEffect, 3.0);
+    EXPECT_EQ(a.shadow.gains[1].answer(), 3.0);
+    EXPECT_EQ(a.shadow.gains[1].inEffect(), 3.0);
 }
 
 // The members the setters keep take the records' start values, written by
@@ -181,10 +198,10 @@ TEST(ParameterRecords, KeptMembersStartAtTheRecordsStartValues) {
     Applet a;
     a.shadow = Shadows{Kept<int32_t>(-1), {Kept<double>(-1.0), Kept<double>(-1.0)}};
     fillKeptMembers<Records, kRegistryOrder>(a, kTable);
-    EXPECT_EQ(a.shadow.width.stored, 2048);    // the class's override
-    EXPECT_EQ(a.shadow.width.inEffect, 2048);  // in effect as well
-    EXPECT_EQ(a.shadow.gains[1].stored, 1.0);  // a start value the defaults do not write
-    EXPECT_EQ(a.shadow.gains[0].stored, -1.0); // kept by no record
+    EXPECT_EQ(a.shadow.width.answer(), 2048);    // the class's override
+    EXPECT_EQ(a.shadow.width.inEffect(), 2048);  // in effect as well
+    EXPECT_EQ(a.shadow.gains[1].answer(), 1.0);  // a start value the defaults do not write
+    EXPECT_EQ(a.shadow.gains[0].answer(), -1.0); // kept by no record
 }
 
 // Which of an applet's sets answers an id, and the facts of shared data.

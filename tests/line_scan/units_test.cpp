@@ -51,7 +51,12 @@ TEST(LineScanUnits, PartnersOutOfRangeAreNeverWritten) {
              a.shadow.yOffset.take(-1);
          },
          [&] { a.imgTrigger.setImgTriggerAsyncHeight(1024, true); }, kNothingWritten},
-        {"encoder on beside a file's mode of 7", [&] { a.shaftEncoder.shaftEncoderMode.storeUnchecked(7); },
+        {"encoder on beside a file's mode of 7, refused by its range",
+         [&] {
+             a.shaftEncoder.shaftEncoderMode.storeFromFile(7);
+             EXPECT_EQ(a.lineScan.shaftEncoderModeRange(7), FG_OUT_OF_RANGE);
+             a.shaftEncoder.shaftEncoderMode.refuse();
+         },
          [&] { a.lineScan.setShaftEncoderOn(1, true); }, kPassed},
         {"encoder on with a mode of 3", [&] { a.shaftEncoder.shaftEncoderMode.take(3); },
          [&] { a.lineScan.setShaftEncoderOn(1, true); }, kPassed},
@@ -71,7 +76,7 @@ TEST(LineScanUnits, MissingDescriptionNodesChangeNothing) {
     // The access changes come before the write, which fails for want of a
     // handle; the mode is put back.
     EXPECT_EQ(thrownCode([&] { a.lineScan.setLineTriggerMode(2, true); }), kPassed);
-    EXPECT_EQ(a.lineTrigger.lineTriggerMode.stored, 1);
+    EXPECT_EQ(a.lineTrigger.lineTriggerMode.answer(), 1);
     EXPECT_EQ(thrownCode([&] { a.imgTrigger.setImgTriggerMode(8, true); }), kPassed);
     EXPECT_EQ(thrownCode([&] { a.lineScan.setShaftEncoderOn(0, true); }), kPassed);
     a.lineScan.updateLineExposureMaximum();

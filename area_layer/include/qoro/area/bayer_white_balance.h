@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "qoro/area/image_format.h"
+#include "qoro/area/setter_contract.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/kept_value.h"
@@ -76,6 +77,9 @@ public:
     void getScalingFactorRed(void* out) const;
     void getScalingFactorGreen(void* out) const;
     void getScalingFactorBlue(void* out) const;
+    // Their own ranges (the records name them as their rules).
+    CheckResult bayerInitRange(int32_t pattern) const { return checkMember(patterns, pattern); }
+    CheckResult scalingFactorRange(double factor) const { return checkRange(factor, 0.0, kMaximumScalingFactor); }
 
     // Derives the design's value from the pattern and the offsets' parity
     // and writes it to both Bayer natives; the applied pattern becomes p.

@@ -27,7 +27,8 @@ inline constexpr auto kScalingFactorGreen = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 1.0, .written = true},
     },
-    handler<&BayerWhiteBalance::setScalingFactorGreen, &BayerWhiteBalance::getScalingFactorGreen>,
+    handler<&BayerWhiteBalance::setScalingFactorGreen, &BayerWhiteBalance::getScalingFactorGreen,
+            &BayerWhiteBalance::scalingFactorRange>,
     keeps<&BayerShadows::scalingFactorGreen>);
 
 inline constexpr auto kScalingFactorRed = record(
@@ -39,7 +40,8 @@ inline constexpr auto kScalingFactorRed = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 1.0, .written = true},
     },
-    handler<&BayerWhiteBalance::setScalingFactorRed, &BayerWhiteBalance::getScalingFactorRed>,
+    handler<&BayerWhiteBalance::setScalingFactorRed, &BayerWhiteBalance::getScalingFactorRed,
+            &BayerWhiteBalance::scalingFactorRange>,
     keeps<&BayerShadows::scalingFactorRed>);
 
 inline constexpr auto kScalingFactorBlue = record(
@@ -51,7 +53,8 @@ inline constexpr auto kScalingFactorBlue = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 1.0, .written = true},
     },
-    handler<&BayerWhiteBalance::setScalingFactorBlue, &BayerWhiteBalance::getScalingFactorBlue>,
+    handler<&BayerWhiteBalance::setScalingFactorBlue, &BayerWhiteBalance::getScalingFactorBlue,
+            &BayerWhiteBalance::scalingFactorRange>,
     keeps<&BayerShadows::scalingFactorBlue>);
 
 // clang-format on

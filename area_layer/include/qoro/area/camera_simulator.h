@@ -116,11 +116,50 @@ public:
     void setLineRate(double hertz, bool throwOnError);
     void setFrameRate(double hertz, bool throwOnError);
     void setSelectMode(int32_t mode, bool throwOnError);
-    // A configuration load's step after its second pass: the stored width
-    // and, in line-rate and frame-rate mode, the mode's rate take effect
-    // through their setters' checks (throwOnError clear). The rate bounds
-    // the width and the width the rate, so the width goes first unless its
-    // setter refuses it at the rate in effect; then the rate goes first.
+
+    // ---- the rules a configuration load judges the simulator by ----
+    // A load only stores the width, the gaps, the height and the speeds:
+    // the select mode applies them, so they are judged by its rules (the
+    // records name them), against the values as they stand in the load.
+    // Own ranges: a width or height of 1 to 65536, a gap of 0 to 65536,
+    // the speeds' own ranges. As the select mode applies them: the width
+    // and the line gap fit the line, the height and the frame gap the
+    // frame, and a line or frame rate is within the rate the geometry
+    // allows (its limits). The select mode's rule: a mode of its table
+    // whose speed, as the mode applies it, its setter takes.
+    CheckResult widthRange(uint32_t width) const;
+    CheckResult widthAsSelected(uint32_t width) const;
+    CheckResult lineGapRange(uint32_t gap) const;
+    CheckResult lineGapAsSelected(uint32_t gap) const;
+    CheckResult heightRange(uint32_t height) const;
+    CheckResult heightAsSelected(uint32_t height) const;
+    CheckResult frameGapRange(uint32_t gap) const;
+    CheckResult frameGapAsSelected(uint32_t gap) const;
+    CheckResult pixelFrequencyRange(double megahertz) const;
+    CheckResult lineRateRange(double hertz) const;
+    CheckResult lineRateRule(double hertz) const;
+    bool lineRateLimits(double& minimum, double& maximum) const;
+    CheckResult frameRateRange(double hertz) const;
+    CheckResult frameRateRule(double hertz) const;
+    bool frameRateLimits(double& minimum, double& maximum) const;
+    CheckResult selectModeRange(int32_t mode) const;
+    CheckResult selectModeRule(int32_t mode) const;
+    // The settings' own ranges (their whole rules).
+    CheckResult enableRange(int32_t source) const { return checkMember(rules.sources, source); }
+    CheckResult patternRange(int32_t pattern) const { return checkMember(rules.patterns, pattern); }
+    CheckResult patternOffsetRange(uint32_t offset) const {
+        return checkRangeUnsigned(offset, 0, kMaximumPatternOffset);
+    }
+    CheckResult rollRange(int32_t roll) const { return checkMember(rules.roll, roll); }
+    CheckResult triggerModeRange(int32_t mode) const { return checkMember(rules.triggerModes, mode); }
+
+    // A configuration load's own step. The width, gaps, height and the
+    // speed of the select mode in effect that no select-mode set of the
+    // load applied (the file's select mode was refused) take effect
+    // through the select mode in effect, or are refused where it fails;
+    // the other modes' speeds take effect, without a write, where their
+    // rules take them (the select mode applies them when it changes), and
+    // are refused otherwise.
     void applyLoadedSettings();
 
     void getEnable(void* out) const;
@@ -156,22 +195,34 @@ public:
     NativeBinding<SimulatorNative> natives;
 
 private:
-    // The select mode in effect.
+    // The select mode as it stands (the file's while a load has it
+    // pending).
     int32_t mode() const;
     // Gap terms: the line gap counts in pixel-frequency mode only, the
     // frame gap in every mode but frame-rate mode.
     uint32_t lineGapTerm() const;
     uint32_t frameGapTerm() const;
-    // The applied geometry: what every speed, limit and write derives from.
-    // The effective height is never 0 (the height setter refuses 0, and the
-    // select mode never applies a stored height outside 1 to 65536).
-    uint32_t effectiveWidth() const { return static_cast<uint32_t>(work_.width); }
-    uint32_t effectiveHeight() const { return static_cast<uint32_t>(work_.height); }
+    // The applied geometry: what every speed, limit and write derives from;
+    // while a load has the file's width, gap or height pending, the value
+    // the select mode will apply. The effective height is never 0 (the
+    // height setter refuses 0, and a load judges a height of 0 refused).
+    uint32_t effectiveWidth() const;
+    uint32_t effectiveLineGap() const;
+    uint32_t effectiveHeight() const;
+    uint32_t effectiveFrameGap() const;
     static bool fitsLine(uint32_t width, uint32_t gap);
+    static bool fitsFrame(uint32_t height, uint32_t gap);
+    // The frame rate the frame-rate mode applies: the file's while a load
+    // has it pending, else the cached rate.
+    double frameRateToApply() const;
+    // The select mode's writes and the geometry and speed it applies
+    // (setSelectMode's, and the load's own step's); throws.
+    void applySelectMode(int32_t mode);
 
     // The speed setters' checks; active ticks of a pixel frequency.
     static uint32_t activeTicks(double megahertz);
     static CheckResult checkPixelFrequency(double megahertz);
+    CheckResult checkFrameRate(double hertz) const;
     CheckResult checkLineRate(double hertz) const;
 
     void applyLineSize(uint32_t width, uint32_t gap);
@@ -194,13 +245,6 @@ private:
     };
     Geometry geometry() const { return {work_.width, work_.lineGap, work_.height, work_.frameGap}; }
     void restore(const Geometry& g);
-    // The same for the stored values the select mode brings into effect.
-    struct AppliedValues {
-        int32_t lineGap, height, frameGap;
-        double pixelFrequency, lineRate;
-    };
-    AppliedValues appliedValues() const;
-    void restore(const AppliedValues& v);
 
     FgWevWrapperCommon& applet_;
     SimulatorShadows& shadow_;

@@ -23,7 +23,7 @@ inline constexpr auto kCameraSimulatorEnable = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kImageSourceTable, "FG_CAMPORT"), .written = true},
     },
-    handler<&CameraSimulator::setEnable, &CameraSimulator::getEnable>,
+    handler<&CameraSimulator::setEnable, &CameraSimulator::getEnable, &CameraSimulator::enableRange>,
     keeps<&SimulatorShadows::simulatorEnable>);
 
 inline constexpr auto kCameraSimulatorWidth = record(
@@ -36,7 +36,8 @@ inline constexpr auto kCameraSimulatorWidth = record(
         .key = KeyLoad::Stored,
         .start = {.value = 1024},
     },
-    handler<&CameraSimulator::setWidth, &CameraSimulator::getWidth>,
+    handler<&CameraSimulator::setWidth, &CameraSimulator::getWidth, &CameraSimulator::widthRange,
+            &CameraSimulator::widthAsSelected>,
     keeps<&SimulatorShadows::simulatorWidth>);
 
 inline constexpr auto kCameraSimulatorLineGap = record(
@@ -49,7 +50,8 @@ inline constexpr auto kCameraSimulatorLineGap = record(
         .key = KeyLoad::Stored,
         .start = {.value = 0},
     },
-    handler<&CameraSimulator::setLineGap, &CameraSimulator::getLineGap>,
+    handler<&CameraSimulator::setLineGap, &CameraSimulator::getLineGap, &CameraSimulator::lineGapRange,
+            &CameraSimulator::lineGapAsSelected>,
     keeps<&SimulatorShadows::simulatorLineGap>);
 
 inline constexpr auto kCameraSimulatorHeight = record(
@@ -62,7 +64,8 @@ inline constexpr auto kCameraSimulatorHeight = record(
         .key = KeyLoad::Stored,
         .start = {.value = 1024},
     },
-    handler<&CameraSimulator::setHeight, &CameraSimulator::getHeight>,
+    handler<&CameraSimulator::setHeight, &CameraSimulator::getHeight, &CameraSimulator::heightRange,
+            &CameraSimulator::heightAsSelected>,
     keeps<&SimulatorShadows::simulatorHeight>);
 
 inline constexpr auto kCameraSimulatorFrameGap = record(
@@ -75,7 +78,8 @@ inline constexpr auto kCameraSimulatorFrameGap = record(
         .key = KeyLoad::Stored,
         .start = {.value = 0},
     },
-    handler<&CameraSimulator::setFrameGap, &CameraSimulator::getFrameGap>,
+    handler<&CameraSimulator::setFrameGap, &CameraSimulator::getFrameGap, &CameraSimulator::frameGapRange,
+            &CameraSimulator::frameGapAsSelected>,
     keeps<&SimulatorShadows::simulatorFrameGap>);
 
 inline constexpr auto kCameraSimulatorPattern = record(
@@ -87,7 +91,7 @@ inline constexpr auto kCameraSimulatorPattern = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kSimulatorPatternTable, "FG_DIAGONAL"), .written = true},
     },
-    handler<&CameraSimulator::setPattern, &CameraSimulator::getPattern>,
+    handler<&CameraSimulator::setPattern, &CameraSimulator::getPattern, &CameraSimulator::patternRange>,
     keeps<&SimulatorShadows::simulatorPattern>);
 
 inline constexpr auto kCameraSimulatorPatternOffset = record(
@@ -100,7 +104,8 @@ inline constexpr auto kCameraSimulatorPatternOffset = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 0, .written = true},
     },
-    handler<&CameraSimulator::setPatternOffset, &CameraSimulator::getPatternOffset>,
+    handler<&CameraSimulator::setPatternOffset, &CameraSimulator::getPatternOffset,
+            &CameraSimulator::patternOffsetRange>,
     keeps<&SimulatorShadows::simulatorPatternOffset>);
 
 inline constexpr auto kCameraSimulatorRoll = record(
@@ -112,7 +117,7 @@ inline constexpr auto kCameraSimulatorRoll = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kOnOffTable, "FG_ON"), .written = true},
     },
-    handler<&CameraSimulator::setRoll, &CameraSimulator::getRoll>,
+    handler<&CameraSimulator::setRoll, &CameraSimulator::getRoll, &CameraSimulator::rollRange>,
     keeps<&SimulatorShadows::simulatorRoll>);
 
 inline constexpr auto kCameraSimulatorSelectMode = record(
@@ -125,7 +130,8 @@ inline constexpr auto kCameraSimulatorSelectMode = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kSimulatorSpeedModeTable, "FG_FRAMERATE"), .written = true},
     },
-    handler<&CameraSimulator::setSelectMode, &CameraSimulator::getSelectMode>,
+    handler<&CameraSimulator::setSelectMode, &CameraSimulator::getSelectMode, &CameraSimulator::selectModeRange,
+            &CameraSimulator::selectModeRule>,
     keeps<&SimulatorShadows::simulatorSelectMode>);
 
 inline constexpr auto kCameraSimulatorPixelFrequency = record(
@@ -138,7 +144,8 @@ inline constexpr auto kCameraSimulatorPixelFrequency = record(
         .key = KeyLoad::Stored,
         .start = {.value = 40.0},
     },
-    handler<&CameraSimulator::setPixelFrequency, &CameraSimulator::getPixelFrequency>,
+    handler<&CameraSimulator::setPixelFrequency, &CameraSimulator::getPixelFrequency,
+            &CameraSimulator::pixelFrequencyRange>,
     keeps<&SimulatorShadows::simulatorPixelFrequency>);
 
 inline constexpr auto kCameraSimulatorLineRate = record(
@@ -152,7 +159,8 @@ inline constexpr auto kCameraSimulatorLineRate = record(
         .key = KeyLoad::Stored,
         .start = {.value = 10240.0},
     },
-    handler<&CameraSimulator::setLineRate, &CameraSimulator::getLineRate>,
+    handler<&CameraSimulator::setLineRate, &CameraSimulator::getLineRate, &CameraSimulator::lineRateRange,
+            &CameraSimulator::lineRateRule, &CameraSimulator::lineRateLimits>,
     keeps<&SimulatorShadows::simulatorLineRate>);
 
 inline constexpr auto kCameraSimulatorFrameRate = record(
@@ -166,7 +174,8 @@ inline constexpr auto kCameraSimulatorFrameRate = record(
         .key = KeyLoad::Stored,
         .start = {.value = 10.0},
     },
-    handler<&CameraSimulator::setFrameRate, &CameraSimulator::getFrameRate>,
+    handler<&CameraSimulator::setFrameRate, &CameraSimulator::getFrameRate, &CameraSimulator::frameRateRange,
+            &CameraSimulator::frameRateRule, &CameraSimulator::frameRateLimits>,
     keeps<&SimulatorShadows::simulatorFrameRate>);
 
 inline constexpr auto kCameraSimulatorTriggerMode = record(
@@ -179,7 +188,7 @@ inline constexpr auto kCameraSimulatorTriggerMode = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kSimulatorTriggerModeTable, "SIMULATION_FREE_RUN"), .written = true},
     },
-    handler<&CameraSimulator::setTriggerMode, &CameraSimulator::getTriggerMode>,
+    handler<&CameraSimulator::setTriggerMode, &CameraSimulator::getTriggerMode, &CameraSimulator::triggerModeRange>,
     keeps<&SimulatorShadows::simulatorTriggerMode>);
 
 inline constexpr auto kCameraSimulatorActive = record(

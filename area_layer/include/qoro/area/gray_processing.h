@@ -10,6 +10,7 @@
 #include "qoro/applet_api.h"
 #include "qoro/area/enum_tables.h"
 #include "qoro/area/lut.h"
+#include "qoro/area/setter_contract.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/native_access.h"
 
@@ -38,6 +39,9 @@ public:
     void setNoiseFilter(int32_t on, bool throwOnError);
     void getFormat(void* out) const;
     void getNoiseFilter(void* out) const;
+    // Their own ranges (the records name them as their rules).
+    CheckResult formatRange(int32_t format) const;
+    CheckResult noiseFilterRange(int32_t on) const;
 
     // FG_LUT_VALUE on the gray table: one element record {value, index}
     // (type code 4098 to the design) or a block (4096); values and indices

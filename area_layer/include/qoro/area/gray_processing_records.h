@@ -24,7 +24,7 @@ inline constexpr auto kNoiseFilter = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kOnOffTable, "FG_OFF"), .written = true},
     },
-    handler<&GrayProcessing::setNoiseFilter, &GrayProcessing::getNoiseFilter>,
+    handler<&GrayProcessing::setNoiseFilter, &GrayProcessing::getNoiseFilter, &GrayProcessing::noiseFilterRange>,
     keeps<&GrayShadows::noiseFilter>);
 
 inline constexpr auto kLutValue = record(

@@ -71,19 +71,29 @@ struct ImageFormatRules {
 // Camera Link mode of a camera type, or -1 for a type without one.
 int32_t cameraLinkModeOf(int32_t cameraType);
 
-// What a width and an x offset must be whatever their partner: the width
-// at least kMinimumWidth, the x offset at most the line less that, both
-// on the kRegionStep grid within the line. A file's partner that breaks
-// its own rule bounds nothing while a load judges the region
-// (Kept::partner).
-constexpr bool isRegionWidth(int32_t width) {
-    return firstFailure({checkRangeUnsigned(width, kMinimumWidth, kRegionLimit), checkStep(width, kRegionStep)}) ==
-           kAccepted;
+// The region's rules, written once for every applet that keeps a region.
+// Own ranges, whatever the partner: a width at least kMinimumWidth and
+// within the line, an x offset at most the line less that, both on the
+// kRegionStep grid. Whole rules: the width and the x offset together
+// within the line, the value checked against its partner as it stands;
+// the minimum, then the bound the partner leaves, then the grid. The bound
+// is also the partner's description maximum.
+constexpr CheckResult regionWidthRange(int64_t width) {
+    return firstFailure({checkRangeSigned(width, kMinimumWidth, kRegionLimit), checkStep(width, kRegionStep)});
 }
-constexpr bool isRegionXOffset(int32_t xOffset) {
-    return firstFailure({checkRangeUnsigned(xOffset, 0, kRegionLimit - kMinimumWidth),
-                         checkStep(xOffset, kRegionStep)}) == kAccepted;
+constexpr CheckResult regionXOffsetRange(int64_t xOffset) {
+    return firstFailure({checkRangeSigned(xOffset, 0, kRegionLimit - kMinimumWidth), checkStep(xOffset, kRegionStep)});
 }
+constexpr int64_t regionBound(int64_t partner) { return partnerBound(kRegionLimit, partner); }
+constexpr CheckResult regionWidthRule(int64_t width, int64_t xOffset) {
+    return firstFailure({checkRangeSigned(width, kMinimumWidth, INT64_MAX),
+                         checkRangeSigned(width, INT64_MIN, regionBound(xOffset)), checkStep(width, kRegionStep)});
+}
+constexpr CheckResult regionXOffsetRule(int64_t xOffset, int64_t width) {
+    return firstFailure({checkRangeSigned(xOffset, 0, regionBound(width)), checkStep(xOffset, kRegionStep)});
+}
+// The description maximum a bound gives: no room shows as 0.
+constexpr uint64_t regionMaximum(int64_t bound) { return static_cast<uint64_t>(bound < 0 ? 0 : bound); }
 
 class ImageFormat {
 public:
@@ -112,6 +122,23 @@ public:
     void setUseDval(int32_t useDval, bool throwOnError);
     void setCameraLinkCamType(int32_t type, bool throwOnError);
 
+    // The region's rules (the records name them): each value's own range,
+    // and its whole rule against its partner as it stands (Kept::partner).
+    CheckResult widthRange(uint32_t width) const { return regionWidthRange(width); }
+    CheckResult widthRule(uint32_t width) const;
+    CheckResult xOffsetRange(uint32_t xOffset) const { return regionXOffsetRange(xOffset); }
+    CheckResult xOffsetRule(uint32_t xOffset) const;
+    CheckResult heightRange(uint32_t height) const;
+    CheckResult heightRule(uint32_t height) const;
+    CheckResult yOffsetRange(uint32_t yOffset) const;
+    CheckResult yOffsetRule(uint32_t yOffset) const;
+    // The other settings' own ranges (their whole rules).
+    CheckResult timeoutRange(int32_t timeout) const;
+    CheckResult formatRange(int32_t format) const { return checkMember(rules.formats, format); }
+    CheckResult bitAlignmentRange(int32_t alignment) const { return checkMember(rules.bitAlignments, alignment); }
+    CheckResult useDvalRange(int32_t useDval) const { return checkMember(rules.useDval, useDval); }
+    CheckResult cameraLinkCamTypeRange(int32_t type) const { return checkMember(rules.cameraLinkTypes, type); }
+
     void getWidth(void* out) const;
     void getHeight(void* out) const;
     void getXOffset(void* out) const;
@@ -123,7 +150,8 @@ public:
     void getUseDval(void* out) const;
     void getCameraLinkCamType(void* out) const;
 
-    // Description maxima of the region's partners, from the current shadows.
+    // Description maxima of the region's partners, from the bounds the
+    // partners leave as they stand.
     void updateWidthMaximum() const noexcept;
     void updateXOffsetMaximum() const noexcept;
     void updateHeightMaximum() const noexcept;
@@ -134,9 +162,8 @@ public:
     NativeBinding<ImageNative> natives;
 
 private:
-    // A height and a y offset by their own rules, whatever their partner.
-    bool isHeight(int32_t height) const;
-    bool isYOffset(int32_t yOffset) const;
+    // The bound a height and a y offset leave each other.
+    int64_t heightBound(int64_t yOffset) const { return partnerBound(rules.heightPlusYOffsetLimit, yOffset); }
     // The shading lengths for the current region, from the clamped offsets.
     uint32_t shadingXLength(uint32_t width, uint32_t xOffset) const;
     uint32_t shadingYLength(uint32_t height, uint32_t yOffset) const;

@@ -24,7 +24,7 @@ inline constexpr auto kCameraLinkCamType = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kCameraLinkTypeTable, "FG_CL_FULL_8_TAP_8_BIT"), .written = true},
     },
-    handler<&ImageFormat::setCameraLinkCamType, &ImageFormat::getCameraLinkCamType>,
+    handler<&ImageFormat::setCameraLinkCamType, &ImageFormat::getCameraLinkCamType, &ImageFormat::cameraLinkCamTypeRange>,
     keeps<&ImageShadows::cameraLinkCamType>);
 
 inline constexpr auto kUseDval = record(
@@ -36,7 +36,7 @@ inline constexpr auto kUseDval = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kYesNoTable, "FG_YES"), .written = true},
     },
-    handler<&ImageFormat::setUseDval, &ImageFormat::getUseDval>,
+    handler<&ImageFormat::setUseDval, &ImageFormat::getUseDval, &ImageFormat::useDvalRange>,
     keeps<&ImageShadows::useDval>);
 
 inline constexpr auto kWidth = record(
@@ -49,7 +49,7 @@ inline constexpr auto kWidth = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 1024, .written = true},
     },
-    handler<&ImageFormat::setWidth, &ImageFormat::getWidth>,
+    handler<&ImageFormat::setWidth, &ImageFormat::getWidth, &ImageFormat::widthRange, &ImageFormat::widthRule>,
     keeps<&AreaScanShadows::width>);
 
 // The gray applets' height; the colour applets' designs reach another maximum.
@@ -62,7 +62,7 @@ inline constexpr auto kHeight = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 1024, .written = true},
     },
-    handler<&ImageFormat::setHeight, &ImageFormat::getHeight>,
+    handler<&ImageFormat::setHeight, &ImageFormat::getHeight, &ImageFormat::heightRange, &ImageFormat::heightRule>,
     keeps<&AreaScanShadows::height>);
 
 inline constexpr auto kXOffset = record(
@@ -75,7 +75,7 @@ inline constexpr auto kXOffset = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 0, .written = true},
     },
-    handler<&ImageFormat::setXOffset, &ImageFormat::getXOffset>,
+    handler<&ImageFormat::setXOffset, &ImageFormat::getXOffset, &ImageFormat::xOffsetRange, &ImageFormat::xOffsetRule>,
     keeps<&ImageShadows::xOffset>);
 
 inline constexpr auto kYOffset = record(
@@ -88,7 +88,7 @@ inline constexpr auto kYOffset = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 0, .written = true},
     },
-    handler<&ImageFormat::setYOffset, &ImageFormat::getYOffset>,
+    handler<&ImageFormat::setYOffset, &ImageFormat::getYOffset, &ImageFormat::yOffsetRange, &ImageFormat::yOffsetRule>,
     keeps<&ImageShadows::yOffset>);
 
 inline constexpr auto kBitAlignment = record(
@@ -100,7 +100,7 @@ inline constexpr auto kBitAlignment = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kBitAlignmentTable, "FG_LEFT_ALIGNED"), .written = true},
     },
-    handler<&ImageFormat::setBitAlignment, &ImageFormat::getBitAlignment>,
+    handler<&ImageFormat::setBitAlignment, &ImageFormat::getBitAlignment, &ImageFormat::bitAlignmentRange>,
     keeps<&ImageShadows::bitAlignment>);
 
 inline constexpr auto kPixelDepth = record(

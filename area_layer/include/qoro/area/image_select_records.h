@@ -25,7 +25,8 @@ inline constexpr auto kImageSelectPeriod = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 1, .written = true},
     },
-    handler<&ImageSelectStatus::setImageSelectPeriod, &ImageSelectStatus::getImageSelectPeriod>,
+    handler<&ImageSelectStatus::setImageSelectPeriod, &ImageSelectStatus::getImageSelectPeriod,
+            &ImageSelectStatus::imageSelectPeriodRange, &ImageSelectStatus::imageSelectPeriodRule>,
     keeps<&ImageSelectShadows::imageSelectPeriod>);
 
 inline constexpr auto kImageSelect = record(
@@ -38,7 +39,8 @@ inline constexpr auto kImageSelect = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 0, .written = true},
     },
-    handler<&ImageSelectStatus::setImageSelect, &ImageSelectStatus::getImageSelect>,
+    handler<&ImageSelectStatus::setImageSelect, &ImageSelectStatus::getImageSelect, &ImageSelectStatus::imageSelectRange,
+            &ImageSelectStatus::imageSelectRule>,
     keeps<&ImageSelectShadows::imageSelect>);
 
 inline constexpr auto kDigIoInput = record(

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "qoro/area/setter_contract.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/native_access.h"
 
@@ -48,6 +49,13 @@ public:
 
     void setImageSelectPeriod(int32_t period, bool throwOnError);
     void setImageSelect(int32_t phase, bool throwOnError);
+    // The selector's rules (the records name them): the period and the
+    // phase in their ranges, and the phase below the period as it stands.
+    CheckResult imageSelectPeriodRange(int32_t period) const;
+    CheckResult imageSelectPeriodRule(int32_t period) const;
+    CheckResult imageSelectRange(int32_t phase) const;
+    CheckResult imageSelectRule(int32_t phase) const;
+
     void getImageSelectPeriod(void* out) const;
     void getImageSelect(void* out) const;
 

@@ -115,13 +115,28 @@ public:
     void getLutInBits(void* out) const;
     void getLutOutBits(void* out) const;
 
+    // ---- rules (the records name them) ----
+    CheckResult lutTypeRange(int32_t type) const;
+    CheckResult processingOffsetRange(double value) const { return checkOffset(value); }
+    CheckResult processingGainRange(double value) const { return checkGain(value); }
+    CheckResult processingGammaRange(double value) const { return checkGamma(value); }
+    CheckResult processingInvertRange(int32_t value) const { return checkInvert(value); }
+    // A file name: any text (the dispatch refuses one a file cannot hold).
+    CheckResult fileNameRange(const char* path) const { return path ? kAccepted : FG_OUT_OF_RANGE; }
+
     // ---- operations ----
     // Computes the curve into every table and writes each to the design
     // (processing type only). A table is changed only once its native
     // write succeeded; tables written before a failure keep their values.
-    // The curve's values are those in effect: a stored value that has not
-    // taken effect does so here where its setter's check accepts it.
+    // The curve's values are those in effect: a value a load stored that
+    // waits for the table type (or a load has pending) takes effect here
+    // where its setter's check accepts it, and is refused otherwise.
     void applyProcessingLut();
+    // A configuration load's own step: under the processing type, the
+    // processing values the load stored and no type set applied take
+    // effect (the curve is computed again); under the user-file type they
+    // wait for the type's setter.
+    void applyLoadedSettings();
     // Reads the tables from a LUT data file and writes them (custom type
     // and a non-empty path only); -2076 for a missing file, -5001 for one
     // that lacks the section of one of the tables ("[gray]", or each of

@@ -25,7 +25,7 @@ inline constexpr auto kLutType = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kLutTypeTable, "LUT_TYPE_PROCESSING"), .written = true},
     },
-    handler<&Lut::setLutType, &Lut::getLutType>,
+    handler<&Lut::setLutType, &Lut::getLutType, &Lut::lutTypeRange>,
     keeps<&LutShadows::lutType>);
 
 inline constexpr auto kLutImplementationType = record(
@@ -93,7 +93,7 @@ inline constexpr auto kLutCustomFile = record(
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute1, .value = "*.lut"},
         .key = KeyLoad::Stored,
     },
-    handler<&Lut::setLutCustomFile, &Lut::getLutCustomFile>,
+    handler<&Lut::setLutCustomFile, &Lut::getLutCustomFile, &Lut::fileNameRange>,
     keeps<&LutShadows::lutCustomFile>);
 
 inline constexpr auto kLutSaveFile = record(
@@ -103,7 +103,7 @@ inline constexpr auto kLutSaveFile = record(
         .node = {.parent = "Lookup Table", .text = "Save File", .type = NodeType::String,
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute1, .value = "*.lut"},
     },
-    handler<&Lut::setLutSaveFile, &Lut::getLutSaveFile>);
+    handler<&Lut::setLutSaveFile, &Lut::getLutSaveFile, &Lut::fileNameRange>);
 
 inline constexpr auto kProcessingOffset = record(
     {
@@ -115,7 +115,7 @@ inline constexpr auto kProcessingOffset = record(
         .key = KeyLoad::Stored,
         .start = {.value = 0.0},
     },
-    handler<&Lut::setProcessingOffset, &Lut::getProcessingOffset>,
+    handler<&Lut::setProcessingOffset, &Lut::getProcessingOffset, &Lut::processingOffsetRange>,
     keeps<&LutShadows::processingOffset>);
 
 inline constexpr auto kProcessingGain = record(
@@ -128,7 +128,7 @@ inline constexpr auto kProcessingGain = record(
         .key = KeyLoad::Stored,
         .start = {.value = 1.0},
     },
-    handler<&Lut::setProcessingGain, &Lut::getProcessingGain>,
+    handler<&Lut::setProcessingGain, &Lut::getProcessingGain, &Lut::processingGainRange>,
     keeps<&LutShadows::processingGain>);
 
 inline constexpr auto kProcessingGamma = record(
@@ -141,7 +141,7 @@ inline constexpr auto kProcessingGamma = record(
         .key = KeyLoad::Stored,
         .start = {.value = 1.0},
     },
-    handler<&Lut::setProcessingGamma, &Lut::getProcessingGamma>,
+    handler<&Lut::setProcessingGamma, &Lut::getProcessingGamma, &Lut::processingGammaRange>,
     keeps<&LutShadows::processingGamma>);
 
 inline constexpr auto kProcessingInvert = record(
@@ -153,7 +153,7 @@ inline constexpr auto kProcessingInvert = record(
         .key = KeyLoad::Stored,
         .start = {.value = enumValue(kOnOffTable, "FG_OFF")},
     },
-    handler<&Lut::setProcessingInvert, &Lut::getProcessingInvert>,
+    handler<&Lut::setProcessingInvert, &Lut::getProcessingInvert, &Lut::processingInvertRange>,
     keeps<&LutShadows::processingInvert>);
 
 // clang-format on

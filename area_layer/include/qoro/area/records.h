@@ -26,7 +26,7 @@ namespace qoro::area {
 // ----- the framework's shared data, bound to the area features ------------
 
 inline constexpr auto kTimeout = common::kTimeout.withHandler(
-    handler<&ImageFormat::setTimeout, &ImageFormat::getTimeout>, keeps<&ImageShadows::timeout>);
+    handler<&ImageFormat::setTimeout, &ImageFormat::getTimeout, &ImageFormat::timeoutRange>, keeps<&ImageShadows::timeout>);
 inline constexpr auto kCamStatus = common::kCamStatus.withHandler(getter<&ImageSelectStatus::getCamStatus>);
 inline constexpr auto kCamStatusExtended =
     common::kCamStatusExtended.withHandler(getter<&ImageSelectStatus::getCamStatusExtended>);
@@ -40,10 +40,10 @@ inline constexpr auto kColourFormat =
         .with({.node = {.entries = kColourFormatTable},
                .key = KeyLoad::StoredThenSet,
                .start = {.value = enumValue(kColourFormatTable, "FG_COL24")}})
-        .withHandler(handler<&ImageFormat::setFormat, &ImageFormat::getFormat>, keeps<&ImageShadows::format>);
+        .withHandler(handler<&ImageFormat::setFormat, &ImageFormat::getFormat, &ImageFormat::formatRange>, keeps<&ImageShadows::format>);
 inline constexpr auto kGrayFormat =
     common::kFormat.with({.key = KeyLoad::StoredThenSet})
-        .withHandler(handler<&GrayProcessing::setFormat, &GrayProcessing::getFormat>, keeps<&ImageShadows::format>);
+        .withHandler(handler<&GrayProcessing::setFormat, &GrayProcessing::getFormat, &GrayProcessing::formatRange>, keeps<&ImageShadows::format>);
 
 // ----- the sets -----------------------------------------------------------
 

@@ -2,8 +2,8 @@
 //
 //   1. validate; a failure stores nothing and is thrown only with
 //      throwOnError;
-//   2. keep the old shadow value and store the new one, in both its parts
-//      (stored and in effect, qoro/framework/kept_value.h);
+//   2. keep the old shadow value and store the new one, answered and in
+//      effect (qoro/framework/kept_value.h);
 //   3. write the design's native parameters in the setter's order;
 //   4. on an int code from step 3 put the old shadow value back (natives
 //      already written keep their values) and rethrow only with
@@ -11,17 +11,23 @@
 //   5. only after success may the caller change dependent description
 //      nodes (limits, access).
 //
-// Whatever the outcome, a value a configuration load stored is judged: it
-// is no longer pending (a refused one stays stored, not in effect).
+// A value a configuration load stored and this setter refuses, by its
+// check or by a failing write, stays answered and is refused (its state
+// says so); one it takes is in effect.
 //
 // applySetter returns true when the value was taken, so a setter reads
 //
-//   if (!applySetter(throwOnError, checkRange(...), shadow.width, w, [&] { ...writes... }))
+//   if (!applySetter(throwOnError, widthRule(w), shadow.width, w, [&] { ...writes... }))
 //       return;
 //   setNodeMaximum(...);
 //
-// Checks read a partner's value as kept.partner(ownRule), writes, limits
-// and derived values as kept.inEffect, getters as kept.stored.
+// A setter's check is a rule function of its feature (its own range, and
+// the rules between it and its partners), the same one the configuration
+// load judges a file's value by before any setter runs (the record's
+// handler names it) and the node's limits follow. Checks and writes read
+// a partner's value as kept.partner(), which is the file's value while a
+// load has it pending and the value in effect otherwise; getters read
+// kept.answer().
 #pragma once
 
 #include <cstdint>
@@ -50,17 +56,18 @@ struct NoRestore {
 template <class T, class U, class Write, class Restore = detail::NoRestore>
 bool applySetter(bool throwOnError, CheckResult check, Kept<T>& shadow, U&& value, Write&& write,
                  Restore&& restore = Restore{}) {
-    shadow.settle();
     if (check != kAccepted) {
+        shadow.refuse();
         if (throwOnError) throw static_cast<int>(check);
         return false;
     }
-    Kept<T> old = std::move(shadow);
+    Kept<T> old = shadow;
     shadow.take(T(std::forward<U>(value)));
     try {
         write();
     } catch (int) {
         shadow = std::move(old);
+        shadow.refuse();
         restore();
         if (throwOnError) throw;
         return false;

@@ -107,7 +107,14 @@ private:
 
     template <class Applet, auto KeptHome, auto... Path>
     static void getKept(Applet& applet, void* out, int32_t) {
-        getCached(dispatch_detail::reach<KeptHome, Path...>(applet).stored, out);
+        getCached(dispatch_detail::reach<KeptHome, Path...>(applet).answer(), out);
+    }
+
+    // The row's check is the setter's whole rule: a row has no partners.
+    template <class Applet, class Sets, int32_t Id, class T>
+    static int32_t check(Applet&, const DispatchValue& v) {
+        static constexpr SetterRow<Role> row = rowOf(Sets::facts(Id));
+        return checkSetterRow(row, dispatch_detail::readAs<T>(v.buffer));
     }
 
     template <class Applet, class Sets, int32_t Id, class H, auto First_, auto... Rest>
@@ -127,8 +134,10 @@ private:
                                                &R::template getNative<First, FG_VALUE_TYPE_DOUBLE>>;
         else
             get = &dispatch_detail::callGetter<Applet, runnerHome, Get>;
-        const DispatchRow<Applet> out{Id, kind, DispatchRoute::Handler,
-                                      &set<Applet, Sets, Id, runnerHome, keptHome, First_, Rest...>, get};
+        DispatchRow<Applet> out{Id, kind, DispatchRoute::Handler,
+                                &set<Applet, Sets, Id, runnerHome, keptHome, First_, Rest...>, get};
+        out.range = &check<Applet, Sets, Id, T>;
+        out.rule = out.range;
         return record_detail::withKept<Applet, H>(out, kept);
     }
 };

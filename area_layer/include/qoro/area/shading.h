@@ -159,6 +159,14 @@ public:
     void setShadingGainNormalizationValue(double value, bool throwOnError);
     void setShadingApplySettings(int32_t value, bool throwOnError);
     void setShadingEnable(int32_t value, bool throwOnError);
+    // Their own ranges (the records name them as their rules).
+    CheckResult fileNameRange(const char* name) const { return name ? kAccepted : FG_OUT_OF_RANGE; }
+    CheckResult gainCorrectionModeRange(int32_t mode) const { return checkGainCorrectionMode(mode); }
+    CheckResult gainNormalizationValueRange(double value) const { return checkGainNormalizationValue(value); }
+    CheckResult applySettingsRange(int32_t value) const { return value == kApply ? kAccepted : FG_OUT_OF_RANGE; }
+    CheckResult enableRange(int32_t value) const {
+        return (value == kOff || value == kOn) ? kAccepted : FG_OUT_OF_RANGE;
+    }
 
     // ---- getters ----
     void getShadingBlackFileName(void* out) const;
@@ -192,7 +200,7 @@ protected:
     static ShadingImage readReferenceImage(const std::string& path, ImageDataGuard& guard);
     // Allocates a table on first use; -2020 on failure.
     static uint16_t* ensureTable(std::unique_ptr<uint16_t[]>& table);
-    int32_t currentBayerPattern() const { return bayerPattern ? bayerPattern->inEffect : -1; }
+    int32_t currentBayerPattern() const { return bayerPattern ? bayerPattern->partner() : -1; }
     static void setFileName(Kept<std::string>& shadowName, const char* name, bool throwOnError);
     static CheckResult checkGainCorrectionMode(int32_t mode);
     static CheckResult checkGainNormalizationValue(double value);

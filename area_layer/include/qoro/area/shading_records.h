@@ -23,7 +23,7 @@ inline constexpr auto kShadingEnable = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kOnOffTable, "FG_OFF"), .written = true},
     },
-    handler<&Shading::setShadingEnable, &Shading::getShadingEnable>,
+    handler<&Shading::setShadingEnable, &Shading::getShadingEnable, &Shading::enableRange>,
     keeps<&ShadingShadows::shadingEnable>);
 
 inline constexpr auto kShadingBlackFileName = record(
@@ -35,7 +35,7 @@ inline constexpr auto kShadingBlackFileName = record(
                  .value = "*.tif *.tiff"},
         .key = KeyLoad::Stored,
     },
-    handler<&Shading::setShadingBlackFileName, &Shading::getShadingBlackFileName>,
+    handler<&Shading::setShadingBlackFileName, &Shading::getShadingBlackFileName, &Shading::fileNameRange>,
     keeps<&ShadingShadows::shadingBlackFileName>);
 
 inline constexpr auto kShadingGrayFileName = record(
@@ -47,7 +47,7 @@ inline constexpr auto kShadingGrayFileName = record(
                  .value = "*.tif *.tiff"},
         .key = KeyLoad::Stored,
     },
-    handler<&Shading::setShadingGrayFileName, &Shading::getShadingGrayFileName>,
+    handler<&Shading::setShadingGrayFileName, &Shading::getShadingGrayFileName, &Shading::fileNameRange>,
     keeps<&ShadingShadows::shadingGrayFileName>);
 
 inline constexpr auto kShadingGainCorrectionMode = record(
@@ -60,7 +60,8 @@ inline constexpr auto kShadingGainCorrectionMode = record(
         .key = KeyLoad::Stored,
         .start = {.value = kGainCorrectionMaxValue},
     },
-    handler<&Shading::setShadingGainCorrectionMode, &Shading::getShadingGainCorrectionMode>,
+    handler<&Shading::setShadingGainCorrectionMode, &Shading::getShadingGainCorrectionMode,
+            &Shading::gainCorrectionModeRange>,
     keeps<&ShadingShadows::shadingGainCorrectionMode>);
 
 inline constexpr auto kShadingGainNormalizationValue = record(
@@ -73,7 +74,8 @@ inline constexpr auto kShadingGainNormalizationValue = record(
         .key = KeyLoad::Stored,
         .start = {.value = 255.0},
     },
-    handler<&Shading::setShadingGainNormalizationValue, &Shading::getShadingGainNormalizationValue>,
+    handler<&Shading::setShadingGainNormalizationValue, &Shading::getShadingGainNormalizationValue,
+            &Shading::gainNormalizationValueRange>,
     keeps<&ShadingShadows::shadingGainNormalizationValue>);
 
 inline constexpr auto kShadingApplySettings = record(
@@ -85,7 +87,7 @@ inline constexpr auto kShadingApplySettings = record(
                  .entries = kApplyTable},
         .start = {.value = enumValue(kApplyTable, "FG_APPLY"), .written = true},
     },
-    handler<&Shading::setShadingApplySettings, &Shading::getShadingApplySettings>,
+    handler<&Shading::setShadingApplySettings, &Shading::getShadingApplySettings, &Shading::applySettingsRange>,
     keeps<&ShadingShadows::shadingApplySettings>);
 
 // clang-format on

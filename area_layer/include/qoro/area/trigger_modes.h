@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "qoro/area/setter_contract.h"
 #include "qoro/area/shadows.h"
 #include "qoro/area/signal_sources.h"
 #include "qoro/area/trigger_timing.h"
@@ -293,6 +294,24 @@ public:
     void getTriggerInBypassSrc(void* out);
 
     // ---- routing, by line (0 to 3 camera control, 4 to 11 trigger outputs) ----
+    // Own ranges (the records name them as their rules): a line's
+    // selection, a signal source the lines take; the software trigger's
+    // count, at most the queue's depth, and its whole rule, at most 1
+    // while the queue mode as it stands is off.
+    CheckResult lineSelectionRange(int32_t value) const;
+    CheckResult areaTriggerModeRange(int32_t value) const { return checkMember(tables.areaTriggerMode, value); }
+    CheckResult triggerStateRange(int32_t value) const { return checkMember(tables.triggerState, value); }
+    CheckResult inputSourceRange(int32_t value) const { return checkMember(tables.inputSource, value); }
+    CheckResult polarityRange(int32_t value) const { return checkMember(tables.polarity, value); }
+    CheckResult debounceRange(double microseconds) const {
+        return checkRange(microseconds, kMinDebounce, kMaxDebounce);
+    }
+    CheckResult applyRange(int32_t value) const { return checkMember(tables.apply, value); }
+    CheckResult outputStatisticsSourceRange(int32_t value) const {
+        return checkMember(tables.outputStatisticsSource, value);
+    }
+    CheckResult sendSoftwareTriggerRange(uint32_t count) const;
+    CheckResult sendSoftwareTriggerRule(uint32_t count) const;
     void setLineSelection(int line, int32_t value, bool throwOnError);
     void getLineSelection(int line, void* out);
     QORO_CAMERA_CONTROL_MEMBERS(0)

@@ -27,7 +27,7 @@ inline constexpr auto kAreaTriggerMode = record(
         .key = KeyLoad::Set,
         .start = {.value = enumValue(kAreaTriggerModeTable, "ATM_GENERATOR"), .written = true},
     },
-    handler<&TriggerModes::setAreaTriggerMode, &TriggerModes::getAreaTriggerMode>,
+    handler<&TriggerModes::setAreaTriggerMode, &TriggerModes::getAreaTriggerMode, &TriggerModes::areaTriggerModeRange>,
     keeps<&TriggerShadows::areaTriggerMode>);
 
 inline constexpr auto kTriggerState = record(
@@ -39,7 +39,7 @@ inline constexpr auto kTriggerState = record(
         .key = KeyLoad::Set,
         .start = {.value = enumValue(kTriggerStateTable, "TS_SYNC_STOP"), .written = true},
     },
-    handler<&TriggerModes::setTriggerState, &TriggerModes::getTriggerState>,
+    handler<&TriggerModes::setTriggerState, &TriggerModes::getTriggerState, &TriggerModes::triggerStateRange>,
     keeps<&TriggerShadows::triggerState>);
 
 // The slowest rate: one period of 2^32 ticks of 8 ns.
@@ -53,7 +53,8 @@ inline constexpr auto kTriggerFramesPerSecond = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 8.0, .written = true},
     },
-    handler<&TriggerTiming::setTriggerFramesPerSecond, &TriggerTiming::getTriggerFramesPerSecond>,
+    handler<&TriggerTiming::setTriggerFramesPerSecond, &TriggerTiming::getTriggerFramesPerSecond,
+            &TriggerTiming::framesPerSecondRange, &TriggerTiming::framesPerSecondRule>,
     keeps<&TriggerShadows::triggerFramesPerSecond>);
 
 inline constexpr auto kTriggerExceededPeriodLimits = record(
@@ -74,7 +75,8 @@ inline constexpr auto kTriggerExceededPeriodLimitsClear = record(
                  .text = "Clear Exceeded Period Limits Register", .type = NodeType::Enumeration,
                  .access = kAccessReadWriteFlag2, .attribute = kAttribute1, .entries = kApplyTable},
     },
-    handler<&TriggerTiming::setTriggerExceededPeriodLimitsClear, &TriggerTiming::getTriggerExceededPeriodLimitsClear>);
+    handler<&TriggerTiming::setTriggerExceededPeriodLimitsClear, &TriggerTiming::getTriggerExceededPeriodLimitsClear,
+            &TriggerTiming::exceededPeriodLimitsClearRange>);
 
 inline constexpr auto kTriggerInDebounce = record(
     {
@@ -86,7 +88,7 @@ inline constexpr auto kTriggerInDebounce = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 1.0, .written = true},
     },
-    handler<&TriggerModes::setTriggerInDebounce, &TriggerModes::getTriggerInDebounce>,
+    handler<&TriggerModes::setTriggerInDebounce, &TriggerModes::getTriggerInDebounce, &TriggerModes::debounceRange>,
     keeps<&TriggerShadows::triggerInDebounce>);
 
 inline constexpr auto kTriggerInSrc = record(
@@ -99,7 +101,7 @@ inline constexpr auto kTriggerInSrc = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kTriggerInputSourceTable, "TRGINSRC_0"), .written = true},
     },
-    handler<&TriggerModes::setTriggerInSrc, &TriggerModes::getTriggerInSrc>,
+    handler<&TriggerModes::setTriggerInSrc, &TriggerModes::getTriggerInSrc, &TriggerModes::inputSourceRange>,
     keeps<&TriggerShadows::triggerInSource>);
 
 inline constexpr auto kTriggerInPolarity = record(
@@ -112,7 +114,7 @@ inline constexpr auto kTriggerInPolarity = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kPolarityTable, "HIGH_ACTIVE"), .written = true},
     },
-    handler<&TriggerModes::setTriggerInPolarity, &TriggerModes::getTriggerInPolarity>,
+    handler<&TriggerModes::setTriggerInPolarity, &TriggerModes::getTriggerInPolarity, &TriggerModes::polarityRange>,
     keeps<&TriggerShadows::triggerInPolarity>);
 
 inline constexpr auto kTriggerInDownscale = record(
@@ -125,7 +127,8 @@ inline constexpr auto kTriggerInDownscale = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 1, .written = true},
     },
-    handler<&TriggerTiming::setTriggerInDownscale, &TriggerTiming::getTriggerInDownscale>,
+    handler<&TriggerTiming::setTriggerInDownscale, &TriggerTiming::getTriggerInDownscale,
+            &TriggerTiming::triggerInDownscaleRange, &TriggerTiming::triggerInDownscaleRule>,
     keeps<&TriggerShadows::triggerInDownscale>);
 
 inline constexpr auto kTriggerInDownscalePhase = record(
@@ -138,7 +141,8 @@ inline constexpr auto kTriggerInDownscalePhase = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 0, .written = true},
     },
-    handler<&TriggerTiming::setTriggerInDownscalePhase, &TriggerTiming::getTriggerInDownscalePhase>,
+    handler<&TriggerTiming::setTriggerInDownscalePhase, &TriggerTiming::getTriggerInDownscalePhase,
+            &TriggerTiming::triggerInDownscalePhaseRange, &TriggerTiming::triggerInDownscalePhaseRule>,
     keeps<&TriggerShadows::triggerInDownscalePhase>);
 
 inline constexpr auto kTriggerInBypassSrc = record(
@@ -151,7 +155,7 @@ inline constexpr auto kTriggerInBypassSrc = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kTriggerInputSourceTable, "TRGINSRC_0"), .written = true},
     },
-    handler<&TriggerModes::setTriggerInBypassSrc, &TriggerModes::getTriggerInBypassSrc>,
+    handler<&TriggerModes::setTriggerInBypassSrc, &TriggerModes::getTriggerInBypassSrc, &TriggerModes::inputSourceRange>,
     keeps<&TriggerShadows::triggerInBypassSource>);
 
 inline constexpr auto kSendSoftwareTrigger = record(
@@ -162,7 +166,8 @@ inline constexpr auto kSendSoftwareTrigger = record(
                  .type = NodeType::Uint32, .access = kAccessReadWriteFlag2, .attribute = kAttribute2,
                  .unit = "pulses", .minimum = 1u, .maximum = 1u, .increment = 1u},
     },
-    handler<&TriggerModes::setSendSoftwareTrigger, &TriggerModes::getSendSoftwareTrigger>);
+    handler<&TriggerModes::setSendSoftwareTrigger, &TriggerModes::getSendSoftwareTrigger,
+            &TriggerModes::sendSoftwareTriggerRange, &TriggerModes::sendSoftwareTriggerRule>);
 
 inline constexpr auto kSoftwareTriggerIsBusy = record(
     {
@@ -203,7 +208,8 @@ inline constexpr auto kTriggerInStatsPulseCountClear = record(
                  .entries = kApplyTable},
         .start = {.value = enumValue(kApplyTable, "FG_APPLY"), .written = true},
     },
-    handler<&TriggerModes::setTriggerInStatsPulseCountClear, &TriggerModes::getTriggerInStatsPulseCountClear>,
+    handler<&TriggerModes::setTriggerInStatsPulseCountClear, &TriggerModes::getTriggerInStatsPulseCountClear,
+            &TriggerModes::applyRange>,
     keeps<&TriggerShadows::triggerInStatsPulseCountClear>);
 
 inline constexpr auto kTriggerInStatsFrequency = record(
@@ -244,7 +250,8 @@ inline constexpr auto kTriggerInStatsMinMaxFrequencyClear = record(
                  .type = NodeType::Enumeration, .access = kAccessReadWriteFlag2, .attribute = kAttribute1,
                  .entries = kApplyTable},
     },
-    handler<&TriggerModes::setTriggerInStatsMinMaxFrequencyClear, &TriggerModes::getTriggerInStatsMinMaxFrequencyClear>);
+    handler<&TriggerModes::setTriggerInStatsMinMaxFrequencyClear, &TriggerModes::getTriggerInStatsMinMaxFrequencyClear,
+            &TriggerModes::applyRange>);
 
 inline constexpr auto kTriggerMultiplyPulses = record(
     {
@@ -256,7 +263,8 @@ inline constexpr auto kTriggerMultiplyPulses = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 1, .written = true},
     },
-    handler<&TriggerTiming::setTriggerMultiplyPulses, &TriggerTiming::getTriggerMultiplyPulses>,
+    handler<&TriggerTiming::setTriggerMultiplyPulses, &TriggerTiming::getTriggerMultiplyPulses,
+            &TriggerTiming::multiplyPulsesRange>,
     keeps<&TriggerShadows::triggerMultiplyPulses>);
 
 inline constexpr auto kTriggerQueueMode = record(
@@ -268,7 +276,7 @@ inline constexpr auto kTriggerQueueMode = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kOnOffTable, "FG_OFF"), .written = true},
     },
-    handler<&TriggerTiming::setTriggerQueueMode, &TriggerTiming::getTriggerQueueMode>,
+    handler<&TriggerTiming::setTriggerQueueMode, &TriggerTiming::getTriggerQueueMode, &TriggerTiming::queueModeRange>,
     keeps<&TriggerShadows::triggerQueueMode>);
 
 inline constexpr auto kTriggerQueueFillLevel = record(
@@ -291,7 +299,8 @@ inline constexpr auto kTriggerPulseFormGen0Downscale = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 1, .written = true},
     },
-    handler<&TriggerTiming::setTriggerPulseFormGen0Downscale, &TriggerTiming::getTriggerPulseFormGen0Downscale>,
+    handler<&TriggerTiming::setTriggerPulseFormGen0Downscale, &TriggerTiming::getTriggerPulseFormGen0Downscale,
+            &TriggerTiming::pulseFormGen0DownscaleRange, &TriggerTiming::pulseFormGen0DownscaleRule>,
     keeps<&TriggerShadows::pulseFormGenerators, 0, &TriggerShadows::PulseFormGenerator::downscale>);
 
 inline constexpr auto kTriggerPulseFormGen0DownscalePhase = record(
@@ -304,7 +313,8 @@ inline constexpr auto kTriggerPulseFormGen0DownscalePhase = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 0, .written = true},
     },
-    handler<&TriggerTiming::setTriggerPulseFormGen0DownscalePhase, &TriggerTiming::getTriggerPulseFormGen0DownscalePhase>,
+    handler<&TriggerTiming::setTriggerPulseFormGen0DownscalePhase, &TriggerTiming::getTriggerPulseFormGen0DownscalePhase,
+            &TriggerTiming::pulseFormGen0PhaseRange, &TriggerTiming::pulseFormGen0PhaseRule>,
     keeps<&TriggerShadows::pulseFormGenerators, 0, &TriggerShadows::PulseFormGenerator::downscalePhase>);
 
 inline constexpr auto kTriggerPulseFormGen0Delay = record(
@@ -317,7 +327,8 @@ inline constexpr auto kTriggerPulseFormGen0Delay = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 0.0, .written = true},
     },
-    handler<&TriggerTiming::setTriggerPulseFormGen0Delay, &TriggerTiming::getTriggerPulseFormGen0Delay>,
+    handler<&TriggerTiming::setTriggerPulseFormGen0Delay, &TriggerTiming::getTriggerPulseFormGen0Delay,
+            &TriggerTiming::pulseFormGen0DelayRange, &TriggerTiming::pulseFormGen0DelayRule>,
     keeps<&TriggerShadows::pulseFormGenerators, 0, &TriggerShadows::PulseFormGenerator::delay>);
 
 inline constexpr auto kTriggerPulseFormGen0Width = record(
@@ -330,7 +341,8 @@ inline constexpr auto kTriggerPulseFormGen0Width = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 4000.0, .written = true},
     },
-    handler<&TriggerTiming::setTriggerPulseFormGen0Width, &TriggerTiming::getTriggerPulseFormGen0Width>,
+    handler<&TriggerTiming::setTriggerPulseFormGen0Width, &TriggerTiming::getTriggerPulseFormGen0Width,
+            &TriggerTiming::pulseFormGen0WidthRange, &TriggerTiming::pulseFormGen0WidthRule>,
     keeps<&TriggerShadows::pulseFormGenerators, 0, &TriggerShadows::PulseFormGenerator::width>);
 
 inline constexpr auto kTriggerPulseFormGen1Downscale = record(
@@ -343,7 +355,8 @@ inline constexpr auto kTriggerPulseFormGen1Downscale = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 1, .written = true},
     },
-    handler<&TriggerTiming::setTriggerPulseFormGen1Downscale, &TriggerTiming::getTriggerPulseFormGen1Downscale>,
+    handler<&TriggerTiming::setTriggerPulseFormGen1Downscale, &TriggerTiming::getTriggerPulseFormGen1Downscale,
+            &TriggerTiming::pulseFormGen1DownscaleRange, &TriggerTiming::pulseFormGen1DownscaleRule>,
     keeps<&TriggerShadows::pulseFormGenerators, 1, &TriggerShadows::PulseFormGenerator::downscale>);
 
 inline constexpr auto kTriggerPulseFormGen1DownscalePhase = record(
@@ -356,7 +369,8 @@ inline constexpr auto kTriggerPulseFormGen1DownscalePhase = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 0, .written = true},
     },
-    handler<&TriggerTiming::setTriggerPulseFormGen1DownscalePhase, &TriggerTiming::getTriggerPulseFormGen1DownscalePhase>,
+    handler<&TriggerTiming::setTriggerPulseFormGen1DownscalePhase, &TriggerTiming::getTriggerPulseFormGen1DownscalePhase,
+            &TriggerTiming::pulseFormGen1PhaseRange, &TriggerTiming::pulseFormGen1PhaseRule>,
     keeps<&TriggerShadows::pulseFormGenerators, 1, &TriggerShadows::PulseFormGenerator::downscalePhase>);
 
 inline constexpr auto kTriggerPulseFormGen1Delay = record(
@@ -369,7 +383,8 @@ inline constexpr auto kTriggerPulseFormGen1Delay = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 0.0, .written = true},
     },
-    handler<&TriggerTiming::setTriggerPulseFormGen1Delay, &TriggerTiming::getTriggerPulseFormGen1Delay>,
+    handler<&TriggerTiming::setTriggerPulseFormGen1Delay, &TriggerTiming::getTriggerPulseFormGen1Delay,
+            &TriggerTiming::pulseFormGen1DelayRange, &TriggerTiming::pulseFormGen1DelayRule>,
     keeps<&TriggerShadows::pulseFormGenerators, 1, &TriggerShadows::PulseFormGenerator::delay>);
 
 inline constexpr auto kTriggerPulseFormGen1Width = record(
@@ -382,7 +397,8 @@ inline constexpr auto kTriggerPulseFormGen1Width = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 4.0, .written = true},
     },
-    handler<&TriggerTiming::setTriggerPulseFormGen1Width, &TriggerTiming::getTriggerPulseFormGen1Width>,
+    handler<&TriggerTiming::setTriggerPulseFormGen1Width, &TriggerTiming::getTriggerPulseFormGen1Width,
+            &TriggerTiming::pulseFormGen1WidthRange, &TriggerTiming::pulseFormGen1WidthRule>,
     keeps<&TriggerShadows::pulseFormGenerators, 1, &TriggerShadows::PulseFormGenerator::width>);
 
 inline constexpr auto kTriggerPulseFormGen2Downscale = record(
@@ -395,7 +411,8 @@ inline constexpr auto kTriggerPulseFormGen2Downscale = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 1, .written = true},
     },
-    handler<&TriggerTiming::setTriggerPulseFormGen2Downscale, &TriggerTiming::getTriggerPulseFormGen2Downscale>,
+    handler<&TriggerTiming::setTriggerPulseFormGen2Downscale, &TriggerTiming::getTriggerPulseFormGen2Downscale,
+            &TriggerTiming::pulseFormGen2DownscaleRange, &TriggerTiming::pulseFormGen2DownscaleRule>,
     keeps<&TriggerShadows::pulseFormGenerators, 2, &TriggerShadows::PulseFormGenerator::downscale>);
 
 inline constexpr auto kTriggerPulseFormGen2DownscalePhase = record(
@@ -408,7 +425,8 @@ inline constexpr auto kTriggerPulseFormGen2DownscalePhase = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 0, .written = true},
     },
-    handler<&TriggerTiming::setTriggerPulseFormGen2DownscalePhase, &TriggerTiming::getTriggerPulseFormGen2DownscalePhase>,
+    handler<&TriggerTiming::setTriggerPulseFormGen2DownscalePhase, &TriggerTiming::getTriggerPulseFormGen2DownscalePhase,
+            &TriggerTiming::pulseFormGen2PhaseRange, &TriggerTiming::pulseFormGen2PhaseRule>,
     keeps<&TriggerShadows::pulseFormGenerators, 2, &TriggerShadows::PulseFormGenerator::downscalePhase>);
 
 inline constexpr auto kTriggerPulseFormGen2Delay = record(
@@ -421,7 +439,8 @@ inline constexpr auto kTriggerPulseFormGen2Delay = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 0.0, .written = true},
     },
-    handler<&TriggerTiming::setTriggerPulseFormGen2Delay, &TriggerTiming::getTriggerPulseFormGen2Delay>,
+    handler<&TriggerTiming::setTriggerPulseFormGen2Delay, &TriggerTiming::getTriggerPulseFormGen2Delay,
+            &TriggerTiming::pulseFormGen2DelayRange, &TriggerTiming::pulseFormGen2DelayRule>,
     keeps<&TriggerShadows::pulseFormGenerators, 2, &TriggerShadows::PulseFormGenerator::delay>);
 
 inline constexpr auto kTriggerPulseFormGen2Width = record(
@@ -434,7 +453,8 @@ inline constexpr auto kTriggerPulseFormGen2Width = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 4.0, .written = true},
     },
-    handler<&TriggerTiming::setTriggerPulseFormGen2Width, &TriggerTiming::getTriggerPulseFormGen2Width>,
+    handler<&TriggerTiming::setTriggerPulseFormGen2Width, &TriggerTiming::getTriggerPulseFormGen2Width,
+            &TriggerTiming::pulseFormGen2WidthRange, &TriggerTiming::pulseFormGen2WidthRule>,
     keeps<&TriggerShadows::pulseFormGenerators, 2, &TriggerShadows::PulseFormGenerator::width>);
 
 inline constexpr auto kTriggerPulseFormGen3Downscale = record(
@@ -447,7 +467,8 @@ inline constexpr auto kTriggerPulseFormGen3Downscale = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 1, .written = true},
     },
-    handler<&TriggerTiming::setTriggerPulseFormGen3Downscale, &TriggerTiming::getTriggerPulseFormGen3Downscale>,
+    handler<&TriggerTiming::setTriggerPulseFormGen3Downscale, &TriggerTiming::getTriggerPulseFormGen3Downscale,
+            &TriggerTiming::pulseFormGen3DownscaleRange, &TriggerTiming::pulseFormGen3DownscaleRule>,
     keeps<&TriggerShadows::pulseFormGenerators, 3, &TriggerShadows::PulseFormGenerator::downscale>);
 
 inline constexpr auto kTriggerPulseFormGen3DownscalePhase = record(
@@ -460,7 +481,8 @@ inline constexpr auto kTriggerPulseFormGen3DownscalePhase = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 0, .written = true},
     },
-    handler<&TriggerTiming::setTriggerPulseFormGen3DownscalePhase, &TriggerTiming::getTriggerPulseFormGen3DownscalePhase>,
+    handler<&TriggerTiming::setTriggerPulseFormGen3DownscalePhase, &TriggerTiming::getTriggerPulseFormGen3DownscalePhase,
+            &TriggerTiming::pulseFormGen3PhaseRange, &TriggerTiming::pulseFormGen3PhaseRule>,
     keeps<&TriggerShadows::pulseFormGenerators, 3, &TriggerShadows::PulseFormGenerator::downscalePhase>);
 
 inline constexpr auto kTriggerPulseFormGen3Delay = record(
@@ -473,7 +495,8 @@ inline constexpr auto kTriggerPulseFormGen3Delay = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 0.0, .written = true},
     },
-    handler<&TriggerTiming::setTriggerPulseFormGen3Delay, &TriggerTiming::getTriggerPulseFormGen3Delay>,
+    handler<&TriggerTiming::setTriggerPulseFormGen3Delay, &TriggerTiming::getTriggerPulseFormGen3Delay,
+            &TriggerTiming::pulseFormGen3DelayRange, &TriggerTiming::pulseFormGen3DelayRule>,
     keeps<&TriggerShadows::pulseFormGenerators, 3, &TriggerShadows::PulseFormGenerator::delay>);
 
 inline constexpr auto kTriggerPulseFormGen3Width = record(
@@ -486,7 +509,8 @@ inline constexpr auto kTriggerPulseFormGen3Width = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 4.0, .written = true},
     },
-    handler<&TriggerTiming::setTriggerPulseFormGen3Width, &TriggerTiming::getTriggerPulseFormGen3Width>,
+    handler<&TriggerTiming::setTriggerPulseFormGen3Width, &TriggerTiming::getTriggerPulseFormGen3Width,
+            &TriggerTiming::pulseFormGen3WidthRange, &TriggerTiming::pulseFormGen3WidthRule>,
     keeps<&TriggerShadows::pulseFormGenerators, 3, &TriggerShadows::PulseFormGenerator::width>);
 
 inline constexpr auto kTriggerCcSelect0 = record(
@@ -498,7 +522,7 @@ inline constexpr auto kTriggerCcSelect0 = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kCcSourceTable, "CC_NOT_PULSEGEN0"), .written = true},
     },
-    handler<&TriggerModes::setTriggerCcSelect0, &TriggerModes::getTriggerCcSelect0>,
+    handler<&TriggerModes::setTriggerCcSelect0, &TriggerModes::getTriggerCcSelect0, &TriggerModes::lineSelectionRange>,
     keeps<&TriggerShadows::triggerCcSelect, 0>);
 
 inline constexpr auto kTriggerCcSelect1 = record(
@@ -510,7 +534,7 @@ inline constexpr auto kTriggerCcSelect1 = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kCcSourceTable, "CC_VCC"), .written = true},
     },
-    handler<&TriggerModes::setTriggerCcSelect1, &TriggerModes::getTriggerCcSelect1>,
+    handler<&TriggerModes::setTriggerCcSelect1, &TriggerModes::getTriggerCcSelect1, &TriggerModes::lineSelectionRange>,
     keeps<&TriggerShadows::triggerCcSelect, 1>);
 
 inline constexpr auto kTriggerCcSelect2 = record(
@@ -522,7 +546,7 @@ inline constexpr auto kTriggerCcSelect2 = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kCcSourceTable, "CC_VCC"), .written = true},
     },
-    handler<&TriggerModes::setTriggerCcSelect2, &TriggerModes::getTriggerCcSelect2>,
+    handler<&TriggerModes::setTriggerCcSelect2, &TriggerModes::getTriggerCcSelect2, &TriggerModes::lineSelectionRange>,
     keeps<&TriggerShadows::triggerCcSelect, 2>);
 
 inline constexpr auto kTriggerCcSelect3 = record(
@@ -534,7 +558,7 @@ inline constexpr auto kTriggerCcSelect3 = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kCcSourceTable, "CC_VCC"), .written = true},
     },
-    handler<&TriggerModes::setTriggerCcSelect3, &TriggerModes::getTriggerCcSelect3>,
+    handler<&TriggerModes::setTriggerCcSelect3, &TriggerModes::getTriggerCcSelect3, &TriggerModes::lineSelectionRange>,
     keeps<&TriggerShadows::triggerCcSelect, 3>);
 
 inline constexpr auto kTriggerOutSelect0 = record(
@@ -547,7 +571,7 @@ inline constexpr auto kTriggerOutSelect0 = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kTriggerOutputSourceTable, "NOT_PULSEGEN0"), .written = true},
     },
-    handler<&TriggerModes::setTriggerOutSelect0, &TriggerModes::getTriggerOutSelect0>,
+    handler<&TriggerModes::setTriggerOutSelect0, &TriggerModes::getTriggerOutSelect0, &TriggerModes::lineSelectionRange>,
     keeps<&TriggerShadows::triggerOutSelect, 0>);
 
 inline constexpr auto kTriggerOutSelect1 = record(
@@ -560,7 +584,7 @@ inline constexpr auto kTriggerOutSelect1 = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kTriggerOutputSourceTable, "NOT_PULSEGEN1"), .written = true},
     },
-    handler<&TriggerModes::setTriggerOutSelect1, &TriggerModes::getTriggerOutSelect1>,
+    handler<&TriggerModes::setTriggerOutSelect1, &TriggerModes::getTriggerOutSelect1, &TriggerModes::lineSelectionRange>,
     keeps<&TriggerShadows::triggerOutSelect, 1>);
 
 inline constexpr auto kTriggerOutSelect2 = record(
@@ -573,7 +597,7 @@ inline constexpr auto kTriggerOutSelect2 = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kTriggerOutputSourceTable, "VCC"), .written = true},
     },
-    handler<&TriggerModes::setTriggerOutSelect2, &TriggerModes::getTriggerOutSelect2>,
+    handler<&TriggerModes::setTriggerOutSelect2, &TriggerModes::getTriggerOutSelect2, &TriggerModes::lineSelectionRange>,
     keeps<&TriggerShadows::triggerOutSelect, 2>);
 
 inline constexpr auto kTriggerOutSelect3 = record(
@@ -586,7 +610,7 @@ inline constexpr auto kTriggerOutSelect3 = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kTriggerOutputSourceTable, "VCC"), .written = true},
     },
-    handler<&TriggerModes::setTriggerOutSelect3, &TriggerModes::getTriggerOutSelect3>,
+    handler<&TriggerModes::setTriggerOutSelect3, &TriggerModes::getTriggerOutSelect3, &TriggerModes::lineSelectionRange>,
     keeps<&TriggerShadows::triggerOutSelect, 3>);
 
 inline constexpr auto kTriggerOutSelect4 = record(
@@ -599,7 +623,7 @@ inline constexpr auto kTriggerOutSelect4 = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kTriggerOutputSourceTable, "VCC"), .written = true},
     },
-    handler<&TriggerModes::setTriggerOutSelect4, &TriggerModes::getTriggerOutSelect4>,
+    handler<&TriggerModes::setTriggerOutSelect4, &TriggerModes::getTriggerOutSelect4, &TriggerModes::lineSelectionRange>,
     keeps<&TriggerShadows::triggerOutSelect, 4>);
 
 inline constexpr auto kTriggerOutSelect5 = record(
@@ -612,7 +636,7 @@ inline constexpr auto kTriggerOutSelect5 = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kTriggerOutputSourceTable, "VCC"), .written = true},
     },
-    handler<&TriggerModes::setTriggerOutSelect5, &TriggerModes::getTriggerOutSelect5>,
+    handler<&TriggerModes::setTriggerOutSelect5, &TriggerModes::getTriggerOutSelect5, &TriggerModes::lineSelectionRange>,
     keeps<&TriggerShadows::triggerOutSelect, 5>);
 
 inline constexpr auto kTriggerOutSelect6 = record(
@@ -625,7 +649,7 @@ inline constexpr auto kTriggerOutSelect6 = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kTriggerOutputSourceTable, "VCC"), .written = true},
     },
-    handler<&TriggerModes::setTriggerOutSelect6, &TriggerModes::getTriggerOutSelect6>,
+    handler<&TriggerModes::setTriggerOutSelect6, &TriggerModes::getTriggerOutSelect6, &TriggerModes::lineSelectionRange>,
     keeps<&TriggerShadows::triggerOutSelect, 6>);
 
 inline constexpr auto kTriggerOutSelect7 = record(
@@ -638,7 +662,7 @@ inline constexpr auto kTriggerOutSelect7 = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kTriggerOutputSourceTable, "VCC"), .written = true},
     },
-    handler<&TriggerModes::setTriggerOutSelect7, &TriggerModes::getTriggerOutSelect7>,
+    handler<&TriggerModes::setTriggerOutSelect7, &TriggerModes::getTriggerOutSelect7, &TriggerModes::lineSelectionRange>,
     keeps<&TriggerShadows::triggerOutSelect, 7>);
 
 inline constexpr auto kTriggerOutStatsSource = record(
@@ -651,7 +675,8 @@ inline constexpr auto kTriggerOutStatsSource = record(
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kOutputStatisticsSourceTable, "PULSEGEN0"), .written = true},
     },
-    handler<&TriggerModes::setTriggerOutStatsSource, &TriggerModes::getTriggerOutStatsSource>,
+    handler<&TriggerModes::setTriggerOutStatsSource, &TriggerModes::getTriggerOutStatsSource,
+            &TriggerModes::outputStatisticsSourceRange>,
     keeps<&TriggerShadows::triggerOutStatsSource>);
 
 inline constexpr auto kTriggerOutStatsPulseCount = record(
@@ -672,7 +697,8 @@ inline constexpr auto kTriggerOutStatsPulseCountClear = record(
                  .type = NodeType::Enumeration, .access = kAccessReadWriteFlag2, .attribute = kAttribute1,
                  .entries = kApplyTable},
     },
-    handler<&TriggerModes::setTriggerOutStatsPulseCountClear, &TriggerModes::getTriggerOutStatsPulseCountClear>);
+    handler<&TriggerModes::setTriggerOutStatsPulseCountClear, &TriggerModes::getTriggerOutStatsPulseCountClear,
+            &TriggerModes::applyRange>);
 
 inline constexpr auto kMissingCameraFrameResponse = record(
     {
@@ -692,7 +718,8 @@ inline constexpr auto kMissingCameraFrameResponseClear = record(
                  .type = NodeType::Enumeration, .access = kAccessReadWriteFlag2, .attribute = kAttribute1,
                  .entries = kApplyTable},
     },
-    handler<&TriggerModes::setMissingCameraFrameResponseClear, &TriggerModes::getMissingCameraFrameResponseClear>);
+    handler<&TriggerModes::setMissingCameraFrameResponseClear, &TriggerModes::getMissingCameraFrameResponseClear,
+            &TriggerModes::applyRange>);
 
 // clang-format on
 

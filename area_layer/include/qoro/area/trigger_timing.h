@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "qoro/area/area_values.h"
+#include "qoro/area/setter_contract.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
@@ -140,11 +141,19 @@ inline constexpr NativeRoleNames<TriggerTimingNative> kTriggerTimingNativeNames 
     void getTriggerPulseFormGen##n##DownscalePhase(void* out) { getPulseFormGenDownscalePhase(n, out); }   \
     void getTriggerPulseFormGen##n##Delay(void* out) { getPulseFormGenDelay(n, out); }                     \
     void getTriggerPulseFormGen##n##Width(void* out) { getPulseFormGenWidth(n, out); }                     \
-    bool isTriggerPulseFormGen##n##DownscaleValid(uint32_t downscale) {                                   \
+    bool isTriggerPulseFormGen##n##DownscaleValid(uint32_t downscale) const {                             \
         return isPulseFormGenDownscaleValid(n, downscale);                                                 \
     }                                                                                                     \
-    bool isTriggerPulseFormGen##n##DelayValid(double delay) { return isPulseFormGenDelayValid(n, delay); } \
-    bool isTriggerPulseFormGen##n##WidthValid(double width) { return isPulseFormGenWidthValid(n, width); } \
+    bool isTriggerPulseFormGen##n##DelayValid(double delay) const { return isPulseFormGenDelayValid(n, delay); } \
+    bool isTriggerPulseFormGen##n##WidthValid(double width) const { return isPulseFormGenWidthValid(n, width); } \
+    CheckResult pulseFormGen##n##DownscaleRange(uint32_t value) const { return pulseFormGenDownscaleRange(value); } \
+    CheckResult pulseFormGen##n##DownscaleRule(uint32_t value) const { return pulseFormGenDownscaleRule(n, value); } \
+    CheckResult pulseFormGen##n##PhaseRange(uint32_t value) const { return pulseFormGenPhaseRange(value); }    \
+    CheckResult pulseFormGen##n##PhaseRule(uint32_t value) const { return pulseFormGenPhaseRule(n, value); }   \
+    CheckResult pulseFormGen##n##DelayRange(double value) const { return pulseFormGenDelayRange(value); }      \
+    CheckResult pulseFormGen##n##DelayRule(double value) const { return pulseFormGenDelayRule(n, value); }     \
+    CheckResult pulseFormGen##n##WidthRange(double value) const { return pulseFormGenWidthRange(n, value); }   \
+    CheckResult pulseFormGen##n##WidthRule(double value) const { return pulseFormGenWidthRule(n, value); }     \
     void updateTriggerPulseFormGen##n##DownscaleMinimum() { updatePulseFormGenDownscaleMinimum(n); }       \
     void updateTriggerPulseFormGen##n##DownscalePhaseMaximum() { updatePulseFormGenDownscalePhaseMaximum(n); }
 
@@ -174,7 +183,7 @@ public:
     void getTriggerFramesPerSecond(void* out);
     // The rate the design runs at: the rate in effect through its period.
     double triggerFramesPerSecond() const;
-    bool isTriggerFramesPerSecondValid(double fps);
+    bool isTriggerFramesPerSecondValid(double fps) const;
 
     // ---- pulse-form generators, by index 0 to 3 ----
     void setPulseFormGenDownscale(int n, uint32_t value, bool throwOnError);
@@ -185,9 +194,33 @@ public:
     void getPulseFormGenDownscalePhase(int n, void* out);
     void getPulseFormGenDelay(int n, void* out);
     void getPulseFormGenWidth(int n, void* out);
-    bool isPulseFormGenDownscaleValid(int n, uint32_t downscale);
-    bool isPulseFormGenDelayValid(int n, double delay);
-    bool isPulseFormGenWidthValid(int n, double width);
+    bool isPulseFormGenDownscaleValid(int n, uint32_t downscale) const;
+    bool isPulseFormGenDelayValid(int n, double delay) const;
+    bool isPulseFormGenWidthValid(int n, double width) const;
+
+    // ---- the rules (the records name them) ----
+    // Each value's own range, and its whole rule: the range against its
+    // partners as they stand (Kept::partner), then the period checks
+    // above. A check of a delay or a width takes the partner's as the
+    // design holds it: the file's value a load has pending through the
+    // ticks its setter writes, else the design's read-back.
+    CheckResult framesPerSecondRange(double fps) const;
+    CheckResult framesPerSecondRule(double fps) const;
+    CheckResult pulseFormGenDownscaleRange(uint32_t value) const;
+    CheckResult pulseFormGenDownscaleRule(int n, uint32_t value) const;
+    CheckResult pulseFormGenPhaseRange(uint32_t value) const;
+    CheckResult pulseFormGenPhaseRule(int n, uint32_t value) const;
+    CheckResult pulseFormGenDelayRange(double value) const;
+    CheckResult pulseFormGenDelayRule(int n, double value) const;
+    CheckResult pulseFormGenWidthRange(int n, double value) const;
+    CheckResult pulseFormGenWidthRule(int n, double value) const;
+    CheckResult triggerInDownscaleRange(uint32_t value) const;
+    CheckResult triggerInDownscaleRule(uint32_t value) const;
+    CheckResult triggerInDownscalePhaseRange(uint32_t value) const;
+    CheckResult triggerInDownscalePhaseRule(uint32_t value) const;
+    CheckResult multiplyPulsesRange(uint32_t value) const { return checkRangeUnsigned(value, 1, kMaxMultiplyPulses); }
+    CheckResult queueModeRange(int32_t value) const { return checkMember(onOffTable, value); }
+    CheckResult exceededPeriodLimitsClearRange(int32_t value) const { return checkMember(applyTable, value); }
     void updatePulseFormGenDownscaleMinimum(int n);
     void updatePulseFormGenDownscalePhaseMaximum(int n);
 
@@ -234,16 +267,21 @@ private:
     // A 64-bit tick count with type code 2.
     void writeTicks(TriggerTimingNative role, uint64_t ticks);
     // A native read with type code 2 into a zeroed 64-bit buffer.
-    uint64_t read(TriggerTimingNative role);
+    uint64_t read(TriggerTimingNative role) const;
     // Delay or width read back from the design, in microseconds.
-    double readMicroseconds(int n, PulseFormNative native);
-    // The period in microseconds and a generator's downscale as the checks
-    // take them: a file's value the load has not judged yet where it lies
-    // in its setter's range, else the value in effect.
-    double periodMicroseconds() const;
+    double readMicroseconds(int n, PulseFormNative native) const;
+    // A generator's delay and width as the period checks take them (see
+    // the rules), its downscale and the period as they stand.
+    double delayForChecks(int n) const;
+    double widthForChecks(int n) const;
     uint32_t downscaleForChecks(int n) const;
-    // Re-applies the frame rate in effect, throwing. A stored rate that is
-    // not in effect stays stored.
+    double periodMicroseconds() const;
+    // The generator's minimum period for a rate.
+    void writeMinimumPeriod(double fps);
+    // Re-applies the frame rate, throwing: while a load has the file's
+    // rate pending, that rate, judged already, is written without being
+    // judged again; otherwise the rate in effect goes through its setter
+    // (a rate answered but not in effect stays answered).
     void reapplyFrameRate();
 
     FgWevWrapperCommon& applet;

@@ -94,13 +94,22 @@ struct DispatchRow {
     using Getter = void (*)(Applet&, void* buffer, int32_t type);
     // The member the setter keeps: store the caller's value into it as it
     // is, as a configuration load's first pass does (no validation, no
-    // design write, not in effect); copy its stored value out (a text as
-    // its const char*); give both its parts a start value; end a load's
-    // pending state.
+    // design write, pending); copy its answered value out (a text as its
+    // const char*); give it a start value, answered and in effect.
     using Store = void (*)(Applet&, const DispatchValue&);
     using Stored = void (*)(Applet&, void* out);
     using Start = void (*)(Applet&, const DispatchValue&);
-    using Settle = void (*)(Applet&);
+    using Refuse = void (*)(Applet&);
+    // The setter's rules for a value, as a configuration load judges it
+    // before any setter runs (0 or the code the setter would answer):
+    // `range` the parameter's own rule, which needs no other parameter;
+    // `rule` the whole rule the setter applies, its own range and the
+    // rules between it and its partners, which read the partners as they
+    // stand in the load (Kept::partner). `limits` gives the limits a
+    // double's rule compares it with in that state (minimum, maximum),
+    // false where it has none beyond its description node's.
+    using Check = int32_t (*)(Applet&, const DispatchValue&);
+    using Limits = bool (*)(Applet&, double& minimum, double& maximum);
 
     int32_t id;
     ValueKind kind;
@@ -110,7 +119,13 @@ struct DispatchRow {
     Store store = nullptr;
     Stored stored = nullptr;
     Start start = nullptr;
-    Settle settle = nullptr;
+    // A pending value is refused, or waits for the setter that applies it
+    // (its state, not its value, changes; kept_value.h).
+    Refuse refuse = nullptr;
+    Refuse wait = nullptr;
+    Check range = nullptr;
+    Check rule = nullptr;
+    Limits limits = nullptr;
 };
 
 // Marks a handler that is a member of the applet class itself rather than
@@ -236,7 +251,7 @@ T keptValueOf(const DispatchValue& v) {
 template <class Applet, auto... Path>
 void storeMember(Applet& applet, const DispatchValue& v) {
     auto& member = reach<Path...>(applet);
-    member.storeUnchecked(keptValueOf<StoredMember<Applet, Path...>>(v));
+    member.storeFromFile(keptValueOf<StoredMember<Applet, Path...>>(v));
 }
 
 template <class Applet, auto... Path>
@@ -246,13 +261,18 @@ void startMember(Applet& applet, const DispatchValue& v) {
 }
 
 template <class Applet, auto... Path>
-void settleMember(Applet& applet) {
-    reach<Path...>(applet).settle();
+void refuseMember(Applet& applet) {
+    reach<Path...>(applet).refuse();
+}
+
+template <class Applet, auto... Path>
+void waitMember(Applet& applet) {
+    reach<Path...>(applet).wait();
 }
 
 template <class Applet, auto... Path>
 void copyMember(Applet& applet, void* out) {
-    const auto& member = reach<Path...>(applet).stored;
+    const auto& member = reach<Path...>(applet).answer();
     using T = std::remove_cv_t<std::remove_reference_t<decltype(member)>>;
     if constexpr (std::is_same_v<T, std::string>) {
         const char* text = member.c_str();
@@ -260,6 +280,29 @@ void copyMember(Applet& applet, void* out) {
     } else {
         std::memcpy(out, &member, sizeof member);
     }
+}
+
+// A rule of a setter's value: a member function (T) const of the setter's
+// class that answers 0 or the code, T the setter's own value type.
+template <class>
+struct RuleValue;
+template <class C, class T>
+struct RuleValue<int (C::*)(T) const> {
+    using type = std::decay_t<T>;
+};
+
+template <class Applet, auto Feature, auto Rule>
+int32_t callRule(Applet& applet, const DispatchValue& v) {
+    using T = typename RuleValue<decltype(Rule)>::type;
+    if constexpr (std::is_same_v<T, const char*>) {
+        if (!isAcceptableText(valueOf<T>(v))) return FG_OUT_OF_RANGE;
+    }
+    return (owner<Feature>(applet).*Rule)(valueOf<T>(v));
+}
+
+template <class Applet, auto Feature, auto Limits>
+bool callLimits(Applet& applet, double& minimum, double& maximum) {
+    return (owner<Feature>(applet).*Limits)(minimum, maximum);
 }
 
 // Array values: exactly type code 4096 passes a block descriptor, any other
@@ -291,7 +334,24 @@ constexpr DispatchRow<Applet> storedIn(DispatchRow<Applet> row) {
     row.store = &dispatch_detail::storeMember<Applet, Path...>;
     row.stored = &dispatch_detail::copyMember<Applet, Path...>;
     row.start = &dispatch_detail::startMember<Applet, Path...>;
-    row.settle = &dispatch_detail::settleMember<Applet, Path...>;
+    row.refuse = &dispatch_detail::refuseMember<Applet, Path...>;
+    row.wait = &dispatch_detail::waitMember<Applet, Path...>;
+    return row;
+}
+
+// A row that also names its setter's rules (see DispatchRow): its own
+// range and its whole rule, members of the class in the home Feature, and
+// for a double whose limits follow its partners, the limits its rule
+// compares it with. A rule left out is the range.
+template <auto Feature, auto Range, auto Rule = Range, auto Limits = nullptr, class Applet>
+constexpr DispatchRow<Applet> withRules(DispatchRow<Applet> row) {
+    if (row.route != DispatchRoute::Handler) throw "rules belong to a handler row";
+    row.range = &dispatch_detail::callRule<Applet, Feature, Range>;
+    row.rule = &dispatch_detail::callRule<Applet, Feature, Rule>;
+    if constexpr (!std::is_null_pointer_v<decltype(Limits)>) {
+        if (row.kind != ValueKind::Double) throw "limits belong to a double";
+        row.limits = &dispatch_detail::callLimits<Applet, Feature, Limits>;
+    }
     return row;
 }
 

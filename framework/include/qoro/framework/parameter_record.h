@@ -175,7 +175,12 @@ constexpr void check(const ParameterFacts& f) {
 
 // ----- handlers: named by the feature's own members ----------------------
 
-template <auto Set, auto Get>
+// A setter and a getter, with the setter's rules where a configuration
+// load judges its value before any setter runs (DispatchRow's range, rule
+// and limits): Range the parameter's own rule, Rule its whole rule (its
+// range and the rules between it and its partners), Limits a double's
+// limits in the state the partners give.
+template <auto Set, auto Get, auto Range = nullptr, auto Rule = Range, auto Limits = nullptr>
 struct SetGetHandler {};
 template <auto Get>
 struct GetterHandler {};
@@ -185,8 +190,8 @@ struct HostAnsweredHandler {};
 struct DescriptionQueryHandler {};
 struct NoHandler {};  // shared data a family binds with withHandler
 
-template <auto Set, auto Get>
-inline constexpr SetGetHandler<Set, Get> handler{};
+template <auto Set, auto Get, auto Range = nullptr, auto Rule = Range, auto Limits = nullptr>
+inline constexpr SetGetHandler<Set, Get, Range, Rule, Limits> handler{};
 template <auto Get>
 inline constexpr GetterHandler<Get> getter{};
 template <auto SetElement, auto SetBlock, auto GetElement, auto GetBlock>
@@ -635,12 +640,15 @@ constexpr DispatchRow<Applet> withKept(DispatchRow<Applet> row, Keeps<First, Res
 // kept member of another type fails the build.
 //
 // The homes are the applet class's Homes statement, or the H given.
-template <class Applet, class H = typename record_detail::HomesOf<Applet>::type, class Kept, auto Set, auto Get>
-constexpr DispatchRow<Applet> dispatchRowOf(const Record<SetGetHandler<Set, Get>, Kept>& r) {
+template <class Applet, class H = typename record_detail::HomesOf<Applet>::type, class Kept, auto Set, auto Get,
+          auto Range, auto Rule, auto Limits>
+constexpr DispatchRow<Applet> dispatchRowOf(const Record<SetGetHandler<Set, Get, Range, Rule, Limits>, Kept>& r) {
     using namespace record_detail;
     constexpr auto home = homeOf<Applet, ClassOf<Set>, H>;
     DispatchRow<Applet> row = handlerRow<Applet, home, Set, Get>(r.facts.id);
     if (row.kind != valueKindOf(r.facts)) throw "the setter's value type is not the record's value kind";
+    if constexpr (!std::is_null_pointer_v<decltype(Range)>)
+        row = withRules<homeOf<Applet, ClassOf<Range>, H>, Range, Rule, Limits>(row);
     return withKept<Applet, H>(row, Kept{});
 }
 

@@ -11,15 +11,16 @@
 //   obtains it (a text from the member the setter keeps, written whole).
 //   False when any value cannot be obtained or written, so a save writes
 //   every line or the framework keeps the previous file.
-// - loadConfigKeys: pass 1 stores the stored keys' values as read into the
-//   members their setters keep (unvalidated, no design write, not in
-//   effect: kept_value.h); pass 2 gives the set keys' values to their
-//   setters, ignoring rejections; then the applet's own load step runs and
-//   the afterLoad values are set. A key missing from the file ends the
-//   load with false, keeping what was stored or set before it. However the
-//   load ends, no stored value stays pending: a value its setter did not
-//   take stays stored (its get answers it, a save writes it) and the value
-//   in effect stays in effect.
+// - loadConfigKeys: every key is read first and the stored keys' values
+//   go into the members their setters keep (answered, pending:
+//   kept_value.h); the values are judged together by their setters' rules
+//   before any setter runs (judgeLoadedValues); the values that stand go
+//   to their setters in key order; then the applet's own load step runs
+//   and the afterLoad values are set. A key missing from the file ends the
+//   load with false before any setter runs, keeping what was stored
+//   (answered, refused). However the load ends, no value stays pending: a
+//   value its setter did not take stays answered (its get answers it, a
+//   save writes it) and refused, and the value in effect stays in effect.
 // Save and load run under the applet lock, which the framework's saveConfig
 // and loadConfig hold for their whole run, so that no set on another thread
 // changes a value while it is read or written; the walkers call the
@@ -31,6 +32,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "qoro/applet_api.h"
 #include "qoro/framework/applet_tables.h"
@@ -134,28 +136,17 @@ void obtain(Applet& applet, const DispatchTable<Applet, N>& table, const ConfigK
 }
 
 // A double read from a file, which holds it to kDoubleDigits significant
-// digits: a value within that rounding of a limit the parameter's
-// description node shows reads as that limit, so that a limit saved is
-// read back as the limit, not as a number just past it.
-inline double asSavedLimit(const ParameterInfoNode* node, double value) {
-    if (!node || node->type != PARAMETER_INFO_DOUBLE) return value;
-    for (const double limit : {node->u.dbl.minimum, node->u.dbl.maximum}) {
+// digits: a value within that rounding of a limit reads as that limit, so
+// that a limit saved is read back as the limit, not as a number just past
+// it.
+inline double asSavedLimit(double value, double minimum, double maximum) {
+    for (const double limit : {minimum, maximum}) {
         if (!(limit != 0.0) || !std::isfinite(limit)) continue;
         const double lastDigit =
             std::pow(10.0, std::floor(std::log10(std::fabs(limit))) - (Fg_ConfigFileParser::kDoubleDigits - 1));
         if (std::fabs(value - limit) <= 0.5 * lastDigit) return limit;
     }
     return value;
-}
-
-// The key's value from port 0's section, a double as asSavedLimit reads
-// it; false when the key is missing.
-template <class Applet>
-bool readKeyOf(Applet& applet, Fg_ConfigFileParser& parser, const ConfigKeyRow& key, FormValue& value) {
-    if (!readKey(parser, key, value)) return false;
-    if (key.form == ValueForm::Double)
-        value.doubleValue = asSavedLimit(applet.findParameterInfoNode(key.id), value.doubleValue);
-    return true;
 }
 
 inline bool writeKey(Fg_ConfigFileParser& parser, const ConfigKeyRow& key, const FormValue& value) {
@@ -202,18 +193,31 @@ bool saveConfigKeys(Applet& applet, const DispatchTable<Applet, N>& table, Table
 
 namespace walker_detail {
 
-// Ends the pending state of every stored key, whatever way the load ends.
+// One key of a file being loaded: its value as read, the value the load
+// takes (a double read as a limit of the state the file's values give),
+// and whether the value still stands in the load's judgement.
+struct LoadedKey {
+    const ConfigKeyRow* key = nullptr;
+    FormValue read;
+    FormValue value;
+    bool present = false;
+    bool standing = false;
+};
+
+// At every end of a load, whatever way it ends, a value still pending
+// (never judged, or judged and never applied) is refused: it stays
+// answered and is used for nothing else.
 template <class Applet, std::size_t N>
-class SettleKeys {
+class RefusePendingAtEnd {
 public:
-    SettleKeys(Applet& applet, const DispatchTable<Applet, N>& table, Table<ConfigKeyRow> keys)
+    RefusePendingAtEnd(Applet& applet, const DispatchTable<Applet, N>& table, Table<ConfigKeyRow> keys)
         : applet_(applet), table_(table), keys_(keys) {}
-    ~SettleKeys() {
+    ~RefusePendingAtEnd() {
         for (const ConfigKeyRow& key : keys_)
-            if (const DispatchRow<Applet>* row = table_.find(key.id); row && row->settle) row->settle(applet_);
+            if (const DispatchRow<Applet>* row = table_.find(key.id); row && row->refuse) row->refuse(applet_);
     }
-    SettleKeys(const SettleKeys&) = delete;
-    SettleKeys& operator=(const SettleKeys&) = delete;
+    RefusePendingAtEnd(const RefusePendingAtEnd&) = delete;
+    RefusePendingAtEnd& operator=(const RefusePendingAtEnd&) = delete;
 
 private:
     Applet& applet_;
@@ -221,27 +225,130 @@ private:
     Table<ConfigKeyRow> keys_;
 };
 
+template <class Applet>
+void refuseLoaded(Applet& applet, const DispatchRow<Applet>& row, LoadedKey& loaded) {
+    loaded.standing = false;
+    if (row.refuse) row.refuse(applet);
+}
+
+// A double as the state the standing values give reads it: within the
+// rounding of a file's digits of a limit its rule compares it with, the
+// limit. The member a stored key keeps answers what the load takes.
+template <class Applet>
+void readAsLimit(Applet& applet, const DispatchRow<Applet>& row, LoadedKey& loaded) {
+    if (loaded.key->form != ValueForm::Double) return;
+    double minimum = 0.0, maximum = 0.0;
+    bool known = row.limits && row.limits(applet, minimum, maximum);
+    if (!known) {
+        const ParameterInfoNode* node = applet.findParameterInfoNode(loaded.key->id);
+        known = node && node->type == PARAMETER_INFO_DOUBLE;
+        if (known) minimum = node->u.dbl.minimum, maximum = node->u.dbl.maximum;
+    }
+    const double value = known ? asSavedLimit(loaded.read.doubleValue, minimum, maximum) : loaded.read.doubleValue;
+    if (value == loaded.value.doubleValue || (value != value && loaded.value.doubleValue != loaded.value.doubleValue))
+        return;
+    loaded.value.doubleValue = value;
+    if (row.store && isStoredInPass1(loaded.key->load)) row.store(applet, loaded.value.of(ValueForm::Double));
+}
+
+// The judgement of a file's values before any setter runs. Each value
+// stands where its own rule (the row's range) takes it. Then, in rounds,
+// each standing value is judged by its setter's whole rule, which reads
+// every partner as it stands (the file's value while it stands, else the
+// value in effect); the values a round finds wanting are refused together
+// at its end, and a refusal is final. A value that stood against a partner
+// the round refused is so judged again against the partner's value in
+// effect, and the rounds end when one refuses nothing; the order of the
+// keys plays no part. A refused value stays answered (its member is
+// refused); a standing one waits, pending, for its setter.
+template <class Applet, std::size_t N>
+void judgeLoadedValues(Applet& applet, const DispatchTable<Applet, N>& table, std::vector<LoadedKey>& loaded) {
+    const auto rowOf = [&](const LoadedKey& k) -> const DispatchRow<Applet>* { return table.find(k.key->id); };
+    for (LoadedKey& k : loaded)
+        if (k.present) readAsLimit(applet, *rowOf(k), k);
+    for (LoadedKey& k : loaded) {
+        if (!k.present) continue;
+        const DispatchRow<Applet>& row = *rowOf(k);
+        k.standing = !row.range || row.range(applet, k.value.of(k.key->form)) == 0;
+        if (!k.standing) refuseLoaded(applet, row, k);
+    }
+    std::vector<LoadedKey*> wanting;
+    for (;;) {
+        for (LoadedKey& k : loaded)
+            if (k.standing) readAsLimit(applet, *rowOf(k), k);
+        wanting.clear();
+        for (LoadedKey& k : loaded) {
+            if (!k.standing) continue;
+            const DispatchRow<Applet>& row = *rowOf(k);
+            if (row.rule && row.rule(applet, k.value.of(k.key->form)) != 0) wanting.push_back(&k);
+        }
+        if (wanting.empty()) return;
+        for (LoadedKey* k : wanting) refuseLoaded(applet, *rowOf(*k), *k);
+    }
+}
+
+// The values the load only stores that neither a setter of the load nor
+// the applet's own step took or refused wait for the setter that applies
+// them, where their own rule takes them.
+template <class Applet, std::size_t N>
+void waitForTheirSetters(Applet& applet, const DispatchTable<Applet, N>& table, std::vector<LoadedKey>& loaded) {
+    for (LoadedKey& k : loaded) {
+        if (!k.present || k.key->load != KeyLoad::Stored) continue;
+        const DispatchRow<Applet>& row = *table.find(k.key->id);
+        if (k.standing && row.wait) row.wait(applet);
+        else if (row.refuse) row.refuse(applet);
+    }
+}
+
 } // namespace walker_detail
 
+// The load: read every key, judge, apply.
+//  1. Every key's value is read first, in key order; the stored keys'
+//     values go into the members their setters keep as read (answered,
+//     pending: kept_value.h). A key missing from the file ends the load
+//     with false before any setter runs; what was stored stays answered
+//     and refused.
+//  2. The values are judged together (judgeLoadedValues).
+//  3. The set keys whose values stand go to their setters in key order,
+//     with throwOnError clear; each setter's check and writes read its
+//     partners as they stand, so each writes with the partner values it
+//     was judged against. A refused value's setter is not called.
+//  4. The applet's own step (applyLoadedValues): the values the load only
+//     stores that no setter of step 3 applied take effect by the rules of
+//     the setters that apply them, or are refused; those still pending
+//     then wait for the setter that applies them (waitForTheirSetters).
+//  5. The after-load values are set.
+// A value still pending at the end is refused.
 template <class Applet, std::size_t N>
 bool loadConfigKeys(Applet& applet, const DispatchTable<Applet, N>& table, Table<ConfigKeyRow> keys,
                     Table<DefaultRow> afterLoad, Fg_ConfigFileParser& parser) {
-    walker_detail::FormValue value;
-    const walker_detail::SettleKeys<Applet, N> settle(applet, table, keys);
+    const walker_detail::RefusePendingAtEnd<Applet, N> refuseAtEnd(applet, table, keys);
+    std::vector<walker_detail::LoadedKey> loaded(keys.size());
     try {
-        for (const ConfigKeyRow& key : keys) {
-            if (!isStoredInPass1(key.load)) continue;
-            if (!walker_detail::readKeyOf(applet, parser, key, value)) return false;
-            const DispatchRow<Applet>* row = table.find(key.id);
-            if (!row || !row->store || row->kind != walker_detail::kindOf(key.form)) return false;
-            row->store(applet, value.of(key.form));
-        }
-        for (const ConfigKeyRow& key : keys) {
-            if (!isSetInPass2(key.load)) continue;
-            if (!walker_detail::readKeyOf(applet, parser, key, value)) return false;
-            if (!walker_detail::setQuietly(applet, table, key.id, key.form, value)) return false;
-        }
+        const auto readInto = [&](std::size_t i) {
+            walker_detail::LoadedKey& k = loaded[i];
+            k.key = &keys[i];
+            const DispatchRow<Applet>* row = table.find(k.key->id);
+            if (!row || !row->set || row->kind != walker_detail::kindOf(k.key->form)) return false;
+            if (!walker_detail::readKey(parser, *k.key, k.read)) return false;
+            k.value = k.read;
+            k.present = true;
+            if (isStoredInPass1(k.key->load)) {
+                if (!row->store) return false;
+                row->store(applet, k.value.of(k.key->form));
+            }
+            return true;
+        };
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (isStoredInPass1(keys[i].load) && !readInto(i)) return false;
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (keys[i].load == KeyLoad::Set && !readInto(i)) return false;
+        walker_detail::judgeLoadedValues(applet, table, loaded);
+        for (const walker_detail::LoadedKey& k : loaded)
+            if (k.present && k.standing && isSetInPass2(k.key->load))
+                walker_detail::setQuietly(applet, table, k.key->id, k.key->form, k.value);
         applet.applyLoadedValues();
+        walker_detail::waitForTheirSetters(applet, table, loaded);
         for (const DefaultRow& row : afterLoad)
             walker_detail::setQuietly(applet, table, row.id, row.form, walker_detail::valueOf(row));
     } catch (int) {

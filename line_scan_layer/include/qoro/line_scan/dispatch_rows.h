@@ -19,8 +19,10 @@ namespace dispatch_rows {
 
 // A record's handler: Set in the home of its class, Get in the home of
 // its class, keeping KeptMember (a member of a shadow group) in the home
-// of the group. The kept member's value type is the record's value kind.
-template <auto Set, auto Get, auto KeptMember>
+// of the group, with the setter's rules (Range, Rule) in the home of
+// their class (handler<> of parameter_record.h). The kept member's value
+// type is the record's value kind.
+template <auto Set, auto Get, auto KeptMember, auto Range = nullptr, auto Rule = Range>
 struct ReadElsewhere {
     template <class Applet, class Sets, int32_t Id, class H = typename record_detail::HomesOf<Applet>::type>
     static constexpr DispatchRow<Applet> dispatchRow() {
@@ -31,9 +33,11 @@ struct ReadElsewhere {
         using T = typename std::remove_cvref_t<decltype(std::declval<ClassOf<KeptMember>&>().*KeptMember)>::Value;
         constexpr ValueKind kind = dispatch_detail::kindOfMember<T>();
         if (kind != valueKindOf(Sets::facts(Id))) throw "the kept member's type is not the record's value kind";
-        return storedIn<keptHome, KeptMember>(DispatchRow<Applet>{Id, kind, DispatchRoute::Handler,
-                                                            &dispatch_detail::callSetter<Applet, setHome, Set>,
-                                                            &dispatch_detail::callGetter<Applet, getHome, Get>});
+        DispatchRow<Applet> row{Id, kind, DispatchRoute::Handler, &dispatch_detail::callSetter<Applet, setHome, Set>,
+                                &dispatch_detail::callGetter<Applet, getHome, Get>};
+        if constexpr (!std::is_null_pointer_v<decltype(Range)>)
+            row = withRules<homeOf<Applet, ClassOf<Range>, H>, Range, Rule>(row);
+        return storedIn<keptHome, KeptMember>(row);
     }
 };
 

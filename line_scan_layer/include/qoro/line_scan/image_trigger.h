@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "qoro/area/setter_contract.h"
 #include "qoro/area/shadows.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
 #include "qoro/framework/native_access.h"
@@ -78,9 +79,12 @@ public:
 
     void setImgTriggerMode(int32_t mode, bool throwOnError);
     void setImgTriggerAsyncHeight(int32_t height, bool throwOnError);
+    // The rules (the records name them): each value's own range.
+    area::CheckResult imgTriggerModeRange(int32_t mode) const;
+    area::CheckResult imgTriggerAsyncHeightRange(int32_t height) const;
     // The kept values.
-    void getImgTriggerMode(void* out) const { getCached(shadows_.imgTriggerMode.stored, out); }
-    void getImgTriggerAsyncHeight(void* out) const { getCached(shadows_.imgTriggerAsyncHeight.stored, out); }
+    void getImgTriggerMode(void* out) const { getCached(shadows_.imgTriggerMode.answer(), out); }
+    void getImgTriggerAsyncHeight(void* out) const { getCached(shadows_.imgTriggerAsyncHeight.answer(), out); }
 
     // Writes Y offset 0, the Y length of the mode, the Y offset and the
     // image height, in this order, when every value they come from is in
@@ -91,9 +95,10 @@ public:
     void updateTriggerHeight(int64_t yOffset, int64_t designHeight, int32_t mode);
     // Whether a y offset can reach the design.
     static bool yOffsetInRange(int64_t yOffset) { return yOffset >= 0 && yOffset <= kYOffsetMaximum; }
-    // The image trigger mode in effect.
-    int32_t mode() const { return shadows_.imgTriggerMode.inEffect; }
-    // The region height as the design sees it.
+    // The image trigger mode as it stands (Kept::partner).
+    int32_t mode() const { return shadows_.imgTriggerMode.partner(); }
+    // The region height as the design sees it, at the sampling rate as it
+    // stands.
     int64_t designHeight(int64_t height) const;
 
     NativeBinding<ImageTriggerNative> natives;

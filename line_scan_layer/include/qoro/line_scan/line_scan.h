@@ -180,12 +180,23 @@ public:
     void setShaftEncoderOn(int32_t on, bool throwOnError);
     void setShaftEncoderMode(int32_t mode, bool throwOnError);
 
+    // The rules (the records name them): each value's own range; the
+    // exposure's whole rule and limits, against the line trigger mode and
+    // the period as they stand (Kept::partner).
+    area::CheckResult lineTriggerModeRange(int32_t mode) const;
+    area::CheckResult linePeriodeRange(double period) const;
+    area::CheckResult lineExposureRange(double exposure) const;
+    area::CheckResult lineExposureRule(double exposure) const;
+    bool lineExposureLimits(double& minimum, double& maximum) const;
+    area::CheckResult shaftEncoderOnRange(int32_t on) const;
+    area::CheckResult shaftEncoderModeRange(int32_t mode) const;
+
     // The kept values.
-    void getLineTriggerMode(void* out) const { getCached(line_.lineTriggerMode.stored, out); }
-    void getLinePeriode(void* out) const { getCached(line_.linePeriode.stored, out); }
-    void getLineExposure(void* out) const { getCached(line_.lineExposure.stored, out); }
-    void getShaftEncoderOn(void* out) const { getCached(encoder_.shaftEncoderOn.stored, out); }
-    void getShaftEncoderMode(void* out) const { getCached(encoder_.shaftEncoderMode.stored, out); }
+    void getLineTriggerMode(void* out) const { getCached(line_.lineTriggerMode.answer(), out); }
+    void getLinePeriode(void* out) const { getCached(line_.linePeriode.answer(), out); }
+    void getLineExposure(void* out) const { getCached(line_.lineExposure.answer(), out); }
+    void getShaftEncoderOn(void* out) const { getCached(encoder_.shaftEncoderOn.answer(), out); }
+    void getShaftEncoderMode(void* out) const { getCached(encoder_.shaftEncoderMode.answer(), out); }
     // The design's current values.
     void getCompensationCount(void* out) const { readDesign(LineScanNative::EncoderCompensationCount, out); }
     void getImgTriggerIsBusy(void* out) const { readDesign(LineScanNative::ImgTrgIsBusy, out); }

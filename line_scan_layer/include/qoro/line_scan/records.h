@@ -60,7 +60,7 @@ inline constexpr auto kLineTriggerMode = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kLineTriggerModeTable, "GRABBER_CONTROLLED"), .written = true},
     },
-    handler<&LineScan::setLineTriggerMode, &LineScan::getLineTriggerMode>,
+    handler<&LineScan::setLineTriggerMode, &LineScan::getLineTriggerMode, &LineScan::lineTriggerModeRange>,
     keeps<&LineTriggerShadows::lineTriggerMode>);
 
 inline constexpr auto kExSyncOn = record({
@@ -140,7 +140,7 @@ inline constexpr auto kShaftEncoderOn = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kOnOffTable, "FG_OFF"), .written = true},
     },
-    handler<&LineScan::setShaftEncoderOn, &LineScan::getShaftEncoderOn>,
+    handler<&LineScan::setShaftEncoderOn, &LineScan::getShaftEncoderOn, &LineScan::shaftEncoderOnRange>,
     keeps<&ShaftEncoderShadows::shaftEncoderOn>);
 
 inline constexpr auto kShaftEncoderMode = record({
@@ -151,7 +151,7 @@ inline constexpr auto kShaftEncoderMode = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kShaftEncoderModeTable, "FILTER_X1"), .written = true},
     },
-    handler<&LineScan::setShaftEncoderMode, &LineScan::getShaftEncoderMode>,
+    handler<&LineScan::setShaftEncoderMode, &LineScan::getShaftEncoderMode, &LineScan::shaftEncoderModeRange>,
     keeps<&ShaftEncoderShadows::shaftEncoderMode>);
 
 inline constexpr auto kShaftEncoderInSrc = record({
@@ -208,7 +208,7 @@ inline constexpr auto kLinePeriode = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 200.0, .written = true},
     },
-    handler<&LineScan::setLinePeriode, &LineScan::getLinePeriode>,
+    handler<&LineScan::setLinePeriode, &LineScan::getLinePeriode, &LineScan::linePeriodeRange>,
     keeps<&LineTriggerShadows::linePeriode>);
 
 inline constexpr auto kLineExposure = record({
@@ -220,7 +220,8 @@ inline constexpr auto kLineExposure = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 19.0, .written = true},
     },
-    handler<&LineScan::setLineExposure, &LineScan::getLineExposure>,
+    handler<&LineScan::setLineExposure, &LineScan::getLineExposure, &LineScan::lineExposureRange,
+            &LineScan::lineExposureRule, &LineScan::lineExposureLimits>,
     keeps<&LineTriggerShadows::lineExposure>);
 
 inline constexpr auto kExSyncPolarity = record({
@@ -254,7 +255,7 @@ inline constexpr auto kImgTriggerMode = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kImageTriggerModeTable, "FREE_RUN"), .written = true},
     },
-    handler<&ImageTrigger::setImgTriggerMode, &ImageTrigger::getImgTriggerMode>,
+    handler<&ImageTrigger::setImgTriggerMode, &ImageTrigger::getImgTriggerMode, &ImageTrigger::imgTriggerModeRange>,
     keeps<&ImageTriggerShadows::imgTriggerMode>);
 
 inline constexpr auto kImgTriggerOn = record({
@@ -289,7 +290,8 @@ inline constexpr auto kImgTriggerAsyncHeight = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = 1024, .written = true},
     },
-    handler<&ImageTrigger::setImgTriggerAsyncHeight, &ImageTrigger::getImgTriggerAsyncHeight>,
+    handler<&ImageTrigger::setImgTriggerAsyncHeight, &ImageTrigger::getImgTriggerAsyncHeight,
+            &ImageTrigger::imgTriggerAsyncHeightRange>,
     keeps<&ImageTriggerShadows::imgTriggerAsyncHeight>);
 
 inline constexpr auto kImgTriggerIsBusy = record({
