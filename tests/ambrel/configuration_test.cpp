@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -113,6 +114,27 @@ protected:
             }
         }
         return out;
+    }
+
+    // The natives whose values differ between two reads of the design,
+    // doubles beyond the 12 significant digits a file keeps, one a line.
+    // The simulator's repeat divisor acts in pixel-frequency mode only and
+    // keeps, in the other modes, what that mode last wrote.
+    static std::string designChanges(const std::map<std::string, double>& expected,
+                                     const std::map<std::string, double>& actual) {
+        const auto mode = expected.find("CameraSimulator_ControlPixelClock_Mode");
+        const bool pixelFrequencyMode = mode == expected.end() || mode->second == 0;
+        std::string lines;
+        for (const auto& [name, value] : expected) {
+            if (!pixelFrequencyMode && name == "CameraSimulator_PixelFrequency_RepeatPat_Divisor") continue;
+            const auto it = actual.find(name);
+            if (it == actual.end()) {
+                lines += "  " + name + ": missing\n";
+            } else if (std::fabs(it->second - value) > 1e-11 * std::max(std::fabs(value), 1e-300)) {
+                lines += "  " + name + ": " + formatDouble(it->second) + ", expected " + formatDouble(value) + "\n";
+            }
+        }
+        return lines;
     }
 
     std::string directory_;
@@ -259,6 +281,140 @@ TEST_F(Configuration, ALoadJudgesEachValueAgainstTheFilesPartners) {
     ASSERT_EQ(load(file), 0);
     EXPECT_EQ(getInt(FG_WIDTH), 33);
     EXPECT_EQ(native(kBufferXLength), 1024);
+}
+
+// A set of a walk: a value, or the node's own minimum or maximum as the
+// tree shows it just before the set.
+struct Step {
+    int32_t id;
+    double value;
+    enum Kind { Int, Double, NodeMinimum, NodeMaximum } kind;
+};
+
+class ConfigurationSteps : public Configuration {
+protected:
+    void apply(const std::vector<Step>& steps) {
+        for (const Step& s : steps) {
+            double value = s.value;
+            if (s.kind == Step::NodeMinimum) value = node(s.id)->u.dbl.minimum;
+            if (s.kind == Step::NodeMaximum) value = node(s.id)->u.dbl.maximum;
+            const int32_t result =
+                s.kind == Step::Int ? setInt(s.id, static_cast<int32_t>(value)) : setDouble(s.id, value);
+            ASSERT_EQ(result, 0) << nameOf(s.id) << " = " << formatDouble(value);
+        }
+    }
+};
+
+// The frame rate 0.1 of select mode 2, loaded again and again, answers
+// and runs as in the object that saved it.
+TEST_F(ConfigurationSteps, ALoadRepeatedChangesNothing) {
+    ASSERT_EQ(setDouble(FG_CAMERASIMULATOR_FRAMERATE, 0.1), 0);
+    const std::map<std::string, std::string> gets = keyValues();
+    const std::map<std::string, double> design = designValues();
+    const std::string file = path("slow.mcf");
+    ASSERT_EQ(save(file), 0);
+    restart();
+    for (int again = 1; again <= 3; ++again) {
+        ASSERT_EQ(load(file), 0);
+        EXPECT_EQ(keyValues(), gets) << "load " << again;
+        EXPECT_EQ(designChanges(design, designValues()), "") << "load " << again;
+    }
+}
+
+// The start-up file gives what it gives a fresh object, whatever was set
+// before it: a simulator width only select mode 0 shows, a delay that
+// bounds the frame rate's minimum, a downscale its width and rate judge.
+TEST_F(ConfigurationSteps, AFileGivesTheSameStateWhateverWasSetBeforeIt) {
+    const std::string file = path("startup.mcf");
+    ASSERT_EQ(save(file), 0);
+    ASSERT_EQ(load(file), 0);
+    const std::map<std::string, std::string> gets = keyValues();
+    const std::map<std::string, double> design = designValues();
+    const std::vector<Step> before[] = {
+        {{FG_CAMERASIMULATOR_SELECT_MODE, 0, Step::Int}, {FG_CAMERASIMULATOR_WIDTH, 65536, Step::Int}},
+        {{FG_TRIGGER_FRAMESPERSECOND, 0, Step::NodeMinimum},
+         {FG_TRIGGER_PULSEFORMGEN0_DELAY, 29142857, Step::Double}},
+        {{FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, 7, Step::Int},
+         {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 5000, Step::Double},
+         {FG_TRIGGER_FRAMESPERSECOND, 1000, Step::Double}},
+    };
+    for (const std::vector<Step>& steps : before) {
+        SCOPED_TRACE(nameOf(steps.back().id));
+        restart();
+        apply(steps);
+        ASSERT_EQ(load(file), 0);
+        EXPECT_EQ(keyValues(), gets);
+        EXPECT_EQ(designChanges(design, designValues()), "");
+    }
+}
+
+// A state reached by sets comes back from its file into a fresh object
+// and into one set otherwise before the load.
+TEST_F(ConfigurationSteps, AFileBringsBackTheStateItWasSavedIn) {
+    const struct {
+        const char* name;
+        std::vector<Step> saver, loader;
+    } cases[] = {
+        {"a pulse width the frame rate bounds",
+         {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100, Step::Double}, {FG_TRIGGER_FRAMESPERSECOND, 1000, Step::Double}},
+         {}},
+        {"the same, into an object whose downscale the file's rate refuses",
+         {{FG_TRIGGER_PULSEFORMGEN0_WIDTH, 100, Step::Double}, {FG_TRIGGER_FRAMESPERSECOND, 1000, Step::Double}},
+         {{FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, 7, Step::Int},
+          {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 5000, Step::Double},
+          {FG_TRIGGER_FRAMESPERSECOND, 1000, Step::Double}}},
+        {"a simulator geometry of select mode 2, into select mode 0",
+         {{FG_CAMERASIMULATOR_WIDTH, 8, Step::Int}, {FG_CAMERASIMULATOR_HEIGHT, 65536, Step::Int},
+          {FG_CAMERASIMULATOR_FRAMERATE, 900, Step::Double}},
+         {{FG_CAMERASIMULATOR_SELECT_MODE, 0, Step::Int}}},
+        {"the simulator's frame rate at a maximum saved rounded up",
+         {{FG_CAMERASIMULATOR_WIDTH, 8, Step::Int}, {FG_CAMERASIMULATOR_HEIGHT, 1000, Step::Int},
+          {FG_CAMERASIMULATOR_FRAMERATE, 0, Step::NodeMaximum}},
+         {}},
+    };
+    const std::string file = path("state.mcf");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        apply(c.saver);
+        const std::map<std::string, std::string> gets = keyValues();
+        const std::map<std::string, double> design = designValues();
+        ASSERT_EQ(save(file), 0);
+        restart();
+        apply(c.loader);
+        ASSERT_EQ(load(file), 0);
+        EXPECT_EQ(keyValues(), gets);
+        EXPECT_EQ(designChanges(design, designValues()), "");
+        ASSERT_EQ(load(file), 0);
+        EXPECT_EQ(keyValues(), gets) << "a second load";
+        EXPECT_EQ(designChanges(design, designValues()), "") << "a second load";
+    }
+}
+
+// A line rate the load's own step refuses stays stored and takes effect
+// neither then nor through a later select mode.
+TEST_F(ConfigurationSteps, AValueTheLoadRefusesNeverTakesEffectLater) {
+    const std::vector<Step> mode1 = {{FG_CAMERASIMULATOR_SELECT_MODE, 1, Step::Int},
+                                     {FG_CAMERASIMULATOR_WIDTH, 65528, Step::Int}};
+    const std::vector<Step> after = {{FG_CAMERASIMULATOR_WIDTH, 8, Step::Int},
+                                     {FG_CAMERASIMULATOR_SELECT_MODE, 1, Step::Int}};
+    apply(mode1);
+    const std::string file = path("rate.mcf"), bad = path("bad.mcf");
+    ASSERT_EQ(save(file), 0);
+    write(bad, withLine(read(file), "FG_CAMERASIMULATOR_LINERATE", "FG_CAMERASIMULATOR_LINERATE=100000;"));
+
+    // What the unchanged file and the sets after it give.
+    ASSERT_EQ(load(file), 0);
+    const std::map<std::string, double> loaded = designValues();
+    apply(after);
+    const std::map<std::string, double> expected = designValues();
+
+    restart();
+    apply(mode1);
+    ASSERT_EQ(load(bad), 0);
+    EXPECT_EQ(designChanges(loaded, designValues()), "");
+    apply(after);
+    EXPECT_EQ(designChanges(expected, designValues()), "");
 }
 
 TEST_F(Configuration, AMissingKeyEndsTheLoadWhereItIs) {

@@ -223,6 +223,40 @@ TEST_F(TeslinConfiguration, TheSamplingRateIsTakenBesideARefusedYOffset) {
                                                   "Trigger_Trigger_YOffset=4", "ImageHeight_ImageHeight=300"}));
 }
 
+// Every write of a load takes the file's partners, not the object's: the
+// height doubled by the file's single rate (never past what the buffer
+// holds), the encoder switched on with the file's mode, the readout
+// correction computed for the file's width. So the writes of a load into
+// an object in another state are those of the same load repeated.
+TEST_F(TeslinConfiguration, ALoadWritesWithTheFilesValuesWhateverTheStateBefore) {
+    ASSERT_EQ(setInt(FG_SAMPLING_RATE, 1), 0);
+    ASSERT_EQ(setInt(FG_HEIGHT, 40000), 0);
+    ASSERT_EQ(setInt(FG_SHAFTENCODERMODE, 3), 0);
+    ASSERT_EQ(setInt(FG_SHAFTENCODERON, 1), 0);
+    ASSERT_EQ(setInt(FG_SENSORREADOUT, 42), 0);
+    ASSERT_EQ(setInt(FG_SENSORWIDTH, 100), 0);
+    const std::string file = path("single.mcf");
+    ASSERT_EQ(save(file), 0);
+
+    restart();
+    ASSERT_EQ(setInt(FG_SHAFTENCODERMODE, 1), 0);
+    ASSERT_EQ(setInt(FG_SENSORREADOUT, 42), 0);
+    ASSERT_EQ(setInt(FG_SENSORWIDTH, 8192), 0);
+    runtime.clearJournal();
+    ASSERT_EQ(load(file), 0);
+    const std::vector<std::string> first = writes();
+    EXPECT_EQ(getInt(FG_HEIGHT), 40000);
+    EXPECT_EQ(native("Device1_Process0_ImageHeight_ImageHeight"), 40000);
+    for (const std::string& w : first) {
+        if (w.rfind("Buffer_0_DRAM_A_0_YLength=", 0) == 0) {
+            EXPECT_LE(std::stol(w.substr(w.find('=') + 1)), 65535) << w;
+        }
+    }
+    runtime.clearJournal();
+    ASSERT_EQ(load(file), 0);
+    EXPECT_EQ(writes(), first);
+}
+
 TEST_F(TeslinConfiguration, AMissingKeyEndsTheLoadWhereItIs) {
     ASSERT_EQ(setInt(FG_TIMEOUT, 4321), 0);
     ASSERT_EQ(setInt(FG_SHAFTENCODER_COMPENSATION_COUNT, 9), 0);
