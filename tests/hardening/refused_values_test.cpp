@@ -14,7 +14,8 @@
 //    answers there, and so do the sets of each entry of a writable
 //    enumeration, in a second round; the bad key's own sets come last,
 //    since they repair the state;
-//  - a save answers 0 and writes a file that loads with 0.
+//  - a save answers 0 and writes the key's get answer in its line, and
+//    a load of that file into a fresh object answers 0 and the same get.
 // What the design holds is read from the simulated runtime (every native
 // value and the runtime's own timeout), what a set answers through the
 // exports, as a host sees them. Each failure names the key, the value and
@@ -38,6 +39,24 @@ std::vector<ParameterValue> badValues(ValueForm form) {
                 ParameterValue::ofInt(std::numeric_limits<int32_t>::min()), ParameterValue::ofInt(99999)};
     return {ParameterValue::ofDouble(0.0), ParameterValue::ofDouble(-1.0), ParameterValue::ofDouble(2147483647.0),
             ParameterValue::ofDouble(-2147483648.0), ParameterValue::ofDouble(1e12)};
+}
+
+// The number a file's line of a key holds, read as the key's row reads
+// it, or nothing where the file lacks a readable line.
+std::optional<ParameterValue> savedValue(const std::string& text, const ConfigKeyRow& key, ValueKind kind) {
+    const std::string start = "\n" + std::string(key.key) + "=";
+    const std::size_t at = text.find(start);
+    if (at == std::string::npos) return std::nullopt;
+    const char* number = text.c_str() + at + start.size();
+    char* end = nullptr;
+    if (kind == ValueKind::Double) {
+        const double v = std::strtod(number, &end);
+        if (end == number || *end != ';') return std::nullopt;
+        return ParameterValue::ofDouble(v);
+    }
+    const long long v = std::strtoll(number, &end, 10);
+    if (end == number || *end != ';') return std::nullopt;
+    return kind == ValueKind::Uint64 ? ParameterValue::ofUint64(static_cast<uint64_t>(v)) : ParameterValue::ofInt(v);
 }
 
 // A key's line holding the value exactly (a double to 17 digits).
@@ -294,17 +313,31 @@ TEST_P(RefusedValues, AfterALoadedValueItsSetterRefusesASaveWritesAFileThatLoads
     for (const BadValue& b : bad) {
         loadBad(b);
         if (HasFatalFailure()) return;
+        const ValueKind kind = row(b.key->id)->kind;
+        const std::optional<ParameterValue> answered = get(b.key->id, kind);
         std::remove(saved.c_str());
         const int32_t saveResult = save(saved);
         if (saveResult != FG_OK) {
             ADD_FAILURE() << b.line() << " (its set answers " << b.refusal << "): the save answers " << saveResult;
             continue;
         }
+        // The file holds what the get answered, and brings it back.
+        const std::optional<ParameterValue> line = savedValue(readWhole(saved), *b.key, kind);
+        if (!answered || !line || !line->same(*answered, 12))
+            ADD_FAILURE() << b.line() << ": the get answers " << (answered ? toText(*answered) : "nothing")
+                          << ", the save writes " << (line ? toText(*line) : "no readable line");
         ASSERT_TRUE(restart());
         const int32_t loadResult = load(saved);
-        if (loadResult != FG_OK)
+        if (loadResult != FG_OK) {
             ADD_FAILURE() << b.line() << " (its set answers " << b.refusal
                           << "): the file the save wrote loads with " << loadResult;
+            continue;
+        }
+        const std::optional<ParameterValue> back = get(b.key->id, kind);
+        if (!answered || !back || !back->same(*answered, 12))
+            ADD_FAILURE() << b.line() << ": after the saved file the get answers "
+                          << (back ? toText(*back) : "nothing") << ", before it "
+                          << (answered ? toText(*answered) : "nothing");
     }
     std::cout << applet().description->appletName << ": " << bad.size()
               << " values their set refuses from the start-up state, each loaded from a file\n";
