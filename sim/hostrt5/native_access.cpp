@@ -68,15 +68,14 @@ int32_t setNative(NativeValue& v, const void* value, int32_t type, Limits limits
         std::memcpy(&block, value, sizeof block);
         if (const int32_t rc = checkBlock(v, block)) return rc;
         if (v.kind == Kind::Double) {
-            const double* values = static_cast<const double*>(block.values);
             if (bounded) {
                 for (uint32_t i = 0; i < block.count; ++i) {
                     double element;
-                    std::memcpy(&element, values + i, sizeof element);
+                    std::memcpy(&element, static_cast<const char*>(block.values) + i * sizeof element, sizeof element);
                     if (!withinLimits(v, element)) return SIMRT_ERR_OUTSIDE_LIMITS;
                 }
             }
-            std::memcpy(v.doubles.data() + block.firstIndex, values, block.count * sizeof(double));
+            std::memcpy(v.doubles.data() + block.firstIndex, block.values, block.count * sizeof(double));
             return 0;
         }
         const std::size_t width = blockElementWidth(block.valueType);
