@@ -119,7 +119,7 @@ int32_t simrt_setNativeValue(const char* name, const void* value, int32_t type) 
     if (!fg) return SIMRT_ERR_NO_HANDLE;
     NativeValue* v = nativeByName(fg, name);
     if (!v || !value) return SIMRT_ERR_INVALID_PARAMETER;
-    return setNative(*v, value, type);
+    return setNative(*v, value, type, Limits::Ignored);
 }
 
 int32_t simrt_getNativeValue(const char* name, void* value, int32_t type) {

@@ -147,7 +147,7 @@ SIMRT_EXPORT int32_t Fg_setParameterWithType(FgHostHandle* fg, int32_t id, const
     }
     NativeValue* v = nativeById(handle, id);
     if (!value || !v) return e.result = failOn(handle, SIMRT_ERR_INVALID_PARAMETER);
-    if (const int32_t rc = setNative(*v, value, type)) return e.result = failOn(handle, rc);
+    if (const int32_t rc = setNative(*v, value, type, Limits::Enforced)) return e.result = failOn(handle, rc);
     if (v->parameter->name == qoro::sim::kLoadCoefficientsName) {
         // The design reads the coefficient files named last.
         const NativeValue* offsets = nativeByName(handle, qoro::sim::kCoefficientFileNames[0]);

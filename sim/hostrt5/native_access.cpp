@@ -25,9 +25,32 @@ int32_t checkBlock(const NativeValue& v, const ArrayBlock& block) {
     return 0;
 }
 
+namespace {
+
+// An integer cell of the native's kind within the design's limits (none
+// declared: every value the kind holds).
+bool withinLimits(const NativeValue& v, uint64_t cell) {
+    const Parameter& p = *v.parameter;
+    if (isSignedKind(v.kind)) {
+        const auto value = static_cast<int64_t>(cell);
+        return (!p.minimum || value >= p.minimum->i) && (!p.maximum || value <= p.maximum->i);
+    }
+    return (!p.minimum || cell >= p.minimum->u) && (!p.maximum || cell <= p.maximum->u);
+}
+
+// A double within the design's limits; where limits are declared a NaN lies
+// within none.
+bool withinLimits(const NativeValue& v, double value) {
+    const Parameter& p = *v.parameter;
+    return (!p.minimum || value >= p.minimum->d) && (!p.maximum || value <= p.maximum->d);
+}
+
+} // namespace
+
 // Writes the caller's value into a native parameter; nothing changes on
 // failure.
-int32_t setNative(NativeValue& v, const void* value, int32_t type) {
+int32_t setNative(NativeValue& v, const void* value, int32_t type, Limits limits) {
+    const bool bounded = limits == Limits::Enforced;
     if (v.parameter->isArray()) {
         if (type == kElement) {
             if (!isInteger(v.kind)) return SIMRT_ERR_INVALID_TYPE;
@@ -36,6 +59,7 @@ int32_t setNative(NativeValue& v, const void* value, int32_t type) {
             if (element.index >= v.cells.size()) return SIMRT_ERR_OUT_OF_RANGE;
             uint64_t cell = 0;
             if (!toCell(v.kind, Integer{element.value, false, false}, cell)) return SIMRT_ERR_OUT_OF_RANGE;
+            if (bounded && !withinLimits(v, cell)) return SIMRT_ERR_OUTSIDE_LIMITS;
             v.cells[element.index] = cell;
             return 0;
         }
@@ -44,6 +68,13 @@ int32_t setNative(NativeValue& v, const void* value, int32_t type) {
         std::memcpy(&block, value, sizeof block);
         if (const int32_t rc = checkBlock(v, block)) return rc;
         if (v.kind == Kind::Double) {
+            if (bounded) {
+                for (uint32_t i = 0; i < block.count; ++i) {
+                    double element;
+                    std::memcpy(&element, static_cast<const char*>(block.values) + i * sizeof element, sizeof element);
+                    if (!withinLimits(v, element)) return SIMRT_ERR_OUTSIDE_LIMITS;
+                }
+            }
             std::memcpy(v.doubles.data() + block.firstIndex, block.values, block.count * sizeof(double));
             return 0;
         }
@@ -53,14 +84,22 @@ int32_t setNative(NativeValue& v, const void* value, int32_t type) {
             const Integer element = readInteger(static_cast<const char*>(block.values) + i * width, block.valueType);
             if (!toCell(v.kind, element, cells[i])) return SIMRT_ERR_OUT_OF_RANGE;
         }
+        if (bounded) {
+            for (const uint64_t cell : cells)
+                if (!withinLimits(v, cell)) return SIMRT_ERR_OUTSIDE_LIMITS;
+        }
         std::copy(cells.begin(), cells.end(), v.cells.begin() + block.firstIndex);
         return 0;
     }
     switch (v.kind) {
-    case Kind::Double:
+    case Kind::Double: {
         if (type != kDouble) return SIMRT_ERR_INVALID_TYPE;
-        std::memcpy(v.doubles.data(), value, sizeof(double));
+        double d;
+        std::memcpy(&d, value, sizeof d);
+        if (bounded && !withinLimits(v, d)) return SIMRT_ERR_OUTSIDE_LIMITS;
+        v.doubles[0] = d;
         return 0;
+    }
     case Kind::String: {
         if (type != kString) return SIMRT_ERR_INVALID_TYPE;
         const char* text = static_cast<const char*>(value);
@@ -73,6 +112,7 @@ int32_t setNative(NativeValue& v, const void* value, int32_t type) {
         if (type < kInt32 || type > kUInt64) return SIMRT_ERR_INVALID_TYPE;
         uint64_t cell = 0;
         if (!toCell(v.kind, readInteger(value, type), cell)) return SIMRT_ERR_OUT_OF_RANGE;
+        if (bounded && !withinLimits(v, cell)) return SIMRT_ERR_OUTSIDE_LIMITS;
         v.cells[0] = cell;
         return 0;
     }

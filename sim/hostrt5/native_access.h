@@ -14,8 +14,15 @@ namespace qoro::sim::rt {
 
 std::size_t blockElementWidth(int32_t valueType);
 int32_t checkBlock(const NativeValue& v, const ArrayBlock& block);
-// 0, or the runtime's error code (nothing changed).
-int32_t setNative(NativeValue& v, const void* value, int32_t type);
+// Whether a write holds a native to the minimum and maximum its design
+// declares: a host's write does, the test control that sets what the design
+// reports does not.
+enum class Limits { Enforced, Ignored };
+
+// 0, or the runtime's error code (nothing changed). With the limits
+// enforced, a value (any element of an array write) below the design's
+// minimum or above its maximum is SIMRT_ERR_OUTSIDE_LIMITS.
+int32_t setNative(NativeValue& v, const void* value, int32_t type, Limits limits);
 // 0, or the runtime's error code; e (when given) receives the value read.
 int32_t getNative(const NativeValue& v, void* value, int32_t type, SimJournalEntry* e);
 

@@ -1,11 +1,13 @@
 // The simulated host runtime, reached as the applets reach it: loaded by
 // name and bound by name. Covers initialisation and its failures, native
-// ids, typed values and their refusals, arrays, standard ids, the design's
-// description tree, the journal, failure injection, the pass-through
-// functions, the controls that list the natives and answer the standard
-// values to a test, and which functions each variant library lacks.
+// ids, typed values and their refusals, the design's limits on writes,
+// arrays, standard ids, the design's description tree, the journal, failure
+// injection, the pass-through functions, the controls that list the natives
+// and answer the standard values to a test, and which functions each
+// variant library lacks.
 #include <dlfcn.h>
 
+#include <cmath>
 #include <cstring>
 #include <set>
 #include <string>
@@ -74,6 +76,44 @@ protected:
         return v;
     }
 
+    // What a native holds, as 64-bit cells: a scalar by its own type code,
+    // an array by a block of 64-bit elements.
+    std::vector<uint64_t> held(Native n) {
+        int32_t type = 0;
+        uint32_t count = 0;
+        EXPECT_EQ(rt.nativeAt(n, nullptr, &type, &count), 0);
+        std::vector<uint64_t> cells(count);
+        if (count == 1) {
+            EXPECT_EQ(get(fg, id(n), cells.data(), 0, type), 0) << kNames[n];
+            return cells;
+        }
+        ArrayBlock block{type == 5 ? 5 : 4, 0, count, 0, cells.data()};
+        EXPECT_EQ(get(fg, id(n), &block, 0, 4096), 0) << kNames[n];
+        return cells;
+    }
+
+    // Whether a get by the same type code gives back what a set handed over.
+    bool readsBack(Native n, int32_t type, const void* value) {
+        if (type == 4098) {
+            ArrayElement32 written;
+            std::memcpy(&written, value, sizeof written);
+            ArrayElement32 read{~written.value, written.index};
+            return get(fg, id(n), &read, 0, type) == 0 && read.value == written.value;
+        }
+        if (type == 4096) {
+            ArrayBlock written;
+            std::memcpy(&written, value, sizeof written);
+            std::vector<uint64_t> buffer(written.count);
+            ArrayBlock read{written.valueType, written.firstIndex, written.count, 0, buffer.data()};
+            const std::size_t width = written.valueType <= 2 ? 4 : 8;
+            return get(fg, id(n), &read, 0, type) == 0 &&
+                   std::memcmp(buffer.data(), written.values, written.count * width) == 0;
+        }
+        uint64_t read = 0;
+        const std::size_t width = type <= 2 ? 4 : 8;
+        return get(fg, id(n), &read, 0, type) == 0 && std::memcmp(&read, value, width) == 0;
+    }
+
     qoro::sim::RuntimeControl rt;
     Fg_InitHandleSlaveAware_t initSlaveAware = nullptr;
     Fg_InitHandle_t init = nullptr;
@@ -138,9 +178,9 @@ TEST_F(HostRt, ConvertsIntegersBetweenCodeAndParameterWidths) {
         {"uint32 via 32-bit", kWidth, 2, 4096, 0, 2, 4096},
         {"int32 takes the bits of a uint32 code", kOffset, 2, 0xFFFFFFFFu, 0, 1, 0xFFFFFFFFu},
         {"int32 read as 64 bits is sign-extended", kOffset, 1, 0xFFFFFFFEu, 0, 3, 0xFFFFFFFFFFFFFFFEull},
-        {"uint32 read as 64 bits is zero-extended", kWidth, 2, 0x80000000u, 0, 4, 0x0000000080000000ull},
-        {"uint32 refuses a 64-bit value above 32 bits (keeps the last)", kWidth, 4, 0x100000000ull, SIMRT_ERR_OUT_OF_RANGE, 4,
-         0x80000000u},
+        {"uint32 read as 64 bits is zero-extended", kStatus, 2, 0x80000000u, 0, 4, 0x0000000080000000ull},
+        {"uint32 refuses a 64-bit value above 32 bits (keeps the last)", kStatus, 4, 0x100000000ull,
+         SIMRT_ERR_OUT_OF_RANGE, 4, 0x80000000u},
         {"int32 refuses a 64-bit value below -2^31 (keeps the last)", kOffset, 3, 0xFFFFFFFF7FFFFFFFull,
          SIMRT_ERR_OUT_OF_RANGE, 3, 0xFFFFFFFFFFFFFFFEull},
         {"uint32 takes a small 64-bit value", kWidth, 4, 77, 0, 2, 77},
@@ -287,6 +327,68 @@ TEST_F(HostRt, AccessesArrayElementsAndBlocks) {
     EXPECT_EQ(values64[0], 7u); // the block was refused as a whole
     ArrayBlock empty{2, 4, 0, 0, nullptr};
     EXPECT_EQ(set(fg, id(kLut), &empty, 0, 4096), 0);
+}
+
+// A host's write is held to the min and max the design declares, on every
+// write path: scalars of each kind, an array element, integer and double
+// blocks (one element outside refuses the block). A refusal answers
+// SIMRT_ERR_OUTSIDE_LIMITS, becomes the last error and leaves the native as
+// it was; a value at a limit is taken. The control that sets what the design
+// reports is not held to them.
+TEST_F(HostRt, RefusesWritesOutsideTheDesignsLimits) {
+    const double nan = std::nan("");
+    const uint32_t u32[] = {4097, 4096, 15, 16, 0xFFFFFFFFu};
+    const uint64_t u64 = 5000;
+    const int32_t i32[] = {101, -101, -100};
+    const int64_t i64 = 100;
+    const double dbl[] = {8.0, 8.25, -0.25, nan};
+    ArrayElement32 elements[] = {{256, 1}, {255, 2}};
+    uint32_t lutValues[2][2] = {{255, 256}, {0, 255}};
+    ArrayBlock lutBlocks[] = {{2, 0, 2, 0, lutValues[0]}, {2, 2, 2, 0, lutValues[1]}};
+    double weights[2][2] = {{1.0, 1.5}, {0.0, 1.0}};
+    ArrayBlock weightBlocks[] = {{5, 0, 2, 0, weights[0]}, {5, 1, 2, 0, weights[1]}};
+    const int32_t refused = SIMRT_ERR_OUTSIDE_LIMITS;
+    const struct Case {
+        const char* what;
+        Native parameter;
+        int32_t type;
+        const void* value;
+        int32_t result;
+    } cases[] = {
+        {"uint32 above max", kWidth, 2, &u32[0], refused},
+        {"uint32 at max", kWidth, 2, &u32[1], 0},
+        {"uint32 below min", kWidth, 2, &u32[2], refused},
+        {"uint32 at min", kWidth, 2, &u32[3], 0},
+        {"uint32 above max by a 64-bit code", kWidth, 4, &u64, refused},
+        {"int32 above max", kOffset, 1, &i32[0], refused},
+        {"int32 below min", kOffset, 1, &i32[1], refused},
+        {"int32 at min", kOffset, 1, &i32[2], 0},
+        {"int32 at max by a 64-bit code", kOffset, 3, &i64, 0},
+        {"double at max", kGain, 5, &dbl[0], 0},
+        {"double above max", kGain, 5, &dbl[1], refused},
+        {"double below min", kGain, 5, &dbl[2], refused},
+        {"double NaN", kGain, 5, &dbl[3], refused},
+        {"element above max", kLut, 4098, &elements[0], refused},
+        {"element at max", kLut, 4098, &elements[1], 0},
+        {"block with one element above max", kLut, 4096, &lutBlocks[0], refused},
+        {"block at both ends", kLut, 4096, &lutBlocks[1], 0},
+        {"double block with one element above max", kWeights, 4096, &weightBlocks[0], refused},
+        {"double block at both ends", kWeights, 4096, &weightBlocks[1], 0},
+        {"no limits declared", kStatus, 2, &u32[4], 0},
+    };
+    for (const Case& c : cases) {
+        const std::vector<uint64_t> before = held(c.parameter);
+        EXPECT_EQ(set(fg, id(c.parameter), c.value, 0, c.type), c.result) << c.what;
+        if (c.result != 0) {
+            EXPECT_EQ(held(c.parameter), before) << c.what;
+            EXPECT_EQ(lastError(fg), c.result) << c.what;
+        } else {
+            EXPECT_TRUE(readsBack(c.parameter, c.type, c.value)) << c.what;
+        }
+    }
+    const uint32_t reported = 5000;
+    EXPECT_EQ(rt.setNativeValue(kNames[kWidth], &reported, 2), 0);
+    EXPECT_EQ(get32(kWidth), 5000u);
 }
 
 TEST_F(HostRt, AnswersStandardIdsForReadingOnly) {

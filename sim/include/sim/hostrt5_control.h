@@ -22,6 +22,7 @@ extern "C" {
 enum {
     SIMRT_ERR_INVALID_PARAMETER = -2070, /* unknown id or null value pointer */
     SIMRT_ERR_INVALID_TYPE = -2071,      /* type code does not fit the parameter */
+    SIMRT_ERR_OUTSIDE_LIMITS = -2072,    /* a value below the min or above the max the design declares */
     SIMRT_ERR_OUT_OF_RANGE = -6000,      /* array index or block outside the array */
     SIMRT_ERR_NO_HANDLE = -2001,         /* null or unknown host handle */
     SIMRT_ERR_COEFFICIENT_FILE = -2090   /* a shading coefficient file missing or malformed */
@@ -30,6 +31,13 @@ enum {
 /* Native ids are assigned by the runtime in the design's order, starting
  * here, so that they never meet the standard ids the runtime answers. */
 #define SIMRT_FIRST_NATIVE_ID 100001
+
+/* A write of a native (Fg_setParameterWithType) holds it to the min and max
+ * its design declares, as a board does: a value outside them (for an array
+ * write, any element outside them) is refused with SIMRT_ERR_OUTSIDE_LIMITS,
+ * stored as the handle's last error, and leaves the native as it was. A
+ * value that does not fit the native's type is refused with
+ * SIMRT_ERR_OUT_OF_RANGE before the limits are looked at. */
 
 /* A string parameter holds at most this many characters: a longer set is
  * refused with SIMRT_ERR_OUT_OF_RANGE, so a get (type 6) never copies more
@@ -101,7 +109,8 @@ int32_t simrt_nativeId(const char* name);
 /* Set the value a native parameter holds (what the design reports) and read
  * it back (what reached the design), for the most recently initialised
  * handle. Type codes as for Fg_setParameterWithType: 1-4 integers, 5
- * double, 6 text; 4098 with an ArrayElement32 for one array element.
+ * double, 6 text; 4098 with an ArrayElement32 for one array element. The
+ * set is not held to the design's limits: it stands for the design itself.
  * Return 0 or the runtime's error code. */
 int32_t simrt_setNativeValue(const char* name, const void* value, int32_t type);
 int32_t simrt_getNativeValue(const char* name, void* value, int32_t type);
