@@ -279,13 +279,18 @@ inline const HistoryNatives kHistoryNatives[] = {
       "Device1_Process1_Trigger_TriggerCam0_Generators_Queue_QueueEnabled_Select"}},
 };
 
+// The design with the named natives marked as history, compared as alike.
+inline DesignSnapshot withoutNatives(DesignSnapshot snapshot, const std::vector<std::string>& natives) {
+    for (DesignValue& v : snapshot.values)
+        for (const std::string& native : natives)
+            if (v.name == native) v = DesignValue{v.name, DesignValue::Text, {}, {}, "(history)"};
+    return snapshot;
+}
+
 // The design without the natives a set of `id` leaves to history.
 inline DesignSnapshot withoutHistory(DesignSnapshot snapshot, int32_t id) {
     for (const HistoryNatives& h : kHistoryNatives)
-        if (h.id == id)
-            for (DesignValue& v : snapshot.values)
-                for (const std::string& native : h.natives)
-                    if (v.name == native) v = DesignValue{v.name, DesignValue::Text, {}, {}, "(history)"};
+        if (h.id == id) snapshot = withoutNatives(std::move(snapshot), h.natives);
     return snapshot;
 }
 
