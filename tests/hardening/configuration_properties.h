@@ -2,7 +2,9 @@
 // objects started on the simulated board one after another, a parameter's
 // value and its set through the exports by the kind its dispatch row reads,
 // the live description nodes of its writable parameters, saves and loads
-// in a scratch folder, and what the design holds (design_snapshot.h).
+// in a scratch folder, what the design holds (design_snapshot.h), and the
+// named lists of what a file does not carry and what a set leaves to
+// history.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -225,6 +227,81 @@ inline std::vector<std::pair<std::string, ParameterValue>> nodeValues(const Para
         if (!seen) distinct.push_back(v);
     }
     return distinct;
+}
+
+// The parameters a file does not carry, by applet ("" for every applet),
+// each with the reason. Each is also left out of the configuration keys
+// or loaded by no pass; the list keeps them out whatever the tables say.
+struct NotCarried {
+    const char* applet;
+    int32_t id;
+    const char* reason;
+};
+inline const NotCarried kNotCarried[] = {
+    {"Nortak", FG_WIDTH, "fixed by the design, neither saved nor loaded"},
+    {"Nortak", nortak::FG_CAMERA_PORT, "chosen by the host, neither saved nor loaded"},
+    {"Nortak", FG_FORMAT, "one value only, neither saved nor loaded"},
+    {"Nortak", nortak::FG_GENERATE_TEST_EVENT, "an action: each set fires one test event"},
+    {"Nortak", nortak::FG_GPO, "saved, never read by a load"},
+    {"Nortak", nortak::FG_FRONT_GPO, "saved, never read by a load"},
+    {"Wendap", FG_SC, "the sensor-correction switch is neither saved nor loaded"},
+    {"", FG_LUT_VALUE, "the table's values travel in LUT files, not in the configuration"},
+    {"", FG_LUT_VALUE_RED, "the table's values travel in LUT files, not in the configuration"},
+    {"", FG_LUT_VALUE_GREEN, "the table's values travel in LUT files, not in the configuration"},
+    {"", FG_LUT_VALUE_BLUE, "the table's values travel in LUT files, not in the configuration"},
+    {"", FG_LUT_SAVE_FILE, "a set writes a LUT file; the name is not kept"},
+    // The actions: one-shot sets that send, clear or apply something and
+    // keep no value of their own (the writable parameters that no default
+    // and no key names).
+    {"", FG_SENDSOFTWARETRIGGER, "an action: each set sends trigger pulses"},
+    {"", FG_SHADING_APPLY_SETTINGS, "an action: a set computes the shading from the stored names"},
+    {"", FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, "an action: clears a counter"},
+    {"", FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, "an action: clears the frequency statistics"},
+    {"", FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, "an action: clears a flag"},
+    {"", FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, "an action: clears a counter"},
+    {"", FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, "an action: clears a flag"},
+};
+
+// Natives a set leaves as they were where a load of the same values
+// writes them, with the reason. The queue mode's natives follow the
+// trigger mode only when the queue mode is set: a trigger mode set from
+// the start-up state leaves the queue mode's writes of the generator mode
+// (none), while a load, which sets the trigger mode before the queue mode,
+// writes them for the loaded mode.
+struct HistoryNatives {
+    int32_t id;
+    std::vector<std::string> natives;
+};
+inline const HistoryNatives kHistoryNatives[] = {
+    {FG_AREATRIGGERMODE,
+     {"Device1_Process1_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number",
+      "Device1_Process1_Trigger_TriggerCam0_Generators_Queue_QueueFullValue_Number",
+      "Device1_Process1_Trigger_TriggerCam0_Generators_Queue_QueueEnabled_Select"}},
+};
+
+// The design with the named natives marked as history, compared as alike.
+inline DesignSnapshot withoutNatives(DesignSnapshot snapshot, const std::vector<std::string>& natives) {
+    for (DesignValue& v : snapshot.values)
+        for (const std::string& native : natives)
+            if (v.name == native) v = DesignValue{v.name, DesignValue::Text, {}, {}, "(history)"};
+    return snapshot;
+}
+
+// The design without the natives a set of `id` leaves to history.
+inline DesignSnapshot withoutHistory(DesignSnapshot snapshot, int32_t id) {
+    for (const HistoryNatives& h : kHistoryNatives)
+        if (h.id == id) snapshot = withoutNatives(std::move(snapshot), h.natives);
+    return snapshot;
+}
+
+// Whether a file carries the key's value: a load reads it and the
+// parameter is not in kNotCarried.
+inline bool carried(const HardeningCase& applet, const ConfigKeyRow& key) {
+    if (key.load == KeyLoad::NotRead || key.load == KeyLoad::None) return false;
+    for (const NotCarried& n : kNotCarried)
+        if (n.id == key.id && (!*n.applet || std::strcmp(n.applet, applet.description->appletName) == 0))
+            return false;
+    return true;
 }
 
 // The fixture: one applet's library, a scratch folder, the runtime's

@@ -21,39 +21,6 @@
 namespace qoro::test {
 namespace {
 
-// The parameters a file does not carry, by applet ("" for every applet),
-// each with the reason. Each is also left out of the configuration keys
-// or loaded by no pass; the list keeps them out whatever the tables say.
-struct NotCarried {
-    const char* applet;
-    int32_t id;
-    const char* reason;
-};
-const NotCarried kNotCarried[] = {
-    {"Nortak", FG_WIDTH, "fixed by the design, neither saved nor loaded"},
-    {"Nortak", nortak::FG_CAMERA_PORT, "chosen by the host, neither saved nor loaded"},
-    {"Nortak", FG_FORMAT, "one value only, neither saved nor loaded"},
-    {"Nortak", nortak::FG_GENERATE_TEST_EVENT, "an action: each set fires one test event"},
-    {"Nortak", nortak::FG_GPO, "saved, never read by a load"},
-    {"Nortak", nortak::FG_FRONT_GPO, "saved, never read by a load"},
-    {"Wendap", FG_SC, "the sensor-correction switch is neither saved nor loaded"},
-    {"", FG_LUT_VALUE, "the table's values travel in LUT files, not in the configuration"},
-    {"", FG_LUT_VALUE_RED, "the table's values travel in LUT files, not in the configuration"},
-    {"", FG_LUT_VALUE_GREEN, "the table's values travel in LUT files, not in the configuration"},
-    {"", FG_LUT_VALUE_BLUE, "the table's values travel in LUT files, not in the configuration"},
-    {"", FG_LUT_SAVE_FILE, "a set writes a LUT file; the name is not kept"},
-    // The actions: one-shot sets that send, clear or apply something and
-    // keep no value of their own (the writable parameters that no default
-    // and no key names).
-    {"", FG_SENDSOFTWARETRIGGER, "an action: each set sends trigger pulses"},
-    {"", FG_SHADING_APPLY_SETTINGS, "an action: a set computes the shading from the stored names"},
-    {"", FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, "an action: clears a counter"},
-    {"", FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, "an action: clears the frequency statistics"},
-    {"", FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, "an action: clears a flag"},
-    {"", FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, "an action: clears a counter"},
-    {"", FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, "an action: clears a flag"},
-};
-
 // The simulator's speeds and gaps: in a select mode that marks one
 // read-only, its get, and so its line in a file, answers what the design
 // derives (the maximum frequency, the rate of the mode's own speed, a gap
@@ -62,41 +29,6 @@ const NotCarried kNotCarried[] = {
 const int32_t kDerivedWhereReadOnly[] = {FG_CAMERASIMULATOR_PIXEL_FREQUENCY, FG_CAMERASIMULATOR_LINERATE,
                                          FG_CAMERASIMULATOR_FRAMERATE, FG_CAMERASIMULATOR_LINE_GAP,
                                          FG_CAMERASIMULATOR_FRAME_GAP};
-
-// Natives a set leaves as they were where a load of the same values
-// writes them, with the reason. The queue mode's natives follow the
-// trigger mode only when the queue mode is set: a trigger mode set from
-// the start-up state leaves the queue mode's writes of the generator mode
-// (none), while a load, which sets the trigger mode before the queue mode,
-// writes them for the loaded mode.
-struct HistoryNatives {
-    int32_t id;
-    std::vector<std::string> natives;
-};
-const HistoryNatives kHistoryNatives[] = {
-    {FG_AREATRIGGERMODE,
-     {"Device1_Process1_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number",
-      "Device1_Process1_Trigger_TriggerCam0_Generators_Queue_QueueFullValue_Number",
-      "Device1_Process1_Trigger_TriggerCam0_Generators_Queue_QueueEnabled_Select"}},
-};
-
-// The design without the natives a set of `id` leaves to history.
-DesignSnapshot withoutHistory(DesignSnapshot snapshot, int32_t id) {
-    for (const HistoryNatives& h : kHistoryNatives)
-        if (h.id == id)
-            for (DesignValue& v : snapshot.values)
-                for (const std::string& native : h.natives)
-                    if (v.name == native) v = DesignValue{v.name, DesignValue::Text, {}, {}, "(history)"};
-    return snapshot;
-}
-
-bool carried(const HardeningCase& applet, const ConfigKeyRow& key) {
-    if (key.load == KeyLoad::NotRead || key.load == KeyLoad::None) return false;
-    for (const NotCarried& n : kNotCarried)
-        if (n.id == key.id && (!*n.applet || std::strcmp(n.applet, applet.description->appletName) == 0))
-            return false;
-    return true;
-}
 
 class SavedValues : public ConfigurationProperties {
 protected:
