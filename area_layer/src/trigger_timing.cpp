@@ -31,9 +31,13 @@ int64_t delayTicks(double microseconds) {
 }
 
 uint64_t widthTicks(int n, double microseconds) {
-    // Generator 0 rounds; generators 1 to 3 truncate.
-    return n == 0 ? static_cast<uint64_t>(microseconds * 1000 * 0.125 + 0.5)
-                  : static_cast<uint64_t>(microseconds * 1000 * 0.125);
+    // Generator 0 rounds; generators 1 to 3 truncate. A width that is the
+    // answer of a whole tick count (ticks x 8 / 1000, as the get gives it)
+    // is that count, though its product with 125 may fall a hair below it:
+    // a width read back and set again keeps its ticks.
+    if (n == 0) return static_cast<uint64_t>(microseconds * 1000 * 0.125 + 0.5);
+    const uint64_t ticks = static_cast<uint64_t>(microseconds * 1000 * 0.125);
+    return static_cast<double>(ticks + 1) * 8 / 1000 <= microseconds ? ticks + 1 : ticks;
 }
 
 void putInt32(int32_t value, void* out) { getCached(value, out); }

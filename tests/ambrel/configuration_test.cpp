@@ -116,6 +116,27 @@ protected:
         return out;
     }
 
+    // The keys whose answers differ, numbers beyond the 12 significant
+    // digits a file keeps, one a line.
+    static std::string answerChanges(const std::map<std::string, std::string>& expected,
+                                     const std::map<std::string, std::string>& actual) {
+        std::string lines;
+        for (const auto& [key, value] : expected) {
+            const auto it = actual.find(key);
+            if (it == actual.end()) {
+                lines += "  " + key + ": missing\n";
+                continue;
+            }
+            char* end = nullptr;
+            const double e = std::strtod(value.c_str(), &end);
+            const bool number = !value.empty() && *end == '\0';
+            const double a = std::strtod(it->second.c_str(), &end);
+            if (number && *end == '\0' && std::fabs(a - e) <= 1e-11 * std::fabs(e)) continue;
+            if (it->second != value) lines += "  " + key + ": " + it->second + ", expected " + value + "\n";
+        }
+        return lines;
+    }
+
     // The natives whose values differ between two reads of the design,
     // doubles beyond the 12 significant digits a file keeps, one a line.
     // The simulator's repeat divisor acts in pixel-frequency mode only and
@@ -367,6 +388,10 @@ TEST_F(ConfigurationSteps, AFileBringsBackTheStateItWasSavedIn) {
          {{FG_CAMERASIMULATOR_WIDTH, 8, Step::Int}, {FG_CAMERASIMULATOR_HEIGHT, 65536, Step::Int},
           {FG_CAMERASIMULATOR_FRAMERATE, 900, Step::Double}},
          {{FG_CAMERASIMULATOR_SELECT_MODE, 0, Step::Int}}},
+        {"a truncating generator's width whose ticks times 8 / 1000 reads back a hair low",
+         {{FG_TRIGGER_FRAMESPERSECOND, 0.0291038314567337, Step::Double},
+          {FG_TRIGGER_PULSEFORMGEN3_WIDTH, 34000000.488, Step::Double}},
+         {}},
         {"the simulator's frame rate at a maximum saved rounded up",
          {{FG_CAMERASIMULATOR_WIDTH, 8, Step::Int}, {FG_CAMERASIMULATOR_HEIGHT, 1000, Step::Int},
           {FG_CAMERASIMULATOR_FRAMERATE, 0, Step::NodeMaximum}},
@@ -383,10 +408,10 @@ TEST_F(ConfigurationSteps, AFileBringsBackTheStateItWasSavedIn) {
         restart();
         apply(c.loader);
         ASSERT_EQ(load(file), 0);
-        EXPECT_EQ(keyValues(), gets);
+        EXPECT_EQ(answerChanges(gets, keyValues()), "");
         EXPECT_EQ(designChanges(design, designValues()), "");
         ASSERT_EQ(load(file), 0);
-        EXPECT_EQ(keyValues(), gets) << "a second load";
+        EXPECT_EQ(answerChanges(gets, keyValues()), "") << "a second load";
         EXPECT_EQ(designChanges(design, designValues()), "") << "a second load";
     }
 }

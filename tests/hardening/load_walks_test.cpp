@@ -84,6 +84,59 @@ const std::vector<std::string> kTransitionNatives = {
     "Device1_Process1_Trigger_TriggerCam0_Downscale_Clear_Mode",
 };
 
+// The trigger state's stops force the output lines to a level and put
+// them back at a start, by the transition (an asynchronous stop writes no
+// inversion while it holds the lines): where a walk set the trigger state,
+// the lines' selections and inversions are its history.
+const char* const kOutputLineNatives[] = {"_TriggerOutput_Select", "_CameraControl_Select"};
+
+// The shading settings a load applies at its end through the shading step
+// wait, after a set, for that step (which a file cannot say has not run):
+// where a walk set one, the shading's natives are its history.
+const int32_t kWaitingShadingIds[] = {FG_SHADING_BLACK_FILENAME, FG_SHADING_GRAY_FILENAME,
+                                      FG_SHADING_GAIN_CORRECTION_MODE, FG_SHADING_GAIN_NORMALIZATION_VALUE};
+const char* const kShadingNatives[] = {"_Shading_"};
+
+// The simulator's repeat divisor acts in pixel-frequency mode only; in
+// the other select modes it keeps what that mode last wrote, so it is
+// compared only where the expected design runs in pixel-frequency mode.
+constexpr const char* kRepeatDivisor = "Device1_Process0_CameraSimulator_PixelFrequency_RepeatPat_Divisor";
+constexpr const char* kPixelClockMode = "Device1_Process0_CameraSimulator_ControlPixelClock_Mode";
+
+// Under a user-file look-up table the table holds what the user's file or
+// the LUT values put there, which a configuration does not carry.
+constexpr int32_t kLutTypeUserFile = 0;
+const char* const kLutNatives[] = {"_LUTcontent", "LookupTable"};
+
+// The simulator's speeds answer what the design derives (the tick-rounded
+// rate), which their lines in the start-up file hold in place of the value
+// in effect at start-up: the unchanged file changes the value in effect,
+// a bad value leaves it as it was, and a later select mode re-applies it.
+// They are not made bad where a walk follows.
+const int32_t kSpeedIds[] = {FG_CAMERASIMULATOR_PIXEL_FREQUENCY, FG_CAMERASIMULATOR_LINERATE,
+                             FG_CAMERASIMULATOR_FRAMERATE};
+
+// The simulator's gaps: the select mode applies a stored gap that fits the
+// line or frame, whatever the gap's node shows in the mode, so a bad gap
+// is one past the gap's own range.
+const int32_t kGapIds[] = {FG_CAMERASIMULATOR_LINE_GAP, FG_CAMERASIMULATOR_FRAME_GAP};
+
+template <class T, std::size_t N>
+bool among(const T (&list)[N], int32_t id) {
+    return std::find(std::begin(list), std::end(list), id) != std::end(list);
+}
+
+// The design with every native whose name holds one of `parts` marked as
+// history.
+template <std::size_t N>
+DesignSnapshot withoutNativesNamed(DesignSnapshot design, const char* const (&parts)[N]) {
+    std::vector<std::string> names;
+    for (const DesignValue& v : design.values)
+        for (const char* part : parts)
+            if (v.name.find(part) != std::string::npos) names.push_back(v.name);
+    return withoutNatives(std::move(design), names);
+}
+
 // Whether an integer fits the 32 bits an integer key's line holds (by
 // either signedness).
 bool fits32(__int128 v) { return fitsNode(PARAMETER_INFO_INT32, v) || fitsNode(PARAMETER_INFO_UINT32, v); }
@@ -173,7 +226,10 @@ protected:
             const ParameterInfoNode* n = node(k.key->id);
             if (!n) continue;
             std::vector<std::pair<std::string, ParameterValue>> candidates;
-            if (n->type == PARAMETER_INFO_ENUMERATION && n->u.enumeration.entryCount > 0) {
+            if (among(kGapIds, k.key->id)) {
+                candidates.emplace_back("past the gap's own range",
+                                        integerValue(k.kind, std::numeric_limits<int32_t>::max()));
+            } else if (n->type == PARAMETER_INFO_ENUMERATION && n->u.enumeration.entryCount > 0) {
                 const int32_t* entries = n->u.enumeration.entryValues;
                 const int32_t count = n->u.enumeration.entryCount;
                 const int64_t highest = *std::max_element(entries, entries + count);
@@ -235,16 +291,36 @@ protected:
         return lines;
     }
 
-    // Where the walk took a set that runs the trigger's transitions, the
-    // design without their history.
-    static DesignSnapshot withoutTransitions(DesignSnapshot design, const Walk& w) {
-        bool transitions = false;
-        for (const WalkSet& s : w.sets)
-            transitions = transitions || (s.answer == FG_OK && std::find(std::begin(kTransitionIds),
-                                                                         std::end(kTransitionIds),
-                                                                         s.key->key->id) != std::end(kTransitionIds));
-        if (!transitions) return design;
-        return withoutNatives(withoutHistory(std::move(design), FG_AREATRIGGERMODE), kTransitionNatives);
+    // The design without the history the walk made: the trigger's
+    // transitions where it set the trigger mode or state, the output lines
+    // where it set the trigger state, the shading where it set a setting
+    // that waits for the shading step.
+    static DesignSnapshot withoutWalkHistory(DesignSnapshot design, const Walk& w) {
+        auto took = [&](auto& ids) {
+            for (const WalkSet& s : w.sets)
+                if (s.answer == FG_OK && among(ids, s.key->key->id)) return true;
+            return false;
+        };
+        if (took(kTransitionIds))
+            design = withoutNatives(withoutHistory(std::move(design), FG_AREATRIGGERMODE), kTransitionNatives);
+        const int32_t state[] = {FG_TRIGGERSTATE};
+        if (took(state)) design = withoutNativesNamed(std::move(design), kOutputLineNatives);
+        if (took(kWaitingShadingIds)) design = withoutNativesNamed(std::move(design), kShadingNatives);
+        return design;
+    }
+
+    // The design without what the state `expected` does not run with: the
+    // repeat divisor outside pixel-frequency mode, the look-up table's
+    // contents under a user-file table.
+    DesignSnapshot withoutIdle(DesignSnapshot design, const State& expected) const {
+        for (const DesignValue& v : expected.design.values)
+            if (v.name == kPixelClockMode && !v.integers.empty() && v.integers[0] != 0)
+                design = withoutNatives(std::move(design), {kRepeatDivisor});
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (keys[i].key->id == FG_LUT_TYPE && expected.answers[i] &&
+                expected.answers[i]->integer == kLutTypeUserFile)
+                design = withoutNativesNamed(std::move(design), kLutNatives);
+        return design;
     }
 
     // What differs between two states; with `history`, the design is
@@ -252,10 +328,12 @@ protected:
     std::string stateDifferences(const State& expected, const State& actual, int digits,
                                  const std::vector<int32_t>& skip = {}, const Walk* history = nullptr) const {
         std::string lines = answerDifferences(expected, actual, digits, skip);
-        const std::string natives =
-            history ? designDifferences(withoutTransitions(expected.design, *history),
-                                        withoutTransitions(actual.design, *history), digits)
-                    : designDifferences(expected.design, actual.design, digits);
+        DesignSnapshot e = withoutIdle(expected.design, expected), a = withoutIdle(actual.design, expected);
+        if (history) {
+            e = withoutWalkHistory(std::move(e), *history);
+            a = withoutWalkHistory(std::move(a), *history);
+        }
+        const std::string natives = designDifferences(e, a, digits);
         if (!natives.empty()) lines += " the design differs:\n" + natives;
         return lines;
     }
@@ -321,10 +399,37 @@ protected:
         return {};
     }
 
+    // Whether a writable number parameter answers a value outside the
+    // limits its node shows: a partner's later set moved a limit past it
+    // (the line period's set does not bound the exposure), and its own rule
+    // refuses it from any file, so no file brings that state back.
+    bool outsideItsNode(const State& s) {
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const ParameterInfoNode* n = node(keys[i].key->id);
+            const std::optional<ParameterValue>& v = s.answers[i];
+            if (!v || !n || !(n->access & PARAMETER_ACCESS_WRITE) || !isNumberNode(n->type)) continue;
+            const NodeLimits l = limitsOf(*n);
+            if (l.isDouble) {
+                const double rounding = 1e-11 * std::max(std::fabs(l.minimumDouble), std::fabs(l.maximumDouble));
+                if (v->real < l.minimumDouble - rounding || v->real > l.maximumDouble + rounding) return true;
+                continue;
+            }
+            const __int128 x = n->type == PARAMETER_INFO_UINT32   ? __int128{static_cast<uint32_t>(v->integer)}
+                               : n->type == PARAMETER_INFO_UINT64 ? __int128{static_cast<uint64_t>(v->integer)}
+                                                                  : __int128{v->integer};
+            if (x < wideLimit(l, l.minimum) || x > wideLimit(l, l.maximum)) return true;
+        }
+        return false;
+    }
+
     std::string savedAndLoaded(std::mt19937_64& rng, Walk& w, bool draw, bool twice) {
         if (!restart()) return " the object does not start\n";
         runSets(rng, w, draw);
         const State saver = state();
+        if (outsideItsNode(saver)) {
+            ++unrestorable;
+            return {};
+        }
         const std::string file = path("walk.mcf");
         std::remove(file.c_str());
         if (const int32_t rc = save(file); rc != FG_OK) return " the save answers " + std::to_string(rc) + "\n";
@@ -345,7 +450,12 @@ protected:
     }
 
     std::string walkAfterOneBadKey(std::mt19937_64& rng, Walk& w, bool draw) {
-        if (draw) w.bad = {&bad[pick(rng, bad.size())]};
+        if (draw) {
+            std::vector<const BadValue*> walkable;
+            for (const BadValue& b : bad)
+                if (!among(kSpeedIds, b.key->id)) walkable.push_back(&b);
+            w.bad = {walkable[pick(rng, walkable.size())]};
+        }
         if (!restart()) return " the object does not start\n";
         if (const int32_t rc = load(startupFile); rc != FG_OK)
             return " the load of the start-up file answers " + std::to_string(rc) + "\n";
@@ -457,11 +567,13 @@ protected:
         if (failures > kReportedFailures)
             ADD_FAILURE() << name << ": " << failures - kReportedFailures << " more walks fail, seeds" << moreSeeds;
         std::cout << name << ": " << seeds.size() << " walks, " << sets << " sets (" << refused << " refused), "
-                  << bad.size() << " bad values to load, " << failures << " failing\n";
+                  << bad.size() << " bad values to load, " << unrestorable
+                  << " left a value outside its node (not compared), " << failures << " failing\n";
     }
 
     std::vector<CarriedKey> keys;
     std::vector<BadValue> bad;
+    int unrestorable = 0;
     std::string startupFile, startupText;
     State startupLoaded;
 };
