@@ -125,7 +125,11 @@ using WriteHook = std::function<bool(const char* data, std::size_t size)>;
 //   target's mode, for the whole save, and a save killed midway leaves it;
 // - any other existing file is written in place: the new content waits for
 //   the commit, which keeps the old content to put it back should the write
-//   fail. A file that cannot be read cannot be written that way.
+//   fail. A file that cannot be read cannot be written that way;
+// - in a sticky directory everyone may write to, an existing file with more
+//   than one name, or that belongs neither to the saver nor to the
+//   directory's owner, is not written at all: anyone may put such a name
+//   there, for another user's file or a file of their own.
 // The commit brings the file, and the directory when a name changed, to the
 // disk before it reports success.
 class ReplacementFile {
@@ -138,8 +142,8 @@ public:
 
     // Starts writing the target: false (nothing created or changed) when
     // its links loop or may not be followed, a directory of its name is
-    // missing, it is not a regular file, it exists but cannot be written
-    // either way, or it cannot be created.
+    // missing, it is not a regular file, it exists but may not or cannot be
+    // written either way, or it cannot be created.
     bool open(const std::string& target);
     bool isOpen() const { return method_ != Method::None; }
     // Writes (to a new file at once, for an in-place write at the commit);

@@ -101,7 +101,14 @@ LinkTarget resolveSaveName(const char* path, int& directory, std::string& lastPa
 // Opens an existing regular file of the directory for writing, and also for
 // reading when alsoRead is set, without truncating it, without following a
 // symbolic link and without waiting on anything that is not a regular file;
-// -1 on failure (also for a name that is not a regular file).
+// -1 on failure (also for a name that is not a regular file). In a sticky
+// directory everyone may write to, a file with more than one name, or that
+// belongs neither to the file-system user nor to the directory's owner, is
+// not opened (-1), whatever the system's own settings for such files: anyone
+// may give another user's file a second name there (where the system lets
+// them) or put a file of their own in a saver's way, which would keep its
+// owner and the saver's content. The file is judged before the open and again
+// on the file opened.
 int openRegularFileForWriting(int directory, const char* name, bool alsoRead);
 bool fileFacts(int descriptor, FileFacts& facts);
 // The file-system user id of the calling thread: the owner of the files it
