@@ -227,7 +227,10 @@ bool namesADirectory(const std::string& name) {
 LinkTarget resolveSaveName(const char* path, int& directory, std::string& lastPart) {
     directory = -1;
     lastPart.clear();
-    if (!path || !*path || namesADirectory(path)) return LinkTarget::Unusable;
+    // The system takes no name of PATH_MAX bytes or more; its length is known
+    // before a part of it is looked at.
+    if (!path || !*path || ::strnlen(path, PATH_MAX) == PATH_MAX || namesADirectory(path))
+        return LinkTarget::Unusable;
     // Each part is looked up in the directory opened before it, without
     // following a link, and what it is, its owner and a link's text are read
     // from one open of it: no part can be swapped between the check and the

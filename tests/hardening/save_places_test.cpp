@@ -7,7 +7,7 @@
 // names, a symbolic link to it, a file mounted on its name. It follows no
 // symbolic link that another user put where anyone may put one, in any part
 // of the name, and writes no file there that has another name or belongs to
-// another user.
+// another user. A name longer than the system takes is refused.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -22,6 +22,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -660,6 +661,33 @@ TEST_P(SavePlaces, EveryPlaceANameLeadsTo) {
                     << "the file holds other bytes than " << (rc == FG_OK ? "the save's" : "before");
             }
         }
+    }
+}
+
+// A configuration name of PATH_MAX bytes or more is refused as the system
+// refuses it, before any part of it is looked up (one of a megabyte in "./"
+// parts would otherwise be walked for seconds while the applet's lock is
+// held); one byte shorter is saved.
+TEST_P(SavePlaces, ANameOfPathMaxBytesOrMoreIsRefused) {
+    AppletLibrary library(GetParam().library);
+    AppletSession session(library);
+    ASSERT_TRUE(session.started());
+    const std::string dir = freshDirectory("long"), last = "long.mcf";
+    const struct {
+        std::size_t length;
+        int32_t result;
+    } cases[] = {{PATH_MAX - 1, FG_OK}, {PATH_MAX, FG_FILE_NOT_WRITTEN}, {std::size_t{1} << 20, FG_FILE_NOT_WRITTEN}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("a name of " + std::to_string(c.length) + " bytes");
+        // The directory, "./" parts (and empty parts for an odd rest), the file.
+        std::string name = dir + "/";
+        while (name.size() + 2 + last.size() <= c.length) name += "./";
+        name.append(c.length - name.size() - last.size(), '/');
+        name += last;
+        ASSERT_EQ(name.size(), c.length);
+        EXPECT_EQ(session->Fg_saveConfig(session.handle(), name.c_str()), c.result);
+        EXPECT_EQ(namesBelow(dir), c.result == FG_OK ? std::set<std::string>{last} : std::set<std::string>{});
+        ::unlink((dir + "/" + last).c_str());
     }
 }
 

@@ -93,10 +93,11 @@ enum class LinkTarget { Missing, Exists, Unusable };
 // stands in, held open (a descriptor that only names it, which the caller
 // closes), and that part's name in it: every later step works relative to that
 // descriptor, so nothing in the name can be swapped between the check and the
-// use. Unusable (no descriptor) when the links loop, a part cannot be examined,
-// a directory part is missing or no directory, a link may not be followed, or
-// the name (or the link it ends in) ends in '/', "." or "..", a directory's
-// name, never a file's.
+// use. Unusable (no descriptor) at once for a name of PATH_MAX bytes or more,
+// which the system takes from no caller, and when the links loop, a part cannot
+// be examined, a directory part is missing or no directory, a link may not be
+// followed, or the name (or the link it ends in) ends in '/', "." or "..", a
+// directory's name, never a file's.
 LinkTarget resolveSaveName(const char* path, int& directory, std::string& lastPart);
 // Opens an existing regular file of the directory for writing, and also for
 // reading when alsoRead is set, without truncating it, without following a
