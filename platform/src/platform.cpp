@@ -175,11 +175,31 @@ int openPath(int directory, const char* name, int flags) {
     return fd;
 }
 
-// The system's rule for links in sticky directories that everyone may
-// write to: only the follower's own links and the directory owner's.
+// A sticky directory that everyone may write to, such as /tmp: anyone may
+// put a name there, but only the name's owner and the directory's may take
+// it away.
+bool isShared(const struct stat& directory) {
+    return (directory.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+}
+
+bool ownedByUserOrDirectoryOwner(const struct stat& directory, const struct stat& name) {
+    return name.st_uid == fileSystemUserId() || name.st_uid == directory.st_uid;
+}
+
+// The system's rule for links in shared directories: only the follower's
+// own links and the directory owner's.
 bool mayFollow(const struct stat& directory, const struct stat& link) {
-    if ((directory.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH)) return true;
-    return link.st_uid == fileSystemUserId() || link.st_uid == directory.st_uid;
+    return !isShared(directory) || ownedByUserOrDirectoryOwner(directory, link);
+}
+
+// Existing files in shared directories, after the system's rules for hard
+// links and regular files there: a second name there may be anyone's, for a
+// file of someone else's (written through it, that file would change), and a
+// file of another user there may have been put in the writer's way (it would
+// take the writer's content and stay its owner's to read). Only a file with
+// one name that belongs to the writer or to the directory's owner is written.
+bool mayWrite(const struct stat& directory, const struct stat& file) {
+    return !isShared(directory) || (file.st_nlink == 1 && ownedByUserOrDirectoryOwner(directory, file));
 }
 
 // Puts the parts of a name on the stack of parts still to be looked up, its
@@ -207,7 +227,10 @@ bool namesADirectory(const std::string& name) {
 LinkTarget resolveSaveName(const char* path, int& directory, std::string& lastPart) {
     directory = -1;
     lastPart.clear();
-    if (!path || !*path || namesADirectory(path)) return LinkTarget::Unusable;
+    // The system takes no name of PATH_MAX bytes or more; its length is known
+    // before a part of it is looked at.
+    if (!path || !*path || ::strnlen(path, PATH_MAX) == PATH_MAX || namesADirectory(path))
+        return LinkTarget::Unusable;
     // Each part is looked up in the directory opened before it, without
     // following a link, and what it is, its owner and a link's text are read
     // from one open of it: no part can be swapped between the check and the
@@ -252,7 +275,24 @@ LinkTarget resolveSaveName(const char* path, int& directory, std::string& lastPa
 }
 
 int openRegularFileForWriting(int directory, const char* name, bool alsoRead) {
-    return openRegular(directory, name, (alsoRead ? O_RDWR : O_WRONLY) | O_NOFOLLOW);
+    if (!name) return -1;
+    struct stat directoryInfo {}, info {};
+    if (::fstatat(directory, "", &directoryInfo, AT_EMPTY_PATH) != 0) return -1;
+    const bool shared = isShared(directoryInfo);
+    // In a shared directory the file is judged before it is opened, and
+    // again once open, as the name may meanwhile lead to another file.
+    if (shared && ::fstatat(directory, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && !mayWrite(directoryInfo, info)) {
+        errno = EACCES;
+        return -1;
+    }
+    Descriptor fd(openRegular(directory, name, (alsoRead ? O_RDWR : O_WRONLY) | O_NOFOLLOW));
+    if (fd.get() < 0 || !shared) return fd.release();
+    if (::fstat(fd.get(), &info) != 0) return -1;
+    if (!mayWrite(directoryInfo, info)) {
+        errno = EACCES;
+        return -1;
+    }
+    return fd.release();
 }
 
 bool fileFacts(int descriptor, FileFacts& facts) {

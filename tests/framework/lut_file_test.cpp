@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -275,6 +276,23 @@ TEST(LutFile, FailedWriteLeavesThePreviousFile) {
         EXPECT_EQ(lut.writeRgbLut(path.c_str(), kRed, kGreen, kBlue), FG_LUT_FILE_FAILED) << failAt;
         EXPECT_EQ(readFile(path), previous) << failAt;
         EXPECT_EQ(dir.entries(), std::vector<std::string>{"keep.lut"}) << failAt;
+    }
+}
+
+// A name of PATH_MAX bytes or more is refused as the system refuses it,
+// before any of its "./" parts is looked up; one byte shorter is written.
+TEST(LutFile, WriterRefusesANameOfPathMaxBytesOrMore) {
+    ScratchDir dir;
+    const std::string last = "long.lut";
+    for (const std::size_t length : {std::size_t{PATH_MAX - 1}, std::size_t{PATH_MAX}, std::size_t{1} << 20}) {
+        std::string name = dir.path() + "/";
+        while (name.size() + 2 + last.size() <= length) name += "./";
+        name.append(length - name.size() - last.size(), '/');
+        name += last;
+        const bool fits = length < PATH_MAX;
+        EXPECT_EQ(LutFile().writeGrayLut(name.c_str(), kGray), fits ? 0 : FG_LUT_FILE_FAILED) << length;
+        EXPECT_EQ(dir.entries(), fits ? std::vector<std::string>{last} : std::vector<std::string>{}) << length;
+        ::unlink(dir.file(last).c_str());
     }
 }
 

@@ -6,7 +6,8 @@
 // file's owner, group, mode, extended attributes and inode flags, its other
 // names, a symbolic link to it, a file mounted on its name. It follows no
 // symbolic link that another user put where anyone may put one, in any part
-// of the name.
+// of the name, and writes no file there that has another name or belongs to
+// another user. A name longer than the system takes is refused.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -21,6 +22,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -232,6 +234,26 @@ std::string plantedLink(const Place& p, const std::string& directory, mode_t mod
     return link;
 }
 
+// A directory "shared" of the mode and owner given; its name, or none for a
+// test that does not run as root.
+std::string ownedDirectory(const Place& p, mode_t mode, uid_t owner) {
+    const std::string dir = p.dir + "/shared";
+    if (!runningAsRoot() || ::mkdir(dir.c_str(), 0755) != 0 || ::chown(dir.c_str(), owner, owner) != 0 ||
+        ::chmod(dir.c_str(), mode) != 0)
+        return {};
+    return dir;
+}
+
+// A file that holds the old content and belongs to fileOwner, in a directory
+// of ownedDirectory().
+Target ownedFileIn(const Place& p, mode_t mode, uid_t owner, uid_t fileOwner, mode_t fileMode = 0644) {
+    const std::string dir = ownedDirectory(p, mode, owner);
+    if (dir.empty()) return Target{};
+    const std::string file = p.existing(dir + "/placed" + p.extension, fileMode);
+    if (::chown(file.c_str(), fileOwner, fileOwner) != 0) return Target{};
+    return Target{file, file};
+}
+
 // The name of a file a planted link leads to, away from the link.
 std::string victimName(const Place& p) { return p.subdirectory("victims") + "/victim" + p.extension; }
 std::string victim(const Place& p) { return p.existing(victimName(p), 0644); }
@@ -389,6 +411,33 @@ const PlaceCase kPlaces[] = {
          return Target{shared + "/victim" + p.extension, file};
      },
      false, FG_OK, false},
+    // An existing file in a sticky directory that everyone may write to is
+    // written only where it has no other name and belongs to the saver or to
+    // the directory's owner, whatever the system's own settings: anyone may
+    // put another name there for a file elsewhere, or a file of their own
+    // in the saver's way.
+    {"another user's file in a sticky world-writable directory",
+     [](const Place& p) { return ownedFileIn(p, 01777, 0, kPlanter); }, false, FG_FILE_NOT_WRITTEN, true},
+    {"a second name, in a sticky world-writable directory, of the saver's file elsewhere",
+     [](const Place& p) {
+         const std::string file = victim(p), dir = ownedDirectory(p, 01777, 0);
+         const std::string planted = dir + "/planted" + p.extension;
+         if (dir.empty() || ::link(file.c_str(), planted.c_str()) != 0) return Target{};
+         return Target{planted, file};
+     },
+     false, FG_FILE_NOT_WRITTEN, true},
+    {"the directory owner's file in a sticky world-writable directory",
+     [](const Place& p) { return ownedFileIn(p, 01777, kPlanter, kPlanter); }, false, FG_OK, true},
+    {"the saver's file in another user's sticky world-writable directory",
+     [](const Place& p) { return ownedFileIn(p, 01777, kPlanter, ::geteuid()); }, false, FG_OK, false},
+    {"the effective user's file in another user's sticky world-writable directory, saved by another "
+     "file-system user",
+     [](const Place& p) { return ownedFileIn(p, 01777, kPlanter, ::geteuid(), 0666); }, true, FG_FILE_NOT_WRITTEN,
+     true, true},
+    {"another user's file in a world-writable directory that is not sticky",
+     [](const Place& p) { return ownedFileIn(p, 0777, 0, kPlanter); }, false, FG_OK, true},
+    {"another user's file in a sticky directory only its group may write to",
+     [](const Place& p) { return ownedFileIn(p, 01775, 0, kPlanter); }, false, FG_OK, true},
     // ".." after a link to a directory is that directory's parent, as for
     // every other program, not the part before the link.
     {"a name whose \"..\" follows a symbolic link to a directory",
@@ -612,6 +661,33 @@ TEST_P(SavePlaces, EveryPlaceANameLeadsTo) {
                     << "the file holds other bytes than " << (rc == FG_OK ? "the save's" : "before");
             }
         }
+    }
+}
+
+// A configuration name of PATH_MAX bytes or more is refused as the system
+// refuses it, before any part of it is looked up (one of a megabyte in "./"
+// parts would otherwise be walked for seconds while the applet's lock is
+// held); one byte shorter is saved.
+TEST_P(SavePlaces, ANameOfPathMaxBytesOrMoreIsRefused) {
+    AppletLibrary library(GetParam().library);
+    AppletSession session(library);
+    ASSERT_TRUE(session.started());
+    const std::string dir = freshDirectory("long"), last = "long.mcf";
+    const struct {
+        std::size_t length;
+        int32_t result;
+    } cases[] = {{PATH_MAX - 1, FG_OK}, {PATH_MAX, FG_FILE_NOT_WRITTEN}, {std::size_t{1} << 20, FG_FILE_NOT_WRITTEN}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("a name of " + std::to_string(c.length) + " bytes");
+        // The directory, "./" parts (and empty parts for an odd rest), the file.
+        std::string name = dir + "/";
+        while (name.size() + 2 + last.size() <= c.length) name += "./";
+        name.append(c.length - name.size() - last.size(), '/');
+        name += last;
+        ASSERT_EQ(name.size(), c.length);
+        EXPECT_EQ(session->Fg_saveConfig(session.handle(), name.c_str()), c.result);
+        EXPECT_EQ(namesBelow(dir), c.result == FG_OK ? std::set<std::string>{last} : std::set<std::string>{});
+        ::unlink((dir + "/" + last).c_str());
     }
 }
 

@@ -97,13 +97,14 @@ using WriteHook = std::function<bool(const char* data, std::size_t size)>;
 
 // Writes a file so that a failed save leaves the file that was there as it
 // was, and a successful one changes its content and nothing else:
-// - the name is resolved once, a part at a time from its start, "." and
-//   ".." as the system reads them, through the symbolic links met in any
-//   part to the file they lead to, which is created when missing; links
-//   that loop are refused, and so is a link, in any part of the name, that
-//   stands in a sticky directory everyone may write to (such as /tmp) and
-//   belongs neither to the saver (its file-system user) nor to the
-//   directory's owner. The directory the file is in is held open from then
+// - a name of PATH_MAX bytes or more is refused at once, as the system
+//   refuses it. Any other is resolved once, a part at a time from its
+//   start, "." and ".." as the system reads them, through the symbolic
+//   links met in any part to the file they lead to, which is created when
+//   missing; links that loop are refused, and so is a link, in any part of
+//   the name, that stands in a sticky directory everyone may write to (such
+//   as /tmp) and belongs neither to the saver (its file-system user) nor to
+//   the directory's owner. The directory the file is in is held open from then
 //   on, and every later step (the open, the new file, its name, the
 //   replacement, the flush) works in it, so no link or directory swapped
 //   into the name meanwhile can lead the save elsewhere;
@@ -125,7 +126,11 @@ using WriteHook = std::function<bool(const char* data, std::size_t size)>;
 //   target's mode, for the whole save, and a save killed midway leaves it;
 // - any other existing file is written in place: the new content waits for
 //   the commit, which keeps the old content to put it back should the write
-//   fail. A file that cannot be read cannot be written that way.
+//   fail. A file that cannot be read cannot be written that way;
+// - in a sticky directory everyone may write to, an existing file with more
+//   than one name, or that belongs neither to the saver nor to the
+//   directory's owner, is not written at all: anyone may put such a name
+//   there, for another user's file or a file of their own.
 // The commit brings the file, and the directory when a name changed, to the
 // disk before it reports success.
 class ReplacementFile {
@@ -137,9 +142,9 @@ public:
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
     // Starts writing the target: false (nothing created or changed) when
-    // its links loop or may not be followed, a directory of its name is
-    // missing, it is not a regular file, it exists but cannot be written
-    // either way, or it cannot be created.
+    // its name is too long, its links loop or may not be followed, a
+    // directory of its name is missing, it is not a regular file, it exists
+    // but may not or cannot be written either way, or it cannot be created.
     bool open(const std::string& target);
     bool isOpen() const { return method_ != Method::None; }
     // Writes (to a new file at once, for an in-place write at the commit);

@@ -93,15 +93,23 @@ enum class LinkTarget { Missing, Exists, Unusable };
 // stands in, held open (a descriptor that only names it, which the caller
 // closes), and that part's name in it: every later step works relative to that
 // descriptor, so nothing in the name can be swapped between the check and the
-// use. Unusable (no descriptor) when the links loop, a part cannot be examined,
-// a directory part is missing or no directory, a link may not be followed, or
-// the name (or the link it ends in) ends in '/', "." or "..", a directory's
-// name, never a file's.
+// use. Unusable (no descriptor) at once for a name of PATH_MAX bytes or more,
+// which the system takes from no caller, and when the links loop, a part cannot
+// be examined, a directory part is missing or no directory, a link may not be
+// followed, or the name (or the link it ends in) ends in '/', "." or "..", a
+// directory's name, never a file's.
 LinkTarget resolveSaveName(const char* path, int& directory, std::string& lastPart);
 // Opens an existing regular file of the directory for writing, and also for
 // reading when alsoRead is set, without truncating it, without following a
 // symbolic link and without waiting on anything that is not a regular file;
-// -1 on failure (also for a name that is not a regular file).
+// -1 on failure (also for a name that is not a regular file). In a sticky
+// directory everyone may write to, a file with more than one name, or that
+// belongs neither to the file-system user nor to the directory's owner, is
+// not opened (-1), whatever the system's own settings for such files: anyone
+// may give another user's file a second name there (where the system lets
+// them) or put a file of their own in a saver's way, which would keep its
+// owner and the saver's content. The file is judged before the open and again
+// on the file opened.
 int openRegularFileForWriting(int directory, const char* name, bool alsoRead);
 bool fileFacts(int descriptor, FileFacts& facts);
 // The file-system user id of the calling thread: the owner of the files it
