@@ -19,11 +19,14 @@
 //  5. the start-up file with two to four number keys made bad at once gives
 //     the design and the other keys' answers of the unchanged file, and a
 //     save then answers 0 and writes a file that loads with 0.
-// Left out of the comparisons: the parameters a file does not carry
-// (kNotCarried), and where a walk's design is compared with a load's, the
-// trigger's transition history (kTransitionNatives, below). A simulator
-// speed that its select mode marks read-only answers what the design
-// derives, and is compared as its get answers it.
+// Left out of the comparisons, each below with its reason: the parameters
+// a file does not carry (kNotCarried); where a walk's design is compared
+// with a load's, the history the walk made that no file holds
+// (withoutWalkHistory); the natives the expected state does not run with
+// (withoutIdle); a walk that leaves a value outside its node's limits
+// (outsideItsNode), counted; the simulator's speeds as a bad key before a
+// walk (kSpeedIds). A simulator speed that its select mode marks read-only
+// answers what the design derives, and is compared as its get answers it.
 // A walk replays from its seed (std::mt19937_64, drawn by plain modulo so
 // that every standard library draws alike). A failing walk prints the
 // applet, the seed and its sets (name = value -> answer), and then the
