@@ -1,5 +1,6 @@
 #include "qoro/area/trigger_timing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -113,7 +114,11 @@ void TriggerTiming::writeMinimumPeriod(double fps) {
 void TriggerTiming::reapplyFrameRate() {
     Kept<double>& fps = shadow.triggerFramesPerSecond;
     if (fps.pending()) return writeMinimumPeriod(throughPeriod(fps.partner()));
-    fps.reapply([&] { setTriggerFramesPerSecond(triggerFramesPerSecond(), true); });
+    // The rate in effect through its whole-tick period can fall a hair
+    // outside the range the rate itself was taken in (at the lowest rate):
+    // it is re-applied as the range's limit, the same period.
+    const double rate = std::clamp(triggerFramesPerSecond(), kMinFramesPerSecond, kMaxFramesPerSecond);
+    fps.reapply([&] { setTriggerFramesPerSecond(rate, true); });
 }
 
 bool TriggerTiming::isTriggerFramesPerSecondValid(double fps) const {

@@ -46,7 +46,7 @@ namespace qoro::test {
 namespace {
 
 constexpr std::size_t kMaxSets = 12;
-constexpr int kDefaultWalks = 160;
+constexpr int kDefaultWalks = 300;
 // A property's seeds are its index times kSeedsPerProperty plus the walk's.
 constexpr uint64_t kSeedsPerProperty = 1000000;
 // Failing walks that are shrunk and printed in full; the others by seed.
