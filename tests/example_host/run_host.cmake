@@ -1,10 +1,10 @@
 # Runs the example host as a user would and checks its exit code and output.
-#   cmake -DHOST=<applet_host> -DARGS="<arguments, space-separated>" -DEXIT=<code>
+#   cmake -DHOST=<applet_host> -DARGS="<arguments, space-separated>" -DEXIT=<code> -DWHERE=<folder>
 #         [-DOUT=<regex>] [-DERR=<regex>] [-DNOT=<regex>] -P run_host.cmake
-# OUT must match the standard output, ERR the standard error; NOT must match
-# neither.
+# The host runs in WHERE. OUT must match the standard output, ERR the
+# standard error; NOT must match neither.
 separate_arguments(args UNIX_COMMAND "${ARGS}")
-execute_process(COMMAND ${HOST} ${args}
+execute_process(COMMAND ${HOST} ${args} WORKING_DIRECTORY ${WHERE}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(report "applet_host ${ARGS}\nexit code ${code}\n--- standard output:\n${out}\n--- standard error:\n${err}")
 if(NOT code STREQUAL "${EXIT}")
