@@ -3,9 +3,11 @@
 // a configuration load, the parameter sets, the parameter reads, the list
 // of every parameter with its id and value, a configuration save and the
 // GenICam description. Results are printed with their names ("set FG_WIDTH
-// = 5: -6000 (FG_OUT_OF_RANGE)"). Every option, parameter name and value is
-// checked before the first step, so a run with a malformed one sets
-// nothing. It includes only the installed development headers
+// = 5: -6000 (FG_OUT_OF_RANGE)"); a failed step is reported on the standard
+// error and ends the run, so no later step runs after it. Every option,
+// parameter name and value is checked before the first step, so a run with
+// a malformed one sets nothing. Every message on the standard error starts
+// with "applet_host: ". It includes only the installed development headers
 // (qoro/applet_api.h and what it includes) and its own files, and builds
 // as C++17. The usage text (kSynopsis and kUsage below, printed by --help)
 // lists the options, the exit codes and the environment switches:
@@ -57,27 +59,29 @@ const char kUsage[] =
     "                     list every parameter with its id and value, unless --quiet\n"
     "  --save FILE.mcf    save the configuration\n"
     "  --xml FILE         write the GenICam description to FILE\n"
+    "A step that fails is reported on the standard error and ends the run: the\n"
+    "steps after it do not run.\n"
     "Other options:\n"
-    "  --quiet            leave the list of parameters out\n"
+    "  --quiet            print only the values --get asks for, and what fails\n"
     "  -h, --help         print this text and exit\n"
     "\n"
     "The applet library is opened by its path; a name without a slash names a file\n"
     "in the working directory where there is one, and is searched for on the\n"
     "loader's path where there is none. Each file option is given at most once,\n"
     "with a name that is not empty; a configuration file name must contain \".mcf\".\n"
-    "An integer value is written in decimal without a leading zero (1024, -3), a\n"
-    "floating-point value with a point (12.5, 1e-3), an enumeration value as its\n"
-    "number or as the name the list shows beside it (FG_GRAY). Every option,\n"
-    "parameter name and value is checked before the first step: a wrong one stops\n"
-    "the run with nothing set.\n"
+    "An integer value is written in decimal, with a minus sign where negative and\n"
+    "without a plus sign or a leading zero (1024, -3), a floating-point value with a\n"
+    "point (12.5, 1e-3), an enumeration value as its number or as the name the list\n"
+    "shows beside it (FG_GRAY). Every option, parameter name and value is checked\n"
+    "before the first step: a wrong one stops the run with nothing set.\n"
     "\n"
     "Exit codes:\n"
     "  0  every step succeeded\n"
     "  1  a step failed: the library does not load, the applet does not start or a\n"
-    "     step's result is not 0 (FG_OK)\n"
-    "  2  usage error: an unknown option, a missing library argument, an unknown\n"
-    "     parameter name, a value or file name that cannot be taken, or a file\n"
-    "     option given twice\n"
+    "     step's result is not 0 (FG_OK); the steps after it did not run\n"
+    "  2  usage error: an unknown option, a missing library argument, an empty or\n"
+    "     unknown parameter name, a value or file name that cannot be taken, or a\n"
+    "     file option given twice\n"
     "\n"
     "Environment:\n"
     "  QORO_ENABLE_DRA=1            also list the design's registers, as \"DRA_\" parameters\n"
@@ -130,13 +134,18 @@ int readOptions(int argc, char** argv, Options& o) {
             break;
         case kSet: {
             const auto eq = arg.find('=');
-            if (eq == std::string::npos || eq == 0)
+            if (eq == std::string::npos)
                 problems.push_back("--set " + arg + ": expected NAME=VALUE");
+            else if (eq == 0)
+                problems.push_back("--set " + arg + ": the parameter name is empty");
             else
                 o.sets.emplace_back(arg.substr(0, eq), arg.substr(eq + 1));
             break;
         }
-        case kGet: o.gets.push_back(arg); break;
+        case kGet:
+            if (arg.empty()) problems.push_back("--get: the parameter name is empty");
+            else o.gets.push_back(arg);
+            break;
         case kLoad: takeFile("--load", o.loadFile, arg); break;
         case kSave: takeFile("--save", o.saveFile, arg); break;
         case kXml: takeFile("--xml", o.xmlFile, arg); break;
@@ -207,7 +216,7 @@ struct Exports {
 template <class F>
 bool resolve(void* library, const char* symbol, F& function) {
     function = reinterpret_cast<F>(dlsym(library, symbol));
-    if (!function) std::fprintf(stderr, "the library does not export %s\n", symbol);
+    if (!function) std::fprintf(stderr, "applet_host: the library does not export %s\n", symbol);
     return function != nullptr;
 }
 
@@ -333,6 +342,7 @@ bool readWhole(const std::string& text, T& into, std::string& why) {
     case ValueTextError::LeadingZero:
         why = "has a leading zero (write the number in decimal without one)";
         break;
+    case ValueTextError::PlusSign: why = "has a plus sign (write the number without one)"; break;
     case ValueTextError::OutOfRange:
         why = "is out of the range " + rangeText<T>() + " of the parameter's type";
         break;
@@ -464,7 +474,7 @@ int main(int argc, char** argv) {
 
     void* library = dlopen(libraryPath(o.library).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {
-        std::fprintf(stderr, "cannot load %s: %s\n", o.library.c_str(), dlerror());
+        std::fprintf(stderr, "applet_host: cannot load %s: %s\n", o.library.c_str(), dlerror());
         return kStepFailed;
     }
     Exports x{};
@@ -481,19 +491,21 @@ int main(int argc, char** argv) {
         !resolve(library, "Fg_getLastErrorNumber", x.lastError))
         return kStepFailed;
 
-    void* text = nullptr;
-    x.info(qoro::INFO_NAME, 0, 0, nullptr, &text);
-    const std::string appletName = text ? static_cast<const char*>(text) : "?";
-    text = nullptr;
-    x.info(qoro::INFO_VERSION, 0, 0, nullptr, &text);
-    std::printf("applet %s, version %s\n", appletName.c_str(), text ? static_cast<const char*>(text) : "?");
+    if (!o.quiet) {
+        void* text = nullptr;
+        x.info(qoro::INFO_NAME, 0, 0, nullptr, &text);
+        const std::string appletName = text ? static_cast<const char*>(text) : "?";
+        text = nullptr;
+        x.info(qoro::INFO_VERSION, 0, 0, nullptr, &text);
+        std::printf("applet %s, version %s\n", appletName.c_str(), text ? static_cast<const char*>(text) : "?");
+    }
 
     // Any non-null pointer stands for the board on the simulated stack.
     static char board[64];
     int32_t error = 0;
     FgApplet* applet = x.stdEntry(board, &error, 0);
     if (!applet) {
-        std::fprintf(stderr, "Std_entry failed with %s\n", resultText(error).c_str());
+        std::fprintf(stderr, "applet_host: Std_entry failed with %s\n", resultText(error).c_str());
         return kStepFailed;
     }
     auto finish = [&](int status) {
@@ -545,12 +557,18 @@ int main(int argc, char** argv) {
         return finish(kUsageError);
     }
 
-    int status = 0;
+    // A step's outcome: a success is printed unless --quiet; a failure is
+    // printed on the standard error and ends the run.
+    auto succeeded = [&](bool ok, const std::string& line) {
+        if (!ok) std::fprintf(stderr, "applet_host: %s\n", line.c_str());
+        else if (!o.quiet) std::printf("%s\n", line.c_str());
+        return ok;
+    };
     if (o.loadFile) {
         const int32_t r = x.load(&applet, o.loadFile->c_str());
-        std::printf("load %s: %s, last error %s\n", o.loadFile->c_str(), resultText(r).c_str(),
-                    resultText(x.lastError(&applet)).c_str());
-        if (r != 0) status = kStepFailed;
+        if (!succeeded(r == 0, "load " + *o.loadFile + ": " + resultText(r) + ", last error " +
+                                   resultText(x.lastError(&applet))))
+            return finish(kStepFailed);
     }
     for (size_t i = 0; i < sets.size(); ++i) {
         const auto& [p, v] = sets[i];
@@ -562,23 +580,23 @@ int main(int argc, char** argv) {
             const ParameterInfoNode* node = nodeOf(indexNodes(x.tree(&applet, 0)), p.id);
             if (node && !(node->access & PARAMETER_ACCESS_WRITE)) cause = ": the parameter is read-only";
         }
-        std::printf("set %s = %s: %s%s\n", o.sets[i].first.c_str(), o.sets[i].second.c_str(),
-                    resultText(r).c_str(), cause.c_str());
-        if (r != 0) status = kStepFailed;
+        if (!succeeded(r == 0, "set " + o.sets[i].first + " = " + o.sets[i].second + ": " + resultText(r) + cause))
+            return finish(kStepFailed);
     }
+    // The values asked for are printed under --quiet too.
     for (size_t i = 0; i < gets.size(); ++i) {
         int32_t r = 0;
         const std::string value = valueText(x, &applet, gets[i], r);
-        if (r == 0)
-            std::printf("get %s = %s\n", o.gets[i].c_str(), value.c_str());
-        else
-            std::printf("get %s: %s\n", o.gets[i].c_str(), resultText(r).c_str());
-        if (r != 0) status = kStepFailed;
+        if (r != 0) {
+            std::fprintf(stderr, "applet_host: get %s: %s\n", o.gets[i].c_str(), resultText(r).c_str());
+            return finish(kStepFailed);
+        }
+        std::printf("get %s = %s\n", o.gets[i].c_str(), value.c_str());
     }
 
-    const int32_t count = x.count(&applet);
-    std::printf("%d parameters\n", count);
     if (!o.quiet) {
+        const int32_t count = x.count(&applet);
+        std::printf("%d parameters\n", count);
         const NodeIndex nodes = indexNodes(x.tree(&applet, 0));
         for (int32_t i = 0; i < count; ++i) {
             const char* name = x.name(&applet, i);
@@ -596,8 +614,7 @@ int main(int argc, char** argv) {
 
     if (o.saveFile) {
         const int32_t r = x.save(&applet, o.saveFile->c_str());
-        std::printf("save %s: %s\n", o.saveFile->c_str(), resultText(r).c_str());
-        if (r != 0) status = kStepFailed;
+        if (!succeeded(r == 0, "save " + *o.saveFile + ": " + resultText(r))) return finish(kStepFailed);
     }
     if (o.xmlFile) {
         uint64_t size = 0;
@@ -616,8 +633,7 @@ int main(int argc, char** argv) {
             done = false;
             outcome = "cannot write the file: " + why;
         }
-        std::printf("GenICam description %s: %s\n", o.xmlFile->c_str(), outcome.c_str());
-        if (!done) status = kStepFailed;
+        if (!succeeded(done, "GenICam description " + *o.xmlFile + ": " + outcome)) return finish(kStepFailed);
     }
-    return finish(status);
+    return finish(0);
 }

@@ -1,11 +1,12 @@
 // How the example host reads a number from the command line: whole, in
-// base 10 and the same in every locale. An integer is an optional sign and
-// decimal digits without a leading zero (so that "010" cannot be taken for
-// octal 8, nor "0x400" for hexadecimal), within the range of the value's
-// type; a decimal number is an optional sign, digits with an optional
-// fraction after a point and an optional exponent ("12.5", "-.5", "1e3"),
-// finite and representable. Anything else ("1024abc", "1,5", " 7", "",
-// "inf") is refused with the reason.
+// base 10 and the same in every locale. An integer is decimal digits
+// without a leading zero (so that "010" cannot be taken for octal 8, nor
+// "0x400" for hexadecimal), with a minus sign in front where negative and
+// never a plus sign, within the range of the value's type; a decimal
+// number is an optional sign, digits with an optional fraction after a
+// point and an optional exponent ("12.5", "-.5", "1e3"), finite and
+// representable. Anything else ("1024abc", "1,5", " 7", "", "inf", "+7" for
+// an integer) is refused with the reason.
 #pragma once
 
 #include <charconv>
@@ -17,7 +18,7 @@
 
 namespace qoro::host {
 
-enum class ValueTextError { None, NotANumber, LeadingZero, OutOfRange };
+enum class ValueTextError { None, NotANumber, LeadingZero, PlusSign, OutOfRange };
 
 namespace detail {
 
@@ -36,8 +37,10 @@ template <class T>
 ValueTextError readInteger(std::string_view text, T& value) {
     static_assert(std::is_integral_v<T> && !std::is_same_v<T, bool>, "an integer type");
     const bool negative = !text.empty() && text.front() == '-';
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+    const bool plus = !text.empty() && text.front() == '+';
+    if (negative || plus) text.remove_prefix(1);
     if (text.empty() || detail::digitRun(text) != text.size()) return ValueTextError::NotANumber;
+    if (plus) return ValueTextError::PlusSign;
     if (text.size() > 1 && text.front() == '0') return ValueTextError::LeadingZero;
     if (negative && std::is_unsigned_v<T>) {
         if (text != "0") return ValueTextError::OutOfRange;

@@ -1,10 +1,15 @@
 # Runs the example host as a user would and checks its exit code and output.
-#   cmake -DHOST=<applet_host> -DARGS="<arguments, space-separated>" -DEXIT=<code>
-#         [-DOUT=<regex>] [-DERR=<regex>] [-DNOT=<regex>] -P run_host.cmake
-# OUT must match the standard output, ERR the standard error; NOT must match
-# neither.
+#   cmake -DHOST=<applet_host> -DARGS="<arguments, space-separated>" -DEXIT=<code> -DWHERE=<folder>
+#         [-DOUT=<regex>] [-DERR=<regex>] [-DNOT=<regex>] [-DABSENT=<file>] -P run_host.cmake
+# The host runs in WHERE. OUT must match the standard output, ERR the
+# standard error; NOT must match neither. ABSENT is removed before the run
+# and must not exist after it. Every line of the standard error before the
+# usage text starts with "applet_host: ".
 separate_arguments(args UNIX_COMMAND "${ARGS}")
-execute_process(COMMAND ${HOST} ${args}
+if(DEFINED ABSENT)
+  file(REMOVE "${ABSENT}")
+endif()
+execute_process(COMMAND ${HOST} ${args} WORKING_DIRECTORY ${WHERE}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(report "applet_host ${ARGS}\nexit code ${code}\n--- standard output:\n${out}\n--- standard error:\n${err}")
 if(NOT code STREQUAL "${EXIT}")
@@ -19,3 +24,13 @@ endif()
 if(DEFINED NOT AND ("${out}" MATCHES "${NOT}" OR "${err}" MATCHES "${NOT}"))
   message(FATAL_ERROR "the output matches '${NOT}'\n${report}")
 endif()
+if(DEFINED ABSENT AND EXISTS "${ABSENT}")
+  message(FATAL_ERROR "${ABSENT} was written\n${report}")
+endif()
+string(REGEX REPLACE "(^|\n)usage: .*" "" messages "${err}")
+string(REGEX MATCHALL "[^\n]+" lines "${messages}")
+foreach(line IN LISTS lines)
+  if(NOT line MATCHES "^applet_host: ")
+    message(FATAL_ERROR "a message without the 'applet_host: ' prefix: ${line}\n${report}")
+  endif()
+endforeach()

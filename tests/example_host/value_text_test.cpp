@@ -1,5 +1,6 @@
-// How the example host reads numbers: whole, in base 10, within the range
-// of the value's type, the same in every locale.
+// How the example host reads numbers: whole, in base 10 (an integer without
+// a plus sign), within the range of the value's type, the same in every
+// locale.
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -20,6 +21,7 @@ const char* errorName(E e) {
     case E::None: return "None";
     case E::NotANumber: return "NotANumber";
     case E::LeadingZero: return "LeadingZero";
+    case E::PlusSign: return "PlusSign";
     case E::OutOfRange: return "OutOfRange";
     }
     return "?";
@@ -48,7 +50,8 @@ TEST(ExampleHostValueText, IntegersAreWholeDecimalNumbersWithinTheirType) {
     expectIntegers<uint32_t>({
         {"1024", E::None, 1024},
         {"0", E::None, 0},
-        {"+7", E::None, 7},
+        {"+7", E::PlusSign, 0},
+        {"+0", E::PlusSign, 0},
         {"-0", E::None, 0},
         {"4294967295", E::None, 4294967295u},
         {"4294967296", E::OutOfRange, 0},
@@ -65,6 +68,7 @@ TEST(ExampleHostValueText, IntegersAreWholeDecimalNumbersWithinTheirType) {
         {"", E::NotANumber, 0},
         {"-", E::NotANumber, 0},
         {"+-7", E::NotANumber, 0},
+        {"+", E::NotANumber, 0},
         {"010", E::LeadingZero, 0},
         {"00", E::LeadingZero, 0},
     });
@@ -74,6 +78,7 @@ TEST(ExampleHostValueText, IntegersAreWholeDecimalNumbersWithinTheirType) {
         {"-2147483649", E::OutOfRange, 0},
         {"2147483648", E::OutOfRange, 0},
         {"-010", E::LeadingZero, 0},
+        {"+2147483647", E::PlusSign, 0},
     });
     expectIntegers<uint64_t>({
         {"18446744073709551615", E::None, UINT64_MAX},

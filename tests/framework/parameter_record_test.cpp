@@ -78,7 +78,7 @@ inline constexpr TreeEntry kTreeOrder[] = {category(nullptr, "ROI"), FG_WIDTH, c
                                            FG_PROCESSING_GAIN};
 
 inline constexpr auto kParameters = registryOf<Records>(kRegistryOrder);
-inline constexpr auto kCatalogue = catalogueOf<Records>(kTreeOrder);
+inline constexpr auto kCatalogue = catalogueOf<Records, kTreeOrder, kRegistryOrder>();
 inline constexpr auto kDefaults = defaultsOf<Records, kRegistryOrder>();
 inline constexpr auto kKeys = configKeysOf<Records, kRegistryOrder>();
 inline constexpr auto kRows = dispatchRowsOf<Applet, Records, kRegistryOrder>();

@@ -179,9 +179,12 @@ elseif(CHECK STREQUAL "relocated")
     if(output MATCHES "\\(error")
       message(FATAL_ERROR "${name}: a parameter does not read:\n${output}")
     endif()
+    # A quiet run that succeeds prints nothing.
     run_ok(output ${host} ${applet} --quiet --load ${name}_set.mcf
                   --save ${name}_load.mcf --xml ${name}_load.xml)
-    expect_match("${output}" "load ${name}_set.mcf: 0 \\(FG_OK\\)" "${name}")
+    if(NOT output STREQUAL "")
+      message(FATAL_ERROR "${name}: a quiet run printed\n${output}")
+    endif()
     file(READ ${WORK}/${name}_set.mcf saved)
     file(READ ${WORK}/${name}_load.mcf loaded)
     expect_match("${saved}" "FG_TIMEOUT=1234;" "${name}'s saved configuration")

@@ -182,7 +182,7 @@ struct InfoCase {
     std::vector<InfoText> texts;            // with 0x413 and 0x414, the two GUIDs
     const InfoSymbol* symbols;              // the applet's symbol table
     std::size_t symbolCount;                // its size
-    std::size_t expectedSymbols;            // the size, written out
+    std::size_t expectedSymbols;            // the size, written out where no other test does
     std::vector<InfoLookUp> lookUps;        // symbols beside the table's
 };
 
@@ -263,7 +263,7 @@ struct EventName {
 };
 struct RegistryCase {
     AppletCase applet;
-    int32_t standard;              // the count of standard parameters, written out
+    int32_t standard;              // the count of standard parameters, written out where no other test does
     std::vector<NameAt> namesAt;   // spot checks by index
     std::vector<IdOfName> idsByName;  // names beside the table's
     Widening widening;

@@ -124,11 +124,11 @@ TEST_F(TeslinConfiguration, TheStartUpSaveIsTheReviewedFile) {
     const std::string file = path("startup.mcf");
     ASSERT_EQ(save(file), 0);
     EXPECT_EQ(read(file), read(TESLIN_GOLDEN_CONFIG));
-    // 74 keys in table order.
+    // Every key, in table order.
     std::vector<std::string> keys;
     for (const std::string& l : lines(read(file)))
         if (l.rfind("FG_", 0) == 0) keys.push_back(l.substr(0, l.find('=')));
-    ASSERT_EQ(keys.size(), 74u);
+    ASSERT_EQ(keys.size(), kDescription.configKeys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(keys[i], kDescription.configKeys[i].key);
 }
 

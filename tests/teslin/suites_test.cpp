@@ -1,4 +1,6 @@
 // The suites every applet of its kind passes, through Teslin's exports.
+#include <iterator>
+
 #include "applet_suite.h"
 #include "teslin/applet_description.h"
 #include "teslin/dispatch_table.h"
@@ -13,6 +15,10 @@ AppletCase teslin() {
     return appletCase(teslinLibrary, qoro::teslin::kNativeNames, qoro::teslin::kDescription,
                       qoro::teslin::kDispatchTable);
 }
+
+// The counts of Teslin's tables, which tables_test.cpp writes out: the
+// suites check that the exports show them.
+constexpr int32_t kStandardCount = static_cast<int32_t>(std::size(qoro::teslin::kStandardParameters));
 
 INSTANTIATE_TEST_SUITE_P(Teslin, AppletRegion, ::testing::Values(teslin()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Teslin, AppletCameraSimulator, ::testing::Values(teslin()), AppletCaseName{});
@@ -43,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
          {0x1070, "3.0.1.3.20170807.033818"},
          {0x413, qoro::teslin::kInfo.firstGuid},
          {0x414, qoro::teslin::kInfo.secondGuid}},
-        qoro::teslin::kInfoSymbols, 75,
+        qoro::teslin::kInfoSymbols, std::size(qoro::teslin::kInfoSymbols),
         {{"TRGINSOFTWARE", -1},
          {"BlueRedLineFollowedByGreenLine", 11},
          {"trginsrc_0", FG_INVALID_ARGUMENT},
@@ -57,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Teslin, AppletIcon,
 // The registry, its events and the GenICam description.
 RegistryCase registry() {
     return {
-        teslin(), 106,
-        {{105, "FG_CCSEL3"}},
+        teslin(), kStandardCount,
+        {{kStandardCount - 1, "FG_CCSEL3"}},
         {{"fg_lineperiode", FG_INVALID_ARGUMENT}},
         // Five design registers and the 102 design parameters that are not arrays.
         {"YES", "On", 5, 102, "DRA_Device1_Process0_Control_Enable", 1000040,

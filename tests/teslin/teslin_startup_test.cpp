@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -102,7 +103,8 @@ TEST_F(Teslin, ADesignWithoutRegistersGivesAnEmptyRegisterCategory) {
     ExternalDesign design(variantDesign("no_registers.hap.txt"));
     AppletSession session(teslin());
     ASSERT_TRUE(session.started());
-    EXPECT_EQ(session->Fg_getNrOfParameter(session.handle()), 106);
+    EXPECT_EQ(session->Fg_getNrOfParameter(session.handle()),
+              static_cast<int32_t>(std::size(qoro::teslin::kStandardParameters)));
     const ParameterInfoNode* root = session->Fg_getParameterInfo(session.handle(), 0);
     ASSERT_STREQ(root->text, "Direct Register Access");
     EXPECT_EQ(root->u.category.childCount, 0);
@@ -167,7 +169,8 @@ TEST_F(Teslin, TreeRootsChildrenAndIndexedNodes) {
     ASSERT_NE(lut, nullptr);
     EXPECT_EQ(childTexts(lut).at(0), "Applet Properties");
 
-    // Every standard parameter but the seven the runtime answers has a node.
+    // Every standard parameter but the seven the runtime answers has a node,
+    // as many as the catalogue describes (tables_test.cpp counts them).
     int32_t nodes = 0;
     for (const qoro::StandardParameter& p : qoro::teslin::kStandardParameters) {
         const ParameterInfoNode* node = findParameterNode(root, p.id);
@@ -178,7 +181,9 @@ TEST_F(Teslin, TreeRootsChildrenAndIndexedNodes) {
         EXPECT_NE(node->unit, nullptr) << p.name << ": an empty unit, not a missing one";
         EXPECT_EQ(node->listed, 1) << p.name;
     }
-    EXPECT_EQ(nodes, 99);
+    int32_t described = 0;
+    for (const qoro::CatalogueRow& row : qoro::teslin::kCatalogue) described += row.type != PARAMETER_INFO_CATEGORY;
+    EXPECT_EQ(nodes, described);
 }
 
 TEST_F(Teslin, TreeSpotChecks) {

@@ -5,15 +5,29 @@
  * result codes and the Info query codes come with it (qoro/applet_codes.h):
  * in C as plain constants, in C++ in namespace qoro.
  *
- * Threads: Fg_setParameterWithType, Fg_getParameterWithType, Fg_saveConfig,
- * Fg_loadConfig, Fg_getParameterInfoXML, Fg_AllocShading, Fg_FreeShading
- * and the Shad_ functions take the applet object's lock for their call, so
- * they run one at a time on one object; the lock is not held between
- * calls (not from Shad_GetAccess to Shad_FreeAccess either). The other
- * exports take no lock. The nodes Fg_getParameterInfo hands out change in
- * place when a set changes a parameter's limits or access: a host reading
- * them while another thread sets parameters serialises the two itself, as
- * it does Fg_FreeGrabber with every other call on the object.
+ * Threads and objects: each applet object has a lock of its own, and no
+ * lock spans objects, so calls on different objects never wait for each
+ * other in the applet; several objects may live and be used at once, each
+ * from any thread. Std_entry takes no lock (each call makes an object of
+ * its own) and Info needs no object. On one object:
+ *   - Fg_setParameterWithType, Fg_getParameterWithType, Fg_saveConfig,
+ *     Fg_loadConfig, Fg_getParameterInfoXML, Fg_AllocShading,
+ *     Fg_FreeShading and the Shad_ functions take the object's lock for
+ *     their call, so they may be called from several threads at once and
+ *     run one at a time; the lock is not held between calls (not from
+ *     Shad_GetAccess to Shad_FreeAccess either).
+ *   - The look-ups (Fg_getNrOfParameter, Fg_getParameterName,
+ *     Fg_getParameterId, Fg_getParameterIdByName, Fg_getEventMask,
+ *     Fg_getEventName), Fg_getLastErrorNumber, Fg_getParameterInfo and the
+ *     calls passed to the host runtime (Fg_AcquireEx and the others) take
+ *     no lock; the look-ups read tables fixed at start-up and may run
+ *     beside any other call.
+ *   - The last error is the object's, one for all its threads: another
+ *     thread's call may replace it before a thread reads its own.
+ *   - The nodes Fg_getParameterInfo hands out change in place when a set
+ *     changes a parameter's limits or access: a host reading them while
+ *     another thread sets parameters serialises the two itself.
+ *   - Fg_FreeGrabber must not overlap any other call on the object.
  */
 #ifndef QORO_APPLET_API_H
 #define QORO_APPLET_API_H
@@ -91,14 +105,66 @@ typedef struct ShadingHandle {
 QORO_EXPORT FgApplet* Std_entry(void* boardHandle, int32_t* error, uint32_t flags);
 QORO_EXPORT int32_t Info(int32_t query, int32_t arg1, int32_t arg2, void* value, void** data);
 
+/* A set reads, and a get writes, the parameter's own type, whatever type
+ * code the caller passes: an integer or enumeration parameter 4 bytes
+ * (int32_t or uint32_t), a double or a 64-bit parameter 8 bytes, a text
+ * its characters and the terminating zero (a get: at most
+ * QORO_TEXT_VALUE_SIZE bytes). So a get of a double into a 4-byte
+ * variable overruns it: give the buffer the type of the parameter's node
+ * (PARAMETER_INFO_DOUBLE: double, PARAMETER_INFO_UINT64: uint64_t,
+ * PARAMETER_INFO_STRING: char[QORO_TEXT_VALUE_SIZE]). A get with the type
+ * code FG_VALUE_TYPE_INT64 or FG_VALUE_TYPE_UINT64 first zeroes 8 bytes of
+ * the buffer. The type code chooses only where the parameter has more
+ * than one form or is not the applet's own:
+ *   - an array parameter (PARAMETER_INFO_INT_ARRAY): FG_VALUE_TYPE_BLOCK
+ *     passes an ArrayBlock, any other code one ArrayElement32;
+ *   - an id the registry lists with an empty description and the tree
+ *     does not show (FG_TRANSFER_LEN, FG_NR_OF_DMAS and the like): the host
+ *     runtime reads it by the caller's type code; a set answers
+ *     FG_PARAMETER_READ_ONLY;
+ *   - a "DPXA_" parameter (id above 2000000): the host runtime reads and
+ *     writes it by the caller's type code;
+ *   - a "DRA_" register (id above 1000000, with QORO_ENABLE_DRA on): a
+ *     register of up to 32 bits moves 4 bytes, a wider one 8, and a 32-bit
+ *     type code (FG_VALUE_TYPE_INT32, FG_VALUE_TYPE_UINT32) on a wider
+ *     register answers FG_INVALID_ARGUMENT, the buffer untouched.
+ * A null value answers FG_INVALID_ARGUMENT, and so, for the applet's own
+ * parameters, do an id it does not have and a dmaPort other than 0. A set
+ * of a read-only parameter answers FG_PARAMETER_READ_ONLY, a refused value
+ * its code (FG_OUT_OF_RANGE, FG_STEP_MISMATCH, ...). Each answer is also
+ * stored as the last error. */
 QORO_EXPORT int32_t Fg_setParameterWithType(FgApplet** handle, int32_t id, const void* value,
                                             uint32_t dmaPort, int32_t type);
 QORO_EXPORT int32_t Fg_getParameterWithType(FgApplet** handle, int32_t id, void* value,
                                             uint32_t dmaPort, int32_t type);
+/* Finding ids. The registry lists the standard parameters, then the
+ * "DRA_" registers (with QORO_ENABLE_DRA on), then the "DPXA_" native
+ * parameters (with QORO_ENABLE_DPXA on, or as inspect.conf selects them):
+ * Fg_getNrOfParameter answers how many, Fg_getParameterName the name at an
+ * index (null for an index out of range). Find an id by its name:
+ * Fg_getParameterIdByName, or Fg_getParameterId by index, answers the id
+ * (never negative), or FG_INVALID_ARGUMENT for a name the registry does
+ * not know, a null or empty name or an index out of range, and stores the
+ * answer's code as the last error (FG_OK on success). The look-ups do not
+ * give the id of a "DPXA_" name, which answers FG_INVALID_ARGUMENT too:
+ * its id is that of the node of the same name in the description tree. */
 QORO_EXPORT int32_t Fg_getNrOfParameter(FgApplet** handle);
 QORO_EXPORT const char* Fg_getParameterName(FgApplet** handle, int32_t index);
 QORO_EXPORT int32_t Fg_getParameterId(FgApplet** handle, int32_t index);
 QORO_EXPORT int32_t Fg_getParameterIdByName(FgApplet** handle, const char* name);
+/* The description tree of a port (0; other ports have none and answer
+ * null). Each top-level category is a root; the roots form a chain,
+ * newest first: the answer is the root made last, its olderRoot the one
+ * made before it, and so on to the first, whose olderRoot is null
+ * (newerRoot leads back). Only a root has olderRoot and newerRoot; a
+ * category's children are u.category.children[0 .. childCount - 1].
+ * Every node's tree is the port it belongs to, its depth 0 for a root and
+ * one more than its parent's below, its index its place among its
+ * parent's children (0 for a root). listed is 1 on a parameter node and 0
+ * on a category; the GenICam description shows only listed nodes. A
+ * parameter node's id and name are those the registry and the gets and
+ * sets use. The tree's shape is fixed at start-up; the applet owns the
+ * nodes and frees them with the object. */
 QORO_EXPORT ParameterInfoNode* Fg_getParameterInfo(FgApplet** handle, int32_t port);
 /* The GenICam description of a port as text. size must not be null. With
  * a null buffer, *size receives the size the text needs (its length plus
@@ -110,6 +176,15 @@ QORO_EXPORT ParameterInfoNode* Fg_getParameterInfo(FgApplet** handle, int32_t po
 QORO_EXPORT int32_t Fg_getParameterInfoXML(FgApplet** handle, int32_t port, char* buffer,
                                            uint64_t* size);
 
+/* Configuration files; the name must contain ".mcf". A save answers FG_OK
+ * or FG_FILE_NOT_WRITTEN (a name without ".mcf", a file that cannot be
+ * written whole); a failed save leaves the file as it was. A load answers
+ * FG_OK, FG_FILE_UNREADABLE (-2076) for a null name, a name without ".mcf"
+ * or one that names no regular file it can open, with FG_CONFIG_LOAD_FAILED
+ * (-5000) stored as the last error, and FG_CONFIG_LOAD_FAILED for a file
+ * it cannot take (a header of another applet, a missing or unreadable
+ * key), stored alike; a load that fails on a key keeps what it set
+ * before it. */
 QORO_EXPORT int32_t Fg_saveConfig(FgApplet** handle, const char* fileName);
 QORO_EXPORT int32_t Fg_loadConfig(FgApplet** handle, const char* fileName);
 
@@ -126,6 +201,10 @@ QORO_EXPORT int32_t Fg_getAppletId(FgApplet** handle, const char* ignored);
 QORO_EXPORT uint64_t Fg_getEventMask(FgApplet** handle, const char* name);
 QORO_EXPORT const char* Fg_getEventName(FgApplet** handle, uint64_t mask);
 QORO_EXPORT int32_t Fg_getLastErrorNumber(FgApplet** handle);
+/* Ends the object: gives the board back to the host runtime, frees the
+ * object and sets the caller's pointer (*handle) to null, so a later call
+ * with the same handle answers FG_NO_APPLET. Answers the runtime's result
+ * of giving the board back (FG_OK on the simulated board). */
 QORO_EXPORT int32_t Fg_FreeGrabber(FgApplet** handle);
 
 QORO_EXPORT ShadingHandle* Fg_AllocShading(FgApplet** handle, int32_t set, int32_t dmaPort);

@@ -4,7 +4,9 @@
  * is written once, as an X-macro of (name, number) entries, and made into
  * enumeration constants below: in C plain constants (FG_OK, INFO_NAME), in
  * C++ the enumerations qoro::ErrorCode and qoro::InfoQuery (qoro::FG_OK,
- * qoro::INFO_NAME), which the applets use too.
+ * qoro::INFO_NAME), which the applets use too. C++ also gets the names of
+ * each result code, made from the same list: qoro::errorCodeNames(code)
+ * and the table qoro::kErrorCodeNames.
  */
 #ifndef QORO_APPLET_CODES_H
 #define QORO_APPLET_CODES_H
@@ -66,12 +68,109 @@
 #ifdef __cplusplus
 #include <stdint.h>
 
+#include <array>
+#include <cstddef>
+#include <utility>
+
 namespace qoro {
 
 /* Plain enumerations with a 32-bit underlying type: an enumerator mixes
  * with int32_t results without a cast. */
 enum ErrorCode : int32_t { QORO_ERROR_CODES(QORO_CODE_ENUMERATOR) };
 enum InfoQuery : int32_t { QORO_INFO_QUERIES(QORO_CODE_ENUMERATOR) };
+
+/* A result code and its names: every name the list gives its number, in
+ * list order, joined by '|' ("FG_HOST_FUNCTION_MISSING|FG_PARAMETER_READ_ONLY"
+ * for -12). Several meanings share a number, so a switch over ErrorCode
+ * cannot name them; this can. */
+struct ErrorCodeNames {
+    int32_t code;
+    const char* names;
+};
+
+namespace codes_detail {
+
+struct Entry {
+    int32_t code;
+    const char* name;
+};
+#define QORO_CODE_ENTRY(name, number) {number, #name},
+inline constexpr Entry kEntries[] = {QORO_ERROR_CODES(QORO_CODE_ENTRY)};
+#undef QORO_CODE_ENTRY
+inline constexpr std::size_t kEntryCount = sizeof kEntries / sizeof kEntries[0];
+
+constexpr std::size_t length(const char* text) {
+    std::size_t n = 0;
+    while (text[n]) ++n;
+    return n;
+}
+
+/* Whether an earlier entry of the list has the same number. */
+constexpr bool numberSeenBefore(std::size_t entry) {
+    for (std::size_t i = 0; i < entry; ++i)
+        if (kEntries[i].code == kEntries[entry].code) return true;
+    return false;
+}
+
+constexpr std::size_t numberCount() {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < kEntryCount; ++i) n += numberSeenBefore(i) ? 0 : 1;
+    return n;
+}
+
+/* Every name followed by a '|' or by the zero that ends its number's text. */
+constexpr std::size_t textSize() {
+    std::size_t n = 0;
+    for (const Entry& entry : kEntries) n += length(entry.name) + 1;
+    return n;
+}
+
+/* The joined names of every number, one after the other, each ending in a
+ * zero; codes[n] is the n-th number in list order, starts[n] where its
+ * names start. */
+struct JoinedNames {
+    char text[textSize()];
+    int32_t codes[numberCount()];
+    std::size_t starts[numberCount()];
+};
+
+constexpr JoinedNames joinNames() {
+    JoinedNames joined{};
+    std::size_t at = 0, number = 0;
+    for (std::size_t i = 0; i < kEntryCount; ++i) {
+        if (numberSeenBefore(i)) continue;
+        joined.codes[number] = kEntries[i].code;
+        joined.starts[number] = at;
+        ++number;
+        for (std::size_t k = i; k < kEntryCount; ++k) {
+            if (kEntries[k].code != kEntries[i].code) continue;
+            if (k != i) joined.text[at++] = '|';
+            for (const char* c = kEntries[k].name; *c; ++c) joined.text[at++] = *c;
+        }
+        joined.text[at++] = '\0';
+    }
+    return joined;
+}
+inline constexpr JoinedNames kJoinedNames = joinNames();
+
+template <std::size_t... Number>
+constexpr std::array<ErrorCodeNames, sizeof...(Number)> namesTable(std::index_sequence<Number...>) {
+    return {{{kJoinedNames.codes[Number], kJoinedNames.text + kJoinedNames.starts[Number]}...}};
+}
+
+} /* namespace codes_detail */
+
+/* Every result code of the list once, in list order, with its names. */
+inline constexpr std::array<ErrorCodeNames, codes_detail::numberCount()> kErrorCodeNames =
+    codes_detail::namesTable(std::make_index_sequence<codes_detail::numberCount()>{});
+
+/* The names of a result code, joined by '|' as in kErrorCodeNames; null
+ * for a number the list does not define. */
+constexpr const char* errorCodeNames(int32_t code) {
+    for (const ErrorCodeNames& entry : kErrorCodeNames)
+        if (entry.code == code) return entry.names;
+    return nullptr;
+}
 
 } /* namespace qoro */
 #else

@@ -19,7 +19,9 @@
 // Every check is made at compile time: a limit whose number form does not
 // fit the node type, a setter or kept member whose type does not fit the
 // value kind, an id no set has, an id two sets define and the applet does
-// not take, a handler without a home.
+// not take, a handler without a home, an id the front ends route to the
+// registers or the host runtime, a record of the applet's own set or a
+// parameter of its tree order that its registry order lacks.
 //
 // The steps to add a parameter: docs/adding-a-parameter.md.
 #pragma once
@@ -149,6 +151,11 @@ constexpr bool isIntegerNode(NodeType t) { return t == NodeType::Uint32 || t == 
 // expression fails the build).
 constexpr void check(const ParameterFacts& f) {
     if (!f.name) throw "a record needs QORO_PARAMETER(name)";
+    // The front ends give ids above kRegisterIdBase to the design's
+    // registers (with QORO_ENABLE_DRA on) and above kNativeIdBase to the
+    // host runtime (parameter_front_ends.h): no record would see them.
+    if (f.id <= 0 || f.id > kRegisterIdBase)
+        throw "a parameter's id is above 0 and at most 1000000 (kRegisterIdBase)";
     const NodeFacts& n = f.node;
     for (const Number* limit : {&n.minimum, &n.maximum, &n.increment}) {
         if (!limit->isSet()) continue;
@@ -347,7 +354,14 @@ struct RecordSets {
         return recordIn<Id, 0, Sets...>();
     }
 
+    // The applet's own set: the first searched.
+    static constexpr const auto& own() { return firstOf<Sets...>(); }
+
 private:
+    template <const auto& First, const auto&...>
+    static constexpr const auto& firstOf() {
+        return First;
+    }
     template <int32_t Id, int I, const auto& First, const auto&... Rest>
     static constexpr const auto& recordIn() {
         if constexpr (I == setOf(Id)) return std::get<First.indexOf(Id)>(First.records);
@@ -415,9 +429,40 @@ struct RowList {
     constexpr operator Table<Row>() const { return Table<Row>(rows, Count); }
 };
 
-// The registry rows in the applet's index order.
+namespace record_detail {
+
+template <std::size_t N>
+constexpr bool inOrder(int32_t id, const int32_t (&order)[N]) {
+    for (int32_t listed : order)
+        if (listed == id) return true;
+    return false;
+}
+
+// The checks of the orders take the id as a template argument, so that the
+// compiler's report of a failure names it.
+template <int32_t Id, std::size_t N>
+constexpr void ownRecordInRegistryOrder(const int32_t (&order)[N]) {
+    if (!inOrder(Id, order)) throw "a record of the applet's own set is missing from its registry order";
+}
+
+template <class Sets, std::size_t N>
+constexpr void ownRecordsInRegistryOrder(const int32_t (&order)[N]) {
+    using Own = std::remove_cvref_t<decltype(Sets::own())>;
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (ownRecordInRegistryOrder<Sets::own().ids[I]>(order), ...);
+    }(std::make_index_sequence<Own::size()>{});
+}
+
+} // namespace record_detail
+
+// The registry rows in the applet's index order. The order is what makes a
+// parameter the applet's: the look-ups, the dispatch, the defaults and the
+// configuration keys all follow it. So every record of the applet's own set
+// stands in it (a record left out would build, but no host could find it
+// by name, set it or save it).
 template <class Sets, std::size_t N>
 constexpr RowList<StandardParameter, N> registryOf(const int32_t (&order)[N]) {
+    record_detail::ownRecordsInRegistryOrder<Sets>(order);
     RowList<StandardParameter, N> list{};
     for (std::size_t i = 0; i < N; ++i) list.rows[i] = registryRowOf(Sets::facts(order[i]));
     return list;
@@ -434,12 +479,28 @@ struct TreeEntry {
 };
 constexpr TreeEntry category(const char* parent, const char* text) { return TreeEntry(parent, text); }
 
-template <class Sets, std::size_t N>
-constexpr RowList<CatalogueRow, N> catalogueOf(const TreeEntry (&order)[N]) {
+namespace record_detail {
+// A category's entry has id 0.
+template <int32_t Id, auto& RegistryOrder>
+constexpr void treeParameterInRegistryOrder() {
+    if (Id != 0 && !inOrder(Id, RegistryOrder))
+        throw "a parameter of the tree order is missing from the registry order";
+}
+} // namespace record_detail
+
+// The description tree's rows in its creation order. Each parameter of the
+// tree stands in the registry order too: a node without a registry row
+// would show a parameter that no get or set reaches and no save writes.
+template <class Sets, auto& TreeOrder, auto& RegistryOrder>
+constexpr auto catalogueOf() {
+    constexpr std::size_t N = std::size(TreeOrder);
+    []<std::size_t... I>(std::index_sequence<I...>) {
+        (record_detail::treeParameterInRegistryOrder<TreeOrder[I].id, RegistryOrder>(), ...);
+    }(std::make_index_sequence<N>{});
     RowList<CatalogueRow, N> list{};
     for (std::size_t i = 0; i < N; ++i)
-        list.rows[i] = order[i].text ? categoryRow(order[i].parent, order[i].text)
-                                     : catalogueRowOf(Sets::facts(order[i].id));
+        list.rows[i] = TreeOrder[i].text ? categoryRow(TreeOrder[i].parent, TreeOrder[i].text)
+                                         : catalogueRowOf(Sets::facts(TreeOrder[i].id));
     return list;
 }
 
