@@ -178,6 +178,31 @@ inline ParameterValue integerValue(ValueKind kind, __int128 v) {
                                      : ParameterValue::ofInt(static_cast<int64_t>(v));
 }
 
+// The values one step past a number node's limits, above then below, each
+// where the node's own type holds it (an integer node's value as the row
+// of `kind` hands it over), with the node's limits as text.
+struct PastLimit {
+    bool above;
+    ParameterValue value;
+    std::string limits;  // "the node's 0..15360 (increment 16)"
+};
+inline std::vector<PastLimit> pastLimits(const NodeLimits& l, ValueKind kind) {
+    std::vector<PastLimit> values;
+    const std::string limits = "the node's " + limitsText(l);
+    if (l.isDouble) {
+        const double above = l.maximumDouble + doubleStep(l, l.maximumDouble);
+        const double below = l.minimumDouble - doubleStep(l, l.minimumDouble);
+        if (std::isfinite(above)) values.push_back({true, ParameterValue::ofDouble(above), limits});
+        if (std::isfinite(below)) values.push_back({false, ParameterValue::ofDouble(below), limits});
+        return values;
+    }
+    const __int128 above = wideLimit(l, l.maximum) + integerStep(l);
+    const __int128 below = wideLimit(l, l.minimum) - integerStep(l);
+    if (fitsNode(l.type, above)) values.push_back({true, integerValue(kind, above), limits});
+    if (fitsNode(l.type, below)) values.push_back({false, integerValue(kind, below), limits});
+    return values;
+}
+
 // A plain text a file carries: a file name of letters, digits, '/', '_'
 // and '.', as a user names one.
 inline std::string sampleText(const std::string& dir) { return dir + "/sample_01.tif"; }

@@ -241,24 +241,10 @@ protected:
                     candidates.emplace_back("above every entry", integerValue(k.kind, highest + 1));
                 if (lowest > std::numeric_limits<int32_t>::min())
                     candidates.emplace_back("below every entry", integerValue(k.kind, lowest - 1));
-            } else if (isNumberNode(n->type)) {
-                const NodeLimits l = limitsOf(*n);
-                const std::string limits = "the node's " + limitsText(l);
-                if (l.isDouble) {
-                    const double above = l.maximumDouble + doubleStep(l, l.maximumDouble);
-                    const double below = l.minimumDouble - doubleStep(l, l.minimumDouble);
-                    if (std::isfinite(above))
-                        candidates.emplace_back("a step above " + limits, ParameterValue::ofDouble(above));
-                    if (std::isfinite(below))
-                        candidates.emplace_back("a step below " + limits, ParameterValue::ofDouble(below));
-                } else if (k.kind == ValueKind::Int) {
-                    const __int128 above = wideLimit(l, l.maximum) + integerStep(l);
-                    const __int128 below = wideLimit(l, l.minimum) - integerStep(l);
-                    if (fitsNode(l.type, above) && fits32(above))
-                        candidates.emplace_back("a step above " + limits, integerValue(k.kind, above));
-                    if (fitsNode(l.type, below) && fits32(below))
-                        candidates.emplace_back("a step below " + limits, integerValue(k.kind, below));
-                }
+            } else if (isNumberNode(n->type) && (k.kind == ValueKind::Double || k.kind == ValueKind::Int)) {
+                for (const PastLimit& p : pastLimits(limitsOf(*n), k.kind))
+                    if (k.kind == ValueKind::Double || fits32(p.value.integer))
+                        candidates.emplace_back((p.above ? "a step above " : "a step below ") + p.limits, p.value);
             }
             for (const auto& [why, v] : candidates) {
                 const int32_t answer = set(k.key->id, v);

@@ -102,25 +102,10 @@ std::vector<Probe> probesOf(Round round, const ParameterInfoNode* node, ValueKin
         probes.push_back({id, Probe::Restore, inEffect, "its value in effect, after its entries"});
         return probes;
     }
-    if (node && isNumberNode(node->type)) {
-        const NodeLimits l = limitsOf(*node);
-        const std::string limits = "the node's " + limitsText(l);
-        if (l.isDouble) {
-            const double above = l.maximumDouble + doubleStep(l, l.maximumDouble);
-            const double below = l.minimumDouble - doubleStep(l, l.minimumDouble);
-            if (std::isfinite(above))
-                probes.push_back({id, Probe::Above, ParameterValue::ofDouble(above), "one step above " + limits});
-            if (std::isfinite(below))
-                probes.push_back({id, Probe::Below, ParameterValue::ofDouble(below), "one step below " + limits});
-        } else {
-            const __int128 above = wideLimit(l, l.maximum) + integerStep(l);
-            const __int128 below = wideLimit(l, l.minimum) - integerStep(l);
-            if (fitsNode(l.type, above))
-                probes.push_back({id, Probe::Above, integerValue(kind, above), "one step above " + limits});
-            if (fitsNode(l.type, below))
-                probes.push_back({id, Probe::Below, integerValue(kind, below), "one step below " + limits});
-        }
-    }
+    if (node && isNumberNode(node->type))
+        for (const PastLimit& p : pastLimits(limitsOf(*node), kind))
+            probes.push_back({id, p.above ? Probe::Above : Probe::Below, p.value,
+                              std::string(p.above ? "one step above " : "one step below ") + p.limits});
     probes.push_back({id, Probe::InEffect, inEffect, "its value in effect"});
     return probes;
 }
