@@ -215,9 +215,9 @@ bool ReplacementFile::open(const std::string& target) {
     // An existing file must be writable, whichever way it is written. It is
     // opened for reading too where the user may, for an in-place write to
     // put the old content back; only a regular file is written (a FIFO, a
-    // directory or a device is refused at once), and in a sticky directory
-    // everyone may write to only one with no other name that belongs to the
-    // saver or to the directory's owner.
+    // directory or a device is refused without being opened), and in a
+    // sticky directory everyone may write to only one with no other name
+    // that belongs to the saver or to the directory's owner.
     bool readable = true;
     int fd = platform::openRegularFileForWriting(directory_, name_.c_str(), true);
     if (fd < 0) {

@@ -96,32 +96,85 @@ bool closeFile(int descriptor) {
 
 namespace {
 
-// Opens a name (relative to the directory given) with the access flags
-// given when it is a regular file.
-int openRegular(int directory, const char* path, int access) {
-    if (!path) return -1;
-    // Non-blocking, so that opening a FIFO without a writer does not wait;
-    // the flag is cleared again once the name proved a regular file.
+// A descriptor closed at the end of its scope, or handed on. Closing it
+// keeps errno, which tells why the step before failed.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() { reset(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    void reset(int fd = -1) {
+        if (fd_ >= 0) {
+            const int error = errno;
+            ::close(fd_);
+            errno = error;
+        }
+        fd_ = fd;
+    }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+// A descriptor that only names what the name leads to (no FIFO, device or
+// file is opened by it), relative to the directory given.
+int openPath(int directory, const char* name, int flags) {
     int fd;
     do {
-        fd = ::openat(directory, path, access | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        fd = ::openat(directory, name, O_PATH | O_CLOEXEC | flags);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return -1;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        errno = EINVAL;
-        return -1;
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     return fd;
 }
+
+// Opens a name (relative to the directory given) with the access flags given
+// (O_NOFOLLOW among them where a symbolic link in its last part is not
+// followed) when it is a regular file that accept takes; else -1, errno
+// EINVAL for what is not a regular file and EACCES for a file accept refuses.
+// What the name leads to is looked at first through a descriptor that only
+// names it, so that what is no regular file is not opened at all: a FIFO's
+// reader sees no writer come and go, a device no open. The file opened is
+// judged again, as the name may meanwhile lead to something else, which is
+// then refused once open; the open does not wait should that be a FIFO.
+template <class Accept>
+int openRegular(int directory, const char* path, int access, Accept accept) {
+    if (!path) return -1;
+    const auto judge = [&accept](int fd) {
+        struct stat info {};
+        if (::fstat(fd, &info) != 0) return false;
+        if (!S_ISREG(info.st_mode)) {
+            errno = EINVAL;
+            return false;
+        }
+        if (!accept(info)) {
+            errno = EACCES;
+            return false;
+        }
+        return true;
+    };
+    {
+        const Descriptor look(openPath(directory, path, access & O_NOFOLLOW));
+        if (look.get() < 0 || !judge(look.get())) return -1;
+    }
+    int opened;
+    do {
+        opened = ::openat(directory, path, access | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    } while (opened < 0 && errno == EINTR);
+    Descriptor fd(opened);
+    if (fd.get() < 0 || !judge(fd.get())) return -1;
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+    return fd.release();
+}
+
+const auto kAnyRegularFile = [](const struct stat&) { return true; };
 
 } // namespace
 
 int openRegularFileDescriptor(const char* path, bool update) {
-    return openRegular(AT_FDCWD, path, update ? O_RDWR : O_RDONLY);
+    return openRegular(AT_FDCWD, path, update ? O_RDWR : O_RDONLY, kAnyRegularFile);
 }
 
 std::FILE* openRegularFile(const char* path, const char* mode) {
@@ -148,32 +201,6 @@ namespace {
 
 // As many symbolic links as the system itself follows in one name.
 constexpr int kMaxLinksFollowed = 40;
-
-// A descriptor closed at the end of its scope, or handed on.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() { reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    void reset(int fd = -1) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = fd;
-    }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
-
-int openPath(int directory, const char* name, int flags) {
-    int fd;
-    do {
-        fd = ::openat(directory, name, O_PATH | O_CLOEXEC | flags);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
 
 // A sticky directory that everyone may write to, such as /tmp: anyone may
 // put a name there, but only the name's owner and the directory's may take
@@ -276,23 +303,10 @@ LinkTarget resolveSaveName(const char* path, int& directory, std::string& lastPa
 
 int openRegularFileForWriting(int directory, const char* name, bool alsoRead) {
     if (!name) return -1;
-    struct stat directoryInfo {}, info {};
+    struct stat directoryInfo {};
     if (::fstatat(directory, "", &directoryInfo, AT_EMPTY_PATH) != 0) return -1;
-    const bool shared = isShared(directoryInfo);
-    // In a shared directory the file is judged before it is opened, and
-    // again once open, as the name may meanwhile lead to another file.
-    if (shared && ::fstatat(directory, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && !mayWrite(directoryInfo, info)) {
-        errno = EACCES;
-        return -1;
-    }
-    Descriptor fd(openRegular(directory, name, (alsoRead ? O_RDWR : O_WRONLY) | O_NOFOLLOW));
-    if (fd.get() < 0 || !shared) return fd.release();
-    if (::fstat(fd.get(), &info) != 0) return -1;
-    if (!mayWrite(directoryInfo, info)) {
-        errno = EACCES;
-        return -1;
-    }
-    return fd.release();
+    return openRegular(directory, name, (alsoRead ? O_RDWR : O_WRONLY) | O_NOFOLLOW,
+                       [&directoryInfo](const struct stat& file) { return mayWrite(directoryInfo, file); });
 }
 
 bool fileFacts(int descriptor, FileFacts& facts) {

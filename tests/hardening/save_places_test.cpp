@@ -7,17 +7,21 @@
 // names, a symbolic link to it, a file mounted on its name. It follows no
 // symbolic link that another user put where anyone may put one, in any part
 // of the name, and writes no file there that has another name or belongs to
-// another user. A name longer than the system takes is refused.
+// another user. It opens nothing that is not a regular file (a FIFO, a
+// device, a directory). A name longer than the system takes is refused.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <poll.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -29,6 +33,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -193,13 +198,69 @@ struct Place {
     }
 };
 
+// Watches a FIFO or device node that a save must refuse without opening
+// it: the system reports every open of it, and a FIFO has a reader from
+// before the save, who would see the end of the file once a writer came and
+// went.
+class OpenWatch {
+public:
+    OpenWatch(const std::string& node, bool fifo)
+        : reader_(fifo ? ::open(node.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1),
+          events_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        watching_ = (!fifo || reader_ >= 0) && events_ >= 0 && ::inotify_add_watch(events_, node.c_str(), IN_OPEN) >= 0;
+    }
+    ~OpenWatch() {
+        if (reader_ >= 0) ::close(reader_);
+        if (events_ >= 0) ::close(events_);
+    }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+    bool watching() const { return watching_; }
+    // What reached the node since the watch began; empty for nothing.
+    std::string seen() const {
+        std::string what;
+        char events[sizeof(inotify_event) + NAME_MAX + 1];
+        if (::read(events_, events, sizeof events) > 0) what = "an open";
+        // A writer that came and went leaves the reader at the end of the
+        // file (a hang-up); one that stayed, something to read.
+        pollfd reader{reader_, POLLIN, 0};
+        if (reader_ >= 0 && ::poll(&reader, 1, 0) > 0) what += ", a writer the FIFO's reader saw";
+        return what;
+    }
+
+private:
+    int reader_;
+    int events_;
+    bool watching_ = false;
+};
+
 // The name a save is given and the file it is to write (empty when the
 // save is to fail without writing any).
 struct Target {
     std::string name;
     std::string file;
     const char* needs = "root";  // what the case lacked, when the name is empty
+    // What the name leads to, where the save must not open it.
+    std::shared_ptr<const OpenWatch> untouched = nullptr;
 };
+
+// A name leading to a FIFO or device node that the save must not open,
+// watched from now on.
+Target unopened(const std::string& name, const std::string& node, bool fifo) {
+    auto watch = std::make_shared<const OpenWatch>(node, fifo);
+    if (!watch->watching()) return Target{"", "", "a watch of opens"};
+    return Target{name, "", "", std::move(watch)};
+}
+
+// A device node of the null device, named directly or through a symbolic
+// link; none for a test that does not run as root.
+Target nullDeviceNode(const Place& p, bool throughLink) {
+    const std::string node = p.name("null"), link = p.name("device");
+    if (!runningAsRoot() || ::mknod(node.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0 ||
+        (throughLink && ::symlink(node.c_str(), link.c_str()) != 0))
+        return Target{};
+    return unopened(throughLink ? link : node, node, false);
+}
 
 // A file holding the attribute given, and the ACL of planterAcl() where
 // asked for (it gives the file the mode 0640): its name, or none where the
@@ -464,6 +525,29 @@ const PlaceCase kPlaces[] = {
          return Target{plantedLink(p, "theirs", 01777, kPlanter, ::geteuid(), file), file};
      },
      true, FG_FILE_NOT_WRITTEN, true, true},
+    // What is no regular file is refused before anything is opened: a FIFO's
+    // reader would see the end of the file, and a device may act on an open.
+    // /dev/null and /dev/zero are saved by an ordinary user, who could not
+    // replace them.
+    {"a FIFO a reader waits on",
+     [](const Place& p) {
+         const std::string fifo = p.name("fifo");
+         if (::mkfifo(fifo.c_str(), 0666) != 0) return Target{"", "", "FIFOs"};
+         return unopened(fifo, fifo, true);
+     },
+     false, FG_FILE_NOT_WRITTEN, false},
+    {"a device node", [](const Place& p) { return nullDeviceNode(p, false); }, false, FG_FILE_NOT_WRITTEN, false},
+    {"a symbolic link to a device node", [](const Place& p) { return nullDeviceNode(p, true); }, false,
+     FG_FILE_NOT_WRITTEN, false},
+    {"/dev/null", [](const Place&) { return Target{"/dev/null", ""}; }, true, FG_FILE_NOT_WRITTEN, false},
+    {"a symbolic link to /dev/zero",
+     [](const Place& p) {
+         ::symlink("/dev/zero", p.name("zero").c_str());
+         return Target{p.name("zero"), ""};
+     },
+     true, FG_FILE_NOT_WRITTEN, false},
+    {"a directory", [](const Place& p) { return Target{p.subdirectory("directory" + p.extension), ""}; }, false,
+     FG_FILE_NOT_WRITTEN, false},
     {"a symbolic link loop",
      [](const Place& p) {
          ::symlink(p.name("b").c_str(), p.name("a").c_str());
@@ -639,6 +723,9 @@ TEST_P(SavePlaces, EveryPlaceANameLeadsTo) {
             const NameState nameAfter = stateOf(target.name);
             if (nameBefore.exists) {
                 EXPECT_EQ(nameAfter.info.st_mode & S_IFMT, nameBefore.info.st_mode & S_IFMT);
+            }
+            if (target.untouched) {
+                EXPECT_EQ(target.untouched->seen(), "") << "the save opened what it refuses";
             }
             if (target.file.empty()) continue;
 

@@ -127,6 +127,9 @@ using WriteHook = std::function<bool(const char* data, std::size_t size)>;
 // - any other existing file is written in place: the new content waits for
 //   the commit, which keeps the old content to put it back should the write
 //   fail. A file that cannot be read cannot be written that way;
+// - an existing name that is not a regular file (a FIFO, a device, a
+//   directory) is refused before anything is opened for writing: a FIFO's
+//   reader sees no writer come and go, a device no open;
 // - in a sticky directory everyone may write to, an existing file with more
 //   than one name, or that belongs neither to the saver nor to the
 //   directory's owner, is not written at all: anyone may put such a name

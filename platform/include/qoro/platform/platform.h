@@ -49,9 +49,10 @@ int createNewFile(const char* path, uint32_t permissions, bool* alreadyExists);
 // Closes a descriptor; false when the system reports an error.
 bool closeFile(int descriptor);
 // Opens an existing regular file as a C stream ("r" or "r+"); null for a
-// missing file and at once for a name that is not a regular file (a
-// directory, a FIFO, a device), which a reader would otherwise wait on or
-// read without end.
+// missing file and for a name that is not a regular file (a directory, a
+// FIFO, a device), which a reader would otherwise wait on or read without
+// end: what a name leads to is looked at before it is opened, so such a
+// name is never opened at all.
 std::FILE* openRegularFile(const char* path, const char* mode);
 // The same as a descriptor (read-only, or for reading and writing with
 // update), for readers that take one; -1 on failure. The caller closes it.
@@ -100,16 +101,20 @@ enum class LinkTarget { Missing, Exists, Unusable };
 // directory's name, never a file's.
 LinkTarget resolveSaveName(const char* path, int& directory, std::string& lastPart);
 // Opens an existing regular file of the directory for writing, and also for
-// reading when alsoRead is set, without truncating it, without following a
-// symbolic link and without waiting on anything that is not a regular file;
-// -1 on failure (also for a name that is not a regular file). In a sticky
+// reading when alsoRead is set, without truncating it and without following a
+// symbolic link; -1 on failure. A name that is not a regular file (a FIFO, a
+// device, a directory, a link) is refused (-1) before anything is opened for
+// writing: it is looked at through a descriptor that only names it, so that a
+// FIFO's reader sees no writer come and go and a device no open. In a sticky
 // directory everyone may write to, a file with more than one name, or that
 // belongs neither to the file-system user nor to the directory's owner, is
-// not opened (-1), whatever the system's own settings for such files: anyone
-// may give another user's file a second name there (where the system lets
-// them) or put a file of their own in a saver's way, which would keep its
-// owner and the saver's content. The file is judged before the open and again
-// on the file opened.
+// not opened either (-1), whatever the system's own settings for such files:
+// anyone may give another user's file a second name there (where the system
+// lets them) or put a file of their own in a saver's way, which would keep
+// its owner and the saver's content. The name
+// is judged before the open and again on the file opened, as it may
+// meanwhile lead to something else: what is put in its place between the
+// two is refused once open, and a FIFO put there does not hold up the open.
 int openRegularFileForWriting(int directory, const char* name, bool alsoRead);
 bool fileFacts(int descriptor, FileFacts& facts);
 // The file-system user id of the calling thread: the owner of the files it
