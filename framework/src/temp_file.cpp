@@ -216,8 +216,8 @@ bool ReplacementFile::open(const std::string& target) {
     // opened for reading too where the user may, for an in-place write to
     // put the old content back; only a regular file is written (a FIFO, a
     // directory or a device is refused without being opened), and in a
-    // sticky directory everyone may write to only one with no other name
-    // that belongs to the saver or to the directory's owner.
+    // sticky directory its group or everyone may write to only one with no
+    // other name that belongs to the saver or to the directory's owner.
     bool readable = true;
     int fd = platform::openRegularFileForWriting(directory_, name_.c_str(), true);
     if (fd < 0) {

@@ -202,31 +202,37 @@ namespace {
 // As many symbolic links as the system itself follows in one name.
 constexpr int kMaxLinksFollowed = 40;
 
-// A sticky directory that everyone may write to, such as /tmp: anyone may
-// put a name there, but only the name's owner and the directory's may take
-// it away.
-bool isShared(const struct stat& directory) {
-    return (directory.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+// A sticky directory that others than its owner may write to: one everyone
+// may write to, such as /tmp, or one its group may (mode 1770 or 1775, a
+// directory a group shares). Whoever may write there may put a name there,
+// but only the name's owner and the directory's may take it away.
+bool isStickyAndWritableByGroupOrOthers(const struct stat& directory) {
+    return (directory.st_mode & S_ISVTX) != 0 && (directory.st_mode & (S_IWGRP | S_IWOTH)) != 0;
 }
 
 bool ownedByUserOrDirectoryOwner(const struct stat& directory, const struct stat& name) {
     return name.st_uid == fileSystemUserId() || name.st_uid == directory.st_uid;
 }
 
-// The system's rule for links in shared directories: only the follower's
-// own links and the directory owner's.
+// A link in a sticky directory its group or everyone may write to is
+// followed only where it is the follower's own or the directory owner's
+// (the system's rule for links in sticky directories everyone may write to,
+// where its setting asks for it): anyone who may write there may put a link
+// there.
 bool mayFollow(const struct stat& directory, const struct stat& link) {
-    return !isShared(directory) || ownedByUserOrDirectoryOwner(directory, link);
+    return !isStickyAndWritableByGroupOrOthers(directory) || ownedByUserOrDirectoryOwner(directory, link);
 }
 
-// Existing files in shared directories, after the system's rules for hard
-// links and regular files there: a second name there may be anyone's, for a
-// file of someone else's (written through it, that file would change), and a
-// file of another user there may have been put in the writer's way (it would
-// take the writer's content and stay its owner's to read). Only a file with
-// one name that belongs to the writer or to the directory's owner is written.
+// Existing files in a sticky directory its group or everyone may write to,
+// after the system's rules for hard links and regular files there: a second
+// name there may be anyone's, for a file of someone else's (written through
+// it, that file would change), and a file of another user there may have
+// been put in the writer's way (it would take the writer's content and stay
+// its owner's to read). Only a file with one name that belongs to the writer
+// or to the directory's owner is written.
 bool mayWrite(const struct stat& directory, const struct stat& file) {
-    return !isShared(directory) || (file.st_nlink == 1 && ownedByUserOrDirectoryOwner(directory, file));
+    return !isStickyAndWritableByGroupOrOthers(directory) ||
+           (file.st_nlink == 1 && ownedByUserOrDirectoryOwner(directory, file));
 }
 
 // Puts the parts of a name on the stack of parts still to be looked up, its

@@ -5,10 +5,11 @@
 // content and nothing else the user sees: no stray file beside it, the
 // file's owner, group, mode, extended attributes and inode flags, its other
 // names, a symbolic link to it, a file mounted on its name. It follows no
-// symbolic link that another user put where anyone may put one, in any part
-// of the name, and writes no file there that has another name or belongs to
-// another user. It opens nothing that is not a regular file (a FIFO, a
-// device, a directory). A name longer than the system takes is refused.
+// symbolic link that another user put where others may put one (a sticky
+// directory its group or everyone may write to), in any part of the name,
+// and writes no file there that has another name or belongs to another
+// user. It opens nothing that is not a regular file (a FIFO, a device, a
+// directory). A name longer than the system takes is refused.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -315,6 +316,15 @@ Target ownedFileIn(const Place& p, mode_t mode, uid_t owner, uid_t fileOwner, mo
     return Target{file, file};
 }
 
+// The target given, with the directory its name stands in given to the
+// planter's group: a directory a group shares, where every member may put a
+// name as its mode allows.
+Target inPlantersGroup(const Target& t) {
+    if (!t.name.empty() && ::chown(fs::path(t.name).parent_path().c_str(), static_cast<uid_t>(-1), kPlanter) != 0)
+        return Target{};
+    return t;
+}
+
 // The name of a file a planted link leads to, away from the link.
 std::string victimName(const Place& p) { return p.subdirectory("victims") + "/victim" + p.extension; }
 std::string victim(const Place& p) { return p.existing(victimName(p), 0644); }
@@ -497,8 +507,34 @@ const PlaceCase kPlaces[] = {
      true, true},
     {"another user's file in a world-writable directory that is not sticky",
      [](const Place& p) { return ownedFileIn(p, 0777, 0, kPlanter); }, false, FG_OK, true},
-    {"another user's file in a sticky directory only its group may write to",
-     [](const Place& p) { return ownedFileIn(p, 01775, 0, kPlanter); }, false, FG_OK, true},
+    // The same rules hold in a sticky directory its group may write to,
+    // where every member of the group may put a name, and in none that only
+    // its owner may write to.
+    {"a group member's file in a sticky directory its group may write to (1775)",
+     [](const Place& p) { return inPlantersGroup(ownedFileIn(p, 01775, 0, kPlanter)); }, false, FG_FILE_NOT_WRITTEN,
+     true},
+    {"a second name, in a sticky directory its group may write to (1770), of the saver's file elsewhere",
+     [](const Place& p) {
+         const std::string file = victim(p), dir = ownedDirectory(p, 01770, 0);
+         const std::string planted = dir + "/planted" + p.extension;
+         if (dir.empty() || ::link(file.c_str(), planted.c_str()) != 0) return Target{};
+         return inPlantersGroup(Target{planted, file});
+     },
+     false, FG_FILE_NOT_WRITTEN, true},
+    {"a group member's symbolic link in a sticky directory its group may write to (1770)",
+     [](const Place& p) {
+         const std::string file = victim(p);
+         return inPlantersGroup(Target{plantedLink(p, "group", 01770, 0, kPlanter, file), file});
+     },
+     false, FG_FILE_NOT_WRITTEN, true},
+    {"another user's file in a sticky directory only its owner may write to",
+     [](const Place& p) { return ownedFileIn(p, 01755, 0, kPlanter); }, false, FG_OK, true},
+    {"another user's symbolic link in a sticky directory only its owner may write to",
+     [](const Place& p) {
+         const std::string file = victim(p);
+         return Target{plantedLink(p, "owners", 01755, 0, kPlanter, file), file};
+     },
+     false, FG_OK, false},
     // ".." after a link to a directory is that directory's parent, as for
     // every other program, not the part before the link.
     {"a name whose \"..\" follows a symbolic link to a directory",

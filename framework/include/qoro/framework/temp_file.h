@@ -102,8 +102,9 @@ using WriteHook = std::function<bool(const char* data, std::size_t size)>;
 //   start, "." and ".." as the system reads them, through the symbolic
 //   links met in any part to the file they lead to, which is created when
 //   missing; links that loop are refused, and so is a link, in any part of
-//   the name, that stands in a sticky directory everyone may write to (such
-//   as /tmp) and belongs neither to the saver (its file-system user) nor to
+//   the name, that stands in a sticky directory its group or everyone may
+//   write to (such as /tmp, or a directory a group shares, mode 1770 or
+//   1775) and belongs neither to the saver (its file-system user) nor to
 //   the directory's owner. The directory the file is in is held open from then
 //   on, and every later step (the open, the new file, its name, the
 //   replacement, the flush) works in it, so no link or directory swapped
@@ -130,10 +131,11 @@ using WriteHook = std::function<bool(const char* data, std::size_t size)>;
 // - an existing name that is not a regular file (a FIFO, a device, a
 //   directory) is refused before anything is opened for writing: a FIFO's
 //   reader sees no writer come and go, a device no open;
-// - in a sticky directory everyone may write to, an existing file with more
-//   than one name, or that belongs neither to the saver nor to the
-//   directory's owner, is not written at all: anyone may put such a name
-//   there, for another user's file or a file of their own.
+// - in a sticky directory its group or everyone may write to, an existing
+//   file with more than one name, or that belongs neither to the saver nor
+//   to the directory's owner, is not written at all: whoever may write
+//   there may put such a name there, for another user's file or a file of
+//   their own.
 // The commit brings the file, and the directory when a name changed, to the
 // disk before it reports success.
 class ReplacementFile {

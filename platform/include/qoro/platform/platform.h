@@ -84,11 +84,12 @@ enum class LinkTarget { Missing, Exists, Unusable };
 // ".." as the system reads them (".." is the parent of the directory reached,
 // not of the name's text), following the symbolic links met in any part (a
 // relative link from the link's own directory), at most as many as the system
-// follows in one name. A link that stands in a sticky directory everyone may
-// write to (such as /tmp) is followed only where it belongs to the file-system
-// user or to the directory's owner, whatever the system's own setting for that
-// rule: anyone may put a link there, and following another user's link would
-// write wherever that user chose.
+// follows in one name. A link that stands in a sticky directory its group or
+// everyone may write to (such as /tmp, or a directory a group shares, mode
+// 1770 or 1775) is followed only where it belongs to the file-system user or
+// to the directory's owner, whatever the system's own setting for that rule:
+// whoever may write there may put a link there, and following another user's
+// link would write wherever that user chose.
 // Exists (the last part names something that is no link) or Missing (nothing
 // has that name yet: a save creates it there) give the directory the last part
 // stands in, held open (a descriptor that only names it, which the caller
@@ -106,12 +107,12 @@ LinkTarget resolveSaveName(const char* path, int& directory, std::string& lastPa
 // device, a directory, a link) is refused (-1) before anything is opened for
 // writing: it is looked at through a descriptor that only names it, so that a
 // FIFO's reader sees no writer come and go and a device no open. In a sticky
-// directory everyone may write to, a file with more than one name, or that
-// belongs neither to the file-system user nor to the directory's owner, is
-// not opened either (-1), whatever the system's own settings for such files:
-// anyone may give another user's file a second name there (where the system
-// lets them) or put a file of their own in a saver's way, which would keep
-// its owner and the saver's content. The name
+// directory its group or everyone may write to, a file with more than one
+// name, or that belongs neither to the file-system user nor to the directory's
+// owner, is not opened either (-1), whatever the system's own settings for
+// such files: whoever may write there may give another user's file a second
+// name there (where the system lets them) or put a file of their own in a
+// saver's way, which would keep its owner and the saver's content. The name
 // is judged before the open and again on the file opened, as it may
 // meanwhile lead to something else: what is put in its place between the
 // two is refused once open, and a FIFO put there does not hold up the open.
