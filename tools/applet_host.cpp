@@ -6,11 +6,13 @@
 // = 5: -6000 (FG_OUT_OF_RANGE)"); a failed step is reported on the standard
 // error and ends the run, so no later step runs after it. Every option,
 // parameter name and value is checked before the first step, so a run with
-// a malformed one sets nothing. Every message on the standard error starts
-// with "applet_host: ". It includes only the installed development headers
-// (qoro/applet_api.h and what it includes) and its own files, and builds
-// as C++17. The usage text (kSynopsis and kUsage below, printed by --help)
-// lists the options, the exit codes and the environment switches:
+// a malformed one runs no step. Every line on the standard error starts
+// with "applet_host: ", the usage text after a usage error too. A standard
+// output that cannot be written fails the run. It includes only the
+// installed development headers (qoro/applet_api.h and what it includes)
+// and its own files, and builds as C++17. The usage text (kSynopsis and
+// kUsage below, printed by --help) lists the options, the exit codes and
+// the environment switches:
 //
 //   applet_host <applet library> [--set NAME=VALUE]... [--get NAME]...
 //               [--load FILE.mcf] [--save FILE.mcf] [--xml FILE] [--quiet]
@@ -69,16 +71,17 @@ const char kUsage[] =
     "in the working directory where there is one, and is searched for on the\n"
     "loader's path where there is none. Each file option is given at most once,\n"
     "with a name that is not empty; a configuration file name must contain \".mcf\".\n"
-    "An integer value is written in decimal, with a minus sign where negative and\n"
-    "without a plus sign or a leading zero (1024, -3), a floating-point value with a\n"
-    "point (12.5, 1e-3), an enumeration value as its number or as the name the list\n"
-    "shows beside it (FG_GRAY). Every option, parameter name and value is checked\n"
-    "before the first step: a wrong one stops the run with nothing set.\n"
+    "A number is written in decimal, with a minus sign where negative and never a\n"
+    "plus sign: an integer without a leading zero (1024, -3), a floating-point value\n"
+    "with a point (12.5, 1e-3), an enumeration value as its number or as the name\n"
+    "the list shows beside it (FG_GRAY). Every option, parameter name and value is\n"
+    "checked before the first step: a wrong one stops the run before it.\n"
     "\n"
     "Exit codes:\n"
     "  0  every step succeeded\n"
-    "  1  a step failed: the library does not load, the applet does not start or a\n"
-    "     step's result is not 0 (FG_OK); the steps after it did not run\n"
+    "  1  a step failed (the library does not load, the applet does not start or a\n"
+    "     step's result is not 0, FG_OK: the steps after it did not run), or the\n"
+    "     standard output could not be written\n"
     "  2  usage error: an unknown option, a missing library argument, an empty or\n"
     "     unknown parameter name, a value or file name that cannot be taken, or a\n"
     "     file option given twice\n"
@@ -92,6 +95,30 @@ const char kUsage[] =
     "                               directory instead of the image in the library\n"
     "The two QORO_ENABLE_ switches take 1, yes, true or on, in any letter case.\n";
 
+const char kMoreHelp[] = "(applet_host --help tells more)\n";
+
+// Writes text on the standard error, every line after the prefix that
+// every message of the host carries.
+void printMessageLines(const char* text) {
+    while (*text) {
+        const char* end = std::strchr(text, '\n');
+        const std::size_t length = end ? static_cast<std::size_t>(end - text) : std::strlen(text);
+        std::fprintf(stderr, "applet_host: %.*s\n", static_cast<int>(length), text);
+        text += end ? length + 1 : length;
+    }
+}
+
+// Writes out what the standard output still holds. A write that failed,
+// now or before, is reported: its output is lost.
+bool outputWritten() {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+    const int error = errno;
+    std::fprintf(stderr, "applet_host: cannot write the standard output%s%s\n", error ? ": " : "",
+                 error ? std::strerror(error) : "");
+    return false;
+}
+
 struct Options {
     std::string library;
     std::vector<std::pair<std::string, std::string>> sets;
@@ -102,7 +129,8 @@ struct Options {
 
 // Reads the command line into options. Answers -1 to go on, or the exit
 // code: 0 after printing the usage for -h or --help (wherever it stands,
-// whatever else is wrong), 2 for a usage error.
+// whatever else is wrong; 1 where it cannot be written), 2 for a usage
+// error.
 int readOptions(int argc, char** argv, Options& o) {
     enum { kSet = 256, kGet, kLoad, kSave, kXml, kQuiet };
     static const option kOptions[] = {
@@ -166,7 +194,7 @@ int readOptions(int argc, char** argv, Options& o) {
     if (help) {
         std::fputs(kSynopsis, stdout);
         std::fputs(kUsage, stdout);
-        return 0;
+        return outputWritten() ? 0 : kStepFailed;
     }
     // What follows "--".
     for (int i = optind; i < argc; ++i) {
@@ -182,8 +210,8 @@ int readOptions(int argc, char** argv, Options& o) {
                                ": a configuration file name must contain \".mcf\"");
     if (problems.empty()) return -1;
     for (const auto& p : problems) std::fprintf(stderr, "applet_host: %s\n", p.c_str());
-    std::fputs(kSynopsis, stderr);
-    std::fputs("(applet_host --help tells more)\n", stderr);
+    printMessageLines(kSynopsis);
+    printMessageLines(kMoreHelp);
     return kUsageError;
 }
 
@@ -282,6 +310,28 @@ std::optional<int32_t> idOf(const Exports& x, FgApplet** applet, const NodeIndex
 
 const char kNoId[] = "no id: neither the name look-up nor the description tree gives one";
 
+// The kinds of parameter the applet lists only while an environment switch
+// is on: the names' prefix and the switch.
+const std::pair<const char*, const char*> kSwitchedKinds[] = {
+    {"DRA_", "QORO_ENABLE_DRA"},
+    {"DPXA_", "QORO_ENABLE_DPXA"},
+};
+
+// Why the applet has no id for a name: one it lists without an id, or an
+// unknown one; for an unknown name of a switched kind when the applet lists
+// none of that kind, the switch that lists them.
+std::string whyNoId(const std::string& name, const std::set<std::string>& listed) {
+    if (listed.count(name)) return name + " is listed with " + kNoId;
+    std::string why = "unknown parameter " + name;
+    for (const auto& [prefix, variable] : kSwitchedKinds) {
+        if (name.rfind(prefix, 0) != 0) continue;
+        const auto next = listed.lower_bound(prefix);
+        if (next == listed.end() || next->rfind(prefix, 0) != 0)
+            why += std::string(" (the applet lists its \"") + prefix + "\" parameters with " + variable + "=1)";
+    }
+    return why;
+}
+
 // A parameter as the description tree shows it: its node type and, for an
 // enumeration, the names and values of its entries. A parameter the tree
 // leaves out reads and writes as a 32-bit value.
@@ -327,6 +377,7 @@ struct Value {
 };
 
 const char kNotWhole[] = "is not a whole decimal number";
+const char kPlusSign[] = "has a plus sign (write the number without one)";
 
 template <class T>
 std::string rangeText() {
@@ -342,7 +393,7 @@ bool readWhole(const std::string& text, T& into, std::string& why) {
     case ValueTextError::LeadingZero:
         why = "has a leading zero (write the number in decimal without one)";
         break;
-    case ValueTextError::PlusSign: why = "has a plus sign (write the number without one)"; break;
+    case ValueTextError::PlusSign: why = kPlusSign; break;
     case ValueTextError::OutOfRange:
         why = "is out of the range " + rangeText<T>() + " of the parameter's type";
         break;
@@ -363,6 +414,7 @@ bool readValue(const Parameter& p, const std::string& text, Value& v, std::strin
         v.valueType = FG_VALUE_TYPE_DOUBLE;
         switch (qoro::host::readDecimal(text, v.real)) {
         case ValueTextError::None: return true;
+        case ValueTextError::PlusSign: why = kPlusSign; return false;
         case ValueTextError::OutOfRange: why = "is out of the range of a double"; return false;
         default: why = "is not a decimal number (write a point, as in 12.5)"; return false;
         }
@@ -508,8 +560,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "applet_host: Std_entry failed with %s\n", resultText(error).c_str());
         return kStepFailed;
     }
+    // The run's exit code: a run that succeeded fails where its output was
+    // not written.
     auto finish = [&](int status) {
-        std::fflush(stdout);
+        if (!outputWritten() && status == 0) status = kStepFailed;
         x.freeGrabber(&applet);
         dlclose(library);
         return status;
@@ -521,7 +575,7 @@ int main(int argc, char** argv) {
     auto lookUp = [&](const std::string& name, Parameter& p, std::string& why) {
         const std::optional<int32_t> id = idOf(x, &applet, startNodes, listed, name);
         if (!id) {
-            why = listed.count(name) ? name + " is listed with " + kNoId : "no parameter named " + name;
+            why = whyNoId(name, listed);
             return false;
         }
         p = describe(startNodes, *id);
@@ -553,7 +607,7 @@ int main(int argc, char** argv) {
         gets.push_back(p);
     }
     if (refused) {
-        std::fputs("applet_host: nothing was set\n", stderr);
+        std::fputs("applet_host: no step was run\n", stderr);
         return finish(kUsageError);
     }
 

@@ -1,12 +1,13 @@
 // How the example host reads a number from the command line: whole, in
-// base 10 and the same in every locale. An integer is decimal digits
-// without a leading zero (so that "010" cannot be taken for octal 8, nor
-// "0x400" for hexadecimal), with a minus sign in front where negative and
-// never a plus sign, within the range of the value's type; a decimal
-// number is an optional sign, digits with an optional fraction after a
-// point and an optional exponent ("12.5", "-.5", "1e3"), finite and
-// representable. Anything else ("1024abc", "1,5", " 7", "", "inf", "+7" for
-// an integer) is refused with the reason.
+// base 10 and the same in every locale. No number starts with a plus sign:
+// a minus sign in front where negative, nothing where not. An integer is
+// decimal digits without a leading zero (so that "010" cannot be taken for
+// octal 8, nor "0x400" for hexadecimal), within the range of the value's
+// type; a decimal number is digits with an optional fraction after a point
+// and an optional exponent, whose sign may be either ("12.5", "-.5", "1e3",
+// "1e+20" as the host prints it), finite and representable. Anything else
+// ("1024abc", "1,5", " 7", "", "inf", "+7", "+1.5") is refused with the
+// reason.
 #pragma once
 
 #include <charconv>
@@ -62,8 +63,9 @@ ValueTextError readInteger(std::string_view text, T& value) {
 }
 
 inline ValueTextError readDecimal(std::string_view text, double& value) {
+    const bool plus = !text.empty() && text.front() == '+';
     std::string_view rest = text;
-    if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) rest.remove_prefix(1);
+    if (!rest.empty() && (rest.front() == '-' || plus)) rest.remove_prefix(1);
     std::size_t digits = detail::digitRun(rest);
     rest.remove_prefix(digits);
     if (!rest.empty() && rest.front() == '.') {
@@ -81,8 +83,8 @@ inline ValueTextError readDecimal(std::string_view text, double& value) {
         rest.remove_prefix(exponent);
     }
     if (!rest.empty()) return ValueTextError::NotANumber;
-    // from_chars takes no plus sign; it reads the same in every locale.
-    if (text.front() == '+') text.remove_prefix(1);
+    if (plus) return ValueTextError::PlusSign;
+    // from_chars reads the same in every locale.
     const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
     if (read.ec == std::errc::result_out_of_range) return ValueTextError::OutOfRange;
     if (read.ec != std::errc() || read.ptr != text.data() + text.size()) return ValueTextError::NotANumber;

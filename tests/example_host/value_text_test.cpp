@@ -1,5 +1,5 @@
-// How the example host reads numbers: whole, in base 10 (an integer without
-// a plus sign), within the range of the value's type, the same in every
+// How the example host reads numbers: whole, in base 10, none with a plus
+// sign in front, within the range of the value's type, the same in every
 // locale.
 #include <gtest/gtest.h>
 
@@ -98,7 +98,9 @@ const struct DecimalCase {
     E error;
     double value;
 } kDecimalCases[] = {
-    {"12.5", E::None, 12.5},   {"-0.25", E::None, -0.25}, {"+3", E::None, 3},
+    {"12.5", E::None, 12.5},   {"-0.25", E::None, -0.25}, {"+3", E::PlusSign, 0},
+    {"+1.5", E::PlusSign, 0},  {"+.5e2", E::PlusSign, 0}, {"+", E::NotANumber, 0},
+    {"+-1.5", E::NotANumber, 0}, {"+1.5x", E::NotANumber, 0}, {"1e+20", E::None, 1e20},
     {".5", E::None, 0.5},      {"5.", E::None, 5},        {"1e3", E::None, 1000},
     {"1.5E-2", E::None, 0.015}, {"010", E::None, 10},     {"1,5", E::NotANumber, 0},
     {"1.5x", E::NotANumber, 0}, {"0x10", E::NotANumber, 0}, {"inf", E::NotANumber, 0},

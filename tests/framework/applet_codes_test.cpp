@@ -60,6 +60,13 @@ TEST(AppletCodes, SharedNumbersGiveEveryNameInListOrder) {
     EXPECT_STREQ(qoro::errorCodeNames(qoro::FG_OUT_OF_RANGE), "FG_OUT_OF_RANGE");
 }
 
+// The host runtime's own codes, which an export passes on as they are.
+TEST(AppletCodes, TheHostRuntimesCodesHaveTheirNames) {
+    EXPECT_STREQ(qoro::errorCodeNames(-2071), "FG_INVALID_TYPE");
+    EXPECT_STREQ(qoro::errorCodeNames(-2072), "FG_OUTSIDE_LIMITS");
+    EXPECT_STREQ(qoro::errorCodeNames(-2090), "FG_COEFFICIENT_FILE_UNREADABLE");
+}
+
 TEST(AppletCodes, NumbersTheListLacksHaveNoName) {
     for (int32_t code : {1, -2, -6001, INT32_MIN, INT32_MAX}) EXPECT_EQ(qoro::errorCodeNames(code), nullptr) << code;
 }

@@ -11,7 +11,9 @@
 #ifndef QORO_APPLET_CODES_H
 #define QORO_APPLET_CODES_H
 
-/* Result codes. Where two meanings share a number, each has an entry. */
+/* Result codes. Where two meanings share a number, each has an entry. The
+ * list also names the codes of the host runtime that an export answers as
+ * the runtime gave them (a native write or read, a runtime check). */
 #define QORO_ERROR_CODES(X) \
     X(FG_OK, 0) \
     X(FG_NO_SHADING_OBJECT, -1) \
@@ -27,10 +29,13 @@
     X(FG_SHADING_ALLOCATION, -2020) \
     X(FG_HOST_RUNTIME_MISSING, -2031) \
     X(FG_INVALID_ARGUMENT, -2070) \
+    X(FG_INVALID_TYPE, -2071)               /* the runtime's: a type code that does not fit the parameter */ \
+    X(FG_OUTSIDE_LIMITS, -2072)             /* the runtime's: a value outside the design's min and max */ \
     X(FG_NO_COUNTERPART, -2075) \
     X(FG_FILE_UNREADABLE, -2076) \
     X(FG_DOWNSCALE_REJECTED, -2078) \
     X(FG_TIMING_REJECTED, -2079) \
+    X(FG_COEFFICIENT_FILE_UNREADABLE, -2090) /* the runtime's: a shading coefficient file missing or malformed */ \
     X(FG_NOT_SUPPORTED, -2130) \
     X(FG_SOFTWARE_TRIGGER_MODE, -2140) \
     X(FG_SOFTWARE_TRIGGER_STATE, -2141) \
