@@ -177,23 +177,20 @@ bool TriggerTiming::isPulseFormGenWidthValid(int n, double width) const {
 }
 
 CheckResult TriggerTiming::pulseFormGenDownscaleRange(uint32_t value) const {
-    return checkRangeUnsigned(value, 1, kMaxPulseFormDownscale);
+    return kPulseFormDivider.downscaleRange(value);
 }
 
 CheckResult TriggerTiming::pulseFormGenDownscaleRule(int n, uint32_t value) const {
-    const uint64_t lowest =
-        uint64_t{static_cast<uint32_t>(shadow.pulseFormGenerators[n].downscalePhase.partner())} + 1;
-    if (const CheckResult range = checkRangeUnsigned(value, lowest, kMaxPulseFormDownscale); range != kAccepted)
-        return range;
+    const CheckResult range =
+        kPulseFormDivider.downscaleRule(value, shadow.pulseFormGenerators[n].downscalePhase.partner());
+    if (range != kAccepted) return range;
     return isPulseFormGenDownscaleValid(n, value) ? kAccepted : FG_DOWNSCALE_REJECTED;
 }
 
-CheckResult TriggerTiming::pulseFormGenPhaseRange(uint32_t value) const {
-    return checkRangeUnsigned(value, 0, kMaxPulseFormDownscale - 1);
-}
+CheckResult TriggerTiming::pulseFormGenPhaseRange(uint32_t value) const { return kPulseFormDivider.phaseRange(value); }
 
 CheckResult TriggerTiming::pulseFormGenPhaseRule(int n, uint32_t value) const {
-    return checkRangeUnsigned(value, 0, uint64_t{downscaleForChecks(n)} - 1);
+    return DividerRules::phaseRule(value, shadow.pulseFormGenerators[n].downscale.partner());
 }
 
 CheckResult TriggerTiming::pulseFormGenDelayRange(double value) const { return checkRange(value, 0.0, kMaxDelay); }
@@ -266,31 +263,30 @@ void TriggerTiming::getPulseFormGenWidth(int n, void* out) {
 
 void TriggerTiming::updatePulseFormGenDownscaleMinimum(int n) {
     setNodeMinimum(applet, kPulseFormGenDownscaleIds[n],
-                   uint64_t{static_cast<uint32_t>(shadow.pulseFormGenerators[n].downscalePhase.partner())} + 1);
+                   DividerRules::downscaleMinimum(shadow.pulseFormGenerators[n].downscalePhase.partner()));
 }
 
 void TriggerTiming::updatePulseFormGenDownscalePhaseMaximum(int n) {
-    setNodeMaximum(applet, kPulseFormGenPhaseIds[n], uint64_t{downscaleForChecks(n)} - 1);
+    setNodeMaximum(applet, kPulseFormGenPhaseIds[n],
+                   DividerRules::phaseMaximum(shadow.pulseFormGenerators[n].downscale.partner()));
 }
 
 // ---- trigger-input divider ----
 
 CheckResult TriggerTiming::triggerInDownscaleRange(uint32_t value) const {
-    return checkRangeUnsigned(value, 1, kMaxTriggerInDownscale);
+    return kTriggerInDivider.downscaleRange(value);
 }
 
 CheckResult TriggerTiming::triggerInDownscaleRule(uint32_t value) const {
-    const uint64_t lowest = uint64_t{static_cast<uint32_t>(shadow.triggerInDownscalePhase.partner())} + 1;
-    return checkRangeUnsigned(value, lowest, kMaxTriggerInDownscale);
+    return kTriggerInDivider.downscaleRule(value, shadow.triggerInDownscalePhase.partner());
 }
 
 CheckResult TriggerTiming::triggerInDownscalePhaseRange(uint32_t value) const {
-    return checkRangeUnsigned(value, 0, kMaxTriggerInDownscale - 1);
+    return kTriggerInDivider.phaseRange(value);
 }
 
 CheckResult TriggerTiming::triggerInDownscalePhaseRule(uint32_t value) const {
-    const uint64_t highest = uint64_t{static_cast<uint32_t>(shadow.triggerInDownscale.partner())} - 1;
-    return checkRangeUnsigned(value, 0, highest);
+    return DividerRules::phaseRule(value, shadow.triggerInDownscale.partner());
 }
 
 void TriggerTiming::setTriggerInDownscale(uint32_t value, bool throwOnError) {
@@ -312,12 +308,12 @@ void TriggerTiming::getTriggerInDownscalePhase(void* out) { getCached(shadow.tri
 
 void TriggerTiming::updateTriggerInDownscaleMinimum() {
     setNodeMinimum(applet, FG_TRIGGERIN_DOWNSCALE,
-                   uint64_t{static_cast<uint32_t>(shadow.triggerInDownscalePhase.partner())} + 1);
+                   DividerRules::downscaleMinimum(shadow.triggerInDownscalePhase.partner()));
 }
 
 void TriggerTiming::updateTriggerInDownscalePhaseMaximum() {
     setNodeMaximum(applet, FG_TRIGGERIN_DOWNSCALE_PHASE,
-                   uint64_t{static_cast<uint32_t>(shadow.triggerInDownscale.partner())} - 1);
+                   DividerRules::phaseMaximum(shadow.triggerInDownscale.partner()));
 }
 
 // ---- multiplication ----

@@ -122,6 +122,36 @@ inline constexpr NativeRoleNames<TriggerTimingNative> kTriggerTimingNativeNames 
 
 #undef QORO_PULSE_FORM_GENERATOR
 
+// The rules of a divider, a downscale and the phase that picks one pulse of
+// each of its series: written once for the trigger-input divider and the
+// four pulse-form generators' downscales, which differ in their largest
+// downscale. Own ranges: a downscale of 1 to the largest, a phase of 0 to
+// one less. Whole rules, each against its partner as kept (read unsigned,
+// so a negative partner is a large one): a downscale at least the
+// phase + 1, a phase at most the downscale - 1. The bound a partner gives
+// (downscaleMinimum, phaseMaximum) is also the value's description limit,
+// which the limit updaters set from these same functions.
+struct DividerRules {
+    uint32_t largestDownscale;
+
+    constexpr uint32_t largestPhase() const { return largestDownscale - 1; }
+    static constexpr uint64_t downscaleMinimum(int32_t phase) { return uint64_t{static_cast<uint32_t>(phase)} + 1; }
+    static constexpr uint64_t phaseMaximum(int32_t downscale) {
+        return uint64_t{static_cast<uint32_t>(downscale)} - 1;
+    }
+
+    constexpr CheckResult downscaleRange(uint32_t downscale) const {
+        return checkRangeUnsigned(downscale, 1, largestDownscale);
+    }
+    constexpr CheckResult phaseRange(uint32_t phase) const { return checkRangeUnsigned(phase, 0, largestPhase()); }
+    constexpr CheckResult downscaleRule(uint32_t downscale, int32_t phase) const {
+        return checkRangeUnsigned(downscale, downscaleMinimum(phase), largestDownscale);
+    }
+    static constexpr CheckResult phaseRule(uint32_t phase, int32_t downscale) {
+        return checkRangeUnsigned(phase, 0, phaseMaximum(downscale));
+    }
+};
+
 // Per-generator members named with the generator's digit, each a thin
 // wrapper of the member that takes the generator's index.
 #define QORO_PULSE_FORM_GENERATOR_MEMBERS(n)                                                              \
@@ -166,6 +196,8 @@ public:
     static constexpr uint32_t kMaxPulseFormDownscale = 7;
     static constexpr uint32_t kMaxTriggerInDownscale = 2147483647;
     static constexpr uint32_t kMaxMultiplyPulses = 65535;
+    static constexpr DividerRules kPulseFormDivider{kMaxPulseFormDownscale};
+    static constexpr DividerRules kTriggerInDivider{kMaxTriggerInDownscale};
 
     static constexpr int kGenerators = 4;
 
@@ -200,10 +232,11 @@ public:
 
     // ---- the rules (the records name them) ----
     // Each value's own range, and its whole rule: the range against its
-    // partners as they stand (Kept::partner), then the period checks
-    // above. A check of a delay or a width takes the partner's as the
-    // design holds it: the file's value a load has pending through the
-    // ticks its setter writes, else the design's read-back.
+    // partners as they stand (Kept::partner; a downscale's and a phase's
+    // are the divider's, DividerRules), then the period checks above. A
+    // check of a delay or a width takes the partner's as the design holds
+    // it: the file's value a load has pending through the ticks its setter
+    // writes, else the design's read-back.
     CheckResult framesPerSecondRange(double fps) const;
     CheckResult framesPerSecondRule(double fps) const;
     CheckResult pulseFormGenDownscaleRange(uint32_t value) const;
