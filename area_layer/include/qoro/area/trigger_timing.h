@@ -171,11 +171,6 @@ struct DividerRules {
     void getTriggerPulseFormGen##n##DownscalePhase(void* out) { getPulseFormGenDownscalePhase(n, out); }   \
     void getTriggerPulseFormGen##n##Delay(void* out) { getPulseFormGenDelay(n, out); }                     \
     void getTriggerPulseFormGen##n##Width(void* out) { getPulseFormGenWidth(n, out); }                     \
-    bool isTriggerPulseFormGen##n##DownscaleValid(uint32_t downscale) const {                             \
-        return isPulseFormGenDownscaleValid(n, downscale);                                                 \
-    }                                                                                                     \
-    bool isTriggerPulseFormGen##n##DelayValid(double delay) const { return isPulseFormGenDelayValid(n, delay); } \
-    bool isTriggerPulseFormGen##n##WidthValid(double width) const { return isPulseFormGenWidthValid(n, width); } \
     CheckResult pulseFormGen##n##DownscaleRange(uint32_t value) const { return pulseFormGenDownscaleRange(value); } \
     CheckResult pulseFormGen##n##DownscaleRule(uint32_t value) const { return pulseFormGenDownscaleRule(n, value); } \
     CheckResult pulseFormGen##n##PhaseRange(uint32_t value) const { return pulseFormGenPhaseRange(value); }    \
@@ -215,6 +210,7 @@ public:
     void getTriggerFramesPerSecond(void* out);
     // The rate the design runs at: the rate in effect through its period.
     double triggerFramesPerSecond() const;
+    // The period rule for a rate's period and all four generators.
     bool isTriggerFramesPerSecondValid(double fps) const;
 
     // ---- pulse-form generators, by index 0 to 3 ----
@@ -226,17 +222,16 @@ public:
     void getPulseFormGenDownscalePhase(int n, void* out);
     void getPulseFormGenDelay(int n, void* out);
     void getPulseFormGenWidth(int n, void* out);
-    bool isPulseFormGenDownscaleValid(int n, uint32_t downscale) const;
-    bool isPulseFormGenDelayValid(int n, double delay) const;
-    bool isPulseFormGenWidthValid(int n, double width) const;
 
     // ---- the rules (the records name them) ----
     // Each value's own range, and its whole rule: the range against its
     // partners as they stand (Kept::partner; a downscale's and a phase's
-    // are the divider's, DividerRules), then the period checks above. A
-    // check of a delay or a width takes the partner's as the design holds
-    // it: the file's value a load has pending through the ticks its setter
-    // writes, else the design's read-back.
+    // are the divider's, DividerRules), then the period rule (a
+    // generator's downscale, delay and width for their generator,
+    // pulseFitsPeriod; the frame rate for all four). A check of a delay or
+    // a width takes the partner's as the design holds it: the file's value
+    // a load has pending through the ticks its setter writes, else the
+    // design's read-back.
     CheckResult framesPerSecondRange(double fps) const;
     CheckResult framesPerSecondRule(double fps) const;
     CheckResult pulseFormGenDownscaleRange(uint32_t value) const;
@@ -309,6 +304,12 @@ private:
     double widthForChecks(int n) const;
     uint32_t downscaleForChecks(int n) const;
     double periodMicroseconds() const;
+    // The value of a generator a period check tries.
+    enum class PulseValue { Delay, Width, Downscale };
+    // The period rule for generator n against the period as it stands,
+    // with `candidate` in place of its `tried` value and the others as the
+    // checks take them (the width read before the delay).
+    bool pulseFitsPeriod(int n, PulseValue tried, double candidate) const;
     // The generator's minimum period for a rate.
     void writeMinimumPeriod(double fps);
     // Re-applies the frame rate, throwing: while a load has the file's
