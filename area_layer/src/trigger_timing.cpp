@@ -369,8 +369,7 @@ void TriggerTiming::setTriggerQueueMode(int32_t value, bool throwOnError) {
 void TriggerTiming::getTriggerQueueMode(void* out) { getCached(shadow.triggerQueueMode.answer(), out); }
 
 void TriggerTiming::updateSendSoftwareTriggerMaximum() {
-    setNodeMaximum(applet, FG_SENDSOFTWARETRIGGER,
-                   shadow.triggerQueueMode.partner() == kOn ? kTriggerQueueDepth : 1);
+    setNodeMaximum(applet, FG_SENDSOFTWARETRIGGER, softwareTriggerPulsesMaximum(shadow.triggerQueueMode.partner()));
 }
 
 uint64_t TriggerTiming::readQueueStatus() { return read(TriggerTimingNative::ReadQueueStatus); }

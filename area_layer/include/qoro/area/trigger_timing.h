@@ -24,6 +24,13 @@ namespace qoro::area {
 // Depth of the design's trigger queue, in pulses.
 inline constexpr uint32_t kTriggerQueueDepth = 2040;
 
+// The most pulses one software trigger sends, by the queue mode: the
+// queue's depth while the queue is on, else one. The send's rule and its
+// node's maximum both take it.
+constexpr uint32_t softwareTriggerPulsesMaximum(int32_t queueMode) {
+    return queueMode == kOn ? kTriggerQueueDepth : 1;
+}
+
 // The description nodes of each pulse-form generator's downscale and phase.
 inline constexpr int32_t kPulseFormGenDownscaleIds[4] = {
     FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE,
