@@ -167,7 +167,7 @@ CheckResult TriggerModes::sendSoftwareTriggerRange(uint32_t count) const {
 }
 
 CheckResult TriggerModes::sendSoftwareTriggerRule(uint32_t count) const {
-    return checkRangeUnsigned(count, 1, shadow.triggerQueueMode.partner() == kOn ? kTriggerQueueDepth : 1);
+    return checkRangeUnsigned(count, 1, softwareTriggerPulsesMaximum(shadow.triggerQueueMode.partner()));
 }
 
 void TriggerModes::setSendSoftwareTrigger(uint32_t count, bool throwOnError) {

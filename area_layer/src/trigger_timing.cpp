@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <span>
 
 #include "qoro/area/node_limits.h"
 #include "qoro/area/setter_contract.h"
@@ -52,6 +53,26 @@ double largest(std::initializer_list<double> candidates) {
     return maximum;
 }
 
+// A pulse-form generator's pulse as the period rule weighs it: delay and
+// width in microseconds, and the downscale.
+struct Pulse {
+    double delay;
+    double width;
+    double downscale;
+};
+
+// The period rule of the pulse-form generators: a trigger period, in
+// microseconds, holds pulses when it is strictly longer than the larger of
+// each one's delay and width over its downscale (a quotient that is NaN
+// counts for nothing). A generator's downscale, delay and width keep it
+// for their generator against the period as it stands; the frame rate
+// keeps it for all four against the period of the rate it tries.
+bool periodHolds(double periodMicroseconds, std::span<const Pulse> pulses) {
+    double longest = 0.0;
+    for (const Pulse& p : pulses) longest = largest({longest, p.width / p.downscale, p.delay / p.downscale});
+    return periodMicroseconds > longest;
+}
+
 // A rate taken through its period of 8 ns ticks and back, without rounding
 // to whole ticks.
 double throughPeriod(double fps) { return 1 / ((1 / (fps * 8 * 1e-9)) * 8 * 1e-9); }
@@ -99,6 +120,14 @@ double TriggerTiming::periodMicroseconds() const {
     return 1000000 / throughPeriod(shadow.triggerFramesPerSecond.partner());
 }
 
+bool TriggerTiming::pulseFitsPeriod(int n, PulseValue tried, double candidate) const {
+    const double width = tried == PulseValue::Width ? candidate : widthForChecks(n);
+    const double delay = tried == PulseValue::Delay ? candidate : delayForChecks(n);
+    const double downscale = tried == PulseValue::Downscale ? candidate : downscaleForChecks(n);
+    const Pulse pulse[] = {{.delay = delay, .width = width, .downscale = downscale}};
+    return periodHolds(periodMicroseconds(), pulse);
+}
+
 // ---- frame rate ----
 
 double TriggerTiming::triggerFramesPerSecond() const {
@@ -122,14 +151,14 @@ void TriggerTiming::reapplyFrameRate() {
 }
 
 bool TriggerTiming::isTriggerFramesPerSecondValid(double fps) const {
-    double maximum = 0.0;
+    Pulse pulses[kGenerators]{};
     for (int g = 0; g < kGenerators; ++g) {
+        // Each generator's delay is read before its width.
         const double delay = delayForChecks(g);
         const double width = widthForChecks(g);
-        const double downscale = downscaleForChecks(g);
-        maximum = largest({maximum, width / downscale, delay / downscale});
+        pulses[g] = {.delay = delay, .width = width, .downscale = static_cast<double>(downscaleForChecks(g))};
     }
-    return 1000000 / fps > maximum;
+    return periodHolds(1000000 / fps, pulses);
 }
 
 CheckResult TriggerTiming::framesPerSecondRange(double fps) const {
@@ -157,50 +186,28 @@ void TriggerTiming::getTriggerFramesPerSecond(void* out) {
 
 // ---- pulse-form generators ----
 
-bool TriggerTiming::isPulseFormGenDownscaleValid(int n, uint32_t downscale) const {
-    const double width = widthForChecks(n);
-    const double delay = delayForChecks(n);
-    const double d = downscale;
-    return periodMicroseconds() > largest({width / d, delay / d});
-}
-
-bool TriggerTiming::isPulseFormGenDelayValid(int n, double delay) const {
-    const double width = widthForChecks(n);
-    const double d = downscaleForChecks(n);
-    return periodMicroseconds() > largest({width / d, delay / d});
-}
-
-bool TriggerTiming::isPulseFormGenWidthValid(int n, double width) const {
-    const double delay = delayForChecks(n);
-    const double d = downscaleForChecks(n);
-    return periodMicroseconds() > largest({width / d, delay / d});
-}
-
 CheckResult TriggerTiming::pulseFormGenDownscaleRange(uint32_t value) const {
-    return checkRangeUnsigned(value, 1, kMaxPulseFormDownscale);
+    return kPulseFormDivider.downscaleRange(value);
 }
 
 CheckResult TriggerTiming::pulseFormGenDownscaleRule(int n, uint32_t value) const {
-    const uint64_t lowest =
-        uint64_t{static_cast<uint32_t>(shadow.pulseFormGenerators[n].downscalePhase.partner())} + 1;
-    if (const CheckResult range = checkRangeUnsigned(value, lowest, kMaxPulseFormDownscale); range != kAccepted)
-        return range;
-    return isPulseFormGenDownscaleValid(n, value) ? kAccepted : FG_DOWNSCALE_REJECTED;
+    const CheckResult range =
+        kPulseFormDivider.downscaleRule(value, shadow.pulseFormGenerators[n].downscalePhase.partner());
+    if (range != kAccepted) return range;
+    return pulseFitsPeriod(n, PulseValue::Downscale, value) ? kAccepted : FG_DOWNSCALE_REJECTED;
 }
 
-CheckResult TriggerTiming::pulseFormGenPhaseRange(uint32_t value) const {
-    return checkRangeUnsigned(value, 0, kMaxPulseFormDownscale - 1);
-}
+CheckResult TriggerTiming::pulseFormGenPhaseRange(uint32_t value) const { return kPulseFormDivider.phaseRange(value); }
 
 CheckResult TriggerTiming::pulseFormGenPhaseRule(int n, uint32_t value) const {
-    return checkRangeUnsigned(value, 0, uint64_t{downscaleForChecks(n)} - 1);
+    return DividerRules::phaseRule(value, shadow.pulseFormGenerators[n].downscale.partner());
 }
 
 CheckResult TriggerTiming::pulseFormGenDelayRange(double value) const { return checkRange(value, 0.0, kMaxDelay); }
 
 CheckResult TriggerTiming::pulseFormGenDelayRule(int n, double value) const {
     if (const CheckResult range = pulseFormGenDelayRange(value); range != kAccepted) return range;
-    return isPulseFormGenDelayValid(n, value) ? kAccepted : FG_TIMING_REJECTED;
+    return pulseFitsPeriod(n, PulseValue::Delay, value) ? kAccepted : FG_TIMING_REJECTED;
 }
 
 CheckResult TriggerTiming::pulseFormGenWidthRange(int n, double value) const {
@@ -213,7 +220,7 @@ CheckResult TriggerTiming::pulseFormGenWidthRange(int n, double value) const {
 
 CheckResult TriggerTiming::pulseFormGenWidthRule(int n, double value) const {
     if (const CheckResult range = pulseFormGenWidthRange(n, value); range != kAccepted) return range;
-    return isPulseFormGenWidthValid(n, value) ? kAccepted : FG_TIMING_REJECTED;
+    return pulseFitsPeriod(n, PulseValue::Width, value) ? kAccepted : FG_TIMING_REJECTED;
 }
 
 void TriggerTiming::setPulseFormGenDownscale(int n, uint32_t value, bool throwOnError) {
@@ -266,31 +273,30 @@ void TriggerTiming::getPulseFormGenWidth(int n, void* out) {
 
 void TriggerTiming::updatePulseFormGenDownscaleMinimum(int n) {
     setNodeMinimum(applet, kPulseFormGenDownscaleIds[n],
-                   uint64_t{static_cast<uint32_t>(shadow.pulseFormGenerators[n].downscalePhase.partner())} + 1);
+                   DividerRules::downscaleMinimum(shadow.pulseFormGenerators[n].downscalePhase.partner()));
 }
 
 void TriggerTiming::updatePulseFormGenDownscalePhaseMaximum(int n) {
-    setNodeMaximum(applet, kPulseFormGenPhaseIds[n], uint64_t{downscaleForChecks(n)} - 1);
+    setNodeMaximum(applet, kPulseFormGenPhaseIds[n],
+                   DividerRules::phaseMaximum(shadow.pulseFormGenerators[n].downscale.partner()));
 }
 
 // ---- trigger-input divider ----
 
 CheckResult TriggerTiming::triggerInDownscaleRange(uint32_t value) const {
-    return checkRangeUnsigned(value, 1, kMaxTriggerInDownscale);
+    return kTriggerInDivider.downscaleRange(value);
 }
 
 CheckResult TriggerTiming::triggerInDownscaleRule(uint32_t value) const {
-    const uint64_t lowest = uint64_t{static_cast<uint32_t>(shadow.triggerInDownscalePhase.partner())} + 1;
-    return checkRangeUnsigned(value, lowest, kMaxTriggerInDownscale);
+    return kTriggerInDivider.downscaleRule(value, shadow.triggerInDownscalePhase.partner());
 }
 
 CheckResult TriggerTiming::triggerInDownscalePhaseRange(uint32_t value) const {
-    return checkRangeUnsigned(value, 0, kMaxTriggerInDownscale - 1);
+    return kTriggerInDivider.phaseRange(value);
 }
 
 CheckResult TriggerTiming::triggerInDownscalePhaseRule(uint32_t value) const {
-    const uint64_t highest = uint64_t{static_cast<uint32_t>(shadow.triggerInDownscale.partner())} - 1;
-    return checkRangeUnsigned(value, 0, highest);
+    return DividerRules::phaseRule(value, shadow.triggerInDownscale.partner());
 }
 
 void TriggerTiming::setTriggerInDownscale(uint32_t value, bool throwOnError) {
@@ -312,12 +318,12 @@ void TriggerTiming::getTriggerInDownscalePhase(void* out) { getCached(shadow.tri
 
 void TriggerTiming::updateTriggerInDownscaleMinimum() {
     setNodeMinimum(applet, FG_TRIGGERIN_DOWNSCALE,
-                   uint64_t{static_cast<uint32_t>(shadow.triggerInDownscalePhase.partner())} + 1);
+                   DividerRules::downscaleMinimum(shadow.triggerInDownscalePhase.partner()));
 }
 
 void TriggerTiming::updateTriggerInDownscalePhaseMaximum() {
     setNodeMaximum(applet, FG_TRIGGERIN_DOWNSCALE_PHASE,
-                   uint64_t{static_cast<uint32_t>(shadow.triggerInDownscale.partner())} - 1);
+                   DividerRules::phaseMaximum(shadow.triggerInDownscale.partner()));
 }
 
 // ---- multiplication ----
@@ -363,8 +369,7 @@ void TriggerTiming::setTriggerQueueMode(int32_t value, bool throwOnError) {
 void TriggerTiming::getTriggerQueueMode(void* out) { getCached(shadow.triggerQueueMode.answer(), out); }
 
 void TriggerTiming::updateSendSoftwareTriggerMaximum() {
-    setNodeMaximum(applet, FG_SENDSOFTWARETRIGGER,
-                   shadow.triggerQueueMode.partner() == kOn ? kTriggerQueueDepth : 1);
+    setNodeMaximum(applet, FG_SENDSOFTWARETRIGGER, softwareTriggerPulsesMaximum(shadow.triggerQueueMode.partner()));
 }
 
 uint64_t TriggerTiming::readQueueStatus() { return read(TriggerTimingNative::ReadQueueStatus); }

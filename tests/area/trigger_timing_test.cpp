@@ -204,6 +204,11 @@ TEST_F(TriggerTiming, DividersWritePhasePlusOneAndMoveTheirPartnerLimits) {
         EXPECT_EQ(node(phase)->u.u32.maximum, 4u);
         EXPECT_EQ(getInt(d.downscale), 5);
         EXPECT_EQ(getInt(phase), 3);
+
+        // A limit a node shows is a value its rule takes.
+        EXPECT_EQ(setInt(phase, static_cast<int32_t>(node(phase)->u.u32.maximum)), 0);
+        EXPECT_EQ(node(d.downscale)->u.u32.minimum, 5u);
+        EXPECT_EQ(setInt(d.downscale, static_cast<int32_t>(node(d.downscale)->u.u32.minimum)), 0);
     }
     EXPECT_EQ(setInt(kTriggerInDownscale, 1000000), 0);
     EXPECT_EQ(node(kTriggerInDownscalePhase)->u.u32.maximum, 999999u);

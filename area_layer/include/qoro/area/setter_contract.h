@@ -24,7 +24,9 @@
 // A setter's check is a rule function of its feature (its own range, and
 // the rules between it and its partners), the same one the configuration
 // load judges a file's value by before any setter runs (the record's
-// handler names it) and the node's limits follow. Checks and writes read
+// handler names it). A node limit that a partner moves comes from the
+// function the rule takes that bound from (the region's regionBound, a
+// divider's DividerRules), never from a copy of it. Checks and writes read
 // a partner's value as kept.partner(), which is the file's value while a
 // load has it pending and the value in effect otherwise; getters read
 // kept.answer().

@@ -24,6 +24,13 @@ namespace qoro::area {
 // Depth of the design's trigger queue, in pulses.
 inline constexpr uint32_t kTriggerQueueDepth = 2040;
 
+// The most pulses one software trigger sends, by the queue mode: the
+// queue's depth while the queue is on, else one. The send's rule and its
+// node's maximum both take it.
+constexpr uint32_t softwareTriggerPulsesMaximum(int32_t queueMode) {
+    return queueMode == kOn ? kTriggerQueueDepth : 1;
+}
+
 // The description nodes of each pulse-form generator's downscale and phase.
 inline constexpr int32_t kPulseFormGenDownscaleIds[4] = {
     FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE,
@@ -122,6 +129,36 @@ inline constexpr NativeRoleNames<TriggerTimingNative> kTriggerTimingNativeNames 
 
 #undef QORO_PULSE_FORM_GENERATOR
 
+// The rules of a divider, a downscale and the phase that picks one pulse of
+// each of its series: written once for the trigger-input divider and the
+// four pulse-form generators' downscales, which differ in their largest
+// downscale. Own ranges: a downscale of 1 to the largest, a phase of 0 to
+// one less. Whole rules, each against its partner as kept (read unsigned,
+// so a negative partner is a large one): a downscale at least the
+// phase + 1, a phase at most the downscale - 1. The bound a partner gives
+// (downscaleMinimum, phaseMaximum) is also the value's description limit,
+// which the limit updaters set from these same functions.
+struct DividerRules {
+    uint32_t largestDownscale;
+
+    constexpr uint32_t largestPhase() const { return largestDownscale - 1; }
+    static constexpr uint64_t downscaleMinimum(int32_t phase) { return uint64_t{static_cast<uint32_t>(phase)} + 1; }
+    static constexpr uint64_t phaseMaximum(int32_t downscale) {
+        return uint64_t{static_cast<uint32_t>(downscale)} - 1;
+    }
+
+    constexpr CheckResult downscaleRange(uint32_t downscale) const {
+        return checkRangeUnsigned(downscale, 1, largestDownscale);
+    }
+    constexpr CheckResult phaseRange(uint32_t phase) const { return checkRangeUnsigned(phase, 0, largestPhase()); }
+    constexpr CheckResult downscaleRule(uint32_t downscale, int32_t phase) const {
+        return checkRangeUnsigned(downscale, downscaleMinimum(phase), largestDownscale);
+    }
+    static constexpr CheckResult phaseRule(uint32_t phase, int32_t downscale) {
+        return checkRangeUnsigned(phase, 0, phaseMaximum(downscale));
+    }
+};
+
 // Per-generator members named with the generator's digit, each a thin
 // wrapper of the member that takes the generator's index.
 #define QORO_PULSE_FORM_GENERATOR_MEMBERS(n)                                                              \
@@ -141,11 +178,6 @@ inline constexpr NativeRoleNames<TriggerTimingNative> kTriggerTimingNativeNames 
     void getTriggerPulseFormGen##n##DownscalePhase(void* out) { getPulseFormGenDownscalePhase(n, out); }   \
     void getTriggerPulseFormGen##n##Delay(void* out) { getPulseFormGenDelay(n, out); }                     \
     void getTriggerPulseFormGen##n##Width(void* out) { getPulseFormGenWidth(n, out); }                     \
-    bool isTriggerPulseFormGen##n##DownscaleValid(uint32_t downscale) const {                             \
-        return isPulseFormGenDownscaleValid(n, downscale);                                                 \
-    }                                                                                                     \
-    bool isTriggerPulseFormGen##n##DelayValid(double delay) const { return isPulseFormGenDelayValid(n, delay); } \
-    bool isTriggerPulseFormGen##n##WidthValid(double width) const { return isPulseFormGenWidthValid(n, width); } \
     CheckResult pulseFormGen##n##DownscaleRange(uint32_t value) const { return pulseFormGenDownscaleRange(value); } \
     CheckResult pulseFormGen##n##DownscaleRule(uint32_t value) const { return pulseFormGenDownscaleRule(n, value); } \
     CheckResult pulseFormGen##n##PhaseRange(uint32_t value) const { return pulseFormGenPhaseRange(value); }    \
@@ -166,6 +198,8 @@ public:
     static constexpr uint32_t kMaxPulseFormDownscale = 7;
     static constexpr uint32_t kMaxTriggerInDownscale = 2147483647;
     static constexpr uint32_t kMaxMultiplyPulses = 65535;
+    static constexpr DividerRules kPulseFormDivider{kMaxPulseFormDownscale};
+    static constexpr DividerRules kTriggerInDivider{kMaxTriggerInDownscale};
 
     static constexpr int kGenerators = 4;
 
@@ -183,6 +217,7 @@ public:
     void getTriggerFramesPerSecond(void* out);
     // The rate the design runs at: the rate in effect through its period.
     double triggerFramesPerSecond() const;
+    // The period rule for a rate's period and all four generators.
     bool isTriggerFramesPerSecondValid(double fps) const;
 
     // ---- pulse-form generators, by index 0 to 3 ----
@@ -194,16 +229,16 @@ public:
     void getPulseFormGenDownscalePhase(int n, void* out);
     void getPulseFormGenDelay(int n, void* out);
     void getPulseFormGenWidth(int n, void* out);
-    bool isPulseFormGenDownscaleValid(int n, uint32_t downscale) const;
-    bool isPulseFormGenDelayValid(int n, double delay) const;
-    bool isPulseFormGenWidthValid(int n, double width) const;
 
     // ---- the rules (the records name them) ----
     // Each value's own range, and its whole rule: the range against its
-    // partners as they stand (Kept::partner), then the period checks
-    // above. A check of a delay or a width takes the partner's as the
-    // design holds it: the file's value a load has pending through the
-    // ticks its setter writes, else the design's read-back.
+    // partners as they stand (Kept::partner; a downscale's and a phase's
+    // are the divider's, DividerRules), then the period rule (a
+    // generator's downscale, delay and width for their generator,
+    // pulseFitsPeriod; the frame rate for all four). A check of a delay or
+    // a width takes the partner's as the design holds it: the file's value
+    // a load has pending through the ticks its setter writes, else the
+    // design's read-back.
     CheckResult framesPerSecondRange(double fps) const;
     CheckResult framesPerSecondRule(double fps) const;
     CheckResult pulseFormGenDownscaleRange(uint32_t value) const;
@@ -276,6 +311,12 @@ private:
     double widthForChecks(int n) const;
     uint32_t downscaleForChecks(int n) const;
     double periodMicroseconds() const;
+    // The value of a generator a period check tries.
+    enum class PulseValue { Delay, Width, Downscale };
+    // The period rule for generator n against the period as it stands,
+    // with `candidate` in place of its `tried` value and the others as the
+    // checks take them (the width read before the delay).
+    bool pulseFitsPeriod(int n, PulseValue tried, double candidate) const;
     // The generator's minimum period for a rate.
     void writeMinimumPeriod(double fps);
     // Re-applies the frame rate, throwing: while a load has the file's
