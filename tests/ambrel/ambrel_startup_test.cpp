@@ -43,7 +43,8 @@ protected:
 } // namespace
 
 // The look-ups' count and order are the start-up suite's
-// (tests/support/startup_suite.cpp); here the name Ambrel alone has.
+// (tests/support/startup_suite.cpp): one per entry of the native table;
+// here the name Ambrel alone has.
 TEST_F(Ambrel, StartUpLooksUpTheFirstShadingCoefficientFile) {
     AppletSession session(ambrel());
     ASSERT_TRUE(session.started());
@@ -53,7 +54,7 @@ TEST_F(Ambrel, StartUpLooksUpTheFirstShadingCoefficientFile) {
         if (std::strcmp(e->function, "Fg_getParameterIdByName") != 0) continue;
         looked.emplace_back(e->text);
     }
-    ASSERT_EQ(looked.size(), 128u);
+    ASSERT_EQ(looked.size(), qoro::ambrel::kNativeCount);
     EXPECT_EQ(looked[11], "Device1_Process0_Shading_ShadingBuffer_CoefficientFile 0");
 }
 

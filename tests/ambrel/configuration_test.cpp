@@ -30,6 +30,13 @@ constexpr const char* kBufferXLength = "Device1_Process0_Buffer_0_DRAM_A_0_XLeng
 constexpr const char* kBufferXOffset = "Device1_Process0_Buffer_0_DRAM_A_0_XOffset";
 constexpr const char* kDebounce = "Device1_Process1_Trigger_TriggerInput_Debounce8_Prescale_Period";
 
+// A save's lines: the header and the port section's line, ten lines the
+// file's form fixes for every applet (hosts read and keep files of that
+// form), then one line per key of the table (dispatch_rows_test.cpp writes
+// the keys out).
+constexpr std::size_t kHeaderLines = 10;
+const std::size_t kSavedLines = kHeaderLines + kDescription.configKeys.size();
+
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream in(text);
@@ -165,12 +172,12 @@ TEST_F(Configuration, ASaveHoldsTheHeaderThePortSectionAndEveryKeyInOrderAndForm
     const std::string file = path("defaults.mcf");
     ASSERT_EQ(save(file), 0);
     const std::vector<std::string> saved = lines(read(file));
-    ASSERT_EQ(saved.size(), 10u + 81u);
+    ASSERT_EQ(saved.size(), kSavedLines);
     EXPECT_EQ(saved[0], "[Kamerasektion]");
     EXPECT_EQ(saved[4], "Typ='Ambrel';");
     EXPECT_EQ(saved[8], "");
     EXPECT_EQ(saved[9], "[Port A]");
-    std::size_t at = 10;
+    std::size_t at = kHeaderLines;
     for (const ConfigKeyRow& key : kDescription.configKeys) {
         const std::string& line = saved[at++];
         const std::string prefix = std::string(key.key) + "=";
@@ -188,7 +195,7 @@ TEST_F(Configuration, ASaveHoldsTheHeaderThePortSectionAndEveryKeyInOrderAndForm
             EXPECT_TRUE(!value.empty() && *end == '\0') << line;
         }
     }
-    EXPECT_EQ(saved[10], "FG_TIMEOUT=1000000;");
+    EXPECT_EQ(saved[kHeaderLines], "FG_TIMEOUT=1000000;");
 }
 
 TEST_F(Configuration, OutsideSelectMode0TheSimulatorPartsSaveAs0AndThePixelFrequencyAs1000) {
@@ -539,7 +546,7 @@ TEST_F(Configuration, SavesWhileOtherThreadsSetTextsWriteWholeFiles) {
     stop = true;
     for (std::thread& t : setters) t.join();
     EXPECT_EQ(saved, 40);
-    EXPECT_EQ(lines(read(file)).size(), 10u + 81u);
+    EXPECT_EQ(lines(read(file)).size(), kSavedLines);
     EXPECT_EQ(load(file), 0);
 }
 

@@ -1,9 +1,12 @@
 // The suites every applet of its kind passes, through Ambrel's exports.
+#include <iterator>
+
 #include "ambrel/applet_description.h"
 #include "ambrel/dispatch_table.h"
 #include "ambrel/info_constants.h"
 #include "ambrel_fixture.h"
 #include "applet_suite.h"
+#include "design_counts.h"
 
 namespace qoro::test {
 namespace {
@@ -12,6 +15,10 @@ AppletCase ambrel() {
     return appletCase(ambrelLibrary, qoro::ambrel::kNativeNames, qoro::ambrel::kDescription,
                       qoro::ambrel::kDispatchTable);
 }
+
+// The counts of Ambrel's tables, which tables_test.cpp writes out, and of
+// its design: the suites check that the exports show them.
+constexpr int32_t kStandardCount = static_cast<int32_t>(std::size(qoro::ambrel::kStandardParameters));
 
 INSTANTIATE_TEST_SUITE_P(Ambrel, AppletRegion, ::testing::Values(ambrel()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Ambrel, AppletCameraSimulator, ::testing::Values(ambrel()), AppletCaseName{});
@@ -41,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
          {0x1070, "3.0.1.3.20170807.033544"},
          {0x413, qoro::ambrel::kInfo.firstGuid},
          {0x414, qoro::ambrel::kInfo.secondGuid}},
-        qoro::ambrel::kInfoSymbols, 75,
+        qoro::ambrel::kInfoSymbols, std::size(qoro::ambrel::kInfoSymbols),
         {{"FG_COL24", 2}, {"GreenFollowedByRed", 3}, {"NOT_INPUT_BYPASS", 11}, {"fg_col24", FG_INVALID_ARGUMENT}})),
     AppletNamed<InfoCase>{});
 INSTANTIATE_TEST_SUITE_P(Ambrel, AppletIcon,
@@ -51,11 +58,11 @@ INSTANTIATE_TEST_SUITE_P(Ambrel, AppletIcon,
 // The registry, its events and the GenICam description.
 RegistryCase registry() {
     return {
-        ambrel(), 129,
-        {{128, "FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR"}},
+        ambrel(), kStandardCount,
+        {{kStandardCount - 1, "FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR"}},
         {{"fg_width", FG_INVALID_ARGUMENT}},
-        // Five design registers and 130 design parameters that are not arrays.
-        {"yes", "on", 5, 130, "DRA_Device1_Process0_Control_Reset", 1000016,
+        // Five design registers and the design parameters that are not arrays.
+        {"yes", "on", 5, scalarParametersOf(AMBREL_DESIGN_FILE), "DRA_Device1_Process0_Control_Reset", 1000016,
          {{"DRA_Device1_Process0_Status_Timestamp", 1000020}}, nullptr,
          {{2, nullptr, 0, 0, 1},
           {3, "Device1_Process0_Status_WideCounter (33)", PARAMETER_INFO_UINT64, 8589934591u, -1}},

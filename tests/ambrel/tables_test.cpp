@@ -261,7 +261,7 @@ TEST(AmbrelDescription, NamesTheTablesAndTheInfoConstants) {
     EXPECT_STREQ(kDescription.versionString, "1.3");
     EXPECT_EQ(kDescription.loadAppletId, 0);
     EXPECT_EQ(kDescription.parameters.rows, kStandardParameters.begin());
-    EXPECT_EQ(kDescription.parameters.size(), 129u);
+    EXPECT_EQ(kDescription.parameters.size(), std::size(kStandardParameters));
     EXPECT_EQ(kDescription.nativeNames.size(), kNativeCount);
     EXPECT_EQ(kDescription.catalogue.size(), std::size(kCatalogue));
     EXPECT_EQ(kDescription.eventAliases.size(), 1u);
@@ -269,7 +269,7 @@ TEST(AmbrelDescription, NamesTheTablesAndTheInfoConstants) {
     EXPECT_STREQ(kInfo.version, "3.0.1.3");
     ASSERT_EQ(kInfo.numbers.size(), 1u);
     EXPECT_EQ(kInfo.numbers[0], 8);
-    EXPECT_EQ(kInfo.symbols.size(), 75u);
+    EXPECT_EQ(kInfo.symbols.size(), std::size(kInfoSymbols));
 }
 
 TEST(AmbrelDesignFile, DeclaresEveryNativeWithItsValueType) {

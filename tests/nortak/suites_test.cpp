@@ -1,5 +1,6 @@
 // The suites every applet passes, through Nortak's exports.
 #include "applet_suite.h"
+#include "design_counts.h"
 #include "nortak/applet_description.h"
 #include "nortak/dispatch_table.h"
 #include "nortak/info_constants.h"
@@ -78,9 +79,9 @@ RegistryCase registry() {
         nortak(), 61,
         {{0, "FG_OUTPUT_SELECT"}, {60, "FG_APC_STOP_TIMEOUT"}},
         {{"FG_IMAGE_COUNT_RAM0", 300200}, {"FG_OVERFLOW_CAM0", FG_INVALID_ARGUMENT}},
-        // Five design registers; the 49 bound natives and three further
-        // scalars, the array left out.
-        {"yes", "1", 5, 52, "DRA_Device1_Process0_Control_Reset", 1000016,
+        // Five design registers; the design's parameters that are not arrays
+        // (the bound natives and three further scalars, the array left out).
+        {"yes", "1", 5, scalarParametersOf(NORTAK_DESIGN_FILE), "DRA_Device1_Process0_Control_Reset", 1000016,
          {{"DRA_Device1_Process0_Status_Timestamp", 1000020}}, nullptr, {}, {}},
         {{"Device1_Process0_Camera_Overflow_Overflow", 4},
          {"FG_EVENT_OVERFLOW", 4},

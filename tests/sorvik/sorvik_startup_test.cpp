@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "node_lookup.h"
+#include "ambrel/applet_description.h"
 #include "applet_library.h"
 #include "qoro/framework/error_codes.h"
 #include "qoro/framework/standard_ids.h"
@@ -229,7 +230,8 @@ TEST_F(Sorvik, BothAppletsInOneProcessAnswerFromTheirOwnTables) {
     ASSERT_TRUE(colour.started());
     AppletSession gray(sorvik(), fakeBoard(2));
     ASSERT_TRUE(gray.started());
-    EXPECT_EQ(colour->Fg_getNrOfParameter(colour.handle()), 129);
+    EXPECT_EQ(colour->Fg_getNrOfParameter(colour.handle()),
+              static_cast<int32_t>(std::size(qoro::ambrel::kStandardParameters)));
     EXPECT_EQ(gray->Fg_getNrOfParameter(gray.handle()), kParameters);
     EXPECT_EQ(colour->Fg_getParameterIdByName(colour.handle(), "FG_BAYERINIT"), 13020);
     EXPECT_EQ(gray->Fg_getParameterIdByName(gray.handle(), "FG_BAYERINIT"), FG_INVALID_ARGUMENT);

@@ -105,7 +105,7 @@ protected:
     std::string directory_;
 };
 
-// The load stores 71 keys and sets 59, those of the defaults in their order.
+// The load stores 71 keys and sets those of the defaults, in their order.
 TEST(TeslinConfigurationKeys, PassesAgainstTheDefaults) {
     std::size_t stored = 0;
     std::vector<int32_t> set;

@@ -227,12 +227,12 @@ namespace {
 
 using TeslinDefaults = TeslinParameters;
 
-TEST_F(TeslinDefaults, StartUpSetsAll59DefaultsInTableOrder) {
+TEST_F(TeslinDefaults, StartUpSetsEveryDefaultInTableOrder) {
     session.reset();
     runtime.reset();
     session = std::make_unique<AppletSession>(teslinLibrary());
     ASSERT_TRUE(session->started());
-    // All 59 defaults, in table order: the region (height doubled at the
+    // Every default, in table order: the region (height doubled at the
     // double sampling rate, each geometry update writing the Y offset twice),
     // the sensor correction of the readout mode and of the sensor width, the
     // simulator through its select mode, the Bayer flags of

@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include "applet_suite.h"
+#include "design_counts.h"
 #include "teslin/applet_description.h"
 #include "teslin/dispatch_table.h"
 #include "teslin/info_constants.h"
@@ -16,8 +17,8 @@ AppletCase teslin() {
                       qoro::teslin::kDispatchTable);
 }
 
-// The counts of Teslin's tables, which tables_test.cpp writes out: the
-// suites check that the exports show them.
+// The counts of Teslin's tables, which tables_test.cpp writes out, and of
+// its design: the suites check that the exports show them.
 constexpr int32_t kStandardCount = static_cast<int32_t>(std::size(qoro::teslin::kStandardParameters));
 
 INSTANTIATE_TEST_SUITE_P(Teslin, AppletRegion, ::testing::Values(teslin()), AppletCaseName{});
@@ -66,8 +67,8 @@ RegistryCase registry() {
         teslin(), kStandardCount,
         {{kStandardCount - 1, "FG_CCSEL3"}},
         {{"fg_lineperiode", FG_INVALID_ARGUMENT}},
-        // Five design registers and the 102 design parameters that are not arrays.
-        {"YES", "On", 5, 102, "DRA_Device1_Process0_Control_Enable", 1000040,
+        // Five design registers and the design parameters that are not arrays.
+        {"YES", "On", 5, scalarParametersOf(TESLIN_DESIGN_FILE), "DRA_Device1_Process0_Control_Enable", 1000040,
          {{"DRA_Device1_Process0_Status_Timestamp", 1000044}},
          "DPXA_Device1_Process0_AppletProperties_AppletUid",
          {{0, "Device1_Process0_Control_Enable (1)", PARAMETER_INFO_UINT32, 1, 7},

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -392,7 +393,7 @@ protected:
                              ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".mcf";
 };
 
-TEST_F(Configuration, RoundTripOf68KeysWithoutTheSensorCorrection) {
+TEST_F(Configuration, RoundTripOfEveryKeyWithoutTheSensorCorrection) {
     ASSERT_EQ(setInt(FG_SC, 1), 0);
     ASSERT_EQ(setInt(FG_NOISEFILTER, 1), 0);
     ASSERT_EQ(setInt(FG_XOFFSET, 32), 0);
@@ -401,7 +402,7 @@ TEST_F(Configuration, RoundTripOf68KeysWithoutTheSensorCorrection) {
     Strings keys;
     for (std::size_t at = file.find("\nFG_"); at != std::string::npos; at = file.find("\nFG_", at + 1))
         keys.push_back(file.substr(at + 1, file.find('=', at) - at - 1));
-    ASSERT_EQ(keys.size(), 68u);
+    ASSERT_EQ(keys.size(), std::size(qoro::wendap::kConfigKeys));
     for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(keys[i], qoro::wendap::kConfigKeys[i].key) << i;
     EXPECT_NE(file.find("\nTyp='Wendap';"), std::string::npos);
     EXPECT_NE(file.find("\nFG_NOISEFILTER=1;"), std::string::npos);

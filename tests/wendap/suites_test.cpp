@@ -1,5 +1,6 @@
 // The suites every applet of its kind passes, through Wendap's exports.
 #include "applet_suite.h"
+#include "design_counts.h"
 #include "wendap/applet_description.h"
 #include "wendap/dispatch_table.h"
 #include "wendap/info_constants.h"
@@ -61,7 +62,7 @@ RegistryCase registry() {
         {{"FG_SENSORWIDTH", FG_INVALID_ARGUMENT}},
         // Four design registers; the design's parameters that are not arrays
         // (all but the gray table and the debug profile).
-        {"1", "TRUE", 4, (78 - 1) + (10 - 1), "DRA_Device1_Process0_Control_Enable", 1000040,
+        {"1", "TRUE", 4, scalarParametersOf(WENDAP_DESIGN_FILE), "DRA_Device1_Process0_Control_Enable", 1000040,
          {{"DRA_Device1_Process0_Status_Timestamp", 1000044}},
          "DPXA_Device1_Process0_AppletProperties_AppletUid",
          {{3, nullptr, 0, 0, 1}},  // the read-only register
