@@ -68,6 +68,12 @@ area::CheckResult LineScanColour::samplingRateRange(int32_t rate) const {
     return area::checkMember(kSamplingRateTable, rate);
 }
 
+area::CheckResult LineScanColour::samplingRateRule(int32_t rate) const {
+    if (const area::CheckResult range = samplingRateRange(rate); range != area::kAccepted) return range;
+    // The height as it stands must fit the rate: the setter applies it again.
+    return area::checkRangeUnsigned(region_.height.partner(), kHeightMinimum, heightMaximumAt(rate));
+}
+
 void LineScanColour::setSensorReadout(int32_t mode, bool throwOnError) {
     area::applySetter(throwOnError, sensorReadoutRange(mode), sensor_.sensorReadout, mode,
                       [&] { updateSensorCorrection(mode, sensor_.sensorWidth.partner()); });
@@ -81,10 +87,10 @@ void LineScanColour::setSensorWidth(int32_t width, bool throwOnError) {
 void LineScanColour::setSamplingRate(int32_t rate, bool throwOnError) {
     Kept<int32_t>& kept = region_.height;
     const int32_t height = kept.partner();
-    // The new rate is stored first, so the height is checked against it
-    // (refused before any write); then the geometry follows the new design
-    // height a second time, as a y offset set writes it.
-    if (!area::applySetter(throwOnError, samplingRateRange(rate), sensor_.samplingRate, rate, [&] {
+    // The height is applied again at the new rate (its rule checks that it
+    // fits before anything is stored); then the geometry follows the new
+    // design height a second time, as a y offset set writes it.
+    if (!area::applySetter(throwOnError, samplingRateRule(rate), sensor_.samplingRate, rate, [&] {
             kept.reapply([&] { setHeight(height, true); });
             imageTrigger_.updateTriggerHeight(region_.yOffset.partner(), imageTrigger_.designHeight(height),
                                               imageTrigger_.mode());
@@ -117,9 +123,11 @@ area::CheckResult LineScanColour::xOffsetRule(int32_t offset) const {
     return area::regionXOffsetRule(offset, region_.width.partner());
 }
 
-int64_t LineScanColour::heightMaximum() const {
-    return kHeightLimit / (sensor_.samplingRate.partner() == line_scan::kSamplingDouble ? 2 : 1);
+int64_t LineScanColour::heightMaximumAt(int32_t samplingRate) {
+    return kHeightLimit / (samplingRate == line_scan::kSamplingDouble ? 2 : 1);
 }
+
+int64_t LineScanColour::heightMaximum() const { return heightMaximumAt(sensor_.samplingRate.partner()); }
 
 area::CheckResult LineScanColour::heightRange(int32_t height) const {
     return area::checkRangeUnsigned(height, kHeightMinimum, kHeightLimit);

@@ -131,6 +131,8 @@ public:
     area::CheckResult sensorReadoutRange(int32_t mode) const;
     area::CheckResult sensorWidthRange(int32_t width) const;
     area::CheckResult samplingRateRange(int32_t rate) const;
+    // The rate's whole rule: the height as it stands fits it.
+    area::CheckResult samplingRateRule(int32_t rate) const;
     area::CheckResult bayerInitRange(int32_t order) const;
     area::CheckResult widthRange(int32_t width) const { return area::regionWidthRange(width); }
     area::CheckResult widthRule(int32_t width) const;
@@ -145,7 +147,8 @@ public:
 
 private:
     void write(Native native, uint32_t value);
-    // The height's bound at the sampling rate as it stands.
+    // The height's bound at a sampling rate, and at the rate as it stands.
+    static int64_t heightMaximumAt(int32_t samplingRate);
     int64_t heightMaximum() const;
 
     FgWevWrapperCommon& applet_;

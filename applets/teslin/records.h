@@ -73,7 +73,7 @@ inline constexpr auto kSamplingRate = record({
         .key = KeyLoad::StoredThenSet,
         .start = {.value = enumValue(kSamplingRateTable, "FG_DOUBLE"), .written = true},
     },
-    handler<&Own::setSamplingRate, &Own::getSamplingRate, &Own::samplingRateRange>,
+    handler<&Own::setSamplingRate, &Own::getSamplingRate, &Own::samplingRateRange, &Own::samplingRateRule>,
     keeps<&SensorShadows::samplingRate>);
 
 // The gains: the area layer's records with Teslin's texts, set through

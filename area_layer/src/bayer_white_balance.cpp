@@ -40,7 +40,15 @@ void BayerWhiteBalance::setBayerInit(int32_t pattern, bool throwOnError) {
             if (shading_.shadingEnable.partner() == kOn && shadingCoefficients)
                 shadingCoefficients->calculateShadingCoefficients();
         },
-        [&] { appliedPattern = applied; });
+        [&] {
+            // The pattern in effect goes back to the design as well: the
+            // shading step can fail after both natives took the new one.
+            try {
+                applyBayerInit(applied);
+            } catch (int) {
+                appliedPattern = applied;
+            }
+        });
 }
 
 void BayerWhiteBalance::setScalingFactor(Kept<double>& shadow, BayerNative native, double factor,

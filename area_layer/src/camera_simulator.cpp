@@ -29,16 +29,35 @@ uint32_t toCount(double x) {
     return static_cast<uint32_t>(x);
 }
 
-// The smaller of a maximum and a bound derived from the speed. A negative
-// (or NaN) bound sets no limit; a huge one is clamped.
-uint32_t boundedMaximum(int64_t base, double bound) {
-    const uint32_t b = static_cast<uint32_t>(std::clamp<int64_t>(base, 0, UINT32_MAX));
-    if (!(bound >= 0.0)) return b;
-    return std::min(b, toCount(bound));
+// The largest count of [0, limit] that `fits` takes, found from a first
+// guess a double computed: the guess is moved by whole counts until it is
+// the rule's own boundary, so that a maximum never differs from the rule
+// by the rounding of the arithmetic that guessed it. With no count fitting,
+// 0. A guess that is negative or not a number (a rate the design reads
+// back as 0 ticks) sets no bound: `limit`.
+template <class Fits>
+uint32_t largestFitting(double guess, uint32_t limit, Fits&& fits) {
+    if (!(guess >= 0.0)) return limit;
+    uint32_t m = std::min(toCount(guess), limit);
+    while (m > 0 && !fits(m)) --m;
+    while (m < limit && fits(m + 1)) ++m;
+    return m;
 }
 
-// A check that may need the design's values: a runtime failure while
-// reading them fails the validation with the runtime's code.
+// A rate's answer as the design runs it: a rate derived from whole ticks
+// that lies past a limit of the rate by no more than its tick rounding
+// (`rounding`, in the rate's unit) answers that limit, so that a value
+// within the limits, set and read back, is one the setter takes again and
+// runs alike.
+double withinLimits(double derived, double minimum, double maximum, double rounding) {
+    if (!std::isfinite(derived)) return derived;
+    if (derived > maximum && derived - maximum <= rounding) return maximum;
+    if (derived < minimum && minimum - derived <= rounding) return minimum;
+    return derived;
+}
+
+// A check that reads the design's values: a runtime failure while reading
+// them fails the validation with the runtime's code.
 template <class F>
 CheckResult checkedWith(F&& check) {
     try {
@@ -119,7 +138,13 @@ uint32_t CameraSimulator::frameGapTerm() const { return mode() == kFrameRateMode
 
 double CameraSimulator::frameRateToApply() const {
     const Kept<double>& rate = shadow_.simulatorFrameRate;
-    return rate.pending() ? rate.partner() : work_.frameRate;
+    if (rate.pending()) return rate.partner();
+    // The cached rate another mode derived from whole ticks comes within
+    // the frame's limits where only that rounding put it past one (one
+    // tick more or less of each line of the frame and its gap).
+    const double cached = work_.frameRate;
+    const double lines = static_cast<double>(effectiveHeight()) + effectiveFrameGap();
+    return withinLimits(cached, kMinimumRate, frameRateMaximum(), cached * cached * lines * kTickSeconds);
 }
 
 double CameraSimulator::pixelFrequency(bool maximum) {
@@ -161,9 +186,9 @@ double CameraSimulator::frameRate(int32_t mode) {
 // ---- geometry ----
 
 void CameraSimulator::applyLineSize(uint32_t width, uint32_t gap) {
+    if (!fitsLine(width, gap)) throw static_cast<int>(FG_OUT_OF_RANGE);
     const uint64_t w = roundUpToTick(width);
     const uint64_t g = roundUpToTick(gap);
-    if (w + g > kMaximumLine) throw static_cast<int>(FG_OUT_OF_RANGE);
     work_.width = static_cast<int32_t>(w);
     work_.lineGap = static_cast<int32_t>(g);
     write(SimulatorNative::SizeImageWidth, static_cast<uint32_t>((w + g) / kPixelsPerTick));
@@ -171,8 +196,8 @@ void CameraSimulator::applyLineSize(uint32_t width, uint32_t gap) {
 }
 
 void CameraSimulator::applyFrameSize(uint32_t height, uint32_t gap) {
+    if (!fitsFrame(height, gap)) throw static_cast<int>(FG_OUT_OF_RANGE);
     const uint64_t total = uint64_t{height} + gap;
-    if (total > kMaximumLine) throw static_cast<int>(FG_OUT_OF_RANGE);
     work_.height = static_cast<int32_t>(height);
     work_.frameGap = static_cast<int32_t>(gap);
     write(SimulatorNative::SizeImageHeight, static_cast<uint32_t>(total));
@@ -192,52 +217,85 @@ bool CameraSimulator::fitsLine(uint32_t width, uint32_t gap) {
 
 bool CameraSimulator::fitsFrame(uint32_t height, uint32_t gap) { return uint64_t{height} + gap <= kMaximumLine; }
 
+double CameraSimulator::lineRateLimit(uint64_t line) const {
+    return work_.pixelClockLimit / (static_cast<double>(line) + 8.0);
+}
+
+double CameraSimulator::frameRateLimit(uint64_t height, uint64_t line) const {
+    return work_.pixelClockLimit / (static_cast<double>(height) * (static_cast<double>(line) + 8.0));
+}
+
+// In line-rate and frame-rate mode a geometry maximum is the largest value
+// the mode's rate, as it is answered (the rate the design runs, read back),
+// still fits.
 uint32_t CameraSimulator::widthMaximum() {
     const uint32_t g = lineGapTerm();
-    const int64_t base = kMaximumLine - g;
+    // The requested width is applied rounded up, so a width fits where its
+    // rounded-up line does.
+    const uint32_t base = static_cast<uint32_t>(kMaximumLine - g);
     const double limit = work_.pixelClockLimit;
     switch (mode()) {
-    case kLineRateMode:
-        return boundedMaximum(base, limit / lineRate(kLineRateMode) - g - 8);
-    case kFrameRateMode:
-        return boundedMaximum(base, limit / (effectiveHeight() * frameRate(kFrameRateMode)) - g - 8);
+    case kLineRateMode: {
+        const double rate = answeredLineRate(lineRate(kLineRateMode));
+        return largestFitting(limit / rate - g - 8, base,
+                              [&](uint32_t w) { return rate <= lineRateLimit(roundUpToTick(w) + g); });
+    }
+    case kFrameRateMode: {
+        const double rate = answeredFrameRate(frameRate(kFrameRateMode));
+        const uint32_t h = effectiveHeight();
+        return largestFitting(limit / (h * rate) - g - 8, base,
+                              [&](uint32_t w) { return rate <= frameRateLimit(h, roundUpToTick(w) + g); });
+    }
     default:
-        return boundedMaximum(base, -1.0);
+        return base;
     }
 }
 
 uint32_t CameraSimulator::lineGapMaximum() {
-    const int64_t base = kMaximumLine - effectiveWidth();
+    const uint32_t w = effectiveWidth();
+    const uint32_t base = static_cast<uint32_t>(kMaximumLine - w);
     switch (mode()) {
-    case kLineRateMode:
-        return boundedMaximum(base, work_.pixelClockLimit / lineRate(kLineRateMode) -
-                                        effectiveWidth() - 8);
+    case kLineRateMode: {
+        const double rate = answeredLineRate(lineRate(kLineRateMode));
+        return largestFitting(work_.pixelClockLimit / rate - w - 8, base,
+                              [&](uint32_t g) { return rate <= lineRateLimit(w + roundUpToTick(g)); });
+    }
     case kFrameRateMode:
         return 0;
     default:
-        return boundedMaximum(base, -1.0);
+        return base;
     }
 }
 
 uint32_t CameraSimulator::heightMaximum() {
-    const int64_t base = kMaximumLine - frameGapTerm();
-    if (mode() != kFrameRateMode) return boundedMaximum(base, -1.0);
-    return boundedMaximum(base, work_.pixelClockLimit /
-                                    ((effectiveWidth() + 8.0) * frameRate(kFrameRateMode)));
+    const uint32_t base = static_cast<uint32_t>(kMaximumLine - frameGapTerm());
+    if (mode() != kFrameRateMode) return base;
+    const double rate = answeredFrameRate(frameRate(kFrameRateMode));
+    const uint32_t w = effectiveWidth();
+    return largestFitting(work_.pixelClockLimit / ((w + 8.0) * rate), base,
+                          [&](uint32_t h) { return rate <= frameRateLimit(h, w); });
 }
 
 uint32_t CameraSimulator::frameGapMaximum() const {
     if (mode() != kPixelFrequencyMode) return 0;
-    return boundedMaximum(kMaximumLine - effectiveHeight(), -1.0);
+    return static_cast<uint32_t>(kMaximumLine - effectiveHeight());
 }
 
-double CameraSimulator::lineRateMaximum() const {
-    return work_.pixelClockLimit / (effectiveWidth() + 8.0);
+double CameraSimulator::answeredLineRate(double derived) const {
+    // One tick more or less of the line changes the rate by about
+    // rate * rate * kTickSeconds.
+    return withinLimits(derived, kMinimumRate, lineRateMaximum(), derived * derived * kTickSeconds);
 }
 
-double CameraSimulator::frameRateMaximum() const {
-    return work_.pixelClockLimit / (effectiveHeight() * (effectiveWidth() + 8.0));
+double CameraSimulator::answeredFrameRate(double derived) const {
+    // One tick more or less of each of the frame's lines.
+    return withinLimits(derived, kMinimumRate, frameRateMaximum(),
+                        derived * derived * effectiveHeight() * kTickSeconds);
 }
+
+double CameraSimulator::lineRateMaximum() const { return lineRateLimit(effectiveWidth()); }
+
+double CameraSimulator::frameRateMaximum() const { return frameRateLimit(effectiveHeight(), effectiveWidth()); }
 
 // ---- limit updaters ----
 
@@ -308,7 +366,6 @@ void CameraSimulator::setTriggerMode(int32_t mode, bool throwOnError) {
 // ---- geometry setters ----
 
 void CameraSimulator::setWidth(uint32_t width, bool throwOnError) {
-    // The maximum applies to the requested width, before the round-up.
     const CheckResult check = checkedWith([&] {
         return width == 0 ? FG_OUT_OF_RANGE : checkRangeUnsigned(width, 1, widthMaximum());
     });
@@ -340,8 +397,12 @@ void CameraSimulator::setHeight(uint32_t h, bool throwOnError) {
                      [&] {
                          applyFrameSize(h, frameGapTerm());
                          if (mode() == kFrameRateMode) {
-                             Kept<double>& rate = shadow_.simulatorFrameRate;
-                             rate.reapply([&] { setFrameRate(rate.inEffect(), true); });
+                             // The frame rate again, no faster than the new
+                             // frame allows: the height's maximum holds the
+                             // rate the design runs, which the rate in
+                             // effect passes by its tick rounding at most.
+                             const double hz = std::min(frameRateToApply(), frameRateMaximum());
+                             shadow_.simulatorFrameRate.reapply([&] { setFrameRate(hz, true); });
                          }
                      },
                      [&] { restore(before); }))
@@ -417,6 +478,9 @@ void CameraSimulator::setLineRate(double hertz, bool throwOnError) {
 
 void CameraSimulator::setFrameRate(double hertz, bool throwOnError) {
     const Geometry before = geometry();
+    const double cachedFrameRate = work_.frameRate;
+    // The rate the simulator runs at from here on is the one a later
+    // frame-rate select mode applies again.
     if (!applySetter(throwOnError, checkFrameRate(hertz), shadow_.simulatorFrameRate, hertz,
                      [&] {
                          write(SimulatorNative::SequenceLength,
@@ -424,8 +488,12 @@ void CameraSimulator::setFrameRate(double hertz, bool throwOnError) {
                          write(SimulatorNative::ActivePixelNumber, 1);
                          applyLineSize(effectiveWidth(), 0);
                          applyFrameSize(effectiveHeight(), 0);
+                         work_.frameRate = hertz;
                      },
-                     [&] { restore(before); }))
+                     [&] {
+                         restore(before);
+                         work_.frameRate = cachedFrameRate;
+                     }))
         return;
     updateWidthMaximum();
     updateHeightMaximum();
@@ -530,7 +598,11 @@ CheckResult CameraSimulator::lineRateRange(double hertz) const {
     return checkRange(hertz, kMinimumRate, std::numeric_limits<double>::max());
 }
 
-CheckResult CameraSimulator::lineRateRule(double hertz) const { return checkLineRate(hertz); }
+CheckResult CameraSimulator::lineRateRule(double hertz) const {
+    // Outside line-rate mode the rate is only kept: the line-rate select
+    // mode brings it within the width's bound when it applies it.
+    return mode() == kLineRateMode ? checkLineRate(hertz) : lineRateRange(hertz);
+}
 
 bool CameraSimulator::lineRateLimits(double& minimum, double& maximum) const {
     minimum = kMinimumRate;
@@ -539,10 +611,14 @@ bool CameraSimulator::lineRateLimits(double& minimum, double& maximum) const {
 }
 
 CheckResult CameraSimulator::frameRateRange(double hertz) const {
-    return checkRange(hertz, kMinimumRate, std::numeric_limits<double>::max());
+    return checkRange(hertz, std::numeric_limits<double>::min(), std::numeric_limits<double>::max());
 }
 
-CheckResult CameraSimulator::frameRateRule(double hertz) const { return checkFrameRate(hertz); }
+CheckResult CameraSimulator::frameRateRule(double hertz) const {
+    // Outside frame-rate mode the rate is only kept (a line rate or pixel
+    // frequency derives a frame rate below the setter's minimum).
+    return mode() == kFrameRateMode ? checkFrameRate(hertz) : frameRateRange(hertz);
+}
 
 bool CameraSimulator::frameRateLimits(double& minimum, double& maximum) const {
     minimum = kMinimumRate;
@@ -555,20 +631,18 @@ CheckResult CameraSimulator::selectModeRange(int32_t mode) const { return checkM
 CheckResult CameraSimulator::selectModeRule(int32_t mode) const {
     if (const CheckResult range = selectModeRange(mode); range != kAccepted) return range;
     if (mode < 0 || mode >= static_cast<int32_t>(std::size(kModeAccess))) return FG_NO_COUNTERPART;
-    // The speed the mode applies must pass its setter: the pixel
-    // frequency as it stands, the frame rate the mode applies (the line
-    // rate is brought within the width's bound).
+    // Everything the mode applies must pass before it writes anything: the
+    // requested gaps with the width and height, and the mode's own speed
+    // as the mode applies it (the pixel frequency as it stands, the line
+    // rate brought within the width's bound, the frame rate to apply).
+    if (!fitsLine(effectiveWidth(), static_cast<uint32_t>(shadow_.simulatorLineGap.partner())) ||
+        !fitsFrame(static_cast<uint32_t>(shadow_.simulatorHeight.partner()),
+                   static_cast<uint32_t>(shadow_.simulatorFrameGap.partner())))
+        return FG_OUT_OF_RANGE;
     switch (mode) {
     case kPixelFrequencyMode: return checkPixelFrequency(shadow_.simulatorPixelFrequency.partner());
-    case kFrameRateMode: {
-        // Outside a load the select mode's own writes decide (its setter
-        // runs the frame-rate setter, which checks the rate).
-        if (!shadow_.simulatorFrameRate.pending() && !shadow_.simulatorWidth.pending() &&
-            !shadow_.simulatorHeight.pending())
-            return kAccepted;
-        return checkFrameRate(frameRateToApply());
-    }
-    default: return kAccepted;
+    case kLineRateMode: return checkLineRate(std::min(shadow_.simulatorLineRate.partner(), lineRateMaximum()));
+    default: return checkFrameRate(frameRateToApply());
     }
 }
 
@@ -599,14 +673,20 @@ void CameraSimulator::applyLoadedSettings() {
             modeSpeed.refuse();
         }
     }
+    // The speeds of the other modes, as the file holds them (the rates the
+    // design derived when it was saved), by the rules that keep them.
     const auto takeWhere = [](Kept<double>& kept, CheckResult check) {
         if (!kept.pending()) return;
         if (check == kAccepted) kept.takeAnswer();
         else kept.refuse();
     };
     takeWhere(frequency, checkPixelFrequency(frequency.partner()));
-    takeWhere(lineRate, checkLineRate(lineRate.partner()));
-    takeWhere(frameRate, checkFrameRate(frameRate.partner()));
+    takeWhere(lineRate, lineRateRule(lineRate.partner()));
+    takeWhere(frameRate, frameRateRule(frameRate.partner()));
+    // The limits follow the state the load left, whatever the state
+    // before it.
+    updateLineRateMaximum();
+    updateFrameRateMaximum();
 }
 
 // ---- getters ----
@@ -624,19 +704,30 @@ void CameraSimulator::getLineGap(void* out) const { getCached(mode() == kPixelFr
 
 void CameraSimulator::getFrameGap(void* out) const { getCached(mode() == kFrameRateMode ? 0 : work_.frameGap, out); }
 
+// The select mode's own speed answers within its limits (withinLimits):
+// the pixel frequency to half a MHz (one active tick of the sequence), the
+// line and frame rates to one tick of their sequence.
 void CameraSimulator::getPixelFrequency(void* out) {
     requireOutput(out);
-    put(out, pixelFrequency(mode() != kPixelFrequencyMode));
+    if (mode() != kPixelFrequencyMode) {
+        put(out, pixelFrequency(true));
+        return;
+    }
+    put(out, withinLimits(pixelFrequency(false), 0.0, kMaxPixelFrequency, 0.5));
 }
 
 void CameraSimulator::getLineRate(void* out) {
     requireOutput(out);
-    put(out, lineRate(mode()));
+    const int32_t selected = mode();
+    const double rate = lineRate(selected);
+    put(out, selected == kLineRateMode ? answeredLineRate(rate) : rate);
 }
 
 void CameraSimulator::getFrameRate(void* out) {
     requireOutput(out);
-    put(out, frameRate(mode()));
+    const int32_t selected = mode();
+    const double rate = frameRate(selected);
+    put(out, selected == kFrameRateMode ? answeredFrameRate(rate) : rate);
 }
 
 void CameraSimulator::getActive(void* out) {

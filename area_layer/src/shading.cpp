@@ -364,6 +364,10 @@ ShadingImage Shading::readReferenceImage(const std::string& path, ImageDataGuard
 }
 
 void Shading::calculateShadingCoefficients() {
+    // While a configuration load has the names pending, the setters it runs
+    // (the enable, the Bayer pattern) compute nothing: the load's own
+    // shading step computes once, at its end, from the values it took.
+    if (shadow.shadingBlackFileName.pending() || shadow.shadingGrayFileName.pending()) return;
     // The settings a load stored take effect here: the names (any text is
     // a name), and the mode and normalisation where their setters' checks
     // accept them (refused otherwise).
@@ -451,23 +455,33 @@ void Shading::setShadingGrayFileName(const char* name, bool throwOnError) {
     setFileName(shadow.shadingGrayFileName, name, throwOnError);
 }
 
+void Shading::showNormalizationAccess(int32_t mode) const noexcept {
+    // Only the custom mode takes a normalisation value of the user's.
+    setNodeAccess(applet, FG_SHADING_GAIN_NORMALIZATION_VALUE,
+                  mode == kGainCorrectionCustomValue ? kAccessReadWriteFlag2 : kAccessRead);
+}
+
 void Shading::setShadingGainCorrectionMode(int32_t mode, bool throwOnError) {
     if (!applySetter(throwOnError, gainCorrectionModeRange(mode), shadow.shadingGainCorrectionMode, mode, [] {}))
         return;
+    showNormalizationAccess(mode);
     switch (mode) {
     case kGainCorrectionMaxValue:
     case kGainCorrectionMeanValue:
-        setNodeAccess(applet, FG_SHADING_GAIN_NORMALIZATION_VALUE, kAccessRead);
         setShadingGainNormalizationValue(0.0, throwOnError);
         break;
     case kGainCorrectionMaxRange:
-        setNodeAccess(applet, FG_SHADING_GAIN_NORMALIZATION_VALUE, kAccessRead);
         setShadingGainNormalizationValue(255.0, throwOnError);
         break;
     default:
-        setNodeAccess(applet, FG_SHADING_GAIN_NORMALIZATION_VALUE, kAccessReadWriteFlag2);
         break;
     }
+}
+
+void Shading::applyLoadedSettings() noexcept {
+    // The mode a load keeps waits for the shading step, but its node shows
+    // the normalisation's access for it at once, as its setter would.
+    showNormalizationAccess(shadow.shadingGainCorrectionMode.answer());
 }
 
 void Shading::setShadingGainNormalizationValue(double value, bool throwOnError) {

@@ -178,10 +178,16 @@ void TriggerTiming::setTriggerFramesPerSecond(double fps, bool throwOnError) {
 void TriggerTiming::getTriggerFramesPerSecond(void* out) {
     // The answered rate, as a configuration load may have left it. A rate
     // past an eighth of the largest double has no period to go through and
-    // is answered as it is, never as infinity.
+    // is answered as it is, never as infinity. The way through the period
+    // can carry a rate at a limit of its range a few units of its last
+    // digit past it: such a rate answers the limit, which a set takes.
     const double answered = shadow.triggerFramesPerSecond.answer();
-    const double rate = throughPeriod(answered);
-    getCached(std::isfinite(rate) ? rate : answered, out);
+    double rate = throughPeriod(answered);
+    if (!std::isfinite(rate)) rate = answered;
+    const double rounding = std::fabs(rate) * 1e-12;
+    if (rate < kMinFramesPerSecond && kMinFramesPerSecond - rate <= rounding) rate = kMinFramesPerSecond;
+    if (rate > kMaxFramesPerSecond && rate - kMaxFramesPerSecond <= rounding) rate = kMaxFramesPerSecond;
+    getCached(rate, out);
 }
 
 // ---- pulse-form generators ----

@@ -50,7 +50,7 @@ TEST_F(Bayer, AFailedPatternRestoresTheValueAndTheAppliedPattern) {
     runtime.failNativeWrite("Device1_Process0_Bayer_Bayer_BayerInit", -5);
     EXPECT_EQ(setInt(FG_BAYERINIT, 1), -5);
     EXPECT_EQ(getInt(FG_BAYERINIT), 2);
-    EXPECT_EQ(native("Device1_Process0_Bayer_White_BayerInit"), 1) << "the first write stays";
+    EXPECT_EQ(native("Device1_Process0_Bayer_White_BayerInit"), 2) << "the first write is put back";
     runtime.failNativeWrite("Device1_Process0_Bayer_Bayer_BayerInit", 0);
     // The next offset change derives from pattern 2 again, not from 1.
     runtime.clearJournal();

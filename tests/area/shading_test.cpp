@@ -220,12 +220,13 @@ TEST_F(Shading, ABayerPatternChangeRecomputesWhileShadingIsOn) {
     EXPECT_EQ(coefficient(kOffsets, 0, 0), 20 * 256) << "G R / B G: green at (0, 0)";
     before = loads();
 
-    // A failing recomputation fails the setter and restores both the stored
-    // and the applied pattern (the design value was written already).
+    // A failing recomputation fails the setter and restores the stored and
+    // the applied pattern, and the design's value it had written already.
     ASSERT_EQ(setText(FG_SHADING_BLACK_FILENAME, refDir() + "/missing.tif"), 0);
     EXPECT_EQ(setInt(FG_BAYERINIT, 2), FG_FILE_UNREADABLE);
     EXPECT_EQ(getInt(FG_BAYERINIT), 3);
-    EXPECT_EQ(native("Device1_Process0_Bayer_Bayer_BayerInit"), 2);
+    EXPECT_EQ(native("Device1_Process0_Bayer_Bayer_BayerInit"), 3);
+    EXPECT_EQ(native("Device1_Process0_Bayer_White_BayerInit"), 3);
     ASSERT_EQ(setInt(FG_XOFFSET, 0), 0);
     EXPECT_EQ(native("Device1_Process0_Bayer_Bayer_BayerInit"), 3) << "an offset change applies pattern 3 again";
     EXPECT_EQ(loads(), before);

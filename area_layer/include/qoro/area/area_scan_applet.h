@@ -71,7 +71,10 @@ public:
     // failure, so a failing step skips the rest and start-up goes on with
     // the defaults.
     void initRuntimeState() override;
-    void applyLoadedValues() override { cameraSimulator.applyLoadedSettings(); }
+    void applyLoadedValues() override {
+        cameraSimulator.applyLoadedSettings();
+        shading.applyLoadedSettings();
+    }
     bool shadingTablesAllocated() const { return shadingOffsetTable || shadingGainTable; }
 
     // The shading access operations, run under the applet lock that the

@@ -122,11 +122,15 @@ public:
     // the select mode applies them, so they are judged by its rules (the
     // records name them), against the values as they stand in the load.
     // Own ranges: a width or height of 1 to 65536, a gap of 0 to 65536,
-    // the speeds' own ranges. As the select mode applies them: the width
-    // and the line gap fit the line, the height and the frame gap the
-    // frame, and a line or frame rate is within the rate the geometry
-    // allows (its limits). The select mode's rule: a mode of its table
-    // whose speed, as the mode applies it, its setter takes.
+    // the speeds' own ranges (a frame rate any positive rate: another
+    // mode derives rates below the setter's minimum, which a file holds).
+    // As the select mode applies them: the width and the line gap fit the
+    // line, the height and the frame gap the frame, and the line or frame
+    // rate of its own select mode is within the rate the geometry allows
+    // (its limits); a speed of another mode is kept as the file holds it.
+    // The select mode's rule, its setter's whole rule: a mode of its table
+    // whose requested gaps fit and whose speed, as the mode applies it,
+    // its setter takes.
     CheckResult widthRange(uint32_t width) const;
     CheckResult widthAsSelected(uint32_t width) const;
     CheckResult lineGapRange(uint32_t gap) const;
@@ -157,9 +161,10 @@ public:
     // speed of the select mode in effect that no select-mode set of the
     // load applied (the file's select mode was refused) take effect
     // through the select mode in effect, or are refused where it fails;
-    // the other modes' speeds take effect, without a write, where their
-    // rules take them (the select mode applies them when it changes), and
-    // are refused otherwise.
+    // the other modes' speeds, as the file holds them (the rates the
+    // design derived when it was saved), take effect without a write (the
+    // select mode applies them when it changes). The rate nodes' maxima
+    // then follow the geometry the load left.
     void applyLoadedSettings();
 
     void getEnable(void* out) const;
@@ -213,7 +218,8 @@ private:
     static bool fitsLine(uint32_t width, uint32_t gap);
     static bool fitsFrame(uint32_t height, uint32_t gap);
     // The frame rate the frame-rate mode applies: the file's while a load
-    // has it pending, else the cached rate.
+    // has it pending, else the cached rate (brought within its limits where
+    // only the tick rounding of the mode that derived it put it past one).
     double frameRateToApply() const;
     // The select mode's writes and the geometry and speed it applies
     // (setSelectMode's, and the load's own step's); throws.
@@ -228,13 +234,25 @@ private:
     void applyLineSize(uint32_t width, uint32_t gap);
     void applyFrameSize(uint32_t height, uint32_t gap);
 
-    // Largest accepted values of the geometry parameters.
+    // The fastest line and frame rates a line of `line` pixels (and a
+    // frame of `height` lines) allows: every rate check and every geometry
+    // bound a rate sets compares with these.
+    double lineRateLimit(uint64_t line) const;
+    double frameRateLimit(uint64_t height, uint64_t line) const;
+    // Largest accepted values of the geometry parameters: in line-rate and
+    // frame-rate mode the largest the rate in effect still fits (found from
+    // the rate the design runs, which they read).
     uint32_t widthMaximum();
     uint32_t lineGapMaximum();
     uint32_t heightMaximum();
     uint32_t frameGapMaximum() const;
     double lineRateMaximum() const;
     double frameRateMaximum() const;
+    // A line or frame rate of its own select mode, derived from the design's
+    // whole ticks, as its get answers it: within its limits where only the
+    // tick rounding of a value within them put it past one.
+    double answeredLineRate(double derived) const;
+    double answeredFrameRate(double derived) const;
 
     void write(SimulatorNative role, uint32_t value) { writeUint32(applet_, natives, role, value); }
     uint32_t read(SimulatorNative role) { return readUint32(applet_, natives, role); }

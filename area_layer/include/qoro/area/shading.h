@@ -176,6 +176,10 @@ public:
     void getShadingApplySettings(void* out) const;
     void getShadingEnable(void* out) const;
 
+    // A configuration load's own step: the normalisation value's node shows
+    // the access the loaded gain correction mode gives it.
+    void applyLoadedSettings() noexcept;
+
     // ---- operations ----
     // Computes both tables from the reference images and hands them to the
     // design. Nothing happens when both names are empty. -2076 for an image
@@ -202,6 +206,8 @@ protected:
     static uint16_t* ensureTable(std::unique_ptr<uint16_t[]>& table);
     int32_t currentBayerPattern() const { return bayerPattern ? bayerPattern->partner() : -1; }
     static void setFileName(Kept<std::string>& shadowName, const char* name, bool throwOnError);
+    // The normalisation value's node access under a gain correction mode.
+    void showNormalizationAccess(int32_t mode) const noexcept;
     static CheckResult checkGainCorrectionMode(int32_t mode);
     static CheckResult checkGainNormalizationValue(double value);
     void writeCoefficientFile(ShadingNative fileNative, const uint16_t* table,

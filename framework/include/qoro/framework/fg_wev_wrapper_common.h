@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "qoro/framework/applet_tables.h"
@@ -28,6 +29,18 @@ namespace qoro {
 
 // Text of the maker, written as "Hersteller" into configuration files.
 inline constexpr const char* kVendorName = "Varnholt";
+
+// What the last configuration load that read every key did with the
+// file's values: the keys (by parameter id) whose values its judgement
+// refused before any setter ran, and those whose values it let stand that
+// were refused afterwards (by their setter, by the applet's own step or by
+// the setter they waited for). A file the applet saved refuses none; a
+// value the judgement lets stand no setter refuses, so the second list
+// stays empty for any file.
+struct LoadTally {
+    std::vector<int32_t> refusedByJudgement;
+    std::vector<int32_t> refusedAfterJudgement;
+};
 
 class FgWevWrapperCommon : public FgWevWrapper {
 public:
@@ -54,6 +67,10 @@ public:
     // file holds that take effect through setters bounding each other.
     // Setters run with throwOnError clear.
     virtual void applyLoadedValues() {}
+
+    // The tally of the last load that read every key of its file.
+    const LoadTally& lastLoadTally() const { return lastLoad_; }
+    void recordLoadTally(LoadTally tally) { lastLoad_ = std::move(tally); }
 
     // ---- identity and monitor values, the same in every applet ----
     // Each writes the caller's buffer; a null buffer or a runtime failure
@@ -133,6 +150,7 @@ private:
     // from the resolved native table by the roles the description gives.
     void readIdentityNative(IdentityNative native, void* out, int32_t type);
     NativeBinding<IdentityNative> identityNatives;
+    LoadTally lastLoad_;
 };
 
 } // namespace qoro

@@ -100,6 +100,7 @@ struct DispatchRow {
     using Stored = void (*)(Applet&, void* out);
     using Start = void (*)(Applet&, const DispatchValue&);
     using Refuse = void (*)(Applet&);
+    using State = KeptState (*)(Applet&);
     // The setter's rules for a value, as a configuration load judges it
     // before any setter runs (0 or the code the setter would answer):
     // `range` the parameter's own rule, which needs no other parameter;
@@ -123,6 +124,8 @@ struct DispatchRow {
     // (its state, not its value, changes; kept_value.h).
     Refuse refuse = nullptr;
     Refuse wait = nullptr;
+    // The member's state (in effect, pending, waiting or refused).
+    State state = nullptr;
     Check range = nullptr;
     Check rule = nullptr;
     Limits limits = nullptr;
@@ -271,6 +274,11 @@ void waitMember(Applet& applet) {
 }
 
 template <class Applet, auto... Path>
+KeptState stateOfMember(Applet& applet) {
+    return reach<Path...>(applet).state();
+}
+
+template <class Applet, auto... Path>
 void copyMember(Applet& applet, void* out) {
     const auto& member = reach<Path...>(applet).answer();
     using T = std::remove_cv_t<std::remove_reference_t<decltype(member)>>;
@@ -336,6 +344,7 @@ constexpr DispatchRow<Applet> storedIn(DispatchRow<Applet> row) {
     row.start = &dispatch_detail::startMember<Applet, Path...>;
     row.refuse = &dispatch_detail::refuseMember<Applet, Path...>;
     row.wait = &dispatch_detail::waitMember<Applet, Path...>;
+    row.state = &dispatch_detail::stateOfMember<Applet, Path...>;
     return row;
 }
 

@@ -136,16 +136,16 @@ void obtain(Applet& applet, const DispatchTable<Applet, N>& table, const ConfigK
 }
 
 // A double read from a file, which holds it to kDoubleDigits significant
-// digits: a value within that rounding of a limit reads as that limit, so
-// that a limit saved is read back as the limit, not as a number just past
-// it.
+// digits: a value within half a unit of its own last digit, as written, of
+// a limit reads as that limit, so that a limit saved is read back as the
+// limit, not as a number just past it (and a number the file wrote just
+// inside a limit stays what it is).
 inline double asSavedLimit(double value, double minimum, double maximum) {
-    for (const double limit : {minimum, maximum}) {
-        if (!(limit != 0.0) || !std::isfinite(limit)) continue;
-        const double lastDigit =
-            std::pow(10.0, std::floor(std::log10(std::fabs(limit))) - (Fg_ConfigFileParser::kDoubleDigits - 1));
-        if (std::fabs(value - limit) <= 0.5 * lastDigit) return limit;
-    }
+    if (!(value != 0.0) || !std::isfinite(value)) return value;
+    const double lastDigit =
+        std::pow(10.0, std::floor(std::log10(std::fabs(value))) - (Fg_ConfigFileParser::kDoubleDigits - 1));
+    for (const double limit : {minimum, maximum})
+        if (std::isfinite(limit) && std::fabs(value - limit) <= 0.5 * lastDigit) return limit;
     return value;
 }
 
@@ -202,6 +202,9 @@ struct LoadedKey {
     FormValue value;
     bool present = false;
     bool standing = false;
+    // The judgement let the value stand and its setter, or the step that
+    // applies it, refused it.
+    bool refusedAfterJudgement = false;
 };
 
 // At every end of a load, whatever way it ends, a value still pending
@@ -287,6 +290,39 @@ void judgeLoadedValues(Applet& applet, const DispatchTable<Applet, N>& table, st
     }
 }
 
+// Gives a standing value to its setter. The setter runs as with
+// throwOnError clear, but its refusal is caught and noted: the judgement
+// was to be its whole rule.
+template <class Applet, std::size_t N>
+void applyStanding(Applet& applet, const DispatchTable<Applet, N>& table, LoadedKey& loaded) {
+    const DispatchRow<Applet>* row = table.find(loaded.key->id);
+    if (!row || !row->set || row->kind != kindOf(loaded.key->form)) return;
+    try {
+        row->set(applet, loaded.value.of(loaded.key->form), true);
+    } catch (int) {
+        loaded.refusedAfterJudgement = true;
+    }
+}
+
+// What the load did with the file's values (LoadTally): the values the
+// judgement refused, and those it let stand that were refused afterwards,
+// by their setter or by the step that applies them (their member says so).
+template <class Applet, std::size_t N>
+LoadTally tallyOf(Applet& applet, const DispatchTable<Applet, N>& table, const std::vector<LoadedKey>& loaded) {
+    LoadTally tally;
+    for (const LoadedKey& k : loaded) {
+        if (!k.present) continue;
+        if (!k.standing) {
+            tally.refusedByJudgement.push_back(k.key->id);
+            continue;
+        }
+        const DispatchRow<Applet>& row = *table.find(k.key->id);
+        if (k.refusedAfterJudgement || (row.state && row.state(applet) == KeptState::Refused))
+            tally.refusedAfterJudgement.push_back(k.key->id);
+    }
+    return tally;
+}
+
 // The values the load only stores that neither a setter of the load nor
 // the applet's own step took or refused wait for the setter that applies
 // them, where their own rule takes them.
@@ -309,16 +345,17 @@ void waitForTheirSetters(Applet& applet, const DispatchTable<Applet, N>& table, 
 //     with false before any setter runs; what was stored stays answered
 //     and refused.
 //  2. The values are judged together (judgeLoadedValues).
-//  3. The set keys whose values stand go to their setters in key order,
-//     with throwOnError clear; each setter's check and writes read its
-//     partners as they stand, so each writes with the partner values it
-//     was judged against. A refused value's setter is not called.
+//  3. The set keys whose values stand go to their setters in key order
+//     (applyStanding); each setter's check and writes read its partners as
+//     they stand, so each writes with the partner values it was judged
+//     against. A refused value's setter is not called.
 //  4. The applet's own step (applyLoadedValues): the values the load only
 //     stores that no setter of step 3 applied take effect by the rules of
 //     the setters that apply them, or are refused; those still pending
 //     then wait for the setter that applies them (waitForTheirSetters).
 //  5. The after-load values are set.
-// A value still pending at the end is refused.
+// A value still pending at the end is refused. A load that read every key
+// leaves its tally (tallyOf) in the applet object.
 template <class Applet, std::size_t N>
 bool loadConfigKeys(Applet& applet, const DispatchTable<Applet, N>& table, Table<ConfigKeyRow> keys,
                     Table<DefaultRow> afterLoad, Fg_ConfigFileParser& parser) {
@@ -344,13 +381,13 @@ bool loadConfigKeys(Applet& applet, const DispatchTable<Applet, N>& table, Table
         for (std::size_t i = 0; i < keys.size(); ++i)
             if (keys[i].load == KeyLoad::Set && !readInto(i)) return false;
         walker_detail::judgeLoadedValues(applet, table, loaded);
-        for (const walker_detail::LoadedKey& k : loaded)
-            if (k.present && k.standing && isSetInPass2(k.key->load))
-                walker_detail::setQuietly(applet, table, k.key->id, k.key->form, k.value);
+        for (walker_detail::LoadedKey& k : loaded)
+            if (k.present && k.standing && isSetInPass2(k.key->load)) walker_detail::applyStanding(applet, table, k);
         applet.applyLoadedValues();
         walker_detail::waitForTheirSetters(applet, table, loaded);
         for (const DefaultRow& row : afterLoad)
             walker_detail::setQuietly(applet, table, row.id, row.form, walker_detail::valueOf(row));
+        applet.recordLoadTally(walker_detail::tallyOf(applet, table, loaded));
     } catch (int) {
         return false;
     }

@@ -1,0 +1,264 @@
+// The states the walks of any_state_walks_test.cpp and load_walks_test.cpp
+// found faults in, each a case of its own, through the exports and the
+// simulated runtime as a host and a board see them: a refused set that
+// changed the design, an answered value a set or a load refused, a saved
+// file its own load refused in part, a rule the load's judgement did not
+// see, and a saved double read as a limit it was not.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "configuration_properties.h"
+#include "configuration_text.h"
+#include "qoro/framework/fg_wev_wrapper_common.h"
+
+namespace qoro::test {
+namespace {
+
+constexpr const char* kPixelClockMode = "Device1_Process0_CameraSimulator_ControlPixelClock_Mode";
+const char* const kSimulatorGeometry[] = {
+    "Device1_Process0_CameraSimulator_Size_ImageWidth", "Device1_Process0_CameraSimulator_LineGap_Number",
+    "Device1_Process0_CameraSimulator_Size_ImageHeight", "Device1_Process0_CameraSimulator_FrameGap_Number",
+    "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth"};
+
+// One applet by name, started on the simulated board, with a scratch
+// folder for its files.
+class AnyStateCase : public ::testing::Test {
+protected:
+    void TearDown() override {
+        session.reset();
+        library.reset();
+        if (!dir.empty()) std::system(("rm -rf '" + dir + "'").c_str());
+    }
+
+    void start(const char* applet) {
+        session.reset();
+        library.reset();
+        for (const HardeningCase& c : hardenedApplets())
+            if (std::string(c.description->appletName) == applet) library = std::make_unique<AppletLibrary>(c.library);
+        ASSERT_TRUE(library) << applet;
+        if (dir.empty()) {
+            std::string pattern = "/tmp/qoro_any_state_XXXXXX";
+            ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+            dir = pattern;
+        }
+        restart();
+    }
+    void restart() {
+        session.reset();
+        runtime.reset();
+        session = std::make_unique<AppletSession>(*library);
+        ASSERT_TRUE(session->started());
+    }
+
+    int32_t setInt(int32_t id, int32_t v) {
+        return (*session)->Fg_setParameterWithType(session->handle(), id, &v, 0, FG_VALUE_TYPE_INT32);
+    }
+    int32_t setDouble(int32_t id, double v) {
+        return (*session)->Fg_setParameterWithType(session->handle(), id, &v, 0, FG_VALUE_TYPE_DOUBLE);
+    }
+    int32_t setText(int32_t id, const std::string& v) {
+        return (*session)->Fg_setParameterWithType(session->handle(), id, v.c_str(), 0, FG_VALUE_TYPE_STRING);
+    }
+    int32_t getInt(int32_t id) {
+        int32_t v = -1;
+        EXPECT_EQ((*session)->Fg_getParameterWithType(session->handle(), id, &v, 0, FG_VALUE_TYPE_INT32), 0) << id;
+        return v;
+    }
+    double getDouble(int32_t id) {
+        double v = -1;
+        EXPECT_EQ((*session)->Fg_getParameterWithType(session->handle(), id, &v, 0, FG_VALUE_TYPE_DOUBLE), 0) << id;
+        return v;
+    }
+    int64_t native(const char* name) {
+        int64_t v = 0;
+        EXPECT_EQ(runtime.getNativeValue(name, &v, FG_VALUE_TYPE_INT64), 0) << name;
+        return v;
+    }
+    const ParameterInfoNode* node(int32_t id) {
+        return findParameterNode((*session)->Fg_getParameterInfo(session->handle(), 0), id);
+    }
+
+    std::string path(const std::string& name) const { return dir + "/" + name; }
+    int32_t save(const std::string& file) { return (*session)->Fg_saveConfig(session->handle(), file.c_str()); }
+    int32_t load(const std::string& file) { return (*session)->Fg_loadConfig(session->handle(), file.c_str()); }
+    // The tally of the last load (what it refused), from the applet object.
+    LoadTally tally() {
+        return static_cast<const FgWevWrapperCommon*>(appletOf(session->handle()))->lastLoadTally();
+    }
+    // A save of the state, then a load of it into a fresh object that
+    // refuses nothing.
+    void saveAndLoadFresh(const std::string& name) {
+        ASSERT_EQ(save(path(name)), 0);
+        restart();
+        ASSERT_EQ(load(path(name)), 0);
+        EXPECT_TRUE(tally().refusedByJudgement.empty());
+        EXPECT_TRUE(tally().refusedAfterJudgement.empty());
+    }
+
+    sim::RuntimeControl runtime;
+    std::unique_ptr<AppletLibrary> library;
+    std::unique_ptr<AppletSession> session;
+    std::string dir;
+};
+
+// A Bayer pattern set refused by the shading step it runs (a reference
+// image that is missing) puts back the pattern it had written.
+TEST_F(AnyStateCase, ARefusedBayerPatternUnderShadingLeavesTheDesignsPattern) {
+    start("Ambrel");
+    ASSERT_EQ(setInt(FG_SHADING_ENABLE, 1), 0);
+    ASSERT_EQ(setText(FG_SHADING_BLACK_FILENAME, path("missing.tif")), 0);
+    const int64_t white = native("Device1_Process0_Bayer_White_BayerInit");
+    const int64_t bayer = native("Device1_Process0_Bayer_Bayer_BayerInit");
+    EXPECT_EQ(setInt(FG_BAYERINIT, 3), FG_FILE_UNREADABLE);
+    EXPECT_EQ(getInt(FG_BAYERINIT), 2);
+    EXPECT_EQ(native("Device1_Process0_Bayer_White_BayerInit"), white);
+    EXPECT_EQ(native("Device1_Process0_Bayer_Bayer_BayerInit"), bayer);
+    // The state saved loads whole: shading on, the pattern, the name.
+    saveAndLoadFresh("bayer.mcf");
+    EXPECT_EQ(native("Device1_Process0_Bayer_Bayer_BayerInit"), bayer);
+    EXPECT_EQ(getInt(FG_SHADING_ENABLE), 1);
+}
+
+// A select mode whose speed its setter would refuse in the state (the
+// frame rate cached for a tall frame) is refused before it writes.
+TEST_F(AnyStateCase, ARefusedSelectModeWritesNothing) {
+    for (const char* applet : {"Teslin", "Ambrel", "Sorvik", "Wendap"}) {
+        SCOPED_TRACE(applet);
+        start(applet);
+        ASSERT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
+        ASSERT_EQ(setInt(FG_CAMERASIMULATOR_HEIGHT, 32768), 0);
+        const int64_t pixelClockMode = native(kPixelClockMode);
+        std::vector<int64_t> geometry;
+        for (const char* n : kSimulatorGeometry) geometry.push_back(native(n));
+        runtime.clearJournal();
+        EXPECT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, 2), FG_OUT_OF_RANGE);
+        EXPECT_EQ(getInt(FG_CAMERASIMULATOR_SELECT_MODE), 0);
+        EXPECT_EQ(native(kPixelClockMode), pixelClockMode);
+        for (std::size_t i = 0; i < geometry.size(); ++i)
+            EXPECT_EQ(native(kSimulatorGeometry[i]), geometry[i]) << kSimulatorGeometry[i];
+        for (std::size_t i = 0; i < runtime.journalSize(); ++i)
+            EXPECT_STRNE(runtime.journalEntry(i)->function, "Fg_setParameterWithType");
+    }
+}
+
+// A height in frame-rate mode past the largest the frame rate allows is
+// refused by its rule before it writes: the frame size stays, and a height
+// at the node's maximum is taken whole.
+TEST_F(AnyStateCase, AHeightPastTheFrameRatesBoundWritesNothing) {
+    start("Sorvik");
+    ASSERT_EQ(setInt(FG_CAMERASIMULATOR_HEIGHT, 2), 0);
+    ASSERT_EQ(setDouble(FG_CAMERASIMULATOR_FRAMERATE, 161498.77467700257), 0);
+    runtime.clearJournal();
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_HEIGHT, 6), FG_OUT_OF_RANGE);
+    EXPECT_EQ(getInt(FG_CAMERASIMULATOR_HEIGHT), 2);
+    EXPECT_EQ(native("Device1_Process0_CameraSimulator_Size_ImageHeight"), 2);
+    EXPECT_EQ(native("Device1_Process0_CameraSimulator_FrameGap_Number"), 2);
+    for (std::size_t i = 0; i < runtime.journalSize(); ++i)
+        EXPECT_STRNE(runtime.journalEntry(i)->function, "Fg_setParameterWithType");
+    const int32_t maximum = static_cast<int32_t>(node(FG_CAMERASIMULATOR_HEIGHT)->u.u32.maximum);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_HEIGHT, maximum), 0);
+    EXPECT_EQ(native("Device1_Process0_CameraSimulator_Size_ImageHeight"), maximum);
+    saveAndLoadFresh("height.mcf");
+}
+
+// The rate of the select mode in effect, derived from whole ticks,
+// answers within its node's limits, a set of the answer changes nothing,
+// and the file saved with it loads whole.
+TEST_F(AnyStateCase, ASimulatorRateAtItsLimitIsAnsweredAsTheLimit) {
+    const struct {
+        int32_t height;
+        double rate;
+    } cases[] = {{3, 0.1}, {15826, 0.1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        start("Ambrel");
+        ASSERT_EQ(setInt(FG_CAMERASIMULATOR_HEIGHT, c.height), 0);
+        ASSERT_EQ(setDouble(FG_CAMERASIMULATOR_FRAMERATE, c.rate), 0);
+        const double answer = getDouble(FG_CAMERASIMULATOR_FRAMERATE);
+        EXPECT_EQ(answer, 0.1);
+        const int64_t ticks = native(kSimulatorGeometry[4]);
+        EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_FRAMERATE, answer), 0);
+        EXPECT_EQ(native(kSimulatorGeometry[4]), ticks);
+        saveAndLoadFresh("rate.mcf");
+        EXPECT_EQ(getDouble(FG_CAMERASIMULATOR_FRAMERATE), 0.1);
+        EXPECT_EQ(native(kSimulatorGeometry[4]), ticks);
+    }
+    // A line rate of 0.1 derives a frame rate far below the frame rate's
+    // minimum, which the file holds and its load keeps.
+    start("Ambrel");
+    ASSERT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, 1), 0);
+    ASSERT_EQ(setDouble(FG_CAMERASIMULATOR_LINERATE, 0.1), 0);
+    EXPECT_EQ(getDouble(FG_CAMERASIMULATOR_LINERATE), 0.1);
+    EXPECT_NEAR(getDouble(FG_CAMERASIMULATOR_FRAMERATE), 0.1 / 1024, 1e-12);
+    saveAndLoadFresh("line_rate.mcf");
+}
+
+// The trigger's lowest frame rate answers as itself through its period,
+// and a set of the answer is taken.
+TEST_F(AnyStateCase, TheTriggersLowestFrameRateIsAnsweredAsItself) {
+    start("Ambrel");
+    ASSERT_EQ(setDouble(FG_TRIGGER_FRAMESPERSECOND, 0.0291038304567337), 0);
+    const double answer = getDouble(FG_TRIGGER_FRAMESPERSECOND);
+    EXPECT_EQ(answer, 0.0291038304567337);
+    EXPECT_EQ(setDouble(FG_TRIGGER_FRAMESPERSECOND, answer), 0);
+}
+
+// The start-up file holds the line rate that the frame-rate select mode
+// derives; its load takes it, so that what the line-rate select mode
+// applies afterwards is the same whatever the object held before.
+TEST_F(AnyStateCase, TheStartUpFilesDerivedLineRateIsTakenWhateverCameBefore) {
+    start("Ambrel");
+    ASSERT_EQ(save(path("startup.mcf")), 0);
+    EXPECT_NE(readWhole(path("startup.mcf")).find("FG_CAMERASIMULATOR_LINERATE=976562.5;"), std::string::npos);
+    ASSERT_EQ(load(path("startup.mcf")), 0);
+    EXPECT_TRUE(tally().refusedByJudgement.empty());
+    EXPECT_TRUE(tally().refusedAfterJudgement.empty());
+    ASSERT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, 1), 0);
+    const int64_t fresh = native(kSimulatorGeometry[4]);
+
+    restart();
+    ASSERT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, 1), 0);
+    ASSERT_EQ(setDouble(FG_CAMERASIMULATOR_LINERATE, 5000.0), 0);
+    ASSERT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, 2), 0);
+    ASSERT_EQ(load(path("startup.mcf")), 0);
+    ASSERT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, 1), 0);
+    EXPECT_EQ(native(kSimulatorGeometry[4]), fresh);
+}
+
+// The sampling rate's rule is the setter's whole rule: the height as it
+// stands must fit it. A file whose height is refused and whose double rate
+// the height in effect does not fit has the rate refused by the judgement,
+// before any setter ran with it.
+TEST_F(AnyStateCase, ASamplingRateTheHeightInEffectDoesNotFitIsRefusedByTheJudgement) {
+    start("Teslin");
+    ASSERT_EQ(save(path("startup.mcf")), 0);
+    std::string text = readWhole(path("startup.mcf"));
+    text = withLine(text, "FG_HEIGHT", "FG_HEIGHT=70000;");
+    text = withLine(text, "FG_YOFFSET", "FG_YOFFSET=100;");
+    writeWhole(path("bad.mcf"), text);
+
+    ASSERT_EQ(setInt(FG_SAMPLING_RATE, 1), 0);
+    ASSERT_EQ(setInt(FG_HEIGHT, 40000), 0);
+    const int64_t singleRate = native("Device1_Process0_SelectFast_SelectSource");
+    ASSERT_EQ(load(path("bad.mcf")), 0);
+    EXPECT_TRUE(tally().refusedAfterJudgement.empty());
+    EXPECT_EQ(getInt(FG_SAMPLING_RATE), 2) << "refused, and answered";
+    EXPECT_EQ(native("Device1_Process0_SelectFast_SelectSource"), singleRate) << "the single rate runs";
+    EXPECT_EQ(node(FG_HEIGHT)->u.u32.maximum, 65535u);
+    EXPECT_EQ(getInt(FG_YOFFSET), 100);
+    EXPECT_EQ(native("Device1_Process0_Trigger_Trigger_YOffset"), 100);
+    EXPECT_EQ(setInt(FG_HEIGHT, 50000), 0);
+}
+
+// A double a file holds to 12 digits reads as a limit only within half a
+// unit of its own last digit.
+TEST_F(AnyStateCase, ASavedDoubleJustInsideALimitStaysWhatItIs) {
+    start("Teslin");
+    ASSERT_EQ(setDouble(FG_PROCESSING_GAMMA, -999.9999999973), 0);
+    saveAndLoadFresh("gamma.mcf");
+    EXPECT_EQ(getDouble(FG_PROCESSING_GAMMA), -999.999999997);
+}
+
+} // namespace
+} // namespace qoro::test
