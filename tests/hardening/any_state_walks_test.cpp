@@ -1,0 +1,305 @@
+// The promises of a set and a load hold from any state a host reaches, not
+// only from start-up. Seeded random walks on every applet (walks.h), whose
+// values are, one time in three, outside the live node's limits. The
+// properties, each a test of its own:
+//  6. a refused set changes nothing: after every set that answers an
+//     error, every answer, every native and every node's limits and access
+//     are as they were before it;
+//  7. what a get answers, a set takes back: after a walk, each parameter
+//     whose node is writable, set to its own answer, is accepted and
+//     changes nothing (kActsBeyondItsValue names the sets that do more);
+//  8. after any walk, a load of the file saved after another walk gives
+//     what it gives a fresh object: the answers, the design, the nodes, and
+//     what each select mode of the camera simulator then applies;
+//  9. the same for the start-up file with one to four number keys made bad;
+// 10. a file saved after any walk loads into an object after any other
+//     walk with no value refused, by its judgement or after it.
+// In each, no load refuses, after its judgement, a value the judgement let
+// stand.
+#include "walks.h"
+
+namespace qoro::test {
+namespace {
+
+enum class Property : uint64_t {
+    RefusedSetsChangeNothing = 6,
+    AnswersAreTakenBack,
+    AnyStateBeforeASavedFile,
+    AnyStateBeforeABadFile,
+    SavedFilesLoadWhole,
+};
+
+// The one-shot sets: each sends, clears, applies or writes something and
+// keeps no value of its own, so a set of its answer acts again.
+const int32_t kActions[] = {FG_SENDSOFTWARETRIGGER,
+                            FG_SHADING_APPLY_SETTINGS,
+                            FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR,
+                            FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR,
+                            FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR,
+                            FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR,
+                            FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR,
+                            FG_LUT_SAVE_FILE,
+                            nortak::FG_GENERATE_TEST_EVENT};
+
+// The sets that act beyond their value, so that a set of the value in
+// effect may change more than it: what each may change, by native name
+// parts (empty: everything).
+struct ActsBeyond {
+    int32_t id;
+    const char* what;
+    std::vector<const char*> natives;
+};
+const ActsBeyond kActsBeyondItsValue[] = {
+    {FG_SHADING_GAIN_CORRECTION_MODE, "a gain correction mode sets the normalisation value", {}},
+    {FG_AREATRIGGERMODE, "the trigger mode runs its transition", {}},
+    {FG_TRIGGERQUEUE_MODE, "the queue mode runs its transition", {}},
+    {FG_TRIGGERSTATE, "the trigger state runs its transition", {}},
+    {FG_TRIGGER_FRAMESPERSECOND,
+     "the frame rate writes its period, which an external trigger mode's queue set aside",
+     {"_Generator_MinimumPeriod_Number"}},
+};
+
+// What the start-up leaves that is not yet what its setter keeps to, so
+// that the first set of the answered value changes it:
+//  - Nortak's output masks answer the values the object starts with,
+//    which the start-up does not write: the design holds its own until the
+//    first set;
+//  - the camera simulator's rate nodes show the maxima the tree starts
+//    with until a set or a load derives them from the geometry.
+struct StartUpLeft {
+    const char* applet;  // "" for every applet
+    int32_t id;
+};
+const StartUpLeft kUnwrittenAtStartUp[] = {{"Nortak", nortak::FG_GPO}, {"Nortak", nortak::FG_FRONT_GPO}};
+const StartUpLeft kUnderivedAtStartUp[] = {{"", FG_CAMERASIMULATOR_LINERATE}, {"", FG_CAMERASIMULATOR_FRAMERATE}};
+
+// A node line's limits, without its access.
+std::string limitsPart(const std::string& line) {
+    const std::size_t access = line.find(" access ");
+    if (access == std::string::npos) return line;
+    const std::size_t after = line.find(' ', access + 8);
+    return after == std::string::npos ? std::string() : line.substr(after);
+}
+
+template <std::size_t N>
+bool listed(const StartUpLeft (&list)[N], const char* applet, int32_t id) {
+    for (const StartUpLeft& l : list)
+        if (l.id == id && (!*l.applet || std::strcmp(l.applet, applet) == 0)) return true;
+    return false;
+}
+
+const ActsBeyond* actsBeyond(int32_t id) {
+    for (const ActsBeyond& a : kActsBeyondItsValue)
+        if (a.id == id) return &a;
+    return nullptr;
+}
+
+class AnyStateWalks : public Walks {
+protected:
+    void runWalks(Property p) {
+        Walks::runWalks(static_cast<uint64_t>(p), [&](Walk& w, bool draw) { return check(p, w, draw); },
+                        p == Property::AnyStateBeforeABadFile ? 1 : 0);
+    }
+
+    std::string check(Property p, Walk& w, bool draw) {
+        std::mt19937_64 rng(w.seed);
+        switch (p) {
+        case Property::RefusedSetsChangeNothing: return refusedSets(rng, w, draw);
+        case Property::AnswersAreTakenBack: return answersTakenBack(rng, w, draw);
+        case Property::AnyStateBeforeASavedFile: return anyStateBeforeALoad(rng, w, draw, false);
+        case Property::AnyStateBeforeABadFile: return anyStateBeforeALoad(rng, w, draw, true);
+        case Property::SavedFilesLoadWhole: return savedFilesLoadWhole(rng, w, draw);
+        }
+        return {};
+    }
+
+    // The check of one set of property 6: what a refused set changed.
+    std::string refusedSetChanged(const WalkSet& s, const std::function<int32_t()>& run) {
+        const Snapshot before = snapshot();
+        const int32_t answer = run();
+        if (answer == FG_OK) return {};
+        const std::string changed = snapshotDifferences(before, snapshot());
+        if (changed.empty()) return {};
+        return std::string(" the set ") + s.parameter->name + " = " + toText(s.value) + " answered " +
+               std::to_string(answer) + " and changed:\n" + changed;
+    }
+
+    std::string refusedSets(std::mt19937_64& rng, Walk& w, bool draw) {
+        if (!restart()) return " the object does not start\n";
+        const auto check = [&](const WalkSet& s, const std::function<int32_t()>& run) {
+            return refusedSetChanged(s, run);
+        };
+        std::string differences;
+        if (draw) {
+            walk(rng, w.sets, settable, true, check, &differences);
+            return differences;
+        }
+        for (WalkSet& s : w.sets) {
+            if (!writableNow(*s.parameter)) {
+                s.answer = kNotMade;
+                continue;
+            }
+            differences = check(s, [&] { return s.answer = set(s.parameter->id, s.value); });
+            if (!differences.empty()) return differences;
+        }
+        return {};
+    }
+
+    // Property 7: after the walk, each parameter whose node is writable,
+    // set to its own answer, in registry order. What the start-up left as
+    // the tree or the object starts with (kUnwrittenAtStartUp,
+    // kUnderivedAtStartUp) is not compared while it stands.
+    std::string answersTakenBack(std::mt19937_64& rng, Walk& w, bool draw) {
+        if (!restart()) return " the object does not start\n";
+        const std::vector<std::string> startUpNodes = nodeLines();
+        if (draw) walk(rng, w.sets, settable, true);
+        else replay(w.sets);
+        const char* name = applet().description->appletName;
+        const auto setInWalk = [&](int32_t id) {
+            for (const WalkSet& s : w.sets)
+                if (s.parameter->id == id && s.answer == FG_OK) return true;
+            return false;
+        };
+        std::string lines;
+        for (const WalkParameter* p : settable) {
+            if (among(kActions, p->id)) continue;
+            const ParameterInfoNode* n = node(p->id);
+            if (n ? !(n->access & PARAMETER_ACCESS_WRITE) : p->kind != ValueKind::Text) continue;
+            const std::optional<ParameterValue> answer = get(p->id, p->kind);
+            if (!answer) continue;
+            if (namedUnrestorable(p->id) && outsideItsNode(*p, *answer)) {
+                ++uncompared;
+                uncomparedWhy = "a line exposure above its line period's limit";
+                continue;
+            }
+            const Snapshot before = snapshot();
+            const int32_t rc = set(p->id, *answer);
+            if (rc != FG_OK) {
+                lines += std::string(" the set of ") + p->name + "'s own answer " + toText(*answer) + " answers " +
+                         std::to_string(rc) + "\n";
+                continue;
+            }
+            const ActsBeyond* beyond = actsBeyond(p->id);
+            if (beyond && beyond->natives.empty()) continue;
+            if (listed(kUnwrittenAtStartUp, name, p->id) && !setInWalk(p->id)) continue;
+            Snapshot after = snapshot();
+            Snapshot expected = before;
+            for (std::size_t i = 0; i < readable.size() && i < expected.nodes.size(); ++i)
+                if (listed(kUnderivedAtStartUp, name, readable[i]->id) &&
+                    limitsPart(expected.nodes[i]) == limitsPart(startUpNodes[i]))
+                    after.nodes[i] = expected.nodes[i];
+            if (beyond) {
+                after.design = withoutNativesNamed(std::move(after.design), beyond->natives);
+                expected.design = withoutNativesNamed(std::move(expected.design), beyond->natives);
+            }
+            const std::string changed = snapshotDifferences(expected, after);
+            if (!changed.empty())
+                lines += std::string(" the set of ") + p->name + "'s own answer " + toText(*answer) + " changed:\n" +
+                         changed;
+        }
+        return lines;
+    }
+
+    // What a host sees after a load, and after each select mode of the
+    // camera simulator set in turn from there (where the applet has one).
+    std::vector<Snapshot> afterLoad() {
+        std::vector<Snapshot> snapshots{snapshot()};
+        const ParameterInfoNode* n = node(FG_CAMERASIMULATOR_SELECT_MODE);
+        if (!n || n->type != PARAMETER_INFO_ENUMERATION) return snapshots;
+        const std::vector<int32_t> modes(n->u.enumeration.entryValues,
+                                         n->u.enumeration.entryValues + n->u.enumeration.entryCount);
+        for (const int32_t mode : modes) {
+            set(FG_CAMERASIMULATOR_SELECT_MODE, ParameterValue::ofInt(mode));
+            snapshots.push_back(snapshot());
+        }
+        return snapshots;
+    }
+
+    // Properties 8 and 9: the file (saved after the walk before, or the
+    // start-up file with bad keys) loaded into a fresh object and into one
+    // after the walk. A key whose value the load refuses (a bad key, and a
+    // partner refused with it) keeps what it was before the load: the walk
+    // leaves such keys alone.
+    std::string anyStateBeforeALoad(std::mt19937_64& rng, Walk& w, bool draw, bool badKeys) {
+        std::string file;
+        if (badKeys) {
+            if (draw) drawBadKeys(rng, w, 1, 4);
+            file = badFile(w);
+        } else {
+            if (!restart()) return " the object does not start\n";
+            if (draw) walk(rng, w.before, keys, true);
+            else replay(w.before);
+            file = path("walk.mcf");
+            std::remove(file.c_str());
+            if (const int32_t rc = save(file); rc != FG_OK) return " the save answers " + std::to_string(rc) + "\n";
+        }
+        if (!restart()) return " the object does not start\n";
+        int32_t rc = 0;
+        std::string lines = loadJudgedWhole(file, rc);
+        if (rc != FG_OK) return lines + " the load into a fresh object answers " + std::to_string(rc) + "\n";
+        const LoadTally freshTally = lastLoadTally();
+        const std::vector<Snapshot> fresh = afterLoad();
+        if (!restart()) return " the object does not start\n";
+        std::vector<const WalkParameter*> walkable;
+        for (const WalkParameter* k : keys)
+            if (!among(freshTally.refusedByJudgement, k->id) && !among(freshTally.refusedAfterJudgement, k->id))
+                walkable.push_back(k);
+        if (draw) walk(rng, w.sets, walkable, true);
+        else replay(w.sets);
+        lines += loadJudgedWhole(file, rc);
+        if (rc != FG_OK) return lines + " the load after the walk answers " + std::to_string(rc) + "\n";
+        const std::vector<Snapshot> walked = afterLoad();
+        for (std::size_t i = 0; i < fresh.size() && i < walked.size(); ++i) {
+            const std::string d = snapshotDifferences(fresh[i], walked[i], {}, &w);
+            if (d.empty()) continue;
+            lines += i == 0 ? std::string(" after the load:\n")
+                            : " after the select mode " + std::to_string(i - 1) + " of the camera simulator:\n";
+            lines += d;
+            break;
+        }
+        return lines;
+    }
+
+    // Property 10. A saver that holds the named line exposure outside its
+    // node (kUnrestorable) is not compared.
+    std::string savedFilesLoadWhole(std::mt19937_64& rng, Walk& w, bool draw) {
+        if (!restart()) return " the object does not start\n";
+        if (draw) walk(rng, w.before, keys, true);
+        else replay(w.before);
+        if (unrestorable(state())) return {};
+        const std::string file = path("walk.mcf");
+        std::remove(file.c_str());
+        if (const int32_t rc = save(file); rc != FG_OK) return " the save answers " + std::to_string(rc) + "\n";
+        if (!restart()) return " the object does not start\n";
+        if (draw) walk(rng, w.sets, keys, true);
+        else replay(w.sets);
+        if (const int32_t rc = load(file); rc != FG_OK) return " the load answers " + std::to_string(rc) + "\n";
+        const LoadTally tally = lastLoadTally();
+        std::string lines;
+        if (!tally.refusedByJudgement.empty())
+            lines += " its judgement refused " + keyNames(tally.refusedByJudgement) + "\n";
+        if (!tally.refusedAfterJudgement.empty())
+            lines += " after its judgement, the load refused " + keyNames(tally.refusedAfterJudgement) + "\n";
+        return lines;
+    }
+};
+
+TEST_P(AnyStateWalks, ARefusedSetChangesNoAnswerNoNativeAndNoNode) { runWalks(Property::RefusedSetsChangeNothing); }
+
+TEST_P(AnyStateWalks, EveryAnswerSetAgainIsAcceptedAndChangesNothing) { runWalks(Property::AnswersAreTakenBack); }
+
+TEST_P(AnyStateWalks, AfterAnyWalkASavedFileLoadsAsIntoAFreshObject) {
+    runWalks(Property::AnyStateBeforeASavedFile);
+}
+
+TEST_P(AnyStateWalks, AfterAnyWalkAFileWithBadKeysLoadsAsIntoAFreshObject) {
+    ASSERT_FALSE(bad.empty());
+    runWalks(Property::AnyStateBeforeABadFile);
+}
+
+TEST_P(AnyStateWalks, AFileSavedAfterAnyWalkLoadsWithNoValueRefused) { runWalks(Property::SavedFilesLoadWhole); }
+
+INSTANTIATE_TEST_SUITE_P(Hardened, AnyStateWalks, ::testing::ValuesIn(hardenedApplets()), HardeningCaseName());
+
+} // namespace
+} // namespace qoro::test
