@@ -1,13 +1,16 @@
 // The contract every parameter setter follows, written once:
 //
-//   1. validate; a failure stores nothing and is thrown only with
-//      throwOnError;
+//   1. validate by the setter's whole rule; a failure stores nothing,
+//      writes nothing and is thrown only with throwOnError;
 //   2. keep the old shadow value and store the new one, answered and in
 //      effect (qoro/framework/kept_value.h);
 //   3. write the design's native parameters in the setter's order;
-//   4. on an int code from step 3 put the old shadow value back (natives
-//      already written keep their values) and rethrow only with
-//      throwOnError;
+//   4. on an int code from step 3 put the old shadow value back, run the
+//      setter's restore and rethrow only with throwOnError. Since step 1
+//      checks the whole rule, such a code comes from the runtime (a native
+//      write it refuses; the natives written before keep their values) or
+//      from a further step a setter runs after its writes, whose restore
+//      puts back what the setter wrote (the Bayer pattern's shading step);
 //   5. only after success may the caller change dependent description
 //      nodes (limits, access).
 //
