@@ -7,7 +7,8 @@
 //     are as they were before it;
 //  7. what a get answers, a set takes back: after a walk, each parameter
 //     whose node is writable, set to its own answer, is accepted and
-//     changes nothing (kActsBeyondItsValue names the sets that do more);
+//     changes nothing (kActsBeyondItsValue and kRunTheShadingStep name the
+//     sets that do more);
 //  8. after any walk, a load of the file saved after another walk gives
 //     what it gives a fresh object: the answers, the design, the nodes, and
 //     what each select mode of the camera simulator then applies;
@@ -88,6 +89,12 @@ bool listed(const StartUpLeft (&list)[N], const char* applet, int32_t id) {
     return false;
 }
 
+// The sets that run the shading step while shading is on (the enable, the
+// Bayer pattern): they take the shading settings that wait for the step,
+// and are refused where its reference images cannot be read. Where the
+// walk set such a setting, a set of their answer acts beyond its value.
+const int32_t kRunTheShadingStep[] = {FG_SHADING_ENABLE, FG_BAYERINIT};
+
 const ActsBeyond* actsBeyond(int32_t id) {
     for (const ActsBeyond& a : kActsBeyondItsValue)
         if (a.id == id) return &a;
@@ -163,6 +170,9 @@ protected:
         std::string lines;
         for (const WalkParameter* p : settable) {
             if (among(kActions, p->id)) continue;
+            const bool shadingWaits =
+                std::any_of(std::begin(kWaitingShadingIds), std::end(kWaitingShadingIds), setInWalk);
+            if (among(kRunTheShadingStep, p->id) && shadingWaits) continue;
             const ParameterInfoNode* n = node(p->id);
             if (n ? !(n->access & PARAMETER_ACCESS_WRITE) : p->kind != ValueKind::Text) continue;
             const std::optional<ParameterValue> answer = get(p->id, p->kind);

@@ -63,10 +63,11 @@ inline std::size_t pick(std::mt19937_64& rng, std::size_t n) { return static_cas
 //    changes the trigger mode afterwards leaves them as they were, while a
 //    load sets the trigger mode first; among them the minimum period that
 //    a load with the queue off writes in place of the frame rate's.
-//  - The pulse-form generators' enable and the clear and reset pulses a
-//    start of the generator or its queue fires (kTransitionNatives), which
-//    only a change of trigger mode or state writes and no change back
-//    undoes.
+//  - The pulse-form generators' enable, the clear and reset pulses a
+//    start of the generator or its queue fires, and the generator's queue
+//    switches (kTransitionNatives), which only a change of trigger mode or
+//    state writes and no change back undoes: a stop in software trigger
+//    mode, for one, leaves the queue as the start before it left it.
 inline const int32_t kTransitionIds[] = {FG_AREATRIGGERMODE, FG_TRIGGERSTATE};
 inline const std::vector<std::string> kTransitionNatives = {
     "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_Enable_Select",
@@ -76,6 +77,8 @@ inline const std::vector<std::string> kTransitionNatives = {
     "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_ClearDownscale_Mode",
     "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_ClearDownscale_Mode",
     "Device1_Process1_Trigger_TriggerCam0_Downscale_Clear_Mode",
+    "Device1_Process1_Trigger_TriggerCam0_Generators_ClearQueuePulse_Mode",
+    "Device1_Process1_Trigger_TriggerCam0_Generators_EnableQueue_Select",
 };
 
 // The trigger state's stops force the output lines to a level and put
