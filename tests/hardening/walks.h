@@ -370,15 +370,7 @@ protected:
     std::string snapshotDifferences(const Snapshot& expected, const Snapshot& actual,
                                     const std::vector<int32_t>& skip = {}, const Walk* history = nullptr,
                                     int digits = 0) const {
-        std::string lines;
-        for (std::size_t i = 0; i < readable.size(); ++i) {
-            if (std::find(skip.begin(), skip.end(), readable[i]->id) != skip.end()) continue;
-            const std::optional<ParameterValue>& e = expected.answers[i];
-            const std::optional<ParameterValue>& a = actual.answers[i];
-            if (e.has_value() != a.has_value() || (e && !e->same(*a, digits)))
-                lines += std::string("  ") + readable[i]->name + " answers " + answerText(a) + ", expected " +
-                         answerText(e) + "\n";
-        }
+        std::string lines = answerDifferences(readable, expected.answers, actual.answers, digits, skip);
         for (std::size_t i = 0; i < expected.nodes.size() && i < actual.nodes.size(); ++i)
             if (expected.nodes[i] != actual.nodes[i])
                 lines += "  node " + actual.nodes[i] + ", expected " + expected.nodes[i] + "\n";
@@ -392,17 +384,19 @@ protected:
         return lines;
     }
 
-    // One line per carried parameter whose answer differs, leaving out the
-    // keys of `skip`.
-    std::string answerDifferences(const State& expected, const State& actual, int digits,
-                                  const std::vector<int32_t>& skip = {}) const {
+    // One line per parameter of `parameters` whose answer differs (the
+    // answers in their order), leaving out the ids of `skip`.
+    static std::string answerDifferences(const std::vector<const WalkParameter*>& parameters,
+                                         const std::vector<std::optional<ParameterValue>>& expected,
+                                         const std::vector<std::optional<ParameterValue>>& actual, int digits,
+                                         const std::vector<int32_t>& skip) {
         std::string lines;
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            if (std::find(skip.begin(), skip.end(), keys[i]->id) != skip.end()) continue;
-            const std::optional<ParameterValue>& e = expected.answers[i];
-            const std::optional<ParameterValue>& a = actual.answers[i];
+        for (std::size_t i = 0; i < parameters.size(); ++i) {
+            if (std::find(skip.begin(), skip.end(), parameters[i]->id) != skip.end()) continue;
+            const std::optional<ParameterValue>& e = expected[i];
+            const std::optional<ParameterValue>& a = actual[i];
             if (e.has_value() != a.has_value() || (e && !e->same(*a, digits)))
-                lines += std::string("  ") + keys[i]->name + " answers " + answerText(a) + ", expected " +
+                lines += std::string("  ") + parameters[i]->name + " answers " + answerText(a) + ", expected " +
                          answerText(e) + "\n";
         }
         return lines;
@@ -451,7 +445,7 @@ protected:
     // compared without the transition history that walk made.
     std::string stateDifferences(const State& expected, const State& actual, int digits,
                                  const std::vector<int32_t>& skip = {}, const Walk* history = nullptr) const {
-        std::string lines = answerDifferences(expected, actual, digits, skip);
+        std::string lines = answerDifferences(keys, expected.answers, actual.answers, digits, skip);
         DesignSnapshot e = withoutIdle(expected.design, expected), a = withoutIdle(actual.design, expected);
         if (history) {
             e = withoutWalkHistory(std::move(e), *history);
