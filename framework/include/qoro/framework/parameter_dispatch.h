@@ -40,7 +40,8 @@
 // The member's value type must match the row's value kind (checked at
 // compile time): int32_t or uint32_t for Int, double for Double,
 // std::string for Text. The setter binding takes throwOnError: the
-// dispatch passes it set, the defaults and the configuration load clear.
+// dispatch passes it set, the defaults clear; the configuration load
+// passes it set and catches the refusal (parameter_walkers.h).
 //
 // Texts enter through the Text rows' setter and store bindings only, and
 // both refuse a text that isAcceptableText (text_values.h) refuses, with

@@ -1,7 +1,9 @@
 // The walks over an applet's defaults and configuration keys, beside the
 // dispatch they use. Each finds a parameter's dispatch row by id and calls
-// the row's bindings directly: no DMA-port check, setters with
-// throwOnError clear. The framework's applyDefaults, saveParameters and
+// the row's bindings directly: no DMA-port check, and no setter's refusal
+// ends a walk (the defaults pass throwOnError clear; the load passes it set
+// to its setters of the file's values and notes a refusal). The
+// framework's applyDefaults, saveParameters and
 // loadParameters of an applet (TabledApplet, tabled_applet.h) are one call
 // each, on its dispatch table and its description's tables.
 //
@@ -290,9 +292,9 @@ void judgeLoadedValues(Applet& applet, const DispatchTable<Applet, N>& table, st
     }
 }
 
-// Gives a standing value to its setter. The setter runs as with
-// throwOnError clear, but its refusal is caught and noted: the judgement
-// was to be its whole rule.
+// Gives a standing value to its setter, with throwOnError set: a refusal
+// is caught and noted (the judgement was to be the setter's whole rule),
+// and the load goes on.
 template <class Applet, std::size_t N>
 void applyStanding(Applet& applet, const DispatchTable<Applet, N>& table, LoadedKey& loaded) {
     const DispatchRow<Applet>* row = table.find(loaded.key->id);
