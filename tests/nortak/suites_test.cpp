@@ -1,4 +1,6 @@
 // The suites every applet passes, through Nortak's exports.
+#include <iterator>
+
 #include "applet_suite.h"
 #include "design_counts.h"
 #include "nortak/applet_description.h"
@@ -13,6 +15,10 @@ AppletCase nortak() {
     return appletCase(nortakLibrary, qoro::nortak::kNativeNames, qoro::nortak::kDescription,
                       qoro::nortak::kDispatchTable);
 }
+
+// The count of Nortak's registry, which parameter_orders.h pins: the
+// suites check that the exports show it.
+constexpr int32_t kStandardCount = static_cast<int32_t>(std::size(qoro::nortak::kStandardParameters));
 
 INSTANTIATE_TEST_SUITE_P(Nortak, AppletTexts, ::testing::Values(nortak()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Nortak, AppletStartup,
@@ -40,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
          {0x1070, "3.0.1.1.20170807.041824"},
          {0x413, qoro::nortak::kFirstGuid},
          {0x414, qoro::nortak::kSecondGuid}},
-        qoro::nortak::kInfoSymbols, 30,
+        qoro::nortak::kInfoSymbols, std::size(qoro::nortak::kInfoSymbols),
         {{"FG_RAM2_ERRORS", 288}, {"FG_DMA_PERFORMANCE", 257}, {"FG_COUNTER", 1},
          {"FG_CL_TRIPLETAP_8_BIT", 120}, {"FG_DMA_PERFORMANCE_CUSTOM_FRAMERATE", 2}, {"FG_GRAY", 3},
          {"FG_APPLY", 1}, {"fg_counter", FG_INVALID_ARGUMENT}, {"TRGINSRC_0", FG_INVALID_ARGUMENT},
@@ -76,8 +82,8 @@ std::string seventyEvents() {
 // The registry, its events and the GenICam description.
 RegistryCase registry() {
     return {
-        nortak(), 61,
-        {{0, "FG_OUTPUT_SELECT"}, {60, "FG_APC_STOP_TIMEOUT"}},
+        nortak(), kStandardCount,
+        {{0, "FG_OUTPUT_SELECT"}, {kStandardCount - 1, "FG_APC_STOP_TIMEOUT"}},
         {{"FG_IMAGE_COUNT_RAM0", 300200}, {"FG_OVERFLOW_CAM0", FG_INVALID_ARGUMENT}},
         // Five design registers; the design's parameters that are not arrays
         // (the bound natives and three further scalars, the array left out).

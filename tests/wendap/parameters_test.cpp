@@ -1,5 +1,5 @@
 // Wendap's standard parameters through its exports and the runtime's
-// journal: the dispatch over all 99 rows, the values after start-up,
+// journal: the dispatch over all its rows, the values after start-up,
 // Wendap's own handlers (sensor correction, region and tap sorting, height
 // and y offset with the image-trigger geometry, image-trigger mode and
 // asynchronous height), the gray rows it takes from the area layer, and

@@ -1,4 +1,6 @@
 // The suites every applet of its kind passes, through Wendap's exports.
+#include <iterator>
+
 #include "applet_suite.h"
 #include "design_counts.h"
 #include "wendap/applet_description.h"
@@ -14,6 +16,11 @@ AppletCase wendap() {
     return appletCase(wendapLibrary, qoro::wendap::kNativeNames, qoro::wendap::kDescription,
                       qoro::wendap::kDispatchTable);
 }
+
+// The count of Wendap's registry, which line_scan/shared_rows_test.cpp
+// spells out as Teslin's with its differences: the suites check that the
+// exports show it.
+constexpr int32_t kStandardCount = static_cast<int32_t>(std::size(qoro::wendap::kStandardParameters));
 
 INSTANTIATE_TEST_SUITE_P(Wendap, AppletRegion, ::testing::Values(wendap()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Wendap, AppletCameraSimulator, ::testing::Values(wendap()), AppletCaseName{});
@@ -44,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
          {0x1070, "3.0.2.3.20170807.033927"},
          {0x413, qoro::wendap::kInfo.firstGuid},
          {0x414, qoro::wendap::kInfo.secondGuid}},
-        qoro::wendap::kInfoSymbols, 62,
+        qoro::wendap::kInfoSymbols, std::size(qoro::wendap::kInfoSymbols),
         {{"FG_GRAY", 3},
          {"TRGINSOFTWARE", -1},
          {"fg_gray", FG_INVALID_ARGUMENT},
@@ -57,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Wendap, AppletIcon,
 // The registry, its events and the GenICam description.
 RegistryCase registry() {
     return {
-        wendap(), 99,
-        {{23, "FG_SC"}, {98, "FG_CCSEL3"}},
+        wendap(), kStandardCount,
+        {{23, "FG_SC"}, {kStandardCount - 1, "FG_CCSEL3"}},
         {{"FG_SENSORWIDTH", FG_INVALID_ARGUMENT}},
         // Four design registers; the design's parameters that are not arrays
         // (all but the gray table and the debug profile).
