@@ -82,7 +82,7 @@ TEST_F(Dispatch, HostAnsweredIdsAreForwardedWithTheCallersTypeCode) {
     EXPECT_EQ(get(FG_TRANSFER_LEN, &value, FG_VALUE_TYPE_UINT32), -77);
     EXPECT_EQ(lastError(), -77);
     double d = 0;
-    EXPECT_EQ(get(FG_DMA_PORT, &d, FG_VALUE_TYPE_DOUBLE), -2071) << "the runtime judges the type code";
+    EXPECT_EQ(get(FG_DMA_PORT, &d, FG_VALUE_TYPE_DOUBLE), FG_INVALID_TYPE) << "the runtime judges the type code";
 }
 
 TEST_F(Dispatch, TheDescriptionQueryAnswersStandardNamesOnly) {

@@ -37,13 +37,15 @@ TEST(SorvikDispatchRows, CountsOfSettersAndReadOnlyRoutes) {
     const DispatchRow<sorvik::FgWevWrapperImpl>* lut = sorvik::kDispatchTable.find(FG_LUT_VALUE);
     ASSERT_NE(lut, nullptr);
     EXPECT_EQ(lut->kind, ValueKind::Lut);
-    for (int32_t colour : {13000, 13010, 13020, 13030, 300009, 300010, 300011})
+    for (int32_t colour : {FG_SCALINGFACTOR_RED, FG_SCALINGFACTOR_BLUE, FG_BAYERINIT, FG_SCALINGFACTOR_GREEN,
+                           FG_LUT_VALUE_RED, FG_LUT_VALUE_GREEN, FG_LUT_VALUE_BLUE})
         EXPECT_EQ(sorvik::kDispatchTable.find(colour), nullptr) << colour;
 }
 
 const std::set<int32_t> kGrayOnly = {FG_NOISEFILTER, FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE,
                                      FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD};
-const std::set<int32_t> kColourOnly = {13000, 13010, 13020, 13030};
+const std::set<int32_t> kColourOnly = {FG_SCALINGFACTOR_RED, FG_SCALINGFACTOR_BLUE, FG_BAYERINIT,
+                                       FG_SCALINGFACTOR_GREEN};
 
 template <class Rows>
 std::vector<int32_t> idsWithout(const Rows& rows, const std::set<int32_t>& left) {
