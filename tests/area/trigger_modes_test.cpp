@@ -257,6 +257,22 @@ TEST_F(TriggerModes, SelectionsOnlyStoreWhileStoppedAsynchronously) {
     EXPECT_EQ(triggerWrites(), expected);
 }
 
+// A synchronous stop after an asynchronous one leaves the lines at the
+// constant level, but a selection set in it is written to its line, even
+// the value the line already answers; the restart applies every line.
+TEST_F(TriggerModes, ASynchronousStopAfterAnAsynchronousOneWritesASelection) {
+    startAt(kGenerator, kAsyncStop);
+    ASSERT_EQ(setInt(kTriggerState, kSyncStop), 0);
+    runtime.clearJournal();
+    ASSERT_EQ(setInt(lineId(4), getInt(lineId(4))), 0);
+    const Source s = kSources[getInt(lineId(4))];
+    EXPECT_EQ(triggerWrites(), (std::vector<Write>{{lineSelect(4), s.select}, {lineInvert(4), s.invert}}));
+
+    runtime.clearJournal();
+    ASSERT_EQ(setInt(kTriggerState, kActive), 0);
+    EXPECT_EQ(triggerWrites(), expand("RESET ON GEN1"));
+}
+
 TEST_F(TriggerModes, SoftwareTriggerChecksInOrderAndRestoresTheCount) {
     const std::string pulse = "TriggerCam0_TriggerMode_SoftwareTrigger_Mode";
     const std::string reached = "TriggerCam0_Generators_Generator_MaximumReached_Status";

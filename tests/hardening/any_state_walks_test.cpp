@@ -8,7 +8,7 @@
 //  7. what a get answers, a set takes back: after a walk, each parameter
 //     whose node is writable, set to its own answer, is accepted and
 //     changes nothing (kActsBeyondItsValue and kRunTheShadingStep name the
-//     sets that do more);
+//     sets that do more, kLineSelections the lines a stop left forced);
 //  8. after any walk, a load of the file saved after another walk gives
 //     what it gives a fresh object: the answers, the design, the nodes, and
 //     what each select mode of the camera simulator then applies;
@@ -95,6 +95,45 @@ bool listed(const StartUpLeft (&list)[N], const char* applet, int32_t id) {
 // walk set such a setting, a set of their answer acts beyond its value.
 const int32_t kRunTheShadingStep[] = {FG_SHADING_ENABLE, FG_BAYERINIT};
 
+// An asynchronous stop forces the output lines to the constant level, and
+// a synchronous stop after it leaves them there until the trigger starts
+// again, while a selection set meanwhile is written to its line. Where the
+// walk left the trigger so, a set of a selection's own answer applies it
+// to its line: that line's natives are the trigger state's history.
+struct LineSelection {
+    int32_t id;
+    std::vector<const char*> natives;  // the line's select and inversion
+};
+const LineSelection kLineSelections[] = {
+    {FG_TRIGGERCC_SELECT0, {"_CameraControl_Select0_"}},   {FG_TRIGGERCC_SELECT1, {"_CameraControl_Select1_"}},
+    {FG_TRIGGERCC_SELECT2, {"_CameraControl_Select2_"}},   {FG_TRIGGERCC_SELECT3, {"_CameraControl_Select3_"}},
+    {FG_TRIGGEROUT_SELECT0, {"_TriggerOutput_Select0_"}}, {FG_TRIGGEROUT_SELECT1, {"_TriggerOutput_Select1_"}},
+    {FG_TRIGGEROUT_SELECT2, {"_TriggerOutput_Select2_"}}, {FG_TRIGGEROUT_SELECT3, {"_TriggerOutput_Select3_"}},
+    {FG_TRIGGEROUT_SELECT4, {"_TriggerOutput_Select4_"}}, {FG_TRIGGEROUT_SELECT5, {"_TriggerOutput_Select5_"}},
+    {FG_TRIGGEROUT_SELECT6, {"_TriggerOutput_Select6_"}}, {FG_TRIGGEROUT_SELECT7, {"_TriggerOutput_Select7_"}},
+};
+constexpr int64_t kTriggerActive = 0;     // TS_ACTIVE
+constexpr int64_t kTriggerAsyncStop = 1;  // TS_ASYNC_STOP
+constexpr int64_t kTriggerSyncStop = 2;   // TS_SYNC_STOP
+
+bool linesForcedInASynchronousStop(const std::vector<WalkSet>& sets) {
+    bool forced = false;
+    int64_t state = -1;
+    for (const WalkSet& s : sets) {
+        if (s.answer != FG_OK || s.parameter->id != FG_TRIGGERSTATE) continue;
+        state = s.value.integer;
+        if (state == kTriggerAsyncStop) forced = true;
+        if (state == kTriggerActive) forced = false;
+    }
+    return forced && state == kTriggerSyncStop;
+}
+
+const LineSelection* lineSelection(int32_t id) {
+    for (const LineSelection& l : kLineSelections)
+        if (l.id == id) return &l;
+    return nullptr;
+}
+
 const ActsBeyond* actsBeyond(int32_t id) {
     for (const ActsBeyond& a : kActsBeyondItsValue)
         if (a.id == id) return &a;
@@ -167,6 +206,7 @@ protected:
                 if (s.parameter->id == id && s.answer == FG_OK) return true;
             return false;
         };
+        const bool linesForced = linesForcedInASynchronousStop(w.sets);
         std::string lines;
         for (const WalkParameter* p : settable) {
             if (among(kActions, p->id)) continue;
@@ -201,6 +241,10 @@ protected:
             if (beyond) {
                 after.design = withoutNativesNamed(std::move(after.design), beyond->natives);
                 expected.design = withoutNativesNamed(std::move(expected.design), beyond->natives);
+            }
+            if (const LineSelection* line = lineSelection(p->id); line && linesForced) {
+                after.design = withoutNativesNamed(std::move(after.design), line->natives);
+                expected.design = withoutNativesNamed(std::move(expected.design), line->natives);
             }
             const std::string changed = snapshotDifferences(expected, after);
             if (!changed.empty())
