@@ -128,15 +128,11 @@ bool linesForcedInASynchronousStop(const std::vector<WalkSet>& sets) {
     return forced && state == kTriggerSyncStop;
 }
 
-const LineSelection* lineSelection(int32_t id) {
-    for (const LineSelection& l : kLineSelections)
-        if (l.id == id) return &l;
-    return nullptr;
-}
-
-const ActsBeyond* actsBeyond(int32_t id) {
-    for (const ActsBeyond& a : kActsBeyondItsValue)
-        if (a.id == id) return &a;
+// The row of a parameter in a table of rows by id; null where it has none.
+template <class Row, std::size_t N>
+const Row* rowOf(const Row (&rows)[N], int32_t id) {
+    for (const Row& row : rows)
+        if (row.id == id) return &row;
     return nullptr;
 }
 
@@ -229,7 +225,7 @@ protected:
                          std::to_string(rc) + "\n";
                 continue;
             }
-            const ActsBeyond* beyond = actsBeyond(p->id);
+            const ActsBeyond* beyond = rowOf(kActsBeyondItsValue, p->id);
             if (beyond && beyond->natives.empty()) continue;
             if (listed(kUnwrittenAtStartUp, name, p->id) && !setInWalk(p->id)) continue;
             Snapshot after = snapshot();
@@ -242,7 +238,7 @@ protected:
                 after.design = withoutNativesNamed(std::move(after.design), beyond->natives);
                 expected.design = withoutNativesNamed(std::move(expected.design), beyond->natives);
             }
-            if (const LineSelection* line = lineSelection(p->id); line && linesForced) {
+            if (const LineSelection* line = rowOf(kLineSelections, p->id); line && linesForced) {
                 after.design = withoutNativesNamed(std::move(after.design), line->natives);
                 expected.design = withoutNativesNamed(std::move(expected.design), line->natives);
             }
