@@ -22,12 +22,30 @@ int32_t BayerWhiteBalance::bayerColorIndex(uint32_t x, uint32_t y, int32_t patte
     return kPlanes[pattern][y & 1][x & 1];
 }
 
+uint32_t BayerWhiteBalance::designValueOf(int32_t pattern) const {
+    return static_cast<uint32_t>(designValue(pattern, static_cast<uint32_t>(region_.xOffset.partner()),
+                                             static_cast<uint32_t>(region_.yOffset.partner())));
+}
+
 void BayerWhiteBalance::applyBayerInit(int32_t pattern) {
     appliedPattern = pattern;
-    const uint32_t value = static_cast<uint32_t>(designValue(
-        pattern, static_cast<uint32_t>(region_.xOffset.partner()), static_cast<uint32_t>(region_.yOffset.partner())));
+    const uint32_t value = designValueOf(pattern);
     writeUint32(applet_, natives, BayerNative::WhiteBayerInit, value);
     writeUint32(applet_, natives, BayerNative::BayerBayerInit, value);
+}
+
+int32_t BayerWhiteBalance::putBackBayerInit(int32_t pattern) noexcept {
+    appliedPattern = pattern;
+    const uint32_t value = designValueOf(pattern);
+    int32_t first = 0;
+    for (BayerNative native : {BayerNative::WhiteBayerInit, BayerNative::BayerBayerInit}) {
+        try {
+            writeUint32(applet_, natives, native, value);
+        } catch (int code) {
+            if (first == 0) first = code;
+        }
+    }
+    return first;
 }
 
 void BayerWhiteBalance::setBayerInit(int32_t pattern, bool throwOnError) {
@@ -36,18 +54,18 @@ void BayerWhiteBalance::setBayerInit(int32_t pattern, bool throwOnError) {
         throwOnError, bayerInitRange(pattern), shadow_.bayerInit, pattern,
         [&] {
             applyBayerInit(pattern);
-            // The shading coefficients depend on each pixel's colour.
+            // The shading coefficients depend on each pixel's colour; a
+            // failed computation leaves the shading as it was.
             if (shading_.shadingEnable.partner() == kOn && shadingCoefficients)
                 shadingCoefficients->calculateShadingCoefficients();
         },
         [&] {
             // The pattern in effect goes back to the design as well: the
             // shading step can fail after both natives took the new one.
-            try {
-                applyBayerInit(applied);
-            } catch (int) {
-                appliedPattern = applied;
-            }
+            // The set answers its first error, the step's, whether or not
+            // the runtime takes the put-back; a native it refuses here is
+            // written again by the next derivation (an offset change).
+            putBackBayerInit(applied);
         });
 }
 

@@ -334,6 +334,19 @@ uint16_t* Shading::ensureTable(std::unique_ptr<uint16_t[]>& table) {
     return table.get();
 }
 
+std::unique_ptr<uint16_t[]> Shading::newTable() {
+    std::unique_ptr<uint16_t[]> table(new (std::nothrow) uint16_t[kShadingEntries]);
+    if (!table) throw static_cast<int>(FG_SHADING_ALLOCATION);
+    return table;
+}
+
+void Shading::keepTable(std::unique_ptr<uint16_t[]>& table, std::unique_ptr<uint16_t[]> computed) noexcept {
+    if (table)
+        std::copy(computed.get(), computed.get() + kShadingEntries, table.get());
+    else
+        table = std::move(computed);
+}
+
 void Shading::resetShadingOffsetBuffer() {
     uint16_t* table = ensureTable(offsetTable_);
     std::fill(table, table + kShadingEntries, kNeutralOffset);
@@ -387,24 +400,34 @@ void Shading::calculateShadingCoefficients() {
         if (gray.present()) hooks->checkReferenceImage(gray);
     }
 
+    // The tables are computed aside and take the applet's place only once
+    // the design has loaded them: a step that fails (a coefficient file not
+    // written, a write the runtime refuses) leaves the applet's tables, the
+    // normalisation value and the design's coefficients as they were. The
+    // applet's tables keep their addresses, which a shading object hands
+    // to its caller.
     const int32_t pattern = currentBayerPattern();
-    uint16_t* offsets = ensureTable(offsetTable_);
-    uint16_t* gains = ensureTable(gainTable_);
+    std::unique_ptr<uint16_t[]> offsets = newTable();
+    std::unique_ptr<uint16_t[]> gains = newTable();
     const int32_t mode = shadow.shadingGainCorrectionMode.applied(
         [](int32_t m) { return checkGainCorrectionMode(m) == kAccepted; });
     const double normalization = shadow.shadingGainNormalizationValue.applied(
         [](double v) { return checkGainNormalizationValue(v) == kAccepted; });
     const double n = shadingNormalizationWithOffsets(gray, black, mode, normalization,
-                                                     pattern, offsets);
-    if (hooks) hooks->finishOffsets(black, gray, offsets);
-    if (gray.present()) {
-        // Show the value used (a negative mean fails here with -6000).
-        if (mode != kGainCorrectionMaxRange) setShadingGainNormalizationValue(n * 255.0, true);
-        fillShadingGains(gray, black, n, pattern, gains);
-    } else {
-        fillShadingGains(gray, black, 1.0, pattern, gains);
+                                                     pattern, offsets.get());
+    if (hooks) hooks->finishOffsets(black, gray, offsets.get());
+    // The normalisation value shows the value used (a negative mean is
+    // refused here with -6000, before anything is written).
+    const bool showsNormalization = gray.present() && mode != kGainCorrectionMaxRange;
+    if (showsNormalization) {
+        const CheckResult shown = checkGainNormalizationValue(n * 255.0);
+        if (shown != kAccepted) throw static_cast<int>(shown);
     }
-    loadShadingCoefficients();
+    fillShadingGains(gray, black, gray.present() ? n : 1.0, pattern, gains.get());
+    handOverCoefficients(offsets.get(), gains.get());
+    keepTable(offsetTable_, std::move(offsets));
+    keepTable(gainTable_, std::move(gains));
+    if (showsNormalization) setShadingGainNormalizationValue(n * 255.0, true);
 }
 
 void Shading::writeCoefficientFile(ShadingNative fileNative, const uint16_t* table,
@@ -422,9 +445,13 @@ void Shading::loadShadingCoefficients() {
     // Tables that were never filled go to the design neutral.
     if (!offsetTable_) resetShadingOffsetBuffer();
     if (!gainTable_) resetShadingGainBuffer();
+    handOverCoefficients(offsetTable_.get(), gainTable_.get());
+}
+
+void Shading::handOverCoefficients(const uint16_t* offsets, const uint16_t* gains) {
     std::unique_ptr<TempFileGuard> offsetFile, gainFile;
-    writeCoefficientFile(ShadingNative::CoefficientFile0, offsetTable_.get(), offsetFile);
-    writeCoefficientFile(ShadingNative::CoefficientFile1, gainTable_.get(), gainFile);
+    writeCoefficientFile(ShadingNative::CoefficientFile0, offsets, offsetFile);
+    writeCoefficientFile(ShadingNative::CoefficientFile1, gains, gainFile);
     writeUint32(applet, natives, ShadingNative::LoadCoefficients, 1);
 }
 

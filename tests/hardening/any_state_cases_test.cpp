@@ -6,10 +6,14 @@
 // see, and a saved double read as a limit it was not.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "configuration_properties.h"
 #include "configuration_text.h"
+#include "file_size_limit.h"
+#include "imagert.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
 
 namespace qoro::test {
@@ -118,6 +122,110 @@ TEST_F(AnyStateCase, ARefusedBayerPatternUnderShadingLeavesTheDesignsPattern) {
     saveAndLoadFresh("bayer.mcf");
     EXPECT_EQ(native("Device1_Process0_Bayer_Bayer_BayerInit"), bayer);
     EXPECT_EQ(getInt(FG_SHADING_ENABLE), 1);
+}
+
+// A set that runs the shading step (a Bayer pattern under shading, the
+// apply, the enable) and fails after the step computed the tables - a
+// coefficient file that cannot be written, the design's load that the
+// runtime refuses - answers the step's code and leaves the applet's
+// tables (read through a shading object's pointers), the normalisation
+// value and the design as they were; the same set taken afterwards shows
+// the new normalisation and tables. The reference images are two pixels
+// wide, 8-bit: the first gives the normalisation 200 and gain 5461 at
+// column 1 under R G / G B; the second, and the first under G B / R G,
+// give 100 and gain 8192.
+TEST_F(AnyStateCase, AShadingStepThatFailsAfterItsTablesLeavesThemAsTheyWere) {
+    constexpr const char* kCoefficientFile0 = "Device1_Process0_Shading_ShadingBuffer_CoefficientFile 0";
+    constexpr const char* kCoefficientFile1 = "Device1_Process0_Shading_ShadingBuffer_CoefficientFile 1";
+    constexpr const char* kLoadCoefficients = "Device1_Process0_Shading_ShadingBuffer_LoadCoefficients";
+    constexpr int32_t kGains = 1;
+    // Samples of pixel x in memory order (blue, green, red; or gray).
+    const auto writeImage = [&](const std::string& name, int samples, const std::vector<uint8_t>& bytes) {
+        const std::string file = path(name);
+        EXPECT_EQ(imageWriteFile(file.c_str(), bytes.data(), 2, 1, 8, samples), 0) << file;
+        return file;
+    };
+    const struct {
+        const char* applet;
+        int samples;
+        std::vector<uint8_t> first, second;  // the second image: none for the Bayer pattern
+        int32_t id, value;
+    } rows[] = {
+        {"Ambrel", 3, {50, 100, 200, 50, 150, 200}, {}, FG_BAYERINIT, 0},
+        {"Ambrel", 3, {50, 100, 200, 50, 150, 200}, {50, 100, 100, 50, 50, 200}, FG_SHADING_ENABLE, 1},
+        {"Sorvik", 1, {200, 150}, {100, 50}, FG_SHADING_APPLY_SETTINGS, 1},
+    };
+    const struct {
+        const char* what;
+        const char* refusedNative;  // null: the file size limit
+        int32_t code;
+    } faults[] = {
+        {"a coefficient file that cannot be written", nullptr, FG_COEFFICIENT_FILE_NOT_WRITTEN},
+        {"the design's load refused", kLoadCoefficients, -77},
+    };
+    // The hand-overs' 128 MiB files in memory where the system offers it.
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string oldTmp = tmp ? tmp : "";
+    if (access("/dev/shm", W_OK) == 0) setenv("TMPDIR", "/dev/shm", 1);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.applet) + " " + std::to_string(r.id));
+        start(r.applet);
+        ShadingHandle* shading = (*session)->Fg_AllocShading(session->handle(), 0, 0);
+        ASSERT_NE(shading, nullptr);
+        ASSERT_EQ(runtime.watchCoefficient(kGains, 0, 1), 0);
+        ASSERT_EQ(setText(FG_SHADING_GRAY_FILENAME, writeImage("first.tif", r.samples, r.first)), 0);
+        ASSERT_EQ(setInt(FG_SHADING_ENABLE, 1), 0);
+        ASSERT_NEAR(getDouble(FG_SHADING_GAIN_NORMALIZATION_VALUE), 200.0, 1e-9);
+        ASSERT_EQ(shading->gainTable[1], 5461);
+        if (r.id == FG_SHADING_ENABLE) {
+            ASSERT_EQ(setInt(FG_SHADING_ENABLE, 0), 0);
+        }
+        if (!r.second.empty()) {
+            ASSERT_EQ(setText(FG_SHADING_GRAY_FILENAME, writeImage("second.tif", r.samples, r.second)), 0);
+        }
+
+        const int32_t answer = getInt(r.id);
+        const double normalization = getDouble(FG_SHADING_GAIN_NORMALIZATION_VALUE);
+        const std::vector<uint16_t> gains(shading->gainTable, shading->gainTable + 4);
+        const std::vector<uint16_t> offsets(shading->offsetTable, shading->offsetTable + 4);
+        const int32_t loads = runtime.coefficientLoads();
+        uint16_t designGain = 0;
+        ASSERT_EQ(runtime.coefficient(kGains, 0, 1, &designGain), 0);
+        // The design but the coefficient files' names, which it reads only
+        // during its load and whose files are gone after every hand-over.
+        const auto designNow = [&] {
+            return withoutNatives(designSnapshot(runtime), {kCoefficientFile0, kCoefficientFile1});
+        };
+        const DesignSnapshot design = designNow();
+        for (const auto& f : faults) {
+            SCOPED_TRACE(f.what);
+            int32_t rc = 0;
+            if (f.refusedNative) {
+                runtime.failNativeWrite(f.refusedNative, f.code);
+                rc = setInt(r.id, r.value);
+                runtime.failNativeWrite(f.refusedNative, 0);
+            } else {
+                rc = withFileSizeLimit(1 << 20, [&] { return setInt(r.id, r.value); });
+            }
+            EXPECT_EQ(rc, f.code);
+            EXPECT_EQ(getInt(r.id), answer);
+            EXPECT_EQ(getDouble(FG_SHADING_GAIN_NORMALIZATION_VALUE), normalization);
+            EXPECT_EQ(std::vector<uint16_t>(shading->gainTable, shading->gainTable + 4), gains);
+            EXPECT_EQ(std::vector<uint16_t>(shading->offsetTable, shading->offsetTable + 4), offsets);
+            EXPECT_EQ(runtime.coefficientLoads(), loads);
+            uint16_t gain = 0;
+            EXPECT_EQ(runtime.coefficient(kGains, 0, 1, &gain), 0);
+            EXPECT_EQ(gain, designGain);
+            EXPECT_EQ(designDifferences(design, designNow()), "");
+        }
+        ASSERT_EQ(setInt(r.id, r.value), 0);
+        EXPECT_NEAR(getDouble(FG_SHADING_GAIN_NORMALIZATION_VALUE), 100.0, 1e-9);
+        EXPECT_EQ(shading->gainTable[1], 8192);
+        EXPECT_EQ(runtime.coefficientLoads(), loads + 1);
+        EXPECT_EQ((*session)->Fg_FreeShading(session->handle(), shading), 0);
+    }
+    if (oldTmp.empty()) unsetenv("TMPDIR");
+    else setenv("TMPDIR", oldTmp.c_str(), 1);
 }
 
 // A select mode whose speed its setter would refuse in the state (the

@@ -185,7 +185,10 @@ public:
     // design. Nothing happens when both names are empty. -2076 for an image
     // that cannot be read or has the wrong format; -2020 when a table cannot
     // be allocated; -6000 for a normalisation outside 0..255; the hand-over's
-    // codes. Overridable for applets that compute the tables differently.
+    // codes. The applet's tables and the normalisation value change only
+    // when the design has loaded the new coefficients; a failure leaves them
+    // as they were. Overridable for applets that compute the tables
+    // differently.
     void calculateShadingCoefficients() override;
     // Writes both tables to temporary image files and makes the design load
     // them; both files are deleted on every path. -2070 without a temporary
@@ -204,6 +207,15 @@ protected:
     static ShadingImage readReferenceImage(const std::string& path, ImageDataGuard& guard);
     // Allocates a table on first use; -2020 on failure.
     static uint16_t* ensureTable(std::unique_ptr<uint16_t[]>& table);
+    // A table of its own for a computation; -2020 on failure.
+    static std::unique_ptr<uint16_t[]> newTable();
+    // A computed table becomes the applet's: copied into the table in
+    // place (whose address a shading object may have handed out), or
+    // taken whole when there is none yet.
+    static void keepTable(std::unique_ptr<uint16_t[]>& table, std::unique_ptr<uint16_t[]> computed) noexcept;
+    // Writes the two tables to temporary image files and makes the design
+    // load them (the steps of loadShadingCoefficients).
+    void handOverCoefficients(const uint16_t* offsets, const uint16_t* gains);
     int32_t currentBayerPattern() const { return bayerPattern ? bayerPattern->partner() : -1; }
     static void setFileName(Kept<std::string>& shadowName, const char* name, bool throwOnError);
     // The normalisation value's node access under a gain correction mode.
