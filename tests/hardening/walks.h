@@ -34,6 +34,7 @@
 
 #include "configuration_properties.h"
 #include "configuration_text.h"
+#include "qoro/framework/at_limit.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
 
 namespace qoro::test {
@@ -589,15 +590,15 @@ protected:
     }
 
     // Whether a value lies outside the limits the parameter's live node
-    // shows, where the node is a writable number node (doubles beyond the
-    // rounding of the 12 digits a file keeps).
+    // shows, where the node is a writable number node (a double that counts
+    // as a limit is at it).
     bool outsideItsNode(const WalkParameter& p, const ParameterValue& v) {
         const ParameterInfoNode* n = node(p.id);
         if (!n || !(n->access & PARAMETER_ACCESS_WRITE) || !isNumberNode(n->type)) return false;
         const NodeLimits l = limitsOf(*n);
         if (l.isDouble) {
-            const double rounding = 1e-11 * std::max(std::fabs(l.minimumDouble), std::fabs(l.maximumDouble));
-            return v.real < l.minimumDouble - rounding || v.real > l.maximumDouble + rounding;
+            return (v.real < l.minimumDouble && !countsAsLimit(v.real, l.minimumDouble)) ||
+                   (v.real > l.maximumDouble && !countsAsLimit(v.real, l.maximumDouble));
         }
         const __int128 x = n->type == PARAMETER_INFO_UINT32   ? __int128{static_cast<uint32_t>(v.integer)}
                            : n->type == PARAMETER_INFO_UINT64 ? __int128{static_cast<uint64_t>(v.integer)}
