@@ -111,6 +111,11 @@ inline const char* const kLutNatives[] = {"_LUTcontent", "LookupTable"};
 // is one past the gap's own range.
 inline const int32_t kGapIds[] = {FG_CAMERASIMULATOR_LINE_GAP, FG_CAMERASIMULATOR_FRAME_GAP};
 
+// The simulator's line rate: a file's rate is only stored, and the select
+// mode applies it no faster than the width allows, so a bad rate is one
+// below the node's minimum.
+inline const int32_t kBoundedByTheSelectModeIds[] = {FG_CAMERASIMULATOR_LINERATE};
+
 template <class List>
 bool among(const List& list, int32_t id) {
     return std::find(std::begin(list), std::end(list), id) != std::end(list);
@@ -277,8 +282,10 @@ protected:
                 candidates.emplace_back("past the gap's own range",
                                         integerValue(k->kind, std::numeric_limits<int32_t>::max()));
             } else {
-                for (auto& [why, v] : valuesOutside(n, k->kind))
+                for (auto& [why, v] : valuesOutside(n, k->kind)) {
+                    if (among(kBoundedByTheSelectModeIds, k->id) && !(v.real < n->u.dbl.minimum)) continue;
                     if (k->kind == ValueKind::Double || fits32(v.integer)) candidates.emplace_back(why, v);
+                }
             }
             for (const auto& [why, v] : candidates) {
                 const int32_t answer = set(k->id, v);
