@@ -350,7 +350,8 @@ protected:
         case SimStep::Set:
         case SimStep::SetNodeMinimum:
         case SimStep::SetNodeMaximum: {
-            const double v = step.kind == SimStep::Set ? step.value : nodeLimit(step.id, step.kind == SimStep::SetNodeMaximum);
+            const double v =
+                step.kind == SimStep::Set ? step.value : nodeLimit(step.id, step.kind == SimStep::SetNodeMaximum);
             const std::vector<double> before = answers();
             const std::vector<int64_t> designBefore = design();
             runtime.clearJournal();
