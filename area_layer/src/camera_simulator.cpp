@@ -136,15 +136,18 @@ uint32_t CameraSimulator::lineGapTerm() const { return mode() == kPixelFrequency
 
 uint32_t CameraSimulator::frameGapTerm() const { return mode() == kFrameRateMode ? 0 : effectiveFrameGap(); }
 
-double CameraSimulator::frameRateToApply() const {
+double CameraSimulator::frameRateToApply() const { return frameRateToApply(effectiveHeight()); }
+
+double CameraSimulator::frameRateToApply(uint32_t height) const {
     const Kept<double>& rate = shadow_.simulatorFrameRate;
     if (rate.pending()) return rate.partner();
     // The cached rate another mode derived from whole ticks comes within
     // the frame's limits where only that rounding put it past one (one
     // tick more or less of each line of the frame and its gap).
     const double cached = work_.frameRate;
-    const double lines = static_cast<double>(effectiveHeight()) + effectiveFrameGap();
-    return withinLimits(cached, kMinimumRate, frameRateMaximum(), cached * cached * lines * kTickSeconds);
+    const double lines = static_cast<double>(height) + effectiveFrameGap();
+    return withinLimits(cached, kMinimumRate, frameRateLimit(height, effectiveWidth()),
+                        cached * cached * lines * kTickSeconds);
 }
 
 double CameraSimulator::pixelFrequency(bool maximum) {
@@ -236,15 +239,21 @@ uint32_t CameraSimulator::widthMaximum() {
     const double limit = work_.pixelClockLimit;
     switch (mode()) {
     case kLineRateMode: {
-        const double rate = answeredLineRate(lineRate(kLineRateMode));
-        return largestFitting(limit / rate - g - 8, base,
-                              [&](uint32_t w) { return rate <= lineRateLimit(roundUpToTick(w) + g); });
+        const uint32_t ticks = read(SimulatorNative::SequenceLength);
+        const double rate = lineRateOfTicks(ticks);
+        return largestFitting(limit / rate - g - 8, base, [&](uint32_t w) {
+            const double answer = answeredLineRate(ticks, static_cast<uint32_t>(roundUpToTick(w) + g));
+            return answer <= lineRateLimit(roundUpToTick(w) + g);
+        });
     }
     case kFrameRateMode: {
-        const double rate = answeredFrameRate(frameRate(kFrameRateMode));
+        const uint32_t ticks = read(SimulatorNative::SequenceLength);
         const uint32_t h = effectiveHeight();
-        return largestFitting(limit / (h * rate) - g - 8, base,
-                              [&](uint32_t w) { return rate <= frameRateLimit(h, roundUpToTick(w) + g); });
+        const double rate = frameRateOfTicks(ticks, h);
+        return largestFitting(limit / (h * rate) - g - 8, base, [&](uint32_t w) {
+            const double answer = answeredFrameRate(ticks, h, static_cast<uint32_t>(roundUpToTick(w) + g));
+            return answer <= frameRateLimit(h, roundUpToTick(w) + g);
+        });
     }
     default:
         return base;
@@ -256,7 +265,7 @@ uint32_t CameraSimulator::lineGapMaximum() {
     const uint32_t base = static_cast<uint32_t>(kMaximumLine - w);
     switch (mode()) {
     case kLineRateMode: {
-        const double rate = answeredLineRate(lineRate(kLineRateMode));
+        const double rate = answeredLineRate(read(SimulatorNative::SequenceLength), w);
         return largestFitting(work_.pixelClockLimit / rate - w - 8, base,
                               [&](uint32_t g) { return rate <= lineRateLimit(w + roundUpToTick(g)); });
     }
@@ -270,8 +279,8 @@ uint32_t CameraSimulator::lineGapMaximum() {
 uint32_t CameraSimulator::heightMaximum() {
     const uint32_t base = static_cast<uint32_t>(kMaximumLine - frameGapTerm());
     if (mode() != kFrameRateMode) return base;
-    const double rate = answeredFrameRate(frameRate(kFrameRateMode));
     const uint32_t w = effectiveWidth();
+    const double rate = answeredFrameRate(read(SimulatorNative::SequenceLength), effectiveHeight(), w);
     return largestFitting(work_.pixelClockLimit / ((w + 8.0) * rate), base,
                           [&](uint32_t h) { return rate <= frameRateLimit(h, w); });
 }
@@ -281,16 +290,35 @@ uint32_t CameraSimulator::frameGapMaximum() const {
     return static_cast<uint32_t>(kMaximumLine - effectiveHeight());
 }
 
-double CameraSimulator::answeredLineRate(double derived) const {
-    // One tick more or less of the line changes the rate by about
-    // rate * rate * kTickSeconds.
-    return withinLimits(derived, kMinimumRate, lineRateMaximum(), derived * derived * kTickSeconds);
+uint32_t CameraSimulator::lineRateTicks(double hertz) { return toCount(1.0 / (hertz * kTickSeconds) + 0.5); }
+
+uint32_t CameraSimulator::frameRateTicks(double hertz, uint32_t height) {
+    return toCount(1.0 / (hertz * kTickSeconds) / height + 0.5);
 }
 
-double CameraSimulator::answeredFrameRate(double derived) const {
-    // One tick more or less of each of the frame's lines.
-    return withinLimits(derived, kMinimumRate, frameRateMaximum(),
-                        derived * derived * effectiveHeight() * kTickSeconds);
+double CameraSimulator::lineRateOfTicks(uint32_t ticks) { return 1.0 / (ticks * kTickSeconds); }
+
+double CameraSimulator::frameRateOfTicks(uint32_t ticks, uint32_t height) {
+    return 1.0 / (static_cast<double>(height) * ticks * kTickSeconds);
+}
+
+// A rate derived from whole ticks past a limit answers that limit only
+// where a set of the limit writes the ticks the design holds, so that the
+// answer is the rate the design runs and a set of it changes nothing.
+double CameraSimulator::answeredLineRate(uint32_t ticks, uint32_t width) const {
+    const double derived = lineRateOfTicks(ticks);
+    const double maximum = lineRateLimit(width);
+    if (derived > maximum && lineRateTicks(maximum) == ticks) return maximum;
+    if (derived < kMinimumRate && lineRateTicks(kMinimumRate) == ticks) return kMinimumRate;
+    return derived;
+}
+
+double CameraSimulator::answeredFrameRate(uint32_t ticks, uint32_t height, uint32_t width) const {
+    const double derived = frameRateOfTicks(ticks, height);
+    const double maximum = frameRateLimit(height, width);
+    if (derived > maximum && frameRateTicks(maximum, height) == ticks) return maximum;
+    if (derived < kMinimumRate && frameRateTicks(kMinimumRate, height) == ticks) return kMinimumRate;
+    return derived;
 }
 
 double CameraSimulator::lineRateMaximum() const { return lineRateLimit(effectiveWidth()); }
@@ -381,6 +409,13 @@ void CameraSimulator::setWidth(uint32_t width, bool throwOnError) {
 
 void CameraSimulator::setLineGap(uint32_t gap, bool throwOnError) {
     const CheckResult check = checkedWith([&] { return checkRangeUnsigned(gap, 0, lineGapMaximum()); });
+    // Outside pixel-frequency mode the line has no gap (its term is 0):
+    // the gap is kept for that mode, which applies it, and the design's
+    // line stays as it runs.
+    if (mode() != kPixelFrequencyMode) {
+        applySetter(throwOnError, check, shadow_.simulatorLineGap, static_cast<int32_t>(gap), [] {});
+        return;
+    }
     const Geometry before = geometry();
     if (!applySetter(throwOnError, check, shadow_.simulatorLineGap, static_cast<int32_t>(gap),
                      [&] { applyLineSize(effectiveWidth(), gap); }, [&] { restore(before); }))
@@ -389,21 +424,25 @@ void CameraSimulator::setLineGap(uint32_t gap, bool throwOnError) {
 }
 
 void CameraSimulator::setHeight(uint32_t h, bool throwOnError) {
-    const CheckResult check = checkedWith([&] {
-        return h == 0 ? FG_OUT_OF_RANGE : checkRangeUnsigned(h, 1, heightMaximum());
+    // In frame-rate mode the height runs the frame rate again, no faster
+    // than the new frame allows (the height's maximum holds the rate the
+    // design runs, which the rate in effect passes by its tick rounding at
+    // most); that rate is judged with the height, before the first write.
+    const bool frameRateMode = mode() == kFrameRateMode;
+    double hz = 0.0;
+    const CheckResult check = checkedWith([&]() -> CheckResult {
+        if (h == 0) return FG_OUT_OF_RANGE;
+        if (const CheckResult range = checkRangeUnsigned(h, 1, heightMaximum()); range != kAccepted) return range;
+        if (!frameRateMode) return kAccepted;
+        const double maximum = frameRateLimit(h, effectiveWidth());
+        hz = std::min(frameRateToApply(h), maximum);
+        return checkRange(hz, kMinimumRate, maximum);
     });
     const Geometry before = geometry();
     if (!applySetter(throwOnError, check, shadow_.simulatorHeight, static_cast<int32_t>(h),
                      [&] {
                          applyFrameSize(h, frameGapTerm());
-                         if (mode() == kFrameRateMode) {
-                             // The frame rate again, no faster than the new
-                             // frame allows: the height's maximum holds the
-                             // rate the design runs, which the rate in
-                             // effect passes by its tick rounding at most.
-                             const double hz = std::min(frameRateToApply(), frameRateMaximum());
-                             shadow_.simulatorFrameRate.reapply([&] { setFrameRate(hz, true); });
-                         }
+                         if (frameRateMode) shadow_.simulatorFrameRate.reapply([&] { setFrameRate(hz, true); });
                      },
                      [&] { restore(before); }))
         return;
@@ -429,7 +468,7 @@ uint32_t CameraSimulator::activeTicks(double megahertz) {
 
 CheckResult CameraSimulator::checkPixelFrequency(double megahertz) {
     return firstFailure({
-        checkRange(megahertz, 0.0, kMaxPixelFrequency),
+        checkRange(megahertz, kMinimumPixelFrequency, kMaxPixelFrequency),
         activeTicks(megahertz) == 0 ? FG_OUT_OF_RANGE : kAccepted,
     });
 }
@@ -443,11 +482,18 @@ CheckResult CameraSimulator::checkFrameRate(double hertz) const {
 }
 
 void CameraSimulator::setPixelFrequency(double megahertz, bool throwOnError) {
+    // Outside pixel-frequency mode the design runs one active tick of a
+    // line's or frame's sequence: the frequency is kept for the mode that
+    // applies it and nothing is written.
+    if (mode() != kPixelFrequencyMode) {
+        applySetter(throwOnError, checkPixelFrequency(megahertz), shadow_.simulatorPixelFrequency, megahertz, [] {});
+        return;
+    }
     // Active ticks of the 2000-tick sequence: twice the frequency, rounded.
-    // Below 0.25 MHz no tick would be active and the repeat divisor
-    // undefined: refused like a value out of range. The description's
-    // maximum keeps the count within the sequence, so the passive part
-    // never wraps.
+    // Below 0.25 MHz (the node's minimum) no tick would be active and the
+    // repeat divisor undefined: refused like a value out of range. The
+    // description's maximum keeps the count within the sequence, so the
+    // passive part never wraps.
     const uint32_t active = activeTicks(megahertz);
     applySetter(throwOnError, checkPixelFrequency(megahertz), shadow_.simulatorPixelFrequency, megahertz, [&] {
         write(SimulatorNative::ActivePixelNumber, active);
@@ -458,11 +504,18 @@ void CameraSimulator::setPixelFrequency(double megahertz, bool throwOnError) {
 }
 
 void CameraSimulator::setLineRate(double hertz, bool throwOnError) {
+    // Outside line-rate mode the rate is kept for that mode, which applies
+    // it no faster than the width then allows, so its own range is its
+    // whole rule; nothing is written.
+    if (mode() != kLineRateMode) {
+        applySetter(throwOnError, lineRateRange(hertz), shadow_.simulatorLineRate, hertz, [] {});
+        return;
+    }
     const Geometry before = geometry();
     const double cachedFrameRate = work_.frameRate;
     if (!applySetter(throwOnError, checkLineRate(hertz), shadow_.simulatorLineRate, hertz,
                      [&] {
-                         write(SimulatorNative::SequenceLength, toCount(1.0 / (hertz * kTickSeconds) + 0.5));
+                         write(SimulatorNative::SequenceLength, lineRateTicks(hertz));
                          write(SimulatorNative::ActivePixelNumber, 1);
                          applyLineSize(effectiveWidth(), 0);
                          work_.frameRate = frameRate(mode());
@@ -477,14 +530,21 @@ void CameraSimulator::setLineRate(double hertz, bool throwOnError) {
 }
 
 void CameraSimulator::setFrameRate(double hertz, bool throwOnError) {
-    const Geometry before = geometry();
     const double cachedFrameRate = work_.frameRate;
+    // Outside frame-rate mode the rate is kept as the one a later
+    // frame-rate select mode applies (whose rule judges it then); nothing
+    // is written.
+    if (mode() != kFrameRateMode) {
+        applySetter(throwOnError, frameRateRange(hertz), shadow_.simulatorFrameRate, hertz,
+                    [&] { work_.frameRate = hertz; });
+        return;
+    }
+    const Geometry before = geometry();
     // The rate the simulator runs at from here on is the one a later
     // frame-rate select mode applies again.
     if (!applySetter(throwOnError, checkFrameRate(hertz), shadow_.simulatorFrameRate, hertz,
                      [&] {
-                         write(SimulatorNative::SequenceLength,
-                               toCount(1.0 / (hertz * kTickSeconds) / effectiveHeight() + 0.5));
+                         write(SimulatorNative::SequenceLength, frameRateTicks(hertz, effectiveHeight()));
                          write(SimulatorNative::ActivePixelNumber, 1);
                          applyLineSize(effectiveWidth(), 0);
                          applyFrameSize(effectiveHeight(), 0);
@@ -554,6 +614,8 @@ void CameraSimulator::setSelectMode(int32_t mode, bool throwOnError) {
     updateLineGapMaximum();
     updateHeightMaximum();
     updateFrameGapMaximum();
+    updateLineRateMaximum();
+    updateFrameRateMaximum();
 }
 
 // ---- the rules a load judges the simulator by ----
@@ -599,9 +661,9 @@ CheckResult CameraSimulator::lineRateRange(double hertz) const {
 }
 
 CheckResult CameraSimulator::lineRateRule(double hertz) const {
-    // Outside line-rate mode the rate is only kept: the line-rate select
-    // mode brings it within the width's bound when it applies it.
-    return mode() == kLineRateMode ? checkLineRate(hertz) : lineRateRange(hertz);
+    // A load only stores the rate: the select mode applies it, brought
+    // within the width's bound, in any mode.
+    return lineRateRange(hertz);
 }
 
 bool CameraSimulator::lineRateLimits(double& minimum, double& maximum) const {
@@ -704,9 +766,9 @@ void CameraSimulator::getLineGap(void* out) const { getCached(mode() == kPixelFr
 
 void CameraSimulator::getFrameGap(void* out) const { getCached(mode() == kFrameRateMode ? 0 : work_.frameGap, out); }
 
-// The select mode's own speed answers within its limits (withinLimits):
-// the pixel frequency to half a MHz (one active tick of the sequence), the
-// line and frame rates to one tick of their sequence.
+// The select mode's own speed answers within its limits: the pixel
+// frequency to half a MHz (one active tick of the sequence), the line and
+// frame rates as answeredLineRate and answeredFrameRate give them.
 void CameraSimulator::getPixelFrequency(void* out) {
     requireOutput(out);
     if (mode() != kPixelFrequencyMode) {
@@ -719,15 +781,16 @@ void CameraSimulator::getPixelFrequency(void* out) {
 void CameraSimulator::getLineRate(void* out) {
     requireOutput(out);
     const int32_t selected = mode();
-    const double rate = lineRate(selected);
-    put(out, selected == kLineRateMode ? answeredLineRate(rate) : rate);
+    put(out, selected == kLineRateMode ? answeredLineRate(read(SimulatorNative::SequenceLength), effectiveWidth())
+                                       : lineRate(selected));
 }
 
 void CameraSimulator::getFrameRate(void* out) {
     requireOutput(out);
     const int32_t selected = mode();
-    const double rate = frameRate(selected);
-    put(out, selected == kFrameRateMode ? answeredFrameRate(rate) : rate);
+    put(out, selected == kFrameRateMode
+                 ? answeredFrameRate(read(SimulatorNative::SequenceLength), effectiveHeight(), effectiveWidth())
+                 : frameRate(selected));
 }
 
 void CameraSimulator::getActive(void* out) {

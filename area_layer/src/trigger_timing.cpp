@@ -7,6 +7,7 @@
 
 #include "qoro/area/node_limits.h"
 #include "qoro/area/setter_contract.h"
+#include "qoro/framework/at_limit.h"
 #include "qoro/framework/error_codes.h"
 #include "qoro/framework/native_access.h"
 
@@ -180,13 +181,13 @@ void TriggerTiming::getTriggerFramesPerSecond(void* out) {
     // past an eighth of the largest double has no period to go through and
     // is answered as it is, never as infinity. The way through the period
     // can carry a rate at a limit of its range a few units of its last
-    // digit past it: such a rate answers the limit, which a set takes.
+    // digit past it: a rate that counts as the limit answers the limit,
+    // which a set takes.
     const double answered = shadow.triggerFramesPerSecond.answer();
     double rate = throughPeriod(answered);
     if (!std::isfinite(rate)) rate = answered;
-    const double rounding = std::fabs(rate) * 1e-12;
-    if (rate < kMinFramesPerSecond && kMinFramesPerSecond - rate <= rounding) rate = kMinFramesPerSecond;
-    if (rate > kMaxFramesPerSecond && rate - kMaxFramesPerSecond <= rounding) rate = kMaxFramesPerSecond;
+    if (rate < kMinFramesPerSecond || rate > kMaxFramesPerSecond)
+        rate = asLimit(rate, kMinFramesPerSecond, kMaxFramesPerSecond);
     getCached(rate, out);
 }
 

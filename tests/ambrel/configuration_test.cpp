@@ -426,8 +426,9 @@ TEST_F(ConfigurationSteps, AFileBringsBackTheStateItWasSavedIn) {
     }
 }
 
-// A line rate the load's own step refuses stays stored and takes effect
-// neither then nor through a later select mode.
+// A line rate the load refuses (below the line rate's own range, which
+// the select mode that applies it judges it by) stays stored and takes
+// effect neither then nor through a later select mode.
 TEST_F(ConfigurationSteps, AValueTheLoadRefusesNeverTakesEffectLater) {
     const std::vector<Step> mode1 = {{FG_CAMERASIMULATOR_SELECT_MODE, 1, Step::Int},
                                      {FG_CAMERASIMULATOR_WIDTH, 65528, Step::Int}};
@@ -436,7 +437,7 @@ TEST_F(ConfigurationSteps, AValueTheLoadRefusesNeverTakesEffectLater) {
     apply(mode1);
     const std::string file = path("rate.mcf"), bad = path("bad.mcf");
     ASSERT_EQ(save(file), 0);
-    write(bad, withLine(read(file), "FG_CAMERASIMULATOR_LINERATE", "FG_CAMERASIMULATOR_LINERATE=100000;"));
+    write(bad, withLine(read(file), "FG_CAMERASIMULATOR_LINERATE", "FG_CAMERASIMULATOR_LINERATE=0.05;"));
 
     // What the unchanged file and the sets after it give.
     ASSERT_EQ(load(file), 0);

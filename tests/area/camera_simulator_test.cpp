@@ -90,6 +90,9 @@ TEST_F(Simulator, LineAndFrameRatesBecomeSequenceLengths) {
                                  "CameraSimulator_LineGap_Number=128"}));
     EXPECT_DOUBLE_EQ(getDouble(FG_CAMERASIMULATOR_LINERATE), 1.0 / (12207 * 8e-9));
     EXPECT_DOUBLE_EQ(getDouble(FG_CAMERASIMULATOR_FRAMERATE), 1.0 / (12207 * 8e-9) / 1024);
+    // Bounds: at least 0.1 Hz, at most L / (width + 8).
+    for (double rate : {0.09, 1e9 / 1032 * 1.001, std::nan("")})
+        EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_LINERATE, rate), FG_OUT_OF_RANGE) << rate;
 
     mode(2);
     EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_FRAMERATE, 10.0), 0);
@@ -97,9 +100,10 @@ TEST_F(Simulator, LineAndFrameRatesBecomeSequenceLengths) {
     EXPECT_NEAR(getDouble(FG_CAMERASIMULATOR_FRAMERATE), 10.0000256, 1e-6);
     EXPECT_DOUBLE_EQ(getDouble(FG_CAMERASIMULATOR_LINERATE), 8 / (1024 * 8e-9));
 
-    // Bounds: at least 0.1 Hz, at most L / (width + 8) and L / (H (width + 8)).
+    // Bounds: at least 0.1 Hz, at most L / (H (width + 8)); the line rate,
+    // kept for its mode, by its own range.
     for (const auto& [id, rate] : {std::pair{FG_CAMERASIMULATOR_LINERATE, 0.09},
-                                   std::pair{FG_CAMERASIMULATOR_LINERATE, 1e9 / 1032 * 1.001},
+                                   std::pair{FG_CAMERASIMULATOR_FRAMERATE, 0.09},
                                    std::pair{FG_CAMERASIMULATOR_FRAMERATE, 1e9 / 1032 / 1024 * 1.001},
                                    std::pair{FG_CAMERASIMULATOR_FRAMERATE, std::nan("")}}) {
         EXPECT_EQ(setDouble(id, rate), FG_OUT_OF_RANGE) << id << " " << rate;
@@ -173,11 +177,45 @@ TEST_F(Simulator, CountersDoNotWrapAndOddRateBoundsSetNoLimit) {
     EXPECT_EQ(nodeMaximum(FG_CAMERASIMULATOR_WIDTH), 65536u);
 }
 
-TEST_F(Simulator, SpeedsCanBeSetWhileTheirNodeIsReadOnly) {
-    mode(0);
-    ASSERT_EQ(nodeAccess(FG_CAMERASIMULATOR_LINERATE), 1);
-    EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_LINERATE, 10240.0), 0);
-    EXPECT_EQ(native("Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth"), 12207);
+// A speed set outside its select mode is kept for the mode that applies
+// it and writes nothing; so is a line gap in a mode without one. Each is
+// refused by its own rule alone, and applied when its mode is selected.
+TEST_F(Simulator, SpeedsAndTheLineGapOutsideTheirModeAreKeptForIt) {
+    const struct {
+        int32_t mode, id;
+        double value, refused;
+        int32_t applyingMode;
+        const char* native;
+        int64_t applied;
+    } cases[] = {
+        {1, FG_CAMERASIMULATOR_LINE_GAP, 100, 65536, 0, "Device1_Process0_CameraSimulator_Size_ImageWidth", 141},
+        {0, FG_CAMERASIMULATOR_LINERATE, 10240.0, 0.09, 1,
+         "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth", 12207},
+        {2, FG_CAMERASIMULATOR_LINERATE, 1e300, 0.09, 1,
+         "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth", 129},
+        {0, FG_CAMERASIMULATOR_FRAMERATE, 5.0, 0.0, 2,
+         "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth", 24414},
+        {1, FG_CAMERASIMULATOR_FRAMERATE, 5.0, -1.0, 2,
+         "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth", 24414},
+        {1, FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 333.3, 0.2, 0,
+         "Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number", 667},
+        {2, FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 333.3, 1000.0, 0,
+         "Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number", 667},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " in mode " << c.mode);
+        ASSERT_EQ(setInt(FG_CAMERASIMULATOR_LINE_GAP, 0), 0);
+        mode(c.mode);
+        const bool integer = c.id == FG_CAMERASIMULATOR_LINE_GAP;
+        const auto set = [&](double v) {
+            return integer ? setInt(c.id, static_cast<int32_t>(v)) : setDouble(c.id, v);
+        };
+        EXPECT_EQ(set(c.refused), FG_OUT_OF_RANGE);
+        EXPECT_EQ(set(c.value), 0);
+        EXPECT_EQ(writes(), Strings{});
+        mode(c.applyingMode);
+        EXPECT_EQ(native(c.native), c.applied);
+    }
 }
 
 TEST_F(Simulator, TheSelectModeSetsNodeAccessAfterSuccessOnly) {

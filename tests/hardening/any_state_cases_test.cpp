@@ -6,7 +6,9 @@
 // see, and a saved double read as a limit it was not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "configuration_text.h"
 #include "file_size_limit.h"
 #include "imagert.h"
+#include "qoro/framework/at_limit.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
 
 namespace qoro::test {
@@ -366,6 +369,228 @@ TEST_F(AnyStateCase, ASavedDoubleJustInsideALimitStaysWhatItIs) {
     ASSERT_EQ(setDouble(FG_PROCESSING_GAMMA, -999.9999999973), 0);
     saveAndLoadFresh("gamma.mcf");
     EXPECT_EQ(getDouble(FG_PROCESSING_GAMMA), -999.999999997);
+}
+
+// ---- the simulator: every set a host can make ----
+
+// A step of a simulator case: a set of a value (or of the node's minimum or
+// maximum as the node shows it) with the answer it must give and, where
+// `quiet`, no write to the design; a check of an answer; a load of the file
+// saved right after start-up (or, `ofState`, of the state as it stands)
+// with one line replaced (none: the file as saved), whose key `id` the
+// load's judgement must take exactly where `expect` is 0; or a fresh
+// object.
+struct SimStep {
+    enum Kind { Set, SetNodeMinimum, SetNodeMaximum, Answer, Load, Restart } kind;
+    int32_t id = 0;
+    double value = 0.0;
+    int32_t expect = 0;
+    bool quiet = false;
+    const char* key = nullptr;
+    const char* line = nullptr;
+    bool ofState = false;
+};
+
+SimStep set(int32_t id, double value, int32_t expect = 0) { return {SimStep::Set, id, value, expect}; }
+SimStep setQuietly(int32_t id, double value) { return {SimStep::Set, id, value, 0, true}; }
+SimStep setMinimum(int32_t id) { return {SimStep::SetNodeMinimum, id}; }
+SimStep setMaximum(int32_t id) { return {SimStep::SetNodeMaximum, id}; }
+SimStep answer(int32_t id, double value) { return {SimStep::Answer, id, value}; }
+SimStep loadFile(const char* key = nullptr, const char* line = nullptr, int32_t id = 0, int32_t expect = 0) {
+    return {SimStep::Load, id, 0.0, expect, false, key, line};
+}
+SimStep loadState(const char* key, const char* line, int32_t id, int32_t expect) {
+    return {SimStep::Load, id, 0.0, expect, false, key, line, true};
+}
+SimStep fresh() { return {SimStep::Restart}; }
+
+struct SimCase {
+    const char* name;
+    std::vector<const char*> applets;
+    std::vector<SimStep> steps;
+};
+
+const int32_t kSimulatorIds[] = {FG_CAMERASIMULATOR_SELECT_MODE,     FG_CAMERASIMULATOR_WIDTH,
+                                 FG_CAMERASIMULATOR_LINE_GAP,        FG_CAMERASIMULATOR_HEIGHT,
+                                 FG_CAMERASIMULATOR_FRAME_GAP,       FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
+                                 FG_CAMERASIMULATOR_LINERATE,        FG_CAMERASIMULATOR_FRAMERATE};
+const char* const kSimulatorNatives[] = {
+    "Device1_Process0_CameraSimulator_Size_ImageWidth", "Device1_Process0_CameraSimulator_LineGap_Number",
+    "Device1_Process0_CameraSimulator_Size_ImageHeight", "Device1_Process0_CameraSimulator_FrameGap_Number",
+    "Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number",
+    "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth",
+    "Device1_Process0_CameraSimulator_PixelFrequency_RepeatPat_Divisor", kPixelClockMode};
+
+class SimulatorCase : public AnyStateCase {
+protected:
+    bool isDouble(int32_t id) {
+        return id == FG_CAMERASIMULATOR_PIXEL_FREQUENCY || id == FG_CAMERASIMULATOR_LINERATE ||
+               id == FG_CAMERASIMULATOR_FRAMERATE;
+    }
+    double get(int32_t id) { return isDouble(id) ? getDouble(id) : getInt(id); }
+    int32_t put(int32_t id, double v) {
+        return isDouble(id) ? setDouble(id, v) : setInt(id, static_cast<int32_t>(static_cast<int64_t>(v)));
+    }
+    double nodeLimit(int32_t id, bool maximum) {
+        const ParameterInfoNode* n = node(id);
+        if (n->type == PARAMETER_INFO_DOUBLE) return maximum ? n->u.dbl.maximum : n->u.dbl.minimum;
+        return static_cast<double>(maximum ? n->u.u32.maximum : n->u.u32.minimum);
+    }
+    std::vector<double> answers() {
+        std::vector<double> a;
+        for (int32_t id : kSimulatorIds) a.push_back(get(id));
+        return a;
+    }
+    std::vector<int64_t> design() {
+        std::vector<int64_t> d;
+        for (const char* n : kSimulatorNatives) d.push_back(native(n));
+        return d;
+    }
+    bool wroteTheDesign() {
+        for (std::size_t i = 0; i < runtime.journalSize(); ++i)
+            if (std::strcmp(runtime.journalEntry(i)->function, "Fg_setParameterWithType") == 0) return true;
+        return false;
+    }
+
+    void run(const SimStep& step, const std::string& startup) {
+        switch (step.kind) {
+        case SimStep::Set:
+        case SimStep::SetNodeMinimum:
+        case SimStep::SetNodeMaximum: {
+            const double v =
+                step.kind == SimStep::Set ? step.value : nodeLimit(step.id, step.kind == SimStep::SetNodeMaximum);
+            const std::vector<double> before = answers();
+            const std::vector<int64_t> designBefore = design();
+            runtime.clearJournal();
+            EXPECT_EQ(put(step.id, v), step.expect) << step.id << " = " << v;
+            if (step.quiet || step.expect != 0) {
+                EXPECT_FALSE(wroteTheDesign()) << step.id << " = " << v;
+                EXPECT_EQ(design(), designBefore);
+            }
+            if (step.expect != 0) {
+                EXPECT_EQ(answers(), before);
+            }
+            break;
+        }
+        case SimStep::Answer:
+            EXPECT_DOUBLE_EQ(get(step.id), step.value) << step.id;
+            break;
+        case SimStep::Load: {
+            std::string base = startup;
+            if (step.ofState) {
+                ASSERT_EQ(save(path("state.mcf")), 0);
+                base = readWhole(path("state.mcf"));
+            }
+            const std::string text = step.key ? withLine(base, step.key, step.line) : base;
+            writeWhole(path("case.mcf"), text);
+            ASSERT_EQ(load(path("case.mcf")), 0);
+            const std::vector<int32_t>& refused = tally().refusedByJudgement;
+            if (step.id) {
+                const bool judgedRefused = std::find(refused.begin(), refused.end(), step.id) != refused.end();
+                EXPECT_EQ(judgedRefused, step.expect != 0) << step.line;
+            }
+            break;
+        }
+        case SimStep::Restart:
+            restart();
+            break;
+        }
+    }
+
+    // The promises of the state a case left: each answer of a writable
+    // number node within the node's limits; each answer set back taken,
+    // changing no answer and no native; the saved state loading into a
+    // fresh object with nothing refused, to the same answers.
+    void checkPromises() {
+        const std::vector<double> before = answers();
+        const std::vector<int64_t> designBefore = design();
+        for (std::size_t i = 0; i < std::size(kSimulatorIds); ++i) {
+            const int32_t id = kSimulatorIds[i];
+            const ParameterInfoNode* n = node(id);
+            if ((n->access & PARAMETER_ACCESS_WRITE) && n->type != PARAMETER_INFO_ENUMERATION) {
+                const double minimum = nodeLimit(id, false), maximum = nodeLimit(id, true);
+                EXPECT_TRUE(before[i] >= minimum || countsAsLimit(before[i], minimum)) << id << " " << before[i];
+                EXPECT_TRUE(before[i] <= maximum || countsAsLimit(before[i], maximum)) << id << " " << before[i];
+            }
+            EXPECT_EQ(put(id, before[i]), 0) << id << " = " << before[i];
+            EXPECT_EQ(answers(), before) << id;
+            EXPECT_EQ(design(), designBefore) << id;
+        }
+        saveAndLoadFresh("promises.mcf");
+        EXPECT_EQ(answers(), before);
+    }
+};
+
+TEST_F(SimulatorCase, EverySetAHostCanMakeKeepsThePromises) {
+    const SimCase cases[] = {
+        // In frame-rate mode a line rate is kept for line-rate mode; the
+        // height after it re-applies the frame rate in effect.
+        {"AHeightAfterALineRateInFrameRateMode", {"Ambrel", "Sorvik"},
+         {set(FG_CAMERASIMULATOR_SELECT_MODE, 2), setQuietly(FG_CAMERASIMULATOR_LINERATE, 0.1),
+          set(FG_CAMERASIMULATOR_HEIGHT, 512), answer(FG_CAMERASIMULATOR_HEIGHT, 512)}},
+        // The frame rate in effect stays within its node's limits.
+        {"TheFrameRateAfterALineRateInFrameRateMode", {"Ambrel", "Sorvik", "Teslin", "Wendap"},
+         {set(FG_CAMERASIMULATOR_SELECT_MODE, 2), setQuietly(FG_CAMERASIMULATOR_LINERATE, 0.1)}},
+        // A pixel frequency outside its mode runs nothing the frame rate
+        // must answer, at the widest lines too.
+        {"APixelFrequencyInFrameRateModeOnAWideLine", {"Ambrel", "Sorvik"},
+         {set(FG_CAMERASIMULATOR_SELECT_MODE, 2), set(FG_CAMERASIMULATOR_WIDTH, 16000),
+          setQuietly(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 40.0)}},
+        {"APixelFrequencyInFrameRateModeOnTheWidestLine", {"Ambrel", "Sorvik"},
+         {set(FG_CAMERASIMULATOR_SELECT_MODE, 2), set(FG_CAMERASIMULATOR_WIDTH, 16384),
+          setQuietly(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 40.0), setMaximum(FG_CAMERASIMULATOR_FRAMERATE)}},
+        // A height set back after a pixel frequency keeps the active count.
+        {"AHeightSetBackAfterAPixelFrequencyInFrameRateMode", {"Ambrel", "Sorvik"},
+         {set(FG_CAMERASIMULATOR_SELECT_MODE, 2), setQuietly(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 857.0),
+          set(FG_CAMERASIMULATOR_HEIGHT, 1024)}},
+        // A line gap in line-rate mode is kept for pixel-frequency mode.
+        {"ALineGapInLineRateMode", {"Teslin", "Wendap", "Ambrel"},
+         {set(FG_CAMERASIMULATOR_SELECT_MODE, 1), setQuietly(FG_CAMERASIMULATOR_LINE_GAP, 1),
+          answer(FG_CAMERASIMULATOR_LINE_GAP, 0), set(FG_CAMERASIMULATOR_SELECT_MODE, 1)}},
+        // A pixel frequency in line-rate mode leaves the line rate within
+        // the widest line's limits.
+        {"APixelFrequencyInLineRateModeOnTheWidestLine", {"Teslin", "Ambrel"},
+         {set(FG_CAMERASIMULATOR_SELECT_MODE, 1), set(FG_CAMERASIMULATOR_WIDTH, 16384),
+          setQuietly(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 333.3333333333333),
+          set(FG_CAMERASIMULATOR_WIDTH, 16384)}},
+        // A load judges a kept speed as its set does.
+        {"AFilesFrameRateOutsideItsModeIsJudgedAsItsSet", {"Ambrel", "Sorvik", "Teslin", "Wendap"},
+         {set(FG_CAMERASIMULATOR_SELECT_MODE, 0),
+          loadState("FG_CAMERASIMULATOR_FRAMERATE", "FG_CAMERASIMULATOR_FRAMERATE=1e+300;",
+                    FG_CAMERASIMULATOR_FRAMERATE, 0),
+          set(FG_CAMERASIMULATOR_FRAMERATE, 1e300),
+          loadState("FG_CAMERASIMULATOR_FRAMERATE", "FG_CAMERASIMULATOR_FRAMERATE=0;", FG_CAMERASIMULATOR_FRAMERATE,
+                    FG_OUT_OF_RANGE),
+          set(FG_CAMERASIMULATOR_FRAMERATE, 0.0, FG_OUT_OF_RANGE)}},
+        // The limits the rates' nodes show from start-up and after a select
+        // mode are taken.
+        {"TheSpeedNodesLimitsAreTaken", {"Ambrel", "Sorvik", "Teslin", "Wendap"},
+         {setMaximum(FG_CAMERASIMULATOR_FRAMERATE), setMinimum(FG_CAMERASIMULATOR_FRAMERATE),
+          setMaximum(FG_CAMERASIMULATOR_LINERATE), setMinimum(FG_CAMERASIMULATOR_PIXEL_FREQUENCY),
+          set(FG_CAMERASIMULATOR_SELECT_MODE, 1), setMaximum(FG_CAMERASIMULATOR_LINERATE),
+          set(FG_CAMERASIMULATOR_SELECT_MODE, 2), setMaximum(FG_CAMERASIMULATOR_FRAMERATE),
+          set(FG_CAMERASIMULATOR_SELECT_MODE, 0), setMinimum(FG_CAMERASIMULATOR_PIXEL_FREQUENCY),
+          answer(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 0.5)}},
+        // A file's line rate is applied by its select mode whatever the
+        // object held before.
+        {"AFilesLineRateWhateverCameBefore", {"Ambrel", "Sorvik"},
+         {loadFile("FG_CAMERASIMULATOR_SELECT_MODE", "FG_CAMERASIMULATOR_SELECT_MODE=1;",
+                   FG_CAMERASIMULATOR_LINERATE, 0),
+          answer(FG_CAMERASIMULATOR_LINERATE, 999999999.9999999 / 1032), fresh(), loadFile(),
+          loadFile("FG_CAMERASIMULATOR_SELECT_MODE", "FG_CAMERASIMULATOR_SELECT_MODE=1;",
+                   FG_CAMERASIMULATOR_LINERATE, 0),
+          answer(FG_CAMERASIMULATOR_LINERATE, 999999999.9999999 / 1032)}},
+    };
+    for (const SimCase& c : cases) {
+        for (const char* applet : c.applets) {
+            SCOPED_TRACE(std::string(c.name) + " on " + applet);
+            start(applet);
+            ASSERT_EQ(save(path("startup.mcf")), 0);
+            const std::string startup = readWhole(path("startup.mcf"));
+            for (const SimStep& step : c.steps) run(step, startup);
+            checkPromises();
+        }
+    }
 }
 
 } // namespace

@@ -66,6 +66,15 @@ const std::map<std::string, std::map<int32_t, const char*>>& exceptions() {
             e[FG_IMGTRIGGER_ASYNC_HEIGHT] = "stored; written only in the image trigger mode "
                                             "ASYNC_TRIGGER_MULTIFRAME";
         }
+        // The simulator's speeds outside their select mode, and its line
+        // gap outside pixel-frequency mode, are kept for the mode that
+        // applies them (the start-up select mode is frame rate in the
+        // area-scan applets, line rate in the line-scan ones).
+        const char* const kept = "outside its select mode the value is kept for that mode and no native is written";
+        for (const char* name : {"Ambrel", "Sorvik", "Teslin", "Wendap"})
+            for (int32_t id : {FG_CAMERASIMULATOR_LINE_GAP, FG_CAMERASIMULATOR_PIXEL_FREQUENCY}) l[name][id] = kept;
+        for (const char* name : {"Ambrel", "Sorvik"}) l[name][FG_CAMERASIMULATOR_LINERATE] = kept;
+        for (const char* name : {"Teslin", "Wendap"}) l[name][FG_CAMERASIMULATOR_FRAMERATE] = kept;
         l["Nortak"][FG_FORMAT] = "accepts its one value and stores it; no native write";
         return l;
     }();

@@ -167,6 +167,7 @@ protected:
             // A refused set leaves the object as it was: a new object is
             // needed only after a set that took its value.
             for (const ParameterValue& v : candidates) {
+                if (appliedByTheSelectMode(key.id, v)) continue;
                 const int32_t rc = set(key.id, v);
                 if (rc != FG_OK) {
                     bad.push_back({&key, v, rc});
@@ -175,6 +176,14 @@ protected:
                 }
             }
         }
+    }
+
+    // A file's simulator line rate is only stored: the select mode applies
+    // it, no faster than the width then allows, so a rate of the line
+    // rate's own range past the width's bound runs at the bound, as the
+    // same file's rate does after any state.
+    static bool appliedByTheSelectMode(int32_t id, const ParameterValue& v) {
+        return id == FG_CAMERASIMULATOR_LINERATE && v.real >= 0.1;
     }
 
     // The writable number and enumeration parameters of the live tree after

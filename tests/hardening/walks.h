@@ -34,6 +34,7 @@
 
 #include "configuration_properties.h"
 #include "configuration_text.h"
+#include "qoro/framework/at_limit.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
 
 namespace qoro::test {
@@ -109,6 +110,11 @@ inline const char* const kLutNatives[] = {"_LUTcontent", "LookupTable"};
 // line or frame, whatever the gap's node shows in the mode, so a bad gap
 // is one past the gap's own range.
 inline const int32_t kGapIds[] = {FG_CAMERASIMULATOR_LINE_GAP, FG_CAMERASIMULATOR_FRAME_GAP};
+
+// The simulator's line rate: a file's rate is only stored, and the select
+// mode applies it no faster than the width allows, so a bad rate is one
+// below the node's minimum.
+inline const int32_t kBoundedByTheSelectModeIds[] = {FG_CAMERASIMULATOR_LINERATE};
 
 template <class List>
 bool among(const List& list, int32_t id) {
@@ -276,8 +282,10 @@ protected:
                 candidates.emplace_back("past the gap's own range",
                                         integerValue(k->kind, std::numeric_limits<int32_t>::max()));
             } else {
-                for (auto& [why, v] : valuesOutside(n, k->kind))
+                for (auto& [why, v] : valuesOutside(n, k->kind)) {
+                    if (among(kBoundedByTheSelectModeIds, k->id) && !(v.real < n->u.dbl.minimum)) continue;
                     if (k->kind == ValueKind::Double || fits32(v.integer)) candidates.emplace_back(why, v);
+                }
             }
             for (const auto& [why, v] : candidates) {
                 const int32_t answer = set(k->id, v);
@@ -589,15 +597,15 @@ protected:
     }
 
     // Whether a value lies outside the limits the parameter's live node
-    // shows, where the node is a writable number node (doubles beyond the
-    // rounding of the 12 digits a file keeps).
+    // shows, where the node is a writable number node (a double that counts
+    // as a limit is at it).
     bool outsideItsNode(const WalkParameter& p, const ParameterValue& v) {
         const ParameterInfoNode* n = node(p.id);
         if (!n || !(n->access & PARAMETER_ACCESS_WRITE) || !isNumberNode(n->type)) return false;
         const NodeLimits l = limitsOf(*n);
         if (l.isDouble) {
-            const double rounding = 1e-11 * std::max(std::fabs(l.minimumDouble), std::fabs(l.maximumDouble));
-            return v.real < l.minimumDouble - rounding || v.real > l.maximumDouble + rounding;
+            return (v.real < l.minimumDouble && !countsAsLimit(v.real, l.minimumDouble)) ||
+                   (v.real > l.maximumDouble && !countsAsLimit(v.real, l.maximumDouble));
         }
         const __int128 x = n->type == PARAMETER_INFO_UINT32   ? __int128{static_cast<uint32_t>(v.integer)}
                            : n->type == PARAMETER_INFO_UINT64 ? __int128{static_cast<uint64_t>(v.integer)}

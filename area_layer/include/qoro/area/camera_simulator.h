@@ -85,6 +85,8 @@ public:
     static constexpr uint32_t kMaximumPatternOffset = 255;
     static constexpr double kTickSeconds = 8e-9;
     static constexpr double kMinimumRate = 0.1;                       // Hz
+    // The lowest pixel frequency with an active tick, in MHz.
+    static constexpr double kMinimumPixelFrequency = 0.25;
     // The values the post-initialisation gives the working values.
     static constexpr double kPixelClockLimit = 999999999.9999999;  // pixels per second
     static constexpr double kInitialFrameRate = 10.0;
@@ -221,6 +223,7 @@ private:
     // has it pending, else the cached rate (brought within its limits where
     // only the tick rounding of the mode that derived it put it past one).
     double frameRateToApply() const;
+    double frameRateToApply(uint32_t height) const;
     // The select mode's writes and the geometry and speed it applies
     // (setSelectMode's, and the load's own step's); throws.
     void applySelectMode(int32_t mode);
@@ -248,11 +251,18 @@ private:
     uint32_t frameGapMaximum() const;
     double lineRateMaximum() const;
     double frameRateMaximum() const;
-    // A line or frame rate of its own select mode, derived from the design's
-    // whole ticks, as its get answers it: within its limits where only the
-    // tick rounding of a value within them put it past one.
-    double answeredLineRate(double derived) const;
-    double answeredFrameRate(double derived) const;
+    // The sequence ticks a set of a line rate, or of a frame rate for a
+    // frame of `height` lines, writes, and the rates that whole ticks run.
+    static uint32_t lineRateTicks(double hertz);
+    static uint32_t frameRateTicks(double hertz, uint32_t height);
+    static double lineRateOfTicks(uint32_t ticks);
+    static double frameRateOfTicks(uint32_t ticks, uint32_t height);
+    // A line or frame rate of its own select mode, as its get answers it
+    // for the sequence ticks the design holds (and a line of `width`
+    // pixels, a frame of `height` lines): the rate the ticks run, or a
+    // limit it lies past where a set of that limit writes the same ticks.
+    double answeredLineRate(uint32_t ticks, uint32_t width) const;
+    double answeredFrameRate(uint32_t ticks, uint32_t height, uint32_t width) const;
 
     void write(SimulatorNative role, uint32_t value) { writeUint32(applet_, natives, role, value); }
     uint32_t read(SimulatorNative role) { return readUint32(applet_, natives, role); }

@@ -38,6 +38,7 @@
 
 #include "qoro/applet_api.h"
 #include "qoro/framework/applet_tables.h"
+#include "qoro/framework/at_limit.h"
 #include "qoro/framework/config_file_parser.h"
 #include "qoro/framework/error_codes.h"
 #include "qoro/framework/parameter_dispatch.h"
@@ -137,18 +138,13 @@ void obtain(Applet& applet, const DispatchTable<Applet, N>& table, const ConfigK
     value.text = text ? text : "";
 }
 
-// A double read from a file, which holds it to kDoubleDigits significant
-// digits: a value within half a unit of its own last digit, as written, of
-// a limit reads as that limit, so that a limit saved is read back as the
-// limit, not as a number just past it (and a number the file wrote just
-// inside a limit stays what it is).
+static_assert(Fg_ConfigFileParser::kDoubleDigits == kLimitDigits, "a file keeps the digits a limit counts by");
+
+// A double read from a file: a value that counts as a limit reads as that
+// limit (countsAsLimit), so that a limit saved is read back as the limit,
+// not as a number just past it.
 inline double asSavedLimit(double value, double minimum, double maximum) {
-    if (!(value != 0.0) || !std::isfinite(value)) return value;
-    const double lastDigit =
-        std::pow(10.0, std::floor(std::log10(std::fabs(value))) - (Fg_ConfigFileParser::kDoubleDigits - 1));
-    for (const double limit : {minimum, maximum})
-        if (std::isfinite(limit) && std::fabs(value - limit) <= 0.5 * lastDigit) return limit;
-    return value;
+    return asLimit(value, minimum, maximum);
 }
 
 inline bool writeKey(Fg_ConfigFileParser& parser, const ConfigKeyRow& key, const FormValue& value) {
