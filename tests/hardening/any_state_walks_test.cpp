@@ -137,11 +137,9 @@ bool linesForcedInASynchronousStop(const std::vector<WalkSet>& sets) {
 // The number nodes whose limits a partner moves, each set by a limit
 // updater from the bound its partner's rule takes: the region's width,
 // height and offsets, the trigger-input and pulse-form dividers' downscales
-// and phases, the camera simulator's geometry and speeds, the line
-// exposure. An applet without one leaves it out. The software trigger's
-// pulse count has a limit updater too, but it is an action that the
-// trigger mode takes or refuses whatever the count (FG_SOFTWARE_TRIGGER_MODE
-// outside the software trigger mode), so it is left out.
+// and phases, the software trigger's pulse count, the camera simulator's
+// geometry and speeds, the line exposure. An applet without one leaves it
+// out.
 const int32_t kLimitUpdated[] = {
     FG_WIDTH,
     FG_XOFFSET,
@@ -157,6 +155,7 @@ const int32_t kLimitUpdated[] = {
     FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE,
     FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE,
     FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE,
+    FG_SENDSOFTWARETRIGGER,
     FG_CAMERASIMULATOR_WIDTH,
     FG_CAMERASIMULATOR_LINE_GAP,
     FG_CAMERASIMULATOR_HEIGHT,
@@ -166,6 +165,12 @@ const int32_t kLimitUpdated[] = {
     FG_CAMERASIMULATOR_FRAMERATE,
     FG_LINEEXPOSURE,
 };
+
+// The software trigger's pulse count is an action that the trigger's mode
+// and state take or refuse whatever the count: outside the software
+// trigger mode, or where the trigger is not running, a set of either limit
+// answers that rule's refusal, which says nothing of the limits.
+const int32_t kSoftwareTriggerRefusals[] = {FG_SOFTWARE_TRIGGER_MODE, FG_SOFTWARE_TRIGGER_STATE};
 
 // The row of a parameter in a table of rows by id; null where it has none.
 template <class Row, std::size_t N>
@@ -374,7 +379,8 @@ protected:
                 const ParameterValue v =
                     l.isDouble ? ParameterValue::ofDouble(maximum ? l.maximumDouble : l.minimumDouble)
                                : integerValue(p->kind, wideLimit(l, maximum ? l.maximum : l.minimum));
-                if (const int32_t rc = set(p->id, v); rc != FG_OK)
+                const int32_t rc = set(p->id, v);
+                if (rc != FG_OK && !(p->id == FG_SENDSOFTWARETRIGGER && among(kSoftwareTriggerRefusals, rc)))
                     lines += std::string(" the set of ") + p->name + "'s " + (maximum ? "maximum " : "minimum ") +
                              toText(v) + " (its node " + limitsText(l) + ") answers " + std::to_string(rc) + "\n";
             }
