@@ -67,26 +67,14 @@ const ActsBeyond kActsBeyondItsValue[] = {
 };
 
 // What the start-up leaves that is not yet what its setter keeps to, so
-// that the first set of the answered value changes it:
-//  - Nortak's output masks answer the values the object starts with,
-//    which the start-up does not write: the design holds its own until the
-//    first set;
-//  - the camera simulator's rate nodes show the maxima the tree starts
-//    with until a set or a load derives them from the geometry.
+// that the first set of the answered value changes it: Nortak's output
+// masks answer the values the object starts with, which the start-up does
+// not write, and the design holds its own until the first set.
 struct StartUpLeft {
     const char* applet;  // "" for every applet
     int32_t id;
 };
 const StartUpLeft kUnwrittenAtStartUp[] = {{"Nortak", nortak::FG_GPO}, {"Nortak", nortak::FG_FRONT_GPO}};
-const StartUpLeft kUnderivedAtStartUp[] = {{"", FG_CAMERASIMULATOR_LINERATE}, {"", FG_CAMERASIMULATOR_FRAMERATE}};
-
-// A node line's limits, without its access.
-std::string limitsPart(const std::string& line) {
-    const std::size_t access = line.find(" access ");
-    if (access == std::string::npos) return line;
-    const std::size_t after = line.find(' ', access + 8);
-    return after == std::string::npos ? std::string() : line.substr(after);
-}
 
 template <std::size_t N>
 bool listed(const StartUpLeft (&list)[N], const char* applet, int32_t id) {
@@ -239,12 +227,10 @@ protected:
 
     // Property 7: after the walk, each parameter a host can set (a text
     // parameter, or one with a node, writable or not), set to its own
-    // answer, in registry order. What the start-up left as
-    // the tree or the object starts with (kUnwrittenAtStartUp,
-    // kUnderivedAtStartUp) is not compared while it stands.
+    // answer, in registry order. What the start-up left as the object
+    // starts with (kUnwrittenAtStartUp) is not compared while it stands.
     std::string answersTakenBack(std::mt19937_64& rng, Walk& w, bool draw) {
         if (!restart()) return " the object does not start\n";
-        const std::vector<std::string> startUpNodes = nodeLines();
         if (draw) walk(rng, w.sets, settable, true);
         else replay(w.sets);
         const char* name = applet().description->appletName;
@@ -281,10 +267,6 @@ protected:
             if (listed(kUnwrittenAtStartUp, name, p->id) && !setInWalk(p->id)) continue;
             Snapshot after = snapshot();
             Snapshot expected = before;
-            for (std::size_t i = 0; i < readable.size() && i < expected.nodes.size(); ++i)
-                if (listed(kUnderivedAtStartUp, name, readable[i]->id) &&
-                    limitsPart(expected.nodes[i]) == limitsPart(startUpNodes[i]))
-                    after.nodes[i] = expected.nodes[i];
             if (beyond) {
                 after.design = withoutNativesNamed(std::move(after.design), beyond->natives);
                 expected.design = withoutNativesNamed(std::move(expected.design), beyond->natives);
