@@ -241,6 +241,9 @@ protected:
         };
         const bool linesForced = linesForcedInASynchronousStop(w.sets);
         std::string lines;
+        // What the object shows just now, where the last set taken left it
+        // as it was checked (else it is read again).
+        std::optional<Snapshot> now;
         for (const WalkParameter* p : settable) {
             if (among(kActions, p->id)) continue;
             const bool shadingWaits =
@@ -255,7 +258,8 @@ protected:
                 uncomparedWhy = "a line exposure above its line period's limit";
                 continue;
             }
-            const Snapshot before = snapshot();
+            const Snapshot before = now ? std::move(*now) : snapshot();
+            now.reset();
             const int32_t rc = set(p->id, *answer);
             if (rc != FG_OK) {
                 lines += std::string(" the set of ") + p->name + "'s own answer " + toText(*answer) + " answers " +
@@ -266,6 +270,7 @@ protected:
             if (beyond && beyond->natives.empty()) continue;
             if (listed(kUnwrittenAtStartUp, name, p->id) && !setInWalk(p->id)) continue;
             Snapshot after = snapshot();
+            now = after;
             Snapshot expected = before;
             if (beyond) {
                 after.design = withoutNativesNamed(std::move(after.design), beyond->natives);
