@@ -1,20 +1,25 @@
 // The promises of a set and a load hold from any state a host reaches, not
 // only from start-up. Seeded random walks on every applet (walks.h), whose
-// values are, one time in three, outside the live node's limits. The
-// properties, each a test of its own:
+// sets reach every parameter a host can set, whatever its node's access,
+// and whose values are, one time in three, outside the live node's limits.
+// The properties, each a test of its own:
 //  6. a refused set changes nothing: after every set that answers an
 //     error, every answer, every native and every node's limits and access
-//     are as they were before it;
-//  7. what a get answers, a set takes back: after a walk, each parameter
-//     whose node is writable, set to its own answer, is accepted and
-//     changes nothing (kActsBeyondItsValue and kRunTheShadingStep name the
-//     sets that do more, kLineSelections the lines a stop left forced);
+//     are as they were before it; these walks also set the parameters
+//     that have no setter, which answer FG_PARAMETER_READ_ONLY;
+//  7. what a get answers, a set takes back: after a walk, each parameter a
+//     host can set, set to its own answer, is accepted and changes nothing
+//     (kActsBeyondItsValue and kRunTheShadingStep name the sets that do
+//     more, kLineSelections the lines a stop left forced);
 //  8. after any walk, a load of the file saved after another walk gives
 //     what it gives a fresh object: the answers, the design, the nodes, and
 //     what each select mode of the camera simulator then applies;
 //  9. the same for the start-up file with one to four number keys made bad;
 // 10. a file saved after any walk loads into an object after any other
-//     walk with no value refused, by its judgement or after it.
+//     walk with no value refused, by its judgement or after it;
+// 11. the limits a node shows are values its set takes: after a walk, a
+//     set of the minimum, and one of the maximum, of each node whose limits
+//     a partner moves (kLimitUpdated) is accepted.
 // In each, no load refuses, after its judgement, a value the judgement let
 // stand.
 #include "walks.h"
@@ -28,6 +33,7 @@ enum class Property : uint64_t {
     AnyStateBeforeASavedFile,
     AnyStateBeforeABadFile,
     SavedFilesLoadWhole,
+    LimitsAreAccepted,
 };
 
 // The one-shot sets: each sends, clears, applies or writes something and
@@ -61,26 +67,14 @@ const ActsBeyond kActsBeyondItsValue[] = {
 };
 
 // What the start-up leaves that is not yet what its setter keeps to, so
-// that the first set of the answered value changes it:
-//  - Nortak's output masks answer the values the object starts with,
-//    which the start-up does not write: the design holds its own until the
-//    first set;
-//  - the camera simulator's rate nodes show the maxima the tree starts
-//    with until a set or a load derives them from the geometry.
+// that the first set of the answered value changes it: Nortak's output
+// masks answer the values the object starts with, which the start-up does
+// not write, and the design holds its own until the first set.
 struct StartUpLeft {
     const char* applet;  // "" for every applet
     int32_t id;
 };
 const StartUpLeft kUnwrittenAtStartUp[] = {{"Nortak", nortak::FG_GPO}, {"Nortak", nortak::FG_FRONT_GPO}};
-const StartUpLeft kUnderivedAtStartUp[] = {{"", FG_CAMERASIMULATOR_LINERATE}, {"", FG_CAMERASIMULATOR_FRAMERATE}};
-
-// A node line's limits, without its access.
-std::string limitsPart(const std::string& line) {
-    const std::size_t access = line.find(" access ");
-    if (access == std::string::npos) return line;
-    const std::size_t after = line.find(' ', access + 8);
-    return after == std::string::npos ? std::string() : line.substr(after);
-}
 
 template <std::size_t N>
 bool listed(const StartUpLeft (&list)[N], const char* applet, int32_t id) {
@@ -128,6 +122,44 @@ bool linesForcedInASynchronousStop(const std::vector<WalkSet>& sets) {
     return forced && state == kTriggerSyncStop;
 }
 
+// The number nodes whose limits a partner moves, each set by a limit
+// updater from the bound its partner's rule takes: the region's width,
+// height and offsets, the trigger-input and pulse-form dividers' downscales
+// and phases, the software trigger's pulse count, the camera simulator's
+// geometry and speeds, the line exposure. An applet without one leaves it
+// out.
+const int32_t kLimitUpdated[] = {
+    FG_WIDTH,
+    FG_XOFFSET,
+    FG_HEIGHT,
+    FG_YOFFSET,
+    FG_TRIGGERIN_DOWNSCALE,
+    FG_TRIGGERIN_DOWNSCALE_PHASE,
+    FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE,
+    FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE,
+    FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE,
+    FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE,
+    FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE,
+    FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE,
+    FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE,
+    FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE,
+    FG_SENDSOFTWARETRIGGER,
+    FG_CAMERASIMULATOR_WIDTH,
+    FG_CAMERASIMULATOR_LINE_GAP,
+    FG_CAMERASIMULATOR_HEIGHT,
+    FG_CAMERASIMULATOR_FRAME_GAP,
+    FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
+    FG_CAMERASIMULATOR_LINERATE,
+    FG_CAMERASIMULATOR_FRAMERATE,
+    FG_LINEEXPOSURE,
+};
+
+// The software trigger's pulse count is an action that the trigger's mode
+// and state take or refuse whatever the count: outside the software
+// trigger mode, or where the trigger is not running, a set of either limit
+// answers that rule's refusal, which says nothing of the limits.
+const int32_t kSoftwareTriggerRefusals[] = {FG_SOFTWARE_TRIGGER_MODE, FG_SOFTWARE_TRIGGER_STATE};
+
 // The row of a parameter in a table of rows by id; null where it has none.
 template <class Row, std::size_t N>
 const Row* rowOf(const Row (&rows)[N], int32_t id) {
@@ -151,21 +183,31 @@ protected:
         case Property::AnyStateBeforeASavedFile: return anyStateBeforeALoad(rng, w, draw, false);
         case Property::AnyStateBeforeABadFile: return anyStateBeforeALoad(rng, w, draw, true);
         case Property::SavedFilesLoadWhole: return savedFilesLoadWhole(rng, w, draw);
+        case Property::LimitsAreAccepted: return limitsAccepted(rng, w, draw);
         }
         return {};
     }
 
-    // The check of one set of property 6: what a refused set changed.
+    // The check of one set of property 6: what a refused set changed, and
+    // the answer of a set of a parameter without a setter.
     std::string refusedSetChanged(const WalkSet& s, const std::function<int32_t()>& run) {
         const Snapshot before = snapshot();
         const int32_t answer = run();
-        if (answer == FG_OK) return {};
+        if (answer == FG_OK && row(s.parameter->id)->set) return {};
+        std::string lines;
+        if (!row(s.parameter->id)->set && answer != FG_PARAMETER_READ_ONLY)
+            lines += std::string(" the set ") + s.parameter->name + " = " + toText(s.value) +
+                     ", a parameter without a setter, answered " + std::to_string(answer) + ", not " +
+                     std::to_string(FG_PARAMETER_READ_ONLY) + "\n";
         const std::string changed = snapshotDifferences(before, snapshot());
-        if (changed.empty()) return {};
-        return std::string(" the set ") + s.parameter->name + " = " + toText(s.value) + " answered " +
-               std::to_string(answer) + " and changed:\n" + changed;
+        if (!changed.empty())
+            lines += std::string(" the set ") + s.parameter->name + " = " + toText(s.value) + " answered " +
+                     std::to_string(answer) + " and changed:\n" + changed;
+        return lines;
     }
 
+    // Property 6, over every parameter a get reaches: those without a
+    // setter too, as a host may try them.
     std::string refusedSets(std::mt19937_64& rng, Walk& w, bool draw) {
         if (!restart()) return " the object does not start\n";
         const auto check = [&](const WalkSet& s, const std::function<int32_t()>& run) {
@@ -173,27 +215,22 @@ protected:
         };
         std::string differences;
         if (draw) {
-            walk(rng, w.sets, settable, true, check, &differences);
+            walk(rng, w.sets, readable, true, check, &differences);
             return differences;
         }
         for (WalkSet& s : w.sets) {
-            if (!writableNow(*s.parameter)) {
-                s.answer = kNotMade;
-                continue;
-            }
             differences = check(s, [&] { return s.answer = set(s.parameter->id, s.value); });
             if (!differences.empty()) return differences;
         }
         return {};
     }
 
-    // Property 7: after the walk, each parameter whose node is writable,
-    // set to its own answer, in registry order. What the start-up left as
-    // the tree or the object starts with (kUnwrittenAtStartUp,
-    // kUnderivedAtStartUp) is not compared while it stands.
+    // Property 7: after the walk, each parameter a host can set (a text
+    // parameter, or one with a node, writable or not), set to its own
+    // answer, in registry order. What the start-up left as the object
+    // starts with (kUnwrittenAtStartUp) is not compared while it stands.
     std::string answersTakenBack(std::mt19937_64& rng, Walk& w, bool draw) {
         if (!restart()) return " the object does not start\n";
-        const std::vector<std::string> startUpNodes = nodeLines();
         if (draw) walk(rng, w.sets, settable, true);
         else replay(w.sets);
         const char* name = applet().description->appletName;
@@ -204,13 +241,16 @@ protected:
         };
         const bool linesForced = linesForcedInASynchronousStop(w.sets);
         std::string lines;
+        // What the object shows just now, where the last set taken left it
+        // as it was checked (else it is read again).
+        std::optional<Snapshot> now;
         for (const WalkParameter* p : settable) {
             if (among(kActions, p->id)) continue;
             const bool shadingWaits =
                 std::any_of(std::begin(kWaitingShadingIds), std::end(kWaitingShadingIds), setInWalk);
             if (among(kRunTheShadingStep, p->id) && shadingWaits) continue;
             const ParameterInfoNode* n = node(p->id);
-            if (n ? !(n->access & PARAMETER_ACCESS_WRITE) : p->kind != ValueKind::Text) continue;
+            if (!n && p->kind != ValueKind::Text) continue;
             const std::optional<ParameterValue> answer = get(p->id, p->kind);
             if (!answer) continue;
             if (namedUnrestorable(p->id) && outsideItsNode(*p, *answer)) {
@@ -218,7 +258,8 @@ protected:
                 uncomparedWhy = "a line exposure above its line period's limit";
                 continue;
             }
-            const Snapshot before = snapshot();
+            const Snapshot before = now ? std::move(*now) : snapshot();
+            now.reset();
             const int32_t rc = set(p->id, *answer);
             if (rc != FG_OK) {
                 lines += std::string(" the set of ") + p->name + "'s own answer " + toText(*answer) + " answers " +
@@ -229,11 +270,8 @@ protected:
             if (beyond && beyond->natives.empty()) continue;
             if (listed(kUnwrittenAtStartUp, name, p->id) && !setInWalk(p->id)) continue;
             Snapshot after = snapshot();
+            now = after;
             Snapshot expected = before;
-            for (std::size_t i = 0; i < readable.size() && i < expected.nodes.size(); ++i)
-                if (listed(kUnderivedAtStartUp, name, readable[i]->id) &&
-                    limitsPart(expected.nodes[i]) == limitsPart(startUpNodes[i]))
-                    after.nodes[i] = expected.nodes[i];
             if (beyond) {
                 after.design = withoutNativesNamed(std::move(after.design), beyond->natives);
                 expected.design = withoutNativesNamed(std::move(expected.design), beyond->natives);
@@ -310,6 +348,33 @@ protected:
         return lines;
     }
 
+    // Property 11: after the walk, for each node of kLimitUpdated in turn,
+    // a set of its minimum and then one of its maximum, each of the limits
+    // the node shows just before that set. Each set leaves a state a walk
+    // reaches, from which the next is made.
+    std::string limitsAccepted(std::mt19937_64& rng, Walk& w, bool draw) {
+        if (!restart()) return " the object does not start\n";
+        if (draw) walk(rng, w.sets, settable, true);
+        else replay(w.sets);
+        std::string lines;
+        for (const WalkParameter* p : settable) {
+            if (!among(kLimitUpdated, p->id)) continue;
+            for (const bool maximum : {false, true}) {
+                const ParameterInfoNode* n = node(p->id);
+                if (!n || !isNumberNode(n->type)) break;
+                const NodeLimits l = limitsOf(*n);
+                const ParameterValue v =
+                    l.isDouble ? ParameterValue::ofDouble(maximum ? l.maximumDouble : l.minimumDouble)
+                               : integerValue(p->kind, wideLimit(l, maximum ? l.maximum : l.minimum));
+                const int32_t rc = set(p->id, v);
+                if (rc != FG_OK && !(p->id == FG_SENDSOFTWARETRIGGER && among(kSoftwareTriggerRefusals, rc)))
+                    lines += std::string(" the set of ") + p->name + "'s " + (maximum ? "maximum " : "minimum ") +
+                             toText(v) + " (its node " + limitsText(l) + ") answers " + std::to_string(rc) + "\n";
+            }
+        }
+        return lines;
+    }
+
     // Property 10. A saver that holds the named line exposure outside its
     // node (kUnrestorable) is not compared.
     std::string savedFilesLoadWhole(std::mt19937_64& rng, Walk& w, bool draw) {
@@ -348,6 +413,8 @@ TEST_P(AnyStateWalks, AfterAnyWalkAFileWithBadKeysLoadsAsIntoAFreshObject) {
 }
 
 TEST_P(AnyStateWalks, AFileSavedAfterAnyWalkLoadsWithNoValueRefused) { runWalks(Property::SavedFilesLoadWhole); }
+
+TEST_P(AnyStateWalks, ASetOfANodesMinimumOrMaximumIsAccepted) { runWalks(Property::LimitsAreAccepted); }
 
 INSTANTIATE_TEST_SUITE_P(Hardened, AnyStateWalks, ::testing::ValuesIn(hardenedApplets()), HardeningCaseName());
 

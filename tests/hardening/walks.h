@@ -4,13 +4,15 @@
 // refused set changes nothing, an answered value is taken back, a saved
 // file loads whole into any object).
 //
-// A walk is a sequence of 1 to kMaxSets sets, each of a parameter whose
-// live node is writable just before the set, to a value that node shows
-// then (its minimum and maximum, a step inside each, its middle, each entry
-// of an enumeration, a plain text) or, where the property asks for them,
-// one time in three a value outside it (a step past each limit, an integer
-// no entry holds, a file name that does not exist or names no image). A
-// set may be refused; the walk goes on and keeps the answer.
+// A walk is a sequence of 1 to kMaxSets sets, each of a parameter a host
+// can set through the exports, whatever its live node's access says just
+// then (a host's set does not consult it), to a value that node shows then
+// (its minimum and maximum, a step inside each, its middle, each entry of
+// an enumeration, a plain text) or, where the property asks for them, one
+// time in three a value outside it (a step past each limit, an integer no
+// entry holds, a file name that does not exist or names no image). A set
+// may be refused; the walk goes on and keeps the answer. A replay makes
+// every set again, so a shorter walk keeps the sets of read-only nodes.
 //
 // A walk replays from its seed (std::mt19937_64, drawn by plain modulo so
 // that every standard library draws alike). A failing walk prints the
@@ -178,9 +180,6 @@ struct WalkSet {
     int32_t answer;
 };
 
-// The answer of a set a replay leaves out.
-inline constexpr int32_t kNotMade = 1;
-
 // One case of a property: the sets of the walk before (the walk that made
 // a file), the walk's sets, and the keys made bad.
 struct Walk {
@@ -193,8 +192,7 @@ struct Walk {
 inline std::string setLines(const std::vector<WalkSet>& sets) {
     std::string lines;
     for (const WalkSet& s : sets)
-        lines += std::string("  ") + s.parameter->name + " = " + toText(s.value) + " -> " +
-                 (s.answer == kNotMade ? std::string("not made (its node is not writable)") : std::to_string(s.answer)) +
+        lines += std::string("  ") + s.parameter->name + " = " + toText(s.value) + " -> " + std::to_string(s.answer) +
                  "\n";
     return lines;
 }
@@ -478,9 +476,9 @@ protected:
     }
 
     // A walk's sets, drawn on the object as it is: each picks a parameter
-    // of `among` whose live node is writable and a value that node shows
-    // just before the set, or, one time in three where `outside` is set, a
-    // value outside it. With `check`, each set is checked as it is made
+    // of `among` whose live node shows a value (writable or not) and a
+    // value that node shows just before the set, or, one time in three
+    // where `outside` is set, a value outside it. With `check`, each set is checked as it is made
     // (a line per difference; the walk stops at the first).
     void walk(std::mt19937_64& rng, std::vector<WalkSet>& sets, const std::vector<const WalkParameter*>& among,
               bool outside = false,
@@ -488,11 +486,11 @@ protected:
               std::string* differences = nullptr) {
         const std::size_t length = 1 + pick(rng, kMaxSets);
         while (sets.size() < length) {
-            std::vector<const WalkParameter*> writable;
+            std::vector<const WalkParameter*> choices;
             for (const WalkParameter* p : among)
-                if (writableNow(*p) && !walkValues(*p, false).empty()) writable.push_back(p);
-            if (writable.empty()) return;
-            const WalkParameter& p = *writable[pick(rng, writable.size())];
+                if (!walkValues(*p, false).empty()) choices.push_back(p);
+            if (choices.empty()) return;
+            const WalkParameter& p = *choices[pick(rng, choices.size())];
             const bool bad = outside && pick(rng, 3) == 0 && !walkValues(p, true).empty();
             const std::vector<ParameterValue> values = walkValues(p, bad);
             const ParameterValue value = values[pick(rng, values.size())];
@@ -510,19 +508,9 @@ protected:
         }
     }
 
-    // Whether a walk may set the parameter just now: its live node is
-    // writable (a text parameter without a node always).
-    bool writableNow(const WalkParameter& p) {
-        const ParameterInfoNode* n = node(p.id);
-        if (!n) return p.kind == ValueKind::Text;
-        return (n->access & PARAMETER_ACCESS_WRITE) != 0;
-    }
-
-    // The walk's sets again, on the object as it is, with their answers. A
-    // set whose node is not writable just then (a shorter walk can reach
-    // such a state) is left out, as a walk leaves it out.
+    // The walk's sets again, on the object as it is, with their answers.
     void replay(std::vector<WalkSet>& sets) {
-        for (WalkSet& s : sets) s.answer = writableNow(*s.parameter) ? set(s.parameter->id, s.value) : kNotMade;
+        for (WalkSet& s : sets) s.answer = set(s.parameter->id, s.value);
     }
 
     // The start-up file with the walk's bad lines.
@@ -679,7 +667,7 @@ protected:
             std::string differences = check(w, true);
             for (const std::vector<WalkSet>* list : {&w.before, &w.sets}) {
                 sets += list->size();
-                for (const WalkSet& s : *list) refused += s.answer != FG_OK && s.answer != kNotMade;
+                for (const WalkSet& s : *list) refused += s.answer != FG_OK;
             }
             if (differences.empty()) continue;
             if (++failures > kReportedFailures) {
