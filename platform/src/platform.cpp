@@ -63,8 +63,10 @@ LibraryHandle loadFromOwnSearchPath(const std::string& file) {
     paths->dls_size = size.dls_size;
     paths->dls_cnt = size.dls_cnt;
     if (dlinfo(self, RTLD_DI_SERINFO, paths) != 0) return nullptr;
+    // dls_cnt entries follow in the block (the record declares one).
+    const Dl_serpath* entries = paths->dls_serpath;
     for (unsigned int i = 0; i < paths->dls_cnt; ++i) {
-        const char* folder = paths->dls_serpath[i].dls_name;
+        const char* folder = entries[i].dls_name;
         if (!folder || !*folder) continue;
         std::string path = folder;
         if (path.back() != '/') path += '/';
