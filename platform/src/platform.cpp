@@ -35,10 +35,58 @@ std::string sharedLibraryFileName(const char* name) {
     return "lib" + stem + ".so";
 }
 
+namespace {
+
+constexpr int kLoadFlags = RTLD_NOW | RTLD_LOCAL;
+
+// Loads a bare file name from the folders the loader searches for this
+// library itself: its run path with $ORIGIN resolved, and the loader's own
+// folders, in the loader's order. A dlopen by bare name searches the run
+// path of the library that called dlopen; where something stands between
+// this library and the loader's dlopen (a sanitizer's interceptor is the
+// caller then), that run path is not searched, so the folders are asked of
+// the loader for this library and each is tried by its full name.
+LibraryHandle loadFromOwnSearchPath(const std::string& file) {
+#if defined(__GLIBC__)
+    Dl_info info{};
+    void* self = nullptr;
+    if (!dladdr1(reinterpret_cast<const void*>(&loadLibrary), &info, &self, RTLD_DL_LINKMAP) ||
+        !self)
+        return nullptr;
+    Dl_serinfo size{};
+    if (dlinfo(self, RTLD_DI_SERINFOSIZE, &size) != 0 || size.dls_size < sizeof(Dl_serinfo))
+        return nullptr;
+    // The loader writes the list and its texts into one block of the size
+    // it asked for, aligned as the record.
+    std::vector<Dl_serinfo> block((size.dls_size + sizeof(Dl_serinfo) - 1) / sizeof(Dl_serinfo));
+    Dl_serinfo* paths = block.data();
+    paths->dls_size = size.dls_size;
+    paths->dls_cnt = size.dls_cnt;
+    if (dlinfo(self, RTLD_DI_SERINFO, paths) != 0) return nullptr;
+    // dls_cnt entries follow in the block (the record declares one).
+    const Dl_serpath* entries = paths->dls_serpath;
+    for (unsigned int i = 0; i < paths->dls_cnt; ++i) {
+        const char* folder = entries[i].dls_name;
+        if (!folder || !*folder) continue;
+        std::string path = folder;
+        if (path.back() != '/') path += '/';
+        path += file;
+        if (LibraryHandle library = dlopen(path.c_str(), kLoadFlags)) return library;
+    }
+#else
+    (void)file;
+#endif
+    return nullptr;
+}
+
+} // namespace
+
 LibraryHandle loadLibrary(const char* name) {
     if (!name) return nullptr;
     const std::string file = sharedLibraryFileName(name);
-    return dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (LibraryHandle library = dlopen(file.c_str(), kLoadFlags)) return library;
+    if (file.find('/') != std::string::npos) return nullptr;
+    return loadFromOwnSearchPath(file);
 }
 
 ProcAddress getProcAddress(LibraryHandle library, const char* name) {

@@ -1,21 +1,25 @@
 # Installs the build folder BUILD and checks the installed tree (see
-# CMakeLists.txt). CHECK is "components" or "relocated"; WORK is the test's
-# own folder, emptied first and removed when the check passes.
+# CMakeLists.txt). CHECK is "components", "relocated" or "sanitized-host";
+# WORK is the test's own folder, emptied first and removed when the check
+# passes.
 #   cmake -DBUILD=<dir> -DAPPLETS=<files> -DBOARD=<files> -DTOOLS=<files> -DHOST=<file>
 #         -DXMLLINT=<program> -DREADELF=<program> -DNO_INIT_RUNTIME=<dir>
 #         -DDEVELOPMENT=<files> -DPKG_CONFIG_DIR=<dir> -DPKG_CONFIG=<program>
 #         -DVERSION=<version> -DCC=<C compiler> -DC_HOST=<source> -DCXX=<C++ compiler>
 #         -DCXX_HOST=<source> -DLINK_DL=<flags>
-#         [-DRUNTIME_ON_LOADER_PATH=ON] [-DSANITIZED=ON] -DCHECK=<check> -DWORK=<dir>
+#         [-DSANITIZED=ON] -DCHECK=<check> -DWORK=<dir>
+#         [-DSANITIZER=<list> -DSTART_HOST=<source> -DBUILD_APPLETS=<files>]
 #         -P installed_tree.cmake
-# File lists are relative to the prefix, separated by commas. With
-# RUNTIME_ON_LOADER_PATH the installed host runs with the installed board
-# folder on LD_LIBRARY_PATH. PKG_CONFIG_DIR (relative to the prefix) holds
-# the pkg-config file of the development files, VERSION the version it must
-# give; C_HOST is compiled with CC, CXX_HOST (the example host) with CXX,
-# both linked with LINK_DL (flags separated by commas). With SANITIZED
-# neither host loads an applet.
-foreach(list APPLETS BOARD TOOLS DEVELOPMENT LINK_DL)
+# File lists are relative to the prefix, separated by commas.
+# PKG_CONFIG_DIR (relative to the prefix) holds the pkg-config file of the
+# development files, VERSION the version it must give; C_HOST is compiled
+# with CC, CXX_HOST (the example host) with CXX, both linked with LINK_DL
+# (flags separated by commas). With SANITIZED neither host loads an
+# applet. CHECK "sanitized-host" compiles START_HOST with
+# -fsanitize=SANITIZER (a comma-separated list, as the option takes it)
+# and runs it on the installed applets and on BUILD_APPLETS (absolute
+# names, separated by commas), the applets of the build tree.
+foreach(list APPLETS BOARD TOOLS DEVELOPMENT LINK_DL BUILD_APPLETS)
   string(REPLACE "," ";" ${list} "${${list}}")
 endforeach()
 file(REMOVE_RECURSE ${WORK})
@@ -163,11 +167,6 @@ elseif(CHECK STREQUAL "relocated")
   file(MAKE_DIRECTORY ${WORK}/moved)
   file(RENAME ${first} ${tree})
   set(host ${tree}/${HOST})
-  if(RUNTIME_ON_LOADER_PATH)
-    list(GET BOARD 0 library)
-    get_filename_component(board_dir ${tree}/${library} DIRECTORY)
-    set(host ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${board_dir} ${host})
-  endif()
   foreach(file ${APPLETS})
     get_filename_component(name ${file} NAME_WE)
     set(applet ${tree}/${file})
@@ -236,8 +235,44 @@ elseif(CHECK STREQUAL "relocated")
     run_ok(output ${XMLLINT} --noout teslin_cxx.xml)
   endif()
 
+elseif(CHECK STREQUAL "sanitized-host")
+  # The host, built with the sanitizer against the installed development
+  # files, starts every applet with no LD_LIBRARY_PATH: the applets find
+  # the host runtime through their own run paths, installed ($ORIGIN) and
+  # in the build tree.
+  set(tree ${WORK}/tree)
+  install_into(${tree})
+  installed_cflags(${tree} cflags)
+  run_ok(output ${CC} -std=c99 -Wall -Wextra -Werror -pedantic -g -fno-omit-frame-pointer
+                -fsanitize=${SANITIZER} ${cflags} ${START_HOST} -o ${WORK}/start_host ${LINK_DL})
+  set(installed "")
+  foreach(file ${APPLETS})
+    list(APPEND installed ${tree}/${file})
+  endforeach()
+  foreach(where installed BUILD_APPLETS)
+    set(files ${${where}})
+    run_ok(output ${WORK}/start_host ${files})
+    set(expected "")
+    foreach(file ${files})
+      string(APPEND expected "${file}: started, FG_TIMEOUT = 1234, freed\n")
+    endforeach()
+    if(NOT output STREQUAL expected)
+      message(FATAL_ERROR "the host built with -fsanitize=${SANITIZER} printed\n${output}\nand should print\n${expected}")
+    endif()
+  endforeach()
+
+  # The runtime is still looked for by its name first: one on the loader's
+  # path (here the variant without an initialisation function) wins over
+  # the run path's.
+  list(GET installed 0 first)
+  run(output code ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${NO_INIT_RUNTIME} ${WORK}/start_host ${first})
+  expect_match("${output}" "Std_entry failed with -2031\n" "a host built with -fsanitize=${SANITIZER}, another runtime on LD_LIBRARY_PATH")
+  if(code EQUAL 0)
+    message(FATAL_ERROR "a failed start exits with 0:\n${output}")
+  endif()
+
 else()
-  message(FATAL_ERROR "CHECK must be components or relocated, not '${CHECK}'")
+  message(FATAL_ERROR "CHECK must be components, relocated or sanitized-host, not '${CHECK}'")
 endif()
 
 file(REMOVE_RECURSE ${WORK})

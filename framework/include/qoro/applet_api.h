@@ -62,9 +62,10 @@ typedef struct ShadingLineEntry {
     bool fpnSet;
 } ShadingLineEntry;
 
-/* The shading object handed out by Fg_AllocShading. It is the caller's
- * memory until Fg_FreeShading; the applet reads maxWidth, maxLines,
- * components and accessTaken from it. The line buffer holds the entries of
+/* The shading object handed out by Fg_AllocShading. The applet object
+ * allocates it and frees it in Fg_FreeShading, or in Fg_FreeGrabber for
+ * one still held; the host never frees it. The applet reads maxWidth,
+ * maxLines, components and accessTaken from it. The line buffer holds the entries of
  * one line, the components of a pixel in reverse order (entry
  * components x (x + 1) - c - 1). */
 typedef struct ShadingHandle {
@@ -103,7 +104,20 @@ typedef struct ShadingHandle {
  * is to be freed. Otherwise keep the pointer, pass its address (the applet
  * handle) to every other export and end with Fg_FreeGrabber. */
 QORO_EXPORT FgApplet* Std_entry(void* boardHandle, int32_t* error, uint32_t flags);
-QORO_EXPORT int32_t Info(int32_t query, int32_t arg1, int32_t arg2, void* value, void** data);
+/* A property of the applet library by its query code (qoro/applet_codes.h
+ * says what each named query writes). It needs no applet object, takes no
+ * lock and stores no last error; where a query writes through value or
+ * data, a null one is skipped. index and subIndex choose an entry where a
+ * query has entries (0x1210, 0x1220, 0x1250 and 0x1260 read index, 0x1230
+ * and 0x1240 both): the applet has entry 0 only and answers
+ * FG_INVALID_ARGUMENT for another. Every other query ignores them. The
+ * named queries answer FG_OK; INFO_SYMBOL_VALUE answers the symbol's value
+ * (0 among them) or FG_INVALID_ARGUMENT; the queries without a name answer
+ * the applet's fixed number, 0 among them, which is no result code; an
+ * unknown query answers FG_NOT_SUPPORTED. The texts and blocks handed out
+ * through data are the library's constants: valid while the library stays
+ * loaded, never to be written or freed. */
+QORO_EXPORT int32_t Info(int32_t query, int32_t index, int32_t subIndex, void* value, void** data);
 
 /* A set reads, and a get writes, the parameter's own type, whatever type
  * code the caller passes: an integer or enumeration parameter 4 bytes
@@ -141,7 +155,10 @@ QORO_EXPORT int32_t Fg_getParameterWithType(FgApplet** handle, int32_t id, void*
  * "DRA_" registers (with QORO_ENABLE_DRA on), then the "DPXA_" native
  * parameters (with QORO_ENABLE_DPXA on, or as inspect.conf selects them):
  * Fg_getNrOfParameter answers how many, Fg_getParameterName the name at an
- * index (null for an index out of range). Find an id by its name:
+ * index (null for an index out of range), storing FG_OK or
+ * FG_INVALID_ARGUMENT. The list is made at start-up and never changes; a
+ * name is the applet object's, valid until Fg_FreeGrabber, never to be
+ * written or freed. Find an id by its name:
  * Fg_getParameterIdByName, or Fg_getParameterId by index, answers the id
  * (never negative), or FG_INVALID_ARGUMENT for a name the registry does
  * not know, a null or empty name or an index out of range, and stores the
@@ -176,9 +193,11 @@ QORO_EXPORT ParameterInfoNode* Fg_getParameterInfo(FgApplet** handle, int32_t po
 QORO_EXPORT int32_t Fg_getParameterInfoXML(FgApplet** handle, int32_t port, char* buffer,
                                            uint64_t* size);
 
-/* Configuration files; the name must contain ".mcf". A save answers FG_OK
- * or FG_FILE_NOT_WRITTEN (a name without ".mcf", a file that cannot be
- * written whole); a failed save leaves the file as it was. A load answers
+/* Configuration files; the name must contain ".mcf" (in lower case,
+ * anywhere in it). A save answers FG_OK or FG_FILE_NOT_WRITTEN (a null or
+ * empty name, a name without ".mcf", one that names a folder, a file that
+ * cannot be written whole), stored as the last error; a failed save leaves
+ * the file as it was. A load answers
  * FG_OK, FG_FILE_UNREADABLE (-2076) for a null name, a name without ".mcf"
  * or one that names no regular file it can open, with FG_CONFIG_LOAD_FAILED
  * (-5000) stored as the last error, and FG_CONFIG_LOAD_FAILED for a file
@@ -188,6 +207,12 @@ QORO_EXPORT int32_t Fg_getParameterInfoXML(FgApplet** handle, int32_t port, char
 QORO_EXPORT int32_t Fg_saveConfig(FgApplet** handle, const char* fileName);
 QORO_EXPORT int32_t Fg_loadConfig(FgApplet** handle, const char* fileName);
 
+/* Passed to the host runtime's function of the same name with the host
+ * handle; its answer comes back unchanged. The last error becomes FG_OK
+ * after an answer of 0 or more and the runtime's error number for the host
+ * handle after a negative one. Where the runtime lacks the function, or the
+ * board gave no host handle: FG_HOST_FUNCTION_MISSING, answered and
+ * stored. */
 QORO_EXPORT int32_t Fg_AcquireEx(FgApplet** handle, int32_t dmaIndex, int64_t pictureCount,
                                  int32_t flag, void* memory);
 QORO_EXPORT int32_t Fg_stopAcquireEx(FgApplet** handle, int32_t dmaIndex, void* memory, int32_t flag);
@@ -198,8 +223,15 @@ QORO_EXPORT int64_t Fg_getStatusEx(FgApplet** handle, int32_t parameter, int64_t
                                    int32_t dmaIndex, void* memory);
 QORO_EXPORT int32_t Fg_getAppletId(FgApplet** handle, const char* ignored);
 
+/* The events of the design, fixed at start-up: the mask of an event's
+ * name, 0 for a null name or one the design lacks; the name of a mask,
+ * null for a mask no event has. Each stores FG_OK, or FG_INVALID_ARGUMENT
+ * for the 0 or null answer. The name is the applet object's: valid until
+ * Fg_FreeGrabber, never to be written or freed. */
 QORO_EXPORT uint64_t Fg_getEventMask(FgApplet** handle, const char* name);
 QORO_EXPORT const char* Fg_getEventName(FgApplet** handle, uint64_t mask);
+/* The object's last error, one for all its threads. Fg_getNrOfParameter,
+ * Fg_getParameterInfo and Fg_getLastErrorNumber leave it as it was. */
 QORO_EXPORT int32_t Fg_getLastErrorNumber(FgApplet** handle);
 /* Ends the object: gives the board back to the host runtime, frees the
  * object and sets the caller's pointer (*handle) to null, so a later call
@@ -207,6 +239,9 @@ QORO_EXPORT int32_t Fg_getLastErrorNumber(FgApplet** handle);
  * of giving the board back (FG_OK on the simulated board). */
 QORO_EXPORT int32_t Fg_FreeGrabber(FgApplet** handle);
 
+/* Shading. Fg_AllocShading answers the shading object, or null, and
+ * stores FG_OK or FG_NO_SHADING_OBJECT; the others store their answer as
+ * the last error, Shad_GetMaxLine's number of lines too. */
 QORO_EXPORT ShadingHandle* Fg_AllocShading(FgApplet** handle, int32_t set, int32_t dmaPort);
 QORO_EXPORT int32_t Fg_FreeShading(FgApplet** handle, ShadingHandle* shading);
 QORO_EXPORT int32_t Shad_SetSubValueLine(FgApplet** handle, ShadingHandle* shading, int32_t x,

@@ -19,7 +19,11 @@ using LibraryHandle = void*;
 using ProcAddress = void (*)();
 
 // Loads a library by its Windows-style name ("hostrt5.dll" loads
-// "libhostrt5.so" from the loader's search path). Null on failure.
+// "libhostrt5.so" from the loader's search path). Where the loader does not
+// find a bare name so, as when a sanitizer's dlopen stands between the
+// calling library and the loader, the name is looked for in the folders the
+// loader searches for the library that holds this code (its run path, with
+// $ORIGIN resolved, among them). Null on failure.
 LibraryHandle loadLibrary(const char* name);
 // A function of a loaded library, or null when it lacks the name.
 ProcAddress getProcAddress(LibraryHandle library, const char* name);
