@@ -1,7 +1,7 @@
 // What the hardening suites know of one applet: its description tables,
 // the facts of its dispatch rows and the path of its built library. The
 // suites walk these tables only, so an applet joins them with one line in
-// hardening_applets.h (and one in this folder's CMakeLists.txt).
+// hardening_applets.cpp (and one in cmake/hardened_applets.cmake).
 #pragma once
 
 #include <gtest/gtest.h>
