@@ -4,7 +4,9 @@
 // of every parameter with its id and value, a configuration save and the
 // GenICam description. Results are printed with their names ("set FG_WIDTH
 // = 5: -6000 (FG_OUT_OF_RANGE)"); a failed step is reported on the standard
-// error and ends the run, so no later step runs after it. Every option,
+// error and ends the run, so no later step runs after it. A refused value
+// is reported with what the description tree allows for it, a file that
+// cannot be read or written with the system's reason. Every option,
 // parameter name and value is checked before the first step, so a run with
 // a malformed one runs no step. Every line on the standard error starts
 // with "applet_host: ", the usage text after a usage error too. A standard
@@ -20,6 +22,8 @@
 
 #include <dlfcn.h>
 #include <getopt.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cinttypes>
@@ -58,11 +62,14 @@ const char kUsage[] =
     "  --load FILE.mcf    load a configuration file\n"
     "  --set NAME=VALUE   set a parameter (repeatable; the sets run in the order given)\n"
     "  --get NAME         print a parameter's value (repeatable, in the order given)\n"
-    "                     list every parameter with its id and value, unless --quiet\n"
+    "  (without --quiet)  list every parameter with its id and value\n"
     "  --save FILE.mcf    save the configuration\n"
     "  --xml FILE         write the GenICam description to FILE\n"
     "A step that fails is reported on the standard error and ends the run: the\n"
-    "steps after it do not run.\n"
+    "steps after it do not run. A value the applet refuses as out of range or off\n"
+    "its step is reported with what the description tree allows (its minimum,\n"
+    "maximum and step, or its entries); a file that cannot be read or written,\n"
+    "with the system's reason where it gives one.\n"
     "Other options:\n"
     "  --quiet            print only the values --get asks for, and what fails\n"
     "  -h, --help         print this text and exit\n"
@@ -73,9 +80,10 @@ const char kUsage[] =
     "with a name that is not empty; a configuration file name must contain \".mcf\".\n"
     "A number is written in decimal, with a minus sign where negative and never a\n"
     "plus sign: an integer without a leading zero (1024, -3), a floating-point value\n"
-    "with a point (12.5, 1e-3), an enumeration value as its number or as the name\n"
-    "the list shows beside it (FG_GRAY). Every option, parameter name and value is\n"
-    "checked before the first step: a wrong one stops the run before it.\n"
+    "with or without a point and an exponent (2, 12.5, 1e-3; the decimal mark is a\n"
+    "point), an enumeration value as its number or as the name the list shows\n"
+    "beside it (FG_GRAY). Every option, parameter name and value is checked before\n"
+    "the first step: a wrong one stops the run before it.\n"
     "\n"
     "Exit codes:\n"
     "  0  every step succeeded\n"
@@ -416,7 +424,7 @@ bool readValue(const Parameter& p, const std::string& text, Value& v, std::strin
         case ValueTextError::None: return true;
         case ValueTextError::PlusSign: why = kPlusSign; return false;
         case ValueTextError::OutOfRange: why = "is out of the range of a double"; return false;
-        default: why = "is not a decimal number (write a point, as in 12.5)"; return false;
+        default: why = "is not a decimal number (as 2, 12.5 or 1e-3, with a point as the decimal mark)"; return false;
         }
     case PARAMETER_INFO_UINT64:
         v.valueType = FG_VALUE_TYPE_UINT64;
@@ -500,6 +508,87 @@ std::string valueText(const Exports& x, FgApplet** applet, const Parameter& p, i
     }
     if (result != 0) return "(error " + resultText(result) + ")";
     return buffer;
+}
+
+// A number of a node's limits as the host prints values.
+std::string numberText(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.12g", value);
+    return buffer;
+}
+template <class T>
+std::string numberText(T value) {
+    return std::to_string(value);
+}
+
+template <class T>
+std::string limitsText(T minimum, T maximum, T step) {
+    std::string text = numberText(minimum) + " to " + numberText(maximum);
+    if (step != 0) text += " in steps of " + numberText(step);
+    return text;
+}
+
+// What a node allows: its minimum, maximum and step (a step of 0 is left
+// out), or its entries by name and value; empty for a node of another
+// type.
+std::string allowedText(const ParameterInfoNode& node) {
+    switch (node.type) {
+    case PARAMETER_INFO_UINT32: return limitsText(node.u.u32.minimum, node.u.u32.maximum, node.u.u32.increment);
+    case PARAMETER_INFO_INT32: return limitsText(node.u.i32.minimum, node.u.i32.maximum, node.u.i32.increment);
+    case PARAMETER_INFO_UINT64: return limitsText(node.u.u64.minimum, node.u.u64.maximum, node.u.u64.increment);
+    case PARAMETER_INFO_INT64: return limitsText(node.u.i64.minimum, node.u.i64.maximum, node.u.i64.increment);
+    case PARAMETER_INFO_DOUBLE: return limitsText(node.u.dbl.minimum, node.u.dbl.maximum, node.u.dbl.increment);
+    case PARAMETER_INFO_ENUMERATION: {
+        const auto& e = node.u.enumeration;
+        if (!e.entryValues || e.entryCount <= 0) return {};
+        std::string text = "one of";
+        for (int32_t i = 0; i < e.entryCount; ++i) {
+            text += i == 0 ? " " : ", ";
+            const char* name = e.entryNames ? e.entryNames[i] : nullptr;
+            text += name ? std::string(name) + " (" + std::to_string(e.entryValues[i]) + ")"
+                         : std::to_string(e.entryValues[i]);
+        }
+        return text;
+    }
+    default: return {};
+    }
+}
+
+// The codes by which a set refuses a value that is out of its range or off
+// its step: the applet's and the host runtime's.
+bool refusesTheValue(int32_t result) {
+    return result == qoro::FG_OUT_OF_RANGE || result == qoro::FG_STEP_MISMATCH ||
+           result == qoro::FG_OUTSIDE_LIMITS;
+}
+
+// The system's reason why a file cannot be read, from what it answers for
+// the path; empty where it gives none.
+std::string unreadableReason(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return std::strerror(errno);
+    if (S_ISDIR(status.st_mode)) return std::strerror(EISDIR);
+    if (!S_ISREG(status.st_mode)) return "not a regular file";
+    if (::access(path.c_str(), R_OK) != 0) return std::strerror(errno);
+    return {};
+}
+
+// The system's reason why a file cannot be written in its place, from what
+// it answers for the path and its directory (where a save writes its new
+// file before it replaces the old one); empty where it gives none.
+std::string unwritableReason(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0) {
+        if (S_ISDIR(status.st_mode)) return std::strerror(EISDIR);
+        if (!S_ISREG(status.st_mode)) return "not a regular file";
+    } else if (errno != ENOENT) {
+        return std::strerror(errno);
+    }
+    std::string directory = std::filesystem::path(path).parent_path().string();
+    if (directory.empty()) directory = ".";
+    if (::stat(directory.c_str(), &status) != 0) return std::strerror(errno);
+    if (!S_ISDIR(status.st_mode)) return std::strerror(ENOTDIR);
+    if (::access(directory.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
+    return {};
 }
 
 // Writes the document to path; on failure, the system's reason.
@@ -620,8 +709,13 @@ int main(int argc, char** argv) {
     };
     if (o.loadFile) {
         const int32_t r = x.load(&applet, o.loadFile->c_str());
+        std::string cause;
+        if (r == qoro::FG_FILE_UNREADABLE) {
+            const std::string why = unreadableReason(*o.loadFile);
+            if (!why.empty()) cause = ": cannot read the file: " + why;
+        }
         if (!succeeded(r == 0, "load " + *o.loadFile + ": " + resultText(r) + ", last error " +
-                                   resultText(x.lastError(&applet))))
+                                   resultText(x.lastError(&applet)) + cause))
             return finish(kStepFailed);
     }
     for (size_t i = 0; i < sets.size(); ++i) {
@@ -633,6 +727,13 @@ int main(int argc, char** argv) {
         if (r == qoro::FG_PARAMETER_READ_ONLY) {
             const ParameterInfoNode* node = nodeOf(indexNodes(x.tree(&applet, 0)), p.id);
             if (node && !(node->access & PARAMETER_ACCESS_WRITE)) cause = ": the parameter is read-only";
+        }
+        // The limits as the tree shows them after the refusal: a partner's
+        // value may have moved them.
+        if (refusesTheValue(r)) {
+            const ParameterInfoNode* node = nodeOf(indexNodes(x.tree(&applet, 0)), p.id);
+            const std::string allowed = node ? allowedText(*node) : std::string();
+            if (!allowed.empty()) cause = ": the description tree allows " + allowed;
         }
         if (!succeeded(r == 0, "set " + o.sets[i].first + " = " + o.sets[i].second + ": " + resultText(r) + cause))
             return finish(kStepFailed);
@@ -668,7 +769,12 @@ int main(int argc, char** argv) {
 
     if (o.saveFile) {
         const int32_t r = x.save(&applet, o.saveFile->c_str());
-        if (!succeeded(r == 0, "save " + *o.saveFile + ": " + resultText(r))) return finish(kStepFailed);
+        std::string cause;
+        if (r == qoro::FG_FILE_NOT_WRITTEN) {
+            const std::string why = unwritableReason(*o.saveFile);
+            if (!why.empty()) cause = ": cannot write the file: " + why;
+        }
+        if (!succeeded(r == 0, "save " + *o.saveFile + ": " + resultText(r) + cause)) return finish(kStepFailed);
     }
     if (o.xmlFile) {
         uint64_t size = 0;

@@ -12,7 +12,7 @@
 
 namespace qoro::nortak {
 
-inline constexpr auto kStandardParameters = registryOf<Records>(kRegistryOrder);
+inline constexpr auto kStandardParameters = registryOf<Records, kRegistryOrder>();
 inline constexpr auto kCatalogue = catalogueOf<Records, kTreeOrder, kRegistryOrder>();
 // The settings start-up brings the design to, each through its setter
 // without reporting failures; the camera port, the outputs and the front

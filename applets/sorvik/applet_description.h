@@ -15,7 +15,7 @@
 
 namespace qoro::sorvik {
 
-inline constexpr auto kStandardParameters = registryOf<Records>(kRegistryOrder);
+inline constexpr auto kStandardParameters = registryOf<Records, kRegistryOrder>();
 inline constexpr auto kCatalogue = catalogueOf<Records, kTreeOrder, kRegistryOrder>();
 inline constexpr auto kDefaults = defaultsOf<Records, kRegistryOrder>();
 inline constexpr auto kConfigKeys = configKeysOf<Records, kRegistryOrder>();

@@ -46,7 +46,7 @@ inline constexpr int32_t kRegistryOrder[] = {FG_WIDTH, FG_HEIGHT, FG_TIMEOUT};
 #endif
 inline constexpr TreeEntry kTreeOrder[] = {category(nullptr, "ROI"), FG_WIDTH, FG_HEIGHT};
 
-inline constexpr auto kParameters = registryOf<Records>(kRegistryOrder);
+inline constexpr auto kParameters = registryOf<Records, kRegistryOrder>();
 inline constexpr auto kCatalogue = catalogueOf<Records, kTreeOrder, kRegistryOrder>();
 static_assert(kParameters.size() == std::size(kRegistryOrder) && kCatalogue.size() == 3);
 

@@ -77,7 +77,7 @@ inline constexpr int32_t kRegistryOrder[] = {FG_APPLET_VERSION, FG_WIDTH, FG_PRO
 inline constexpr TreeEntry kTreeOrder[] = {category(nullptr, "ROI"), FG_WIDTH, category(nullptr, "LUT"),
                                            FG_PROCESSING_GAIN};
 
-inline constexpr auto kParameters = registryOf<Records>(kRegistryOrder);
+inline constexpr auto kParameters = registryOf<Records, kRegistryOrder>();
 inline constexpr auto kCatalogue = catalogueOf<Records, kTreeOrder, kRegistryOrder>();
 inline constexpr auto kDefaults = defaultsOf<Records, kRegistryOrder>();
 inline constexpr auto kKeys = configKeysOf<Records, kRegistryOrder>();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -208,18 +209,20 @@ TEST(LineScanLayer, NoSharedRowRepeatsTheAreaLayers) {
     EXPECT_STREQ(areaPolarity->name, "FG_TRIGGERIN_POLARITY");
 }
 
+// The names of Wendap's own parameters, which Teslin does not have.
+const std::set<std::string> kWendapOwn = {"FG_SC", "FG_NOISEFILTER", "FG_LUT_VALUE"};
+
 // The registry is Teslin's, less the colour and sensor-readout names, with
 // three names of Wendap's own; shared names keep their id, order and text.
 TEST(LineScanApplets, WendapsRegistryIsTeslinsWithItsOwnThree) {
     EXPECT_STREQ(kStandardParameters[23].name, "FG_SC");
-    EXPECT_STREQ(kStandardParameters[98].name, "FG_CCSEL3");
+    EXPECT_STREQ(kStandardParameters[std::size(kStandardParameters) - 1].name, "FG_CCSEL3");
     std::map<std::string, const StandardParameter*> teslin;
     for (const StandardParameter& p : qoro::teslin::kStandardParameters) teslin.emplace(p.name, &p);
-    const std::set<std::string> own = {"FG_SC", "FG_NOISEFILTER", "FG_LUT_VALUE"};
     int32_t previous = -1, empty = 0, sameText = 0;
     for (const StandardParameter& p : kStandardParameters) {
         empty += p.description[0] == '\0';
-        if (own.count(p.name)) continue;
+        if (kWendapOwn.count(p.name)) continue;
         const auto it = teslin.find(p.name);
         ASSERT_NE(it, teslin.end()) << p.name;
         EXPECT_EQ(it->second->id, p.id) << p.name;
@@ -267,9 +270,7 @@ TEST(LineScanApplets, WendapsTreeIsTeslinsWithEightDifferences) {
     std::size_t t = 0;
     for (const CatalogueRow& row : kCatalogue) {
         if (row.type == PARAMETER_INFO_CATEGORY && !std::strcmp(row.text, "Noise Filter")) continue;
-        if (row.type != PARAMETER_INFO_CATEGORY &&
-            (!std::strcmp(row.name, "FG_SC") || !std::strcmp(row.name, "FG_NOISEFILTER") ||
-             !std::strcmp(row.name, "FG_LUT_VALUE"))) {
+        if (row.type != PARAMETER_INFO_CATEGORY && kWendapOwn.count(row.name)) {
             ++differences[row.name];
             continue;
         }

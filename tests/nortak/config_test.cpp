@@ -1,9 +1,11 @@
-// Nortak's configuration files: its 22 keys, the two-pass load and a save
-// that fails as a whole when a value cannot be read.
+// Nortak's configuration files: its keys in the order of its table, the
+// two-pass load and a save that fails as a whole when a value cannot be
+// read.
 #include <filesystem>
 #include <sstream>
 
 #include "configuration_text.h"
+#include "nortak/applet_description.h"
 #include "nortak/records.h"
 #include "nortak_fixture.h"
 #include "qoro/framework/standard_ids.h"
@@ -59,13 +61,10 @@ protected:
 TEST_F(NortakConfig, SavedKeysInFileOrder) {
     ASSERT_EQ(save(path("a.mcf")), 0);
     const std::string text = read(path("a.mcf"));
-    EXPECT_EQ(portKeys(text),
-              (std::vector<std::string>{"FG_OUTPUT_SELECT", "FG_HEIGHT", "FG_DMA_PERFORMANCE_OUTPUT_MODE",
-                                        "FG_DMA_PERFORMANCE_FRAMERATE", "FG_CAMERA_LINK_CAMTYPE", "FG_CCSEL0",
-                                        "FG_CCSEL1", "FG_CCSEL2", "FG_CCSEL3", "FG_ENABLE_RAM0", "FG_ENABLE_RAM1",
-                                        "FG_ENABLE_RAM2", "FG_ENABLE_RAM3", "FG_INJECT_ERRORS_RAM0",
-                                        "FG_INJECT_ERRORS_RAM1", "FG_INJECT_ERRORS_RAM2", "FG_INJECT_ERRORS_RAM3",
-                                        "FG_GPO", "FG_FRONT_GPO", "FG_LED_MODE", "FG_LED_PATTERN", "FG_TIMEOUT"}));
+    // The keys and their count are tables_test.cpp's.
+    std::vector<std::string> keys;
+    for (const ConfigKeyRow& key : kConfigKeys) keys.push_back(key.key);
+    EXPECT_EQ(portKeys(text), keys);
     EXPECT_NE(text.find("FG_DMA_PERFORMANCE_FRAMERATE=100;"), std::string::npos);
     EXPECT_NE(text.find("Typ='Nortak';"), std::string::npos);
     EXPECT_NE(text.find("Version='1.1';"), std::string::npos);

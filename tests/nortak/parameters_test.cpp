@@ -66,7 +66,7 @@ TEST_F(NortakParameters, EveryRowAnswersIntoARowSizedBuffer) {
         EXPECT_EQ(setInt(p.id, value->second), 0) << p.name;
         EXPECT_EQ(getInt(p.id), value->second) << p.name;
     }
-    EXPECT_EQ(writable, 26u);
+    EXPECT_EQ(writable, kWritableValues.size() + 1);
     char name[] = "FG_WIDTH";
     EXPECT_EQ(set(kDescriptionQueryId, name), FG_PARAMETER_READ_ONLY);
 }

@@ -2,6 +2,7 @@
 // and GenICam description are the registry suite's rows,
 // tests/support/registry_suite.cpp).
 
+#include "nortak/applet_description.h"
 #include "nortak/records.h"
 #include "nortak_fixture.h"
 #include "qoro/framework/standard_ids.h"
@@ -13,23 +14,35 @@ using namespace qoro::nortak;
 
 class NortakRegistry : public NortakParameters {};
 
+// The parameter nodes of Nortak's catalogue in creation order: id and
+// attribute.
+std::vector<std::pair<int32_t, int32_t>> catalogueNodes() {
+    std::vector<std::pair<int32_t, int32_t>> nodes;
+    for (const CatalogueRow& row : kCatalogue)
+        if (row.type != PARAMETER_INFO_CATEGORY) nodes.emplace_back(row.id, row.attribute);
+    return nodes;
+}
+
 TEST_F(NortakRegistry, TreeHoldsElevenRootsAndItsNodesAsBuilt) {
-    const ParameterInfoNode* root = (*session)->Fg_getParameterInfo(handle(), 0);
+    // The roots oldest first, as made; every parameter sits directly under
+    // its root.
+    std::vector<const ParameterInfoNode*> made;
+    for (const ParameterInfoNode* r = (*session)->Fg_getParameterInfo(handle(), 0); r; r = r->olderRoot)
+        made.insert(made.begin(), r);
     std::vector<std::string> roots;
-    int nodes = 0;
-    for (const ParameterInfoNode* r = root; r; r = r->olderRoot) {
-        roots.insert(roots.begin(), r->text);
+    std::vector<std::pair<int32_t, int32_t>> nodes;
+    for (const ParameterInfoNode* r : made) {
+        roots.push_back(r->text);
         for (int32_t i = 0; i < r->u.category.childCount; ++i) {
             const ParameterInfoNode* n = r->u.category.children[i];
             EXPECT_NE(n->type, PARAMETER_INFO_CATEGORY) << n->text;
-            EXPECT_EQ(n->attribute, 1) << n->name;
-            ++nodes;
+            nodes.emplace_back(n->id, n->attribute);
         }
     }
     EXPECT_EQ(roots, (std::vector<std::string>{"Test Mode", "Image Dimension", "DMA Performance", "Camera",
                                                "Buffer", "Output Format", "RAM Test", "GPIO", "User LED",
                                                "Events", "Miscellaneous"}));
-    EXPECT_EQ(nodes, 54);
+    EXPECT_EQ(nodes, catalogueNodes());
 
     const ParameterInfoNode* rate = node(FG_DMA_PERFORMANCE_FRAMERATE);
     ASSERT_NE(rate, nullptr);

@@ -96,13 +96,16 @@ TEST_F(Wendap, TreeCountsRootsAndSpotChecks) {
     const ParameterInfoNode* root = session->Fg_getParameterInfo(session.handle(), 0);
     ASSERT_STREQ(root->text, "Miscellaneous");
     EXPECT_EQ(countCategories(root), 23);
-    int32_t nodes = 0;
+    // Every parameter the host runtime does not answer has its node: as
+    // many as the catalogue makes.
+    int32_t nodes = 0, catalogued = 0;
     for (const qoro::StandardParameter& p : qoro::wendap::kStandardParameters) {
         const ParameterInfoNode* node = findParameterNode(root, p.id);
         EXPECT_EQ(node != nullptr, !isHostAnswered(p.id)) << p.name;
         nodes += node != nullptr;
     }
-    EXPECT_EQ(nodes, 92);
+    for (const qoro::CatalogueRow& row : qoro::wendap::kCatalogue) catalogued += row.type != PARAMETER_INFO_CATEGORY;
+    EXPECT_EQ(nodes, catalogued);
 
     const ParameterInfoNode* source = findParameterNode(root, qoro::FG_IMGTRIGGERINSRC);
     ASSERT_NE(source, nullptr);

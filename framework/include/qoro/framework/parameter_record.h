@@ -429,6 +429,18 @@ struct RowList {
     constexpr operator Table<Row>() const { return Table<Row>(rows, Count); }
 };
 
+// A parameter's name as a template argument: a check of the orders that
+// fails names the parameter in the type its error reports, as
+// OwnRecordMissingFromRegistryOrder<ParameterName{"FG_X"}, 400011, true>.
+// A name longer than kMaximumLength is cut there.
+struct ParameterName {
+    static constexpr std::size_t kMaximumLength = 95;
+    char text[kMaximumLength + 1]{};
+    constexpr ParameterName(const char* name) {
+        for (std::size_t i = 0; name && i < kMaximumLength && name[i]; ++i) text[i] = name[i];
+    }
+};
+
 namespace record_detail {
 
 template <std::size_t N>
@@ -438,18 +450,36 @@ constexpr bool inOrder(int32_t id, const int32_t (&order)[N]) {
     return false;
 }
 
-// The checks of the orders take the id as a template argument, so that the
-// compiler's report of a failure names it.
-template <int32_t Id, std::size_t N>
-constexpr void ownRecordInRegistryOrder(const int32_t (&order)[N]) {
-    if (!inOrder(Id, order)) throw "a record of the applet's own set is missing from its registry order";
-}
+// The checks of the orders. Each is a type whose arguments are the
+// parameter's name and id and whether it is missing: the compiler reports
+// a failure "In instantiation of ...<ParameterName{"FG_X"}, <id>, true>"
+// above the assertion's text. A parameter found takes an empty name, so
+// that the found ones share their instantiations.
+template <ParameterName Name, int32_t Id, bool Missing>
+struct OwnRecordMissingFromRegistryOrder {
+    static_assert(!Missing,
+                  "a record of the applet's own set is missing from its registry order "
+                  "(OwnRecordMissingFromRegistryOrder above names it: ParameterName{name}, id)");
+    static constexpr bool checked = true;
+};
 
-template <class Sets, std::size_t N>
-constexpr void ownRecordsInRegistryOrder(const int32_t (&order)[N]) {
+template <ParameterName Name, int32_t Id, bool Missing>
+struct TreeParameterMissingFromRegistryOrder {
+    static_assert(!Missing,
+                  "a parameter of the tree order is missing from the registry order "
+                  "(TreeParameterMissingFromRegistryOrder above names it: ParameterName{name}, id)");
+    static constexpr bool checked = true;
+};
+
+template <class Sets, auto& Order>
+constexpr bool ownRecordsInRegistryOrder() {
     using Own = std::remove_cvref_t<decltype(Sets::own())>;
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (ownRecordInRegistryOrder<Sets::own().ids[I]>(order), ...);
+    return []<std::size_t... I>(std::index_sequence<I...>) {
+        constexpr const auto& own = Sets::own();
+        return (OwnRecordMissingFromRegistryOrder<
+                    ParameterName(inOrder(own.ids[I], Order) ? "" : std::get<I>(own.records).facts.name),
+                    own.ids[I], !inOrder(own.ids[I], Order)>::checked &&
+                ... && true);
     }(std::make_index_sequence<Own::size()>{});
 }
 
@@ -459,12 +489,13 @@ constexpr void ownRecordsInRegistryOrder(const int32_t (&order)[N]) {
 // parameter the applet's: the look-ups, the dispatch, the defaults and the
 // configuration keys all follow it. So every record of the applet's own set
 // stands in it (a record left out would build, but no host could find it
-// by name, set it or save it).
-template <class Sets, std::size_t N>
-constexpr RowList<StandardParameter, N> registryOf(const int32_t (&order)[N]) {
-    record_detail::ownRecordsInRegistryOrder<Sets>(order);
+// by name, set it or save it); the build stops naming the one left out.
+template <class Sets, auto& Order>
+constexpr auto registryOf() {
+    constexpr std::size_t N = std::size(Order);
+    static_assert(record_detail::ownRecordsInRegistryOrder<Sets, Order>());
     RowList<StandardParameter, N> list{};
-    for (std::size_t i = 0; i < N; ++i) list.rows[i] = registryRowOf(Sets::facts(order[i]));
+    for (std::size_t i = 0; i < N; ++i) list.rows[i] = registryRowOf(Sets::facts(Order[i]));
     return list;
 }
 
@@ -481,10 +512,11 @@ constexpr TreeEntry category(const char* parent, const char* text) { return Tree
 
 namespace record_detail {
 // A category's entry has id 0.
-template <int32_t Id, auto& RegistryOrder>
-constexpr void treeParameterInRegistryOrder() {
-    if (Id != 0 && !inOrder(Id, RegistryOrder))
-        throw "a parameter of the tree order is missing from the registry order";
+template <class Sets, int32_t Id, auto& RegistryOrder>
+constexpr bool treeParameterInRegistryOrder() {
+    constexpr bool missing = Id != 0 && !inOrder(Id, RegistryOrder);
+    return TreeParameterMissingFromRegistryOrder<ParameterName(missing && Sets::has(Id) ? Sets::facts(Id).name : ""),
+                                                 Id, missing>::checked;
 }
 } // namespace record_detail
 
@@ -494,9 +526,9 @@ constexpr void treeParameterInRegistryOrder() {
 template <class Sets, auto& TreeOrder, auto& RegistryOrder>
 constexpr auto catalogueOf() {
     constexpr std::size_t N = std::size(TreeOrder);
-    []<std::size_t... I>(std::index_sequence<I...>) {
-        (record_detail::treeParameterInRegistryOrder<TreeOrder[I].id, RegistryOrder>(), ...);
-    }(std::make_index_sequence<N>{});
+    static_assert([]<std::size_t... I>(std::index_sequence<I...>) {
+        return (record_detail::treeParameterInRegistryOrder<Sets, TreeOrder[I].id, RegistryOrder>() && ... && true);
+    }(std::make_index_sequence<N>{}));
     RowList<CatalogueRow, N> list{};
     for (std::size_t i = 0; i < N; ++i)
         list.rows[i] = TreeOrder[i].text ? categoryRow(TreeOrder[i].parent, TreeOrder[i].text)
