@@ -1,7 +1,7 @@
-// The applets the hardening suites run against. The list and the tables
-// behind it are compiled once, in hardening_applets.cpp (the library
-// qoro_hardened_applets), so a suite that walks them compiles none of the
-// applets' headers.
+// The applets the hardening suites run against. The list is compiled once,
+// in hardening_applets.cpp (the library qoro_hardened_applets), from each
+// applet's tables compiled once (compiled_tables.h), so a suite that walks
+// them compiles none of the applets' headers.
 #pragma once
 
 #include <vector>

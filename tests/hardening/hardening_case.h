@@ -41,18 +41,6 @@ inline std::ostream& operator<<(std::ostream& out, const HardeningCase& c) {
     return out << c.description->appletName;
 }
 
-template <class Applet, std::size_t N>
-HardeningCase hardeningCase(const AppletDescription& description, const DispatchTable<Applet, N>& table,
-                            const char* library) {
-    HardeningCase c{&description, {}, library};
-    for (std::size_t i = 0; i < N; ++i) {
-        const DispatchRow<Applet>& r = table.rows[i];
-        c.rows.push_back({r.id, r.kind, r.route, r.set != nullptr, r.get != nullptr, r.store != nullptr,
-                          r.stored != nullptr});
-    }
-    return c;
-}
-
 struct HardeningCaseName {
     std::string operator()(const ::testing::TestParamInfo<HardeningCase>& info) const {
         return info.param.description->appletName;
