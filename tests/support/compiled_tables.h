@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "applet_dispatch_suite.h"
+#include "dispatch_facts.h"
 #include "qoro/framework/applet_tables.h"
 
 namespace qoro::test {
