@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "node_lookup.h"
-#include "ambrel/applet_description.h"
+#include "ambrel/native_parameters.h"
 #include "applet_library.h"
 #include "qoro/framework/parameter_info_walk.h"
 #include "sim/board_control.h"

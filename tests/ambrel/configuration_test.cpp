@@ -17,14 +17,15 @@
 #include <sstream>
 #include <thread>
 
-#include "ambrel/applet_description.h"
+#include "compiled_tables.h"
 #include "qoro/framework/standard_ids.h"
 
 using namespace qoro;
 using qoro::test::withLine;
-using qoro::ambrel::kDescription;
 
 namespace {
+
+const AppletDescription& kDescription = *qoro::test::ambrelTables().description;
 
 constexpr const char* kBufferXLength = "Device1_Process0_Buffer_0_DRAM_A_0_XLength";
 constexpr const char* kBufferXOffset = "Device1_Process0_Buffer_0_DRAM_A_0_XOffset";

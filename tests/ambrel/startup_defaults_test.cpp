@@ -13,13 +13,14 @@
 #include <iterator>
 #include <set>
 
-#include "ambrel/applet_description.h"
+#include "compiled_tables.h"
 #include "qoro/framework/standard_ids.h"
 
 using namespace qoro;
-using qoro::ambrel::kDescription;
 
 namespace {
+
+const AppletDescription& kDescription = *qoro::test::ambrelTables().description;
 
 class StartUp : public qoro::test::AmbrelParameters {
 protected:

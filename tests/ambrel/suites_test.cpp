@@ -1,8 +1,6 @@
 // The suites every applet of its kind passes, through Ambrel's exports.
 #include <iterator>
 
-#include "ambrel/applet_description.h"
-#include "ambrel/dispatch_table.h"
 #include "ambrel/info_constants.h"
 #include "ambrel_fixture.h"
 #include "applet_suite.h"
@@ -12,13 +10,12 @@ namespace qoro::test {
 namespace {
 
 AppletCase ambrel() {
-    return appletCase(ambrelLibrary, qoro::ambrel::kNativeNames, qoro::ambrel::kDescription,
-                      qoro::ambrel::kDispatchTable);
+    return appletCase(ambrelLibrary, qoro::ambrel::kNativeNames, ambrelTables());
 }
 
 // The counts of Ambrel's tables, which tables_test.cpp writes out, and of
 // its design: the suites check that the exports show them.
-constexpr int32_t kStandardCount = static_cast<int32_t>(std::size(qoro::ambrel::kStandardParameters));
+const int32_t kStandardCount = static_cast<int32_t>(ambrelTables().description->parameters.size());
 
 INSTANTIATE_TEST_SUITE_P(Ambrel, AppletRegion, ::testing::Values(ambrel()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Ambrel, AppletCameraSimulator, ::testing::Values(ambrel()), AppletCaseName{});

@@ -1,13 +1,14 @@
-// The ".mcf" configuration loader of one applet (QORO_FUZZ_APPLET, the path
-// of its built library), through its exported Fg_loadConfig: the input is
-// the file. Each run starts a fresh applet object on the simulated board,
-// as a host would, so an input's effect does not depend on the runs before
-// it; a load reads the header, stores the stored keys (pass 1) and gives
-// the set keys to their setters (pass 2). A save afterwards reads back
-// whatever the load left behind; it may fail (pass 1 stores values as read,
-// and a value that a rejecting setter left stored may not be obtainable),
-// but must answer, and the file of a save that succeeds must load again
-// with 0: no value a load leaves behind makes a file its own load refuses.
+// The ".mcf" configuration loader of one applet (kConfigApplet, the path
+// of its built library, which each target defines in a source of its own),
+// through its exported Fg_loadConfig: the input is the file. Each run
+// starts a fresh applet object on the simulated board, as a host would, so
+// an input's effect does not depend on the runs before it; a load reads
+// the header, stores the stored keys (pass 1) and gives the set keys to
+// their setters (pass 2). A save afterwards reads back whatever the load
+// left behind; it may fail (pass 1 stores values as read, and a value that
+// a rejecting setter left stored may not be obtainable), but must answer,
+// and the file of a save that succeeds must load again with 0: no value a
+// load leaves behind makes a file its own load refuses.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -16,9 +17,13 @@
 #include "applet_library.h"
 #include "fuzz_support.h"
 
+namespace qoro::fuzz {
+extern const char* const kConfigApplet;
+} // namespace qoro::fuzz
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace qoro;
-    static test::AppletLibrary library(QORO_FUZZ_APPLET);
+    static test::AppletLibrary library(fuzz::kConfigApplet);
     static fuzz::InputFile input(".mcf");
     static fuzz::InputFile output(".mcf");
 

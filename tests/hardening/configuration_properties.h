@@ -28,6 +28,7 @@
 #include "applet_library.h"
 #include "design_snapshot.h"
 #include "hardening_applets.h"
+#include "nortak/parameter_ids.h"
 #include "qoro/framework/error_codes.h"
 #include "qoro/framework/parameter_info_walk.h"
 #include "sim/hostrt5_control.h"

@@ -1,31 +1,16 @@
-// The applets the hardening suites run against: one line each.
+// The applets the hardening suites run against. The list is compiled once,
+// in hardening_applets.cpp (the library qoro_hardened_applets), from each
+// applet's tables compiled once (compiled_tables.h), so a suite that walks
+// them compiles none of the applets' headers.
 #pragma once
 
 #include <vector>
 
-#include "ambrel/applet_description.h"
-#include "ambrel/dispatch_table.h"
-#include "sorvik/applet_description.h"
-#include "sorvik/dispatch_table.h"
-#include "teslin/applet_description.h"
-#include "teslin/dispatch_table.h"
-#include "nortak/applet_description.h"
-#include "nortak/dispatch_table.h"
-#include "wendap/applet_description.h"
-#include "wendap/dispatch_table.h"
 #include "hardening_case.h"
 
 namespace qoro::test {
 
-inline const std::vector<HardeningCase>& hardenedApplets() {
-    static const std::vector<HardeningCase> cases{
-        hardeningCase(ambrel::kDescription, ambrel::kDispatchTable, QORO_AMBREL_APPLET),
-        hardeningCase(sorvik::kDescription, sorvik::kDispatchTable, QORO_SORVIK_APPLET),
-        hardeningCase(teslin::kDescription, teslin::kDispatchTable, QORO_TESLIN_APPLET),
-        hardeningCase(nortak::kDescription, nortak::kDispatchTable, QORO_NORTAK_APPLET),
-        hardeningCase(wendap::kDescription, wendap::kDispatchTable, QORO_WENDAP_APPLET),
-    };
-    return cases;
-}
+// One case per applet of cmake/hardened_applets.cmake, in its order.
+const std::vector<HardeningCase>& hardenedApplets();
 
 } // namespace qoro::test

@@ -1,7 +1,7 @@
 // What the hardening suites know of one applet: its description tables,
 // the facts of its dispatch rows and the path of its built library. The
 // suites walk these tables only, so an applet joins them with one line in
-// hardening_applets.h (and one in this folder's CMakeLists.txt).
+// hardening_applets.cpp (and one in cmake/hardened_applets.cmake).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -39,18 +39,6 @@ struct HardeningCase {
 
 inline std::ostream& operator<<(std::ostream& out, const HardeningCase& c) {
     return out << c.description->appletName;
-}
-
-template <class Applet, std::size_t N>
-HardeningCase hardeningCase(const AppletDescription& description, const DispatchTable<Applet, N>& table,
-                            const char* library) {
-    HardeningCase c{&description, {}, library};
-    for (std::size_t i = 0; i < N; ++i) {
-        const DispatchRow<Applet>& r = table.rows[i];
-        c.rows.push_back({r.id, r.kind, r.route, r.set != nullptr, r.get != nullptr, r.store != nullptr,
-                          r.stored != nullptr});
-    }
-    return c;
 }
 
 struct HardeningCaseName {

@@ -17,12 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "ambrel/applet_description.h"
+#include "compiled_tables.h"
 #include "layout_rules.h"
-#include "nortak/applet_description.h"
-#include "sorvik/applet_description.h"
-#include "teslin/applet_description.h"
-#include "wendap/applet_description.h"
 
 namespace qoro::layout {
 namespace {
@@ -35,8 +31,9 @@ struct Applet {
 };
 
 const Applet kApplets[] = {
-    {"ambrel", &ambrel::kDescription}, {"sorvik", &sorvik::kDescription}, {"teslin", &teslin::kDescription},
-    {"wendap", &wendap::kDescription}, {"nortak", &nortak::kDescription},
+    {"ambrel", test::ambrelTables().description}, {"sorvik", test::sorvikTables().description},
+    {"teslin", test::teslinTables().description}, {"wendap", test::wendapTables().description},
+    {"nortak", test::nortakTables().description},
 };
 
 // The parameters an applet has of its own under a name (and id) that the

@@ -3,8 +3,6 @@
 
 #include "applet_suite.h"
 #include "design_counts.h"
-#include "nortak/applet_description.h"
-#include "nortak/dispatch_table.h"
 #include "nortak/info_constants.h"
 #include "nortak_fixture.h"
 
@@ -12,13 +10,12 @@ namespace qoro::test {
 namespace {
 
 AppletCase nortak() {
-    return appletCase(nortakLibrary, qoro::nortak::kNativeNames, qoro::nortak::kDescription,
-                      qoro::nortak::kDispatchTable);
+    return appletCase(nortakLibrary, qoro::nortak::kNativeNames, nortakTables());
 }
 
 // The count of Nortak's registry, which parameter_orders.h pins: the
 // suites check that the exports show it.
-constexpr int32_t kStandardCount = static_cast<int32_t>(std::size(qoro::nortak::kStandardParameters));
+const int32_t kStandardCount = static_cast<int32_t>(nortakTables().description->parameters.size());
 
 INSTANTIATE_TEST_SUITE_P(Nortak, AppletTexts, ::testing::Values(nortak()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Nortak, AppletStartup,

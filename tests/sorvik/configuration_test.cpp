@@ -10,7 +10,7 @@
 
 #include "qoro/framework/error_codes.h"
 #include "qoro/framework/standard_ids.h"
-#include "sorvik/applet_description.h"
+#include "compiled_tables.h"
 
 using namespace qoro;
 using qoro::test::withLine;
@@ -47,7 +47,7 @@ TEST_F(Configuration, SavesItsOwnKeysAndLoadsThemBack) {
     const std::string file = save();
     std::size_t keys = 0;
     for (std::size_t at = file.find("\nFG_"); at != std::string::npos; at = file.find("\nFG_", at + 1)) ++keys;
-    EXPECT_EQ(keys, qoro::sorvik::kConfigKeys.size());
+    EXPECT_EQ(keys, qoro::test::sorvikTables().description->configKeys.size());
     EXPECT_NE(file.find("\nTyp='Sorvik';"), std::string::npos);
     EXPECT_NE(file.find("\nFG_NOISEFILTER=1;"), std::string::npos);
     EXPECT_NE(file.find("\nFG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE=0;"), std::string::npos);

@@ -10,15 +10,14 @@
 #include <vector>
 
 #include "node_lookup.h"
-#include "ambrel/applet_description.h"
 #include "applet_library.h"
+#include "compiled_tables.h"
 #include "qoro/framework/error_codes.h"
 #include "qoro/framework/standard_ids.h"
 #include "sim/board_control.h"
 #include "sim/hostrt5_control.h"
 #include "sorvik/info_constants.h"
 #include "sorvik/native_parameters.h"
-#include "sorvik/applet_description.h"
 
 using qoro::test::AppletLibrary;
 using qoro::test::AppletSession;
@@ -30,7 +29,8 @@ using qoro::FG_PARAMETER_READ_ONLY;
 namespace {
 
 // The count of Sorvik's standard parameters, as its tables state it.
-constexpr int32_t kParameters = static_cast<int32_t>(std::size(qoro::sorvik::kStandardParameters));
+const qoro::Table<qoro::StandardParameter>& kStandardParameters = qoro::test::sorvikTables().description->parameters;
+const int32_t kParameters = static_cast<int32_t>(kStandardParameters.size());
 
 const AppletLibrary& sorvik() {
     static AppletLibrary library(QORO_SORVIK_APPLET);
@@ -87,7 +87,7 @@ TEST_F(Sorvik, RegistryHoldsTheGrayParametersAtTheirIndices) {
     FgApplet** h = session.handle();
     ASSERT_EQ(session->Fg_getNrOfParameter(h), kParameters);
     int32_t index = 0;
-    for (const qoro::StandardParameter& p : qoro::sorvik::kStandardParameters) {
+    for (const qoro::StandardParameter& p : kStandardParameters) {
         EXPECT_STREQ(session->Fg_getParameterName(h, index), p.name);
         EXPECT_EQ(session->Fg_getParameterId(h, index), p.id) << p.name;
         ++index;
@@ -231,7 +231,7 @@ TEST_F(Sorvik, BothAppletsInOneProcessAnswerFromTheirOwnTables) {
     AppletSession gray(sorvik(), fakeBoard(2));
     ASSERT_TRUE(gray.started());
     EXPECT_EQ(colour->Fg_getNrOfParameter(colour.handle()),
-              static_cast<int32_t>(std::size(qoro::ambrel::kStandardParameters)));
+              static_cast<int32_t>(qoro::test::ambrelTables().description->parameters.size()));
     EXPECT_EQ(gray->Fg_getNrOfParameter(gray.handle()), kParameters);
     EXPECT_EQ(colour->Fg_getParameterIdByName(colour.handle(), "FG_BAYERINIT"), 13020);
     EXPECT_EQ(gray->Fg_getParameterIdByName(gray.handle(), "FG_BAYERINIT"), FG_INVALID_ARGUMENT);

@@ -1,15 +1,12 @@
 // The suites every applet of its kind passes, through Sorvik's exports.
 #include "applet_suite.h"
-#include "sorvik/applet_description.h"
-#include "sorvik/dispatch_table.h"
 #include "sorvik_fixture.h"
 
 namespace qoro::test {
 namespace {
 
 AppletCase sorvik() {
-    return appletCase(sorvikLibrary, qoro::sorvik::kNativeNames, qoro::sorvik::kDescription,
-                      qoro::sorvik::kDispatchTable);
+    return appletCase(sorvikLibrary, qoro::sorvik::kNativeNames, sorvikTables());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sorvik, AppletRegion, ::testing::Values(sorvik()), AppletCaseName{});

@@ -22,22 +22,12 @@
 #include <ostream>
 #include <vector>
 
+#include "dispatch_facts.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/parameter_dispatch.h"
 #include "qoro/framework/standard_ids.h"
 
 namespace qoro::test {
-
-// What a dispatch row offers, without its applet type.
-struct DispatchFacts {
-    int32_t id;
-    ValueKind kind;
-    DispatchRoute route;
-    bool set;
-    bool get;
-    bool store;
-    bool stored;
-};
 
 struct AppletDispatchCase {
     const AppletDescription* description;
@@ -49,18 +39,6 @@ struct AppletDispatchCase {
 
 inline std::ostream& operator<<(std::ostream& out, const AppletDispatchCase& c) {
     return out << c.description->appletName;
-}
-
-// The facts of every row of a table, in table order.
-template <class Applet, std::size_t N>
-std::vector<DispatchFacts> dispatchFacts(const DispatchTable<Applet, N>& table) {
-    std::vector<DispatchFacts> facts;
-    for (std::size_t i = 0; i < N; ++i) {
-        const DispatchRow<Applet>& r = table.rows[i];
-        facts.push_back({r.id, r.kind, r.route, r.set != nullptr, r.get != nullptr, r.store != nullptr,
-                         r.stored != nullptr});
-    }
-    return facts;
 }
 
 template <class Applet, std::size_t N>

@@ -26,13 +26,15 @@
 //                             AppletGenICam: the GenICam description (the
 //                             same case); AppletEventDesign: the events of
 //                             a variant design (an EventDesignCase each)
-// An applet's test program links its core and the suites it passes, and
-// joins each with one line:
+// An applet's test program links its core, its compiled tables
+// (compiled_tables.h) and the suites it passes, and joins each with one
+// line:
 //
 //   INSTANTIATE_TEST_SUITE_P(Ambrel, AppletRegion, ::testing::Values(ambrelCase()), AppletCaseName{});
 //
 // with ambrelCase() made once by appletCase(ambrelLibrary, kNativeNames,
-// kDescription, kDispatchTable); AppletStartup takes a StartupCase, the
+// ambrelTables()) (or from kDescription and kDispatchTable, which compiles
+// the applet's tables into the test); AppletStartup takes a StartupCase, the
 // AppletCase with the facts of its design.
 #pragma once
 
@@ -51,6 +53,7 @@
 
 #include "applet_dispatch_suite.h"
 #include "applet_library.h"
+#include "compiled_tables.h"
 #include "parameter_fixture.h"
 #include "qoro/framework/applet_tables.h"
 #include "qoro/framework/parameter_dispatch.h"
@@ -75,6 +78,12 @@ template <class Applet, std::size_t N, std::size_t M>
 AppletCase appletCase(const AppletLibrary& (*library)(), const char* const (&nativeNames)[M],
                       const AppletDescription& description, const DispatchTable<Applet, N>& table) {
     return {library, nativeNames, M, &description, dispatchFacts(table)};
+}
+
+template <std::size_t M>
+AppletCase appletCase(const AppletLibrary& (*library)(), const char* const (&nativeNames)[M],
+                      const CompiledTables& tables) {
+    return {library, nativeNames, M, tables.description, tables.rows};
 }
 
 inline std::ostream& operator<<(std::ostream& out, const AppletCase& c) { return out << c.name(); }

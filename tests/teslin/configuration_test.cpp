@@ -16,13 +16,13 @@
 
 #include "configuration_text.h"
 #include "qoro/framework/standard_ids.h"
-#include "teslin/applet_description.h"
+#include "compiled_tables.h"
 #include "teslin_fixture.h"
 
 namespace qoro::test {
 namespace {
 
-using qoro::teslin::kDescription;
+const AppletDescription& kDescription = *qoro::test::teslinTables().description;
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "qoro/framework/standard_ids.h"
-#include "teslin/applet_description.h"
+#include "compiled_tables.h"
 #include "teslin_fixture.h"
 
 namespace qoro::test {
@@ -199,7 +199,7 @@ TEST_F(TeslinOwnParameters, StartUpLimits) {
 // frequency rewrites the sequence that its line rate is read from).
 TEST_F(TeslinOwnParameters, EveryWritableRowAcceptsItsOwnValue) {
     int checked = 0;
-    for (const CatalogueRow& row : qoro::teslin::kCatalogue) {
+    for (const CatalogueRow& row : qoro::test::teslinTables().description->catalogue) {
         if (row.type == PARAMETER_INFO_CATEGORY || (row.access & PARAMETER_ACCESS_WRITE) == 0) continue;
         session.reset();
         runtime.reset();

@@ -3,8 +3,6 @@
 
 #include "applet_suite.h"
 #include "design_counts.h"
-#include "teslin/applet_description.h"
-#include "teslin/dispatch_table.h"
 #include "teslin/info_constants.h"
 #include "teslin/native_parameters.h"
 #include "teslin_support.h"
@@ -13,13 +11,12 @@ namespace qoro::test {
 namespace {
 
 AppletCase teslin() {
-    return appletCase(teslinLibrary, qoro::teslin::kNativeNames, qoro::teslin::kDescription,
-                      qoro::teslin::kDispatchTable);
+    return appletCase(teslinLibrary, qoro::teslin::kNativeNames, teslinTables());
 }
 
 // The counts of Teslin's tables, which tables_test.cpp writes out, and of
 // its design: the suites check that the exports show them.
-constexpr int32_t kStandardCount = static_cast<int32_t>(std::size(qoro::teslin::kStandardParameters));
+const int32_t kStandardCount = static_cast<int32_t>(teslinTables().description->parameters.size());
 
 INSTANTIATE_TEST_SUITE_P(Teslin, AppletRegion, ::testing::Values(teslin()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Teslin, AppletCameraSimulator, ::testing::Values(teslin()), AppletCaseName{});

@@ -3,8 +3,6 @@
 
 #include "applet_suite.h"
 #include "design_counts.h"
-#include "wendap/applet_description.h"
-#include "wendap/dispatch_table.h"
 #include "wendap/info_constants.h"
 #include "wendap/native_parameters.h"
 #include "wendap_support.h"
@@ -13,14 +11,13 @@ namespace qoro::test {
 namespace {
 
 AppletCase wendap() {
-    return appletCase(wendapLibrary, qoro::wendap::kNativeNames, qoro::wendap::kDescription,
-                      qoro::wendap::kDispatchTable);
+    return appletCase(wendapLibrary, qoro::wendap::kNativeNames, wendapTables());
 }
 
 // The count of Wendap's registry, which line_scan/shared_rows_test.cpp
 // spells out as Teslin's with its differences: the suites check that the
 // exports show it.
-constexpr int32_t kStandardCount = static_cast<int32_t>(std::size(qoro::wendap::kStandardParameters));
+const int32_t kStandardCount = static_cast<int32_t>(wendapTables().description->parameters.size());
 
 INSTANTIATE_TEST_SUITE_P(Wendap, AppletRegion, ::testing::Values(wendap()), AppletCaseName{});
 INSTANTIATE_TEST_SUITE_P(Wendap, AppletCameraSimulator, ::testing::Values(wendap()), AppletCaseName{});
