@@ -9,7 +9,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "nortak/applet_description.h"
@@ -90,15 +89,10 @@ struct Writable {
 
 std::vector<Writable> writableParameters() {
     std::vector<Writable> out;
-    std::apply(
-        [&](const auto&... record) {
-            auto add = [&](const auto& r) {
-                using Handler = typename std::remove_cvref_t<decltype(r)>::HandlerType;
-                if constexpr (area::kIsSetterRowHandler<Handler>) out.push_back({Handler::rowOf(r.facts), r.facts.start.value});
-            };
-            (add(record), ...);
-        },
-        kRecords.records);
+    kRecords.forEachRecord([&](const auto& r) {
+        using Handler = typename std::remove_cvref_t<decltype(r)>::HandlerType;
+        if constexpr (area::kIsSetterRowHandler<Handler>) out.push_back({Handler::rowOf(r.facts), r.facts.start.value});
+    });
     return out;
 }
 

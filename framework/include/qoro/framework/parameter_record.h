@@ -31,7 +31,6 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -288,9 +287,29 @@ constexpr Record<Handler, Kept> record(const ParameterFacts& facts, Handler = {}
 
 // ----- record sets, by layer ---------------------------------------------
 
+namespace record_detail {
+// The type at an index of a pack, found by overload resolution: one
+// instantiation per pack, not one per step.
+template <std::size_t I, class T>
+struct Indexed {
+    using type = T;
+};
+template <class Indices, class... Ts>
+struct IndexedPack;
+template <std::size_t... I, class... Ts>
+struct IndexedPack<std::index_sequence<I...>, Ts...> : Indexed<I, Ts>... {};
+template <std::size_t I, class T>
+Indexed<I, T> indexed(const Indexed<I, T>&);
+template <std::size_t I, class... Ts>
+using TypeAt = typename decltype(indexed<I>(IndexedPack<std::index_sequence_for<Ts...>, Ts...>{}))::type;
+} // namespace record_detail
+
+// A layer's records. A record's handler and kept member are its type and
+// its facts its only value, so the set holds the facts in an array and the
+// types as its parameters.
 template <class... Records>
 struct RecordSet {
-    std::tuple<Records...> records;
+    std::array<ParameterFacts, sizeof...(Records)> facts;
     std::array<int32_t, sizeof...(Records)> ids;
 
     static constexpr std::size_t size() { return sizeof...(Records); }
@@ -302,17 +321,23 @@ struct RecordSet {
     }
     constexpr bool has(int32_t id) const { return indexOf(id) < size(); }
     // The facts of the record at an index.
-    constexpr ParameterFacts factsAt(std::size_t index) const {
-        ParameterFacts out{};
-        std::size_t i = 0;
-        std::apply([&](const auto&... r) { ((i++ == index ? (out = r.facts, 0) : 0), ...); }, records);
-        return out;
+    constexpr ParameterFacts factsAt(std::size_t index) const { return facts[index]; }
+    // The typed record at an index.
+    template <std::size_t I>
+    constexpr auto recordAt() const {
+        return record_detail::TypeAt<I, Records...>{facts[I]};
+    }
+    // Calls f with each typed record, in the set's order.
+    template <class F>
+    constexpr void forEachRecord(F&& f) const {
+        [&]<std::size_t... I>(std::index_sequence<I...>) { (f(Records{facts[I]}), ...); }(
+            std::index_sequence_for<Records...>{});
     }
 };
 
 template <class... Records>
 constexpr RecordSet<Records...> recordSet(const Records&... records) {
-    RecordSet<Records...> set{std::tuple<Records...>{records...}, {records.facts.id...}};
+    RecordSet<Records...> set{{records.facts...}, {records.facts.id...}};
     for (std::size_t i = 0; i < set.size(); ++i)
         for (std::size_t j = i + 1; j < set.size(); ++j)
             if (set.ids[i] == set.ids[j]) throw "one set defines an id twice";
@@ -350,7 +375,7 @@ struct RecordSets {
 
     // The typed record of an id, for the bindings.
     template <int32_t Id>
-    static constexpr const auto& recordOf() {
+    static constexpr auto recordOf() {
         return recordIn<Id, 0, Sets...>();
     }
 
@@ -363,8 +388,8 @@ private:
         return First;
     }
     template <int32_t Id, int I, const auto& First, const auto&... Rest>
-    static constexpr const auto& recordIn() {
-        if constexpr (I == setOf(Id)) return std::get<First.indexOf(Id)>(First.records);
+    static constexpr auto recordIn() {
+        if constexpr (I == setOf(Id)) return First.template recordAt<First.indexOf(Id)>();
         else return recordIn<Id, I + 1, Rest...>();
     }
 };
@@ -477,7 +502,7 @@ constexpr bool ownRecordsInRegistryOrder() {
     return []<std::size_t... I>(std::index_sequence<I...>) {
         constexpr const auto& own = Sets::own();
         return (OwnRecordMissingFromRegistryOrder<
-                    ParameterName(inOrder(own.ids[I], Order) ? "" : std::get<I>(own.records).facts.name),
+                    ParameterName(inOrder(own.ids[I], Order) ? "" : own.facts[I].name),
                     own.ids[I], !inOrder(own.ids[I], Order)>::checked &&
                 ... && true);
     }(std::make_index_sequence<Own::size()>{});
