@@ -2,8 +2,8 @@
 // and GenICam description are the registry suite's rows,
 // tests/support/registry_suite.cpp).
 
-#include "nortak/applet_description.h"
-#include "nortak/records.h"
+#include "compiled_tables.h"
+#include "nortak/parameter_ids.h"
 #include "nortak_fixture.h"
 #include "qoro/framework/standard_ids.h"
 
@@ -18,7 +18,7 @@ class NortakRegistry : public NortakParameters {};
 // attribute.
 std::vector<std::pair<int32_t, int32_t>> catalogueNodes() {
     std::vector<std::pair<int32_t, int32_t>> nodes;
-    for (const CatalogueRow& row : kCatalogue)
+    for (const CatalogueRow& row : qoro::test::nortakTables().description->catalogue)
         if (row.type != PARAMETER_INFO_CATEGORY) nodes.emplace_back(row.id, row.attribute);
     return nodes;
 }

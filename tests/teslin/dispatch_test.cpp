@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "compiled_tables.h"
 #include "qoro/framework/standard_ids.h"
-#include "teslin/applet_description.h"
 #include "teslin_fixture.h"
 
 namespace qoro::test {
 namespace {
 
 const CatalogueRow* nodeRowOf(int32_t id) {
-    for (const CatalogueRow& row : qoro::teslin::kCatalogue)
+    for (const CatalogueRow& row : teslinTables().description->catalogue)
         if (row.type != PARAMETER_INFO_CATEGORY && row.id == id) return &row;
     return nullptr;
 }
@@ -44,7 +44,7 @@ bool isReadOnly(int32_t id) {
 using TeslinDispatch = TeslinParameters;
 
 TEST_F(TeslinDispatch, EveryStandardIdReadsAfterStartUp) {
-    for (const StandardParameter& p : qoro::teslin::kStandardParameters) {
+    for (const StandardParameter& p : teslinTables().description->parameters) {
         alignas(8) unsigned char buffer[2048] = {};
         EXPECT_EQ(get(p.id, buffer, typeCodeOf(p.id)), 0) << p.name;
     }
@@ -132,7 +132,7 @@ TEST_F(TeslinDispatch, DesignReadersFollowTheRuntime) {
 
 TEST_F(TeslinDispatch, PortOneIsRefusedForEveryIdBeforeTheIdIsLookedAt) {
     std::vector<int32_t> ids{kDescriptionQueryId, 12345};
-    for (const StandardParameter& p : qoro::teslin::kStandardParameters) ids.push_back(p.id);
+    for (const StandardParameter& p : teslinTables().description->parameters) ids.push_back(p.id);
     for (int32_t id : ids) {
         char buffer[64] = "FG_WIDTH";
         EXPECT_EQ(get(id, buffer, FG_VALUE_TYPE_UINT32, 1), FG_INVALID_ARGUMENT) << id;
@@ -143,7 +143,7 @@ TEST_F(TeslinDispatch, PortOneIsRefusedForEveryIdBeforeTheIdIsLookedAt) {
 
 TEST_F(TeslinDispatch, ReadOnlyRowsAndTheDescriptionQueryRefuseASet) {
     int32_t readOnly = 0;
-    for (const StandardParameter& p : qoro::teslin::kStandardParameters) {
+    for (const StandardParameter& p : teslinTables().description->parameters) {
         if (!isReadOnly(p.id)) continue;
         ++readOnly;
         alignas(8) unsigned char buffer[64] = {};

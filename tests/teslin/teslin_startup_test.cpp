@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "compiled_tables.h"
 #include "qoro/framework/error_codes.h"
 #include "qoro/framework/standard_ids.h"
 #include "sim/board_control.h"
 #include "sim/hostrt5_control.h"
-#include "teslin/applet_description.h"
 #include "startup_fixture.h"
 #include "teslin_support.h"
 
@@ -104,7 +104,7 @@ TEST_F(Teslin, ADesignWithoutRegistersGivesAnEmptyRegisterCategory) {
     AppletSession session(teslin());
     ASSERT_TRUE(session.started());
     EXPECT_EQ(session->Fg_getNrOfParameter(session.handle()),
-              static_cast<int32_t>(std::size(qoro::teslin::kStandardParameters)));
+              static_cast<int32_t>(qoro::test::teslinTables().description->parameters.size()));
     const ParameterInfoNode* root = session->Fg_getParameterInfo(session.handle(), 0);
     ASSERT_STREQ(root->text, "Direct Register Access");
     EXPECT_EQ(root->u.category.childCount, 0);
@@ -116,7 +116,7 @@ TEST_F(Teslin, ADesignWithoutRegistersGivesAnEmptyRegisterCategory) {
 TEST_F(Teslin, DescriptionQueryHandsOutEachTextExactly) {
     AppletSession session(teslin());
     ASSERT_TRUE(session.started());
-    for (const qoro::StandardParameter& p : qoro::teslin::kStandardParameters) {
+    for (const qoro::StandardParameter& p : qoro::test::teslinTables().description->parameters) {
         char buffer[2048] = {};
         std::strcpy(buffer, p.name);
         ASSERT_EQ(session->Fg_getParameterWithType(session.handle(), qoro::kDescriptionQueryId, buffer, 0, 6), 0) << p.name;
@@ -172,7 +172,7 @@ TEST_F(Teslin, TreeRootsChildrenAndIndexedNodes) {
     // Every standard parameter but the seven the runtime answers has a node,
     // as many as the catalogue describes (tables_test.cpp counts them).
     int32_t nodes = 0;
-    for (const qoro::StandardParameter& p : qoro::teslin::kStandardParameters) {
+    for (const qoro::StandardParameter& p : qoro::test::teslinTables().description->parameters) {
         const ParameterInfoNode* node = findParameterNode(root, p.id);
         EXPECT_EQ(node != nullptr, !isHostAnswered(p.id)) << p.name;
         if (!node) continue;
@@ -182,7 +182,7 @@ TEST_F(Teslin, TreeRootsChildrenAndIndexedNodes) {
         EXPECT_EQ(node->listed, 1) << p.name;
     }
     int32_t described = 0;
-    for (const qoro::CatalogueRow& row : qoro::teslin::kCatalogue) described += row.type != PARAMETER_INFO_CATEGORY;
+    for (const qoro::CatalogueRow& row : qoro::test::teslinTables().description->catalogue) described += row.type != PARAMETER_INFO_CATEGORY;
     EXPECT_EQ(nodes, described);
 }
 

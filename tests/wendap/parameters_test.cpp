@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "compiled_tables.h"
 #include "configuration_text.h"
 #include "qoro/framework/standard_ids.h"
-#include "wendap/applet_description.h"
 #include "wendap_fixture.h"
 
 namespace qoro::test {
@@ -26,7 +26,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 const CatalogueRow* nodeRowOf(int32_t id) {
-    for (const CatalogueRow& row : qoro::wendap::kCatalogue)
+    for (const CatalogueRow& row : wendapTables().description->catalogue)
         if (row.type != PARAMETER_INFO_CATEGORY && row.id == id) return &row;
     return nullptr;
 }
@@ -56,7 +56,7 @@ using Dispatch = WendapParameters;
 
 TEST_F(Dispatch, EveryRowReadsRefusesItsPortAndReadOnlySets) {
     int32_t readOnly = 0;
-    for (const StandardParameter& p : qoro::wendap::kStandardParameters) {
+    for (const StandardParameter& p : wendapTables().description->parameters) {
         alignas(8) unsigned char buffer[2048] = {};
         const int32_t type = typeCodeOf(p.id);
         EXPECT_EQ(get(p.id, buffer, type), 0) << p.name;
@@ -75,7 +75,7 @@ TEST_F(Dispatch, EveryRowReadsRefusesItsPortAndReadOnlySets) {
 
 TEST_F(Dispatch, EveryWritableRowTakesTheValueItReads) {
     int32_t writable = 0;
-    for (const StandardParameter& p : qoro::wendap::kStandardParameters) {
+    for (const StandardParameter& p : wendapTables().description->parameters) {
         if (isReadOnly(p.id)) continue;
         ++writable;
         alignas(8) unsigned char buffer[2048] = {};
@@ -116,7 +116,7 @@ TEST_F(Dispatch, SensorCorrectionSwitch) {
 
 TEST_F(Dispatch, EveryDoubleSetterRefusesNaN) {
     int32_t doubles = 0;
-    for (const StandardParameter& p : qoro::wendap::kStandardParameters) {
+    for (const StandardParameter& p : wendapTables().description->parameters) {
         if (isReadOnly(p.id) || typeCodeOf(p.id) != FG_VALUE_TYPE_DOUBLE) continue;
         ++doubles;
         const double before = getDouble(p.id);
@@ -402,8 +402,8 @@ TEST_F(Configuration, RoundTripOfEveryKeyWithoutTheSensorCorrection) {
     Strings keys;
     for (std::size_t at = file.find("\nFG_"); at != std::string::npos; at = file.find("\nFG_", at + 1))
         keys.push_back(file.substr(at + 1, file.find('=', at) - at - 1));
-    ASSERT_EQ(keys.size(), std::size(qoro::wendap::kConfigKeys));
-    for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(keys[i], qoro::wendap::kConfigKeys[i].key) << i;
+    ASSERT_EQ(keys.size(), wendapTables().description->configKeys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(keys[i], wendapTables().description->configKeys[i].key) << i;
     EXPECT_NE(file.find("\nTyp='Wendap';"), std::string::npos);
     EXPECT_NE(file.find("\nFG_NOISEFILTER=1;"), std::string::npos);
 

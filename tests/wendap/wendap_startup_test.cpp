@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "compiled_tables.h"
 #include "qoro/framework/error_codes.h"
 #include "qoro/framework/standard_ids.h"
 #include "sim/board_control.h"
 #include "sim/hostrt5_control.h"
-#include "wendap/applet_description.h"
 #include "startup_fixture.h"
 #include "wendap_support.h"
 
@@ -72,7 +72,7 @@ TEST_F(Wendap, ADesignLackingTheSensorCorrectionSwitchStartsAndFailsItsSet) {
 TEST_F(Wendap, DescriptionQueryHandsOutEachTextExactly) {
     AppletSession session(wendap());
     ASSERT_TRUE(session.started());
-    for (const qoro::StandardParameter& p : qoro::wendap::kStandardParameters) {
+    for (const qoro::StandardParameter& p : qoro::test::wendapTables().description->parameters) {
         char buffer[2048] = {};
         std::strcpy(buffer, p.name);
         ASSERT_EQ(session->Fg_getParameterWithType(session.handle(), qoro::kDescriptionQueryId, buffer, 0, 6), 0) << p.name;
@@ -99,12 +99,12 @@ TEST_F(Wendap, TreeCountsRootsAndSpotChecks) {
     // Every parameter the host runtime does not answer has its node: as
     // many as the catalogue makes.
     int32_t nodes = 0, catalogued = 0;
-    for (const qoro::StandardParameter& p : qoro::wendap::kStandardParameters) {
+    for (const qoro::StandardParameter& p : qoro::test::wendapTables().description->parameters) {
         const ParameterInfoNode* node = findParameterNode(root, p.id);
         EXPECT_EQ(node != nullptr, !isHostAnswered(p.id)) << p.name;
         nodes += node != nullptr;
     }
-    for (const qoro::CatalogueRow& row : qoro::wendap::kCatalogue) catalogued += row.type != PARAMETER_INFO_CATEGORY;
+    for (const qoro::CatalogueRow& row : qoro::test::wendapTables().description->catalogue) catalogued += row.type != PARAMETER_INFO_CATEGORY;
     EXPECT_EQ(nodes, catalogued);
 
     const ParameterInfoNode* source = findParameterNode(root, qoro::FG_IMGTRIGGERINSRC);
