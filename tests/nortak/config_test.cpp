@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "compiled_tables.h"
-#include "nortak/parameter_ids.h"
 #include "configuration_text.h"
+#include "nortak/parameter_ids.h"
 #include "nortak_fixture.h"
 #include "qoro/framework/standard_ids.h"
 
@@ -63,7 +63,7 @@ TEST_F(NortakConfig, SavedKeysInFileOrder) {
     const std::string text = read(path("a.mcf"));
     // The keys and their count are tables_test.cpp's.
     std::vector<std::string> keys;
-    for (const ConfigKeyRow& key : qoro::test::nortakTables().description->configKeys) keys.push_back(key.key);
+    for (const ConfigKeyRow& key : nortakTables().description->configKeys) keys.push_back(key.key);
     EXPECT_EQ(portKeys(text), keys);
     EXPECT_NE(text.find("FG_DMA_PERFORMANCE_FRAMERATE=100;"), std::string::npos);
     EXPECT_NE(text.find("Typ='Nortak';"), std::string::npos);

@@ -43,7 +43,7 @@ constexpr double kWritableRate = 50.0;
 
 TEST_F(NortakParameters, EveryRowAnswersIntoARowSizedBuffer) {
     size_t writable = 1;  // the framerate, set below
-    for (const StandardParameter& p : qoro::test::nortakTables().description->parameters) {
+    for (const StandardParameter& p : nortakTables().description->parameters) {
         const auto wide = kWideRows.find(p.id);
         const size_t size = wide == kWideRows.end() ? 4 : wide->second;
         // Exactly the row's size on the heap, so that a wider write is an

@@ -18,7 +18,7 @@ class NortakRegistry : public NortakParameters {};
 // attribute.
 std::vector<std::pair<int32_t, int32_t>> catalogueNodes() {
     std::vector<std::pair<int32_t, int32_t>> nodes;
-    for (const CatalogueRow& row : qoro::test::nortakTables().description->catalogue)
+    for (const CatalogueRow& row : nortakTables().description->catalogue)
         if (row.type != PARAMETER_INFO_CATEGORY) nodes.emplace_back(row.id, row.attribute);
     return nodes;
 }

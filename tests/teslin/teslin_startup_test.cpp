@@ -25,6 +25,7 @@ using qoro::test::ExternalDesign;
 using qoro::test::findParameterNode;
 using qoro::test::isHostAnswered;
 using qoro::test::teslinLibrary;
+using qoro::test::teslinTables;
 using qoro::test::variantDesign;
 using qoro::FG_INVALID_ARGUMENT;
 
@@ -104,7 +105,7 @@ TEST_F(Teslin, ADesignWithoutRegistersGivesAnEmptyRegisterCategory) {
     AppletSession session(teslin());
     ASSERT_TRUE(session.started());
     EXPECT_EQ(session->Fg_getNrOfParameter(session.handle()),
-              static_cast<int32_t>(qoro::test::teslinTables().description->parameters.size()));
+              static_cast<int32_t>(teslinTables().description->parameters.size()));
     const ParameterInfoNode* root = session->Fg_getParameterInfo(session.handle(), 0);
     ASSERT_STREQ(root->text, "Direct Register Access");
     EXPECT_EQ(root->u.category.childCount, 0);
@@ -116,7 +117,7 @@ TEST_F(Teslin, ADesignWithoutRegistersGivesAnEmptyRegisterCategory) {
 TEST_F(Teslin, DescriptionQueryHandsOutEachTextExactly) {
     AppletSession session(teslin());
     ASSERT_TRUE(session.started());
-    for (const qoro::StandardParameter& p : qoro::test::teslinTables().description->parameters) {
+    for (const qoro::StandardParameter& p : teslinTables().description->parameters) {
         char buffer[2048] = {};
         std::strcpy(buffer, p.name);
         ASSERT_EQ(session->Fg_getParameterWithType(session.handle(), qoro::kDescriptionQueryId, buffer, 0, 6), 0) << p.name;
@@ -172,7 +173,7 @@ TEST_F(Teslin, TreeRootsChildrenAndIndexedNodes) {
     // Every standard parameter but the seven the runtime answers has a node,
     // as many as the catalogue describes (tables_test.cpp counts them).
     int32_t nodes = 0;
-    for (const qoro::StandardParameter& p : qoro::test::teslinTables().description->parameters) {
+    for (const qoro::StandardParameter& p : teslinTables().description->parameters) {
         const ParameterInfoNode* node = findParameterNode(root, p.id);
         EXPECT_EQ(node != nullptr, !isHostAnswered(p.id)) << p.name;
         if (!node) continue;
@@ -182,7 +183,7 @@ TEST_F(Teslin, TreeRootsChildrenAndIndexedNodes) {
         EXPECT_EQ(node->listed, 1) << p.name;
     }
     int32_t described = 0;
-    for (const qoro::CatalogueRow& row : qoro::test::teslinTables().description->catalogue) described += row.type != PARAMETER_INFO_CATEGORY;
+    for (const qoro::CatalogueRow& row : teslinTables().description->catalogue) described += row.type != PARAMETER_INFO_CATEGORY;
     EXPECT_EQ(nodes, described);
 }
 

@@ -24,6 +24,7 @@ using qoro::test::ExternalDesign;
 using qoro::test::findParameterNode;
 using qoro::test::isHostAnswered;
 using qoro::test::wendapLibrary;
+using qoro::test::wendapTables;
 using qoro::FG_PARAMETER_READ_ONLY;
 
 namespace {
@@ -72,7 +73,7 @@ TEST_F(Wendap, ADesignLackingTheSensorCorrectionSwitchStartsAndFailsItsSet) {
 TEST_F(Wendap, DescriptionQueryHandsOutEachTextExactly) {
     AppletSession session(wendap());
     ASSERT_TRUE(session.started());
-    for (const qoro::StandardParameter& p : qoro::test::wendapTables().description->parameters) {
+    for (const qoro::StandardParameter& p : wendapTables().description->parameters) {
         char buffer[2048] = {};
         std::strcpy(buffer, p.name);
         ASSERT_EQ(session->Fg_getParameterWithType(session.handle(), qoro::kDescriptionQueryId, buffer, 0, 6), 0) << p.name;
@@ -99,12 +100,12 @@ TEST_F(Wendap, TreeCountsRootsAndSpotChecks) {
     // Every parameter the host runtime does not answer has its node: as
     // many as the catalogue makes.
     int32_t nodes = 0, catalogued = 0;
-    for (const qoro::StandardParameter& p : qoro::test::wendapTables().description->parameters) {
+    for (const qoro::StandardParameter& p : wendapTables().description->parameters) {
         const ParameterInfoNode* node = findParameterNode(root, p.id);
         EXPECT_EQ(node != nullptr, !isHostAnswered(p.id)) << p.name;
         nodes += node != nullptr;
     }
-    for (const qoro::CatalogueRow& row : qoro::test::wendapTables().description->catalogue) catalogued += row.type != PARAMETER_INFO_CATEGORY;
+    for (const qoro::CatalogueRow& row : wendapTables().description->catalogue) catalogued += row.type != PARAMETER_INFO_CATEGORY;
     EXPECT_EQ(nodes, catalogued);
 
     const ParameterInfoNode* source = findParameterNode(root, qoro::FG_IMGTRIGGERINSRC);
