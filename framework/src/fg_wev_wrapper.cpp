@@ -80,14 +80,52 @@ int32_t FgWevWrapper::hostGetParameterWithType(int32_t id, void* value, uint32_t
                                                int32_t type) {
     if (!context->fgHandle || !context->functions->Fg_getParameterWithType)
         return FG_HOST_FUNCTION_MISSING;
-    return context->functions->Fg_getParameterWithType(context->fgHandle, id, value, dmaPort, type);
+    const int32_t result =
+        context->functions->Fg_getParameterWithType(context->fgHandle, id, value, dmaPort, type);
+    if (result == 0 && value && dmaPort == 0 && DesignWrites::isPlain(type))
+        designWrites_.note(id, DesignWrites::valueOf(value, type));
+    return result;
 }
 
 int32_t FgWevWrapper::hostSetParameterWithType(int32_t id, const void* value, uint32_t dmaPort,
                                                int32_t type) {
     if (!context->fgHandle || !context->functions->Fg_setParameterWithType)
         return FG_HOST_FUNCTION_MISSING;
-    return context->functions->Fg_setParameterWithType(context->fgHandle, id, value, dmaPort, type);
+    // Id 0 stands for a native the design lacks: the runtime refuses it.
+    const bool plain = value && dmaPort == 0 && id != 0 && DesignWrites::isPlain(type);
+    bool logged = false;
+    if (plain && designWrites_.logging()) {
+        // The value the design holds before the write, for its put-back:
+        // as the applet knows it, or else as the runtime tells it.
+        DesignWrites::Value before;
+        bool known = false;
+        if (const DesignWrites::Value* k = designWrites_.known(id)) {
+            before = *k;
+            known = true;
+        } else if (context->functions->Fg_getParameterWithType) {
+            before.type = type;
+            known = context->functions->Fg_getParameterWithType(context->fgHandle, id, before.bytes, 0, type) == 0;
+            if (known) designWrites_.note(id, before);
+        }
+        logged = designWrites_.logBefore(id, known ? &before : nullptr);
+    }
+    const int32_t result =
+        context->functions->Fg_setParameterWithType(context->fgHandle, id, value, dmaPort, type);
+    if (result != 0) {
+        if (logged) designWrites_.dropLast();
+        designWrites_.noteRefusal(result);
+        return result;
+    }
+    if (plain) designWrites_.note(id, DesignWrites::valueOf(value, type));
+    return result;
+}
+
+int32_t FgWevWrapper::hostSetUnlogged(int32_t id, const void* value, int32_t type) {
+    if (!context->fgHandle || !context->functions->Fg_setParameterWithType)
+        return FG_HOST_FUNCTION_MISSING;
+    const int32_t result = context->functions->Fg_setParameterWithType(context->fgHandle, id, value, 0, type);
+    if (result == 0) designWrites_.note(id, DesignWrites::valueOf(value, type));
+    return result;
 }
 
 ParameterInfoNode* FgWevWrapper::hostGetParameterInfo() {

@@ -116,11 +116,11 @@ TEST_F(Region, WritesTheBufferAndTheClippedShadingRegion) {
     }
 }
 
-TEST_F(Region, AFailingWriteRestoresTheValueButKeepsEarlierWrites) {
+TEST_F(Region, AFailingWriteRestoresTheValueAndPutsBackEarlierWrites) {
     runtime.failNativeWrite("Device1_Process0_Shading_ShadingBuffer_XLength", -99);
     EXPECT_EQ(setInt(FG_WIDTH, 2048), -99);
     EXPECT_EQ(lastError(), -99);
-    EXPECT_EQ(native("Device1_Process0_Buffer_0_DRAM_A_0_XLength"), 2048);
+    EXPECT_EQ(native("Device1_Process0_Buffer_0_DRAM_A_0_XLength"), 1024);
     EXPECT_EQ(getInt(FG_WIDTH), 1024);
     EXPECT_EQ(nodeMaximum(FG_XOFFSET), 15360u) << "the bound of the width in force stays";
 }

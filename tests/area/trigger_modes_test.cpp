@@ -2,6 +2,7 @@
 // statistics through Ambrel's exports, checked against the runtime's journal.
 #include <cmath>
 #include <limits>
+#include <map>
 #include <sstream>
 
 #include "qoro/framework/error_codes.h"
@@ -181,17 +182,25 @@ TEST_F(TriggerModes, AccessFollowsTheMode) {
     EXPECT_EQ(node(kSendSoftwareTrigger)->access, 7);
 }
 
-TEST_F(TriggerModes, AFailureStopsTheSequenceWhereItIs) {
+TEST_F(TriggerModes, AFailureStopsTheSequenceWhereItIsAndPutsItBack) {
     startAt(kExternal, kActive);
     const std::string enableQueue = "TriggerCam0_Generators_EnableQueue_Select";
-    failWrite(enableQueue, -33);
-    EXPECT_EQ(setInt(kAreaTriggerMode, kSoftware), -33);
-    // EXT0, OFF, then QSTART up to the failing write; nothing after it.
+    // EXT0, OFF, then QSTART up to the failing write; nothing of the
+    // sequence after it, then what it wrote put back in reverse order.
     std::vector<Write> expected = expand("EXT0 OFF");
     append(expected, {{"TriggerCam0_Downscale_Clear_Mode", 2},
                       {"TriggerCam0_Generators_ClearQueuePulse_Mode", 1},
                       {enableQueue, 1}});
-    EXPECT_EQ(triggerWrites(), expected);
+    std::map<std::string, int64_t> before;
+    for (const Write& w : expected) before[w.name] = triggerNative(w.name);
+    runtime.clearJournal();
+    failWrite(enableQueue, -33);
+    EXPECT_EQ(setInt(kAreaTriggerMode, kSoftware), -33);
+    const std::vector<Write> writes = triggerWrites();
+    ASSERT_GE(writes.size(), expected.size());
+    EXPECT_EQ(std::vector<Write>(writes.begin(), writes.begin() + static_cast<std::ptrdiff_t>(expected.size())),
+              expected);
+    for (const auto& [name, value] : before) EXPECT_EQ(triggerNative(name), value) << name;
     EXPECT_EQ(getInt(kAreaTriggerMode), kExternal) << "the mode is restored";
     EXPECT_EQ(node(kSendSoftwareTrigger)->access, 1) << "the access update did not run";
 }

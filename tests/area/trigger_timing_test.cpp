@@ -228,12 +228,13 @@ TEST_F(TriggerTiming, MultiplyPulsesWriteOrderFollowsTheDirection) {
     ASSERT_EQ(setInt(kMultiplyPulses, 2), 0);
     EXPECT_EQ(triggerWrites(), (std::vector<Write>{{pulse, 2}, {down, 2}, {clear, 2}}));
 
-    // A failing second write keeps the first and restores the stored value.
+    // A failing second write puts the first back and restores the stored
+    // value.
     runtime.clearJournal();
     failWrite(pulse, -77);
     EXPECT_EQ(setInt(kMultiplyPulses, 9), -77);
-    EXPECT_EQ(triggerWrites(), (std::vector<Write>{{down, 9}, {pulse, 9}}));
-    EXPECT_EQ(triggerNative(down), 9);
+    EXPECT_EQ(triggerWrites(), (std::vector<Write>{{down, 9}, {pulse, 9}, {down, 2}}));
+    EXPECT_EQ(triggerNative(down), 2);
     EXPECT_EQ(getInt(kMultiplyPulses), 2);
 }
 

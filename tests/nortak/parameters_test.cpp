@@ -205,12 +205,12 @@ TEST_F(NortakParameters, FailedWriteRestoresTheValueAndPassesTheCodeOn) {
     EXPECT_EQ(getInt(qoro::FG_TIMEOUT), 1000000);
 }
 
-TEST_F(NortakParameters, LedModeKeepsTheLedsWrittenBeforeAFailure) {
+TEST_F(NortakParameters, LedModePutsBackTheLedsWrittenBeforeAFailure) {
     runtime.failNativeWrite("Device1_Process1_LED_2_Source_Select", -77);
     EXPECT_EQ(setInt(FG_LED_MODE, 1), -77);
     EXPECT_EQ(getInt(FG_LED_MODE), 0) << "the stored mode returns";
-    EXPECT_EQ(native("Device1_Process1_LED_0_Source_Select"), 1);
-    EXPECT_EQ(native("Device1_Process1_LED_1_Source_Select"), 1);
+    EXPECT_EQ(native("Device1_Process1_LED_0_Source_Select"), 0);
+    EXPECT_EQ(native("Device1_Process1_LED_1_Source_Select"), 0);
     EXPECT_EQ(native("Device1_Process1_LED_2_Source_Select"), 0);
     EXPECT_EQ(native("Device1_Process1_LED_3_Source_Select"), 0) << "no write after the failure";
 }

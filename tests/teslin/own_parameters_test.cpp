@@ -76,13 +76,16 @@ TEST_F(TeslinOwnParameters, WhiteBalanceBoundsRefuseNaNAndWriteType5) {
     }
 }
 
-TEST_F(TeslinOwnParameters, AFailedWriteRestoresTheValueAndKeepsEarlierEffects) {
-    // Sensor correction: the writes before the failure stay.
+TEST_F(TeslinOwnParameters, AFailedWriteRestoresTheValueAndPutsBackEarlierWrites) {
+    // Sensor correction: the writes before the failure are put back.
+    const char* const select = "Device1_Process0_SensorCorrection_SelectTapsAndSC_SelectSource";
+    const int64_t selectBefore = native(select);
     runtime.failNativeWrite("Device1_Process0_SensorCorrection_Buffer_Mult_ScaleFactor", kInjected);
     runtime.clearJournal();
     EXPECT_EQ(setInt(FG_SENSORREADOUT, 62), kInjected);
     EXPECT_EQ(getInt(FG_SENSORREADOUT), 0);
-    EXPECT_EQ(native("Device1_Process0_SensorCorrection_SelectTapsAndSC_SelectSource"), 2);
+    EXPECT_TRUE(touched(select));
+    EXPECT_EQ(native(select), selectBefore);
     EXPECT_FALSE(touched("Device1_Process0_SensorCorrection_SplitLine_LineLength"));
     runtime.failNativeWrite("Device1_Process0_SensorCorrection_Buffer_Mult_ScaleFactor", 0);
 
@@ -90,7 +93,7 @@ TEST_F(TeslinOwnParameters, AFailedWriteRestoresTheValueAndKeepsEarlierEffects) 
     runtime.failNativeWrite("Device1_Process0_LineMirrorX_Memory_Mem0_XLength", kInjected);
     EXPECT_EQ(setInt(FG_WIDTH, 4096), kInjected);
     EXPECT_EQ(getInt(FG_WIDTH), 8192);
-    EXPECT_EQ(native("Device1_Process0_Buffer_0_DRAM_A_0_XLength"), 4096);
+    EXPECT_EQ(native("Device1_Process0_Buffer_0_DRAM_A_0_XLength"), 8192);
     EXPECT_EQ(nodeMaximum(FG_XOFFSET), 16384u - 8192u);
 }
 

@@ -39,6 +39,7 @@
     X(FG_NOT_SUPPORTED, -2130) \
     X(FG_SOFTWARE_TRIGGER_MODE, -2140) \
     X(FG_SOFTWARE_TRIGGER_STATE, -2141) \
+    X(FG_DESIGN_NOT_RESTORED, -2150)        /* a set failed and the design could not be put back whole */ \
     X(FG_CONFIG_LOAD_FAILED, -5000) \
     X(FG_FILE_NOT_WRITTEN, -5001) \
     X(FG_OUT_OF_RANGE, -6000) \

@@ -8,9 +8,11 @@
 //   4. on an int code from step 3 put the old shadow value back, run the
 //      setter's restore and rethrow only with throwOnError. Since step 1
 //      checks the whole rule, such a code comes from the runtime (a native
-//      write it refuses; the natives written before keep their values) or
-//      from a further step a setter runs after its writes, whose restore
-//      puts back what the setter wrote (the Bayer pattern's shading step);
+//      write it refuses) or from a further step a setter runs after its
+//      writes (the Bayer pattern's shading step). The set's scope then
+//      writes back the plain natives the set wrote, in reverse order
+//      (qoro/framework/design_writes.h); the restore puts back the rest:
+//      members besides the shadow value, derived values, texts and arrays;
 //   5. only after success may the caller change dependent description
 //      nodes (limits, access).
 //

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "qoro/applet_api.h"
+#include "qoro/framework/design_writes.h"
 #include "qoro/framework/host_context.h"
 #include "qoro/framework/locks.h"
 
@@ -86,6 +87,9 @@ public:
 
     int32_t hostGetParameterIdByName(const char* name);
     int32_t hostGetParameterWithType(int32_t id, void* value, uint32_t dmaPort, int32_t type);
+    // A set's plain native writes are logged for their put-back, and every
+    // plain value written or read is noted as the design's
+    // (design_writes.h).
     int32_t hostSetParameterWithType(int32_t id, const void* value, uint32_t dmaPort, int32_t type);
     ParameterInfoNode* hostGetParameterInfo();
     int32_t hostGetLastErrorNumber();
@@ -111,11 +115,22 @@ public:
     // shading operations, so that these run one at a time on one object.
     templates::platform::CriticalSection& appletLock() { return lock; }
 
+    // What the applet knows of the design's values, and the log of the set
+    // that runs.
+    DesignWrites& designWrites() { return designWrites_; }
+    const DesignWrites& designWrites() const { return designWrites_; }
+
 protected:
     templates::platform::CriticalSection lock;
     HostContext* context;
     std::map<int32_t, std::map<int32_t, ParameterInfoNode*>> parameterInfoNodes;
     bool directRegisterAccess = false;
+
+private:
+    friend class DesignWrites::SetScope;
+    // A write that is noted but not logged: a put-back's.
+    int32_t hostSetUnlogged(int32_t id, const void* value, int32_t type);
+    DesignWrites designWrites_;
 };
 
 // The applet object behind an applet handle, or null.

@@ -466,14 +466,22 @@ const DispatchRow<Applet>& rowOf(const DispatchTable<Applet, N>& table, int32_t 
 
 } // namespace dispatch_detail
 
-// Set: port, row, read-only refusal, then the setter with throwOnError set.
+// Set: port, row, read-only refusal, then the setter with throwOnError set,
+// in a scope that puts the design back when the set fails
+// (design_writes.h).
 template <class Applet, std::size_t N>
 void dispatchSetParameter(Applet& applet, const DispatchTable<Applet, N>& table, int32_t id,
                           const void* value, uint32_t dmaPort, int32_t type) {
     dispatch_detail::checkPort(applet, dmaPort);
     const DispatchRow<Applet>& row = dispatch_detail::rowOf(table, id);
     if (row.route != DispatchRoute::Handler) throw static_cast<int>(FG_PARAMETER_READ_ONLY);
-    row.set(applet, DispatchValue{value, type}, true);
+    DesignWrites::SetScope scope(applet);
+    try {
+        row.set(applet, DispatchValue{value, type}, true);
+    } catch (int code) {
+        throw static_cast<int>(scope.putBack(code));
+    }
+    if (const int32_t refused = scope.refusal()) throw static_cast<int>(scope.putBack(refused));
 }
 
 // Get: port, row, then the getter, the host runtime or the description.

@@ -295,9 +295,16 @@ template <class Applet, std::size_t N>
 void applyStanding(Applet& applet, const DispatchTable<Applet, N>& table, LoadedKey& loaded) {
     const DispatchRow<Applet>* row = table.find(loaded.key->id);
     if (!row || !row->set || row->kind != kindOf(loaded.key->form)) return;
+    DesignWrites::SetScope scope(applet);
     try {
         row->set(applet, loaded.value.of(loaded.key->form), true);
-    } catch (int) {
+    } catch (int code) {
+        scope.putBack(code);
+        loaded.refusedAfterJudgement = true;
+        return;
+    }
+    if (const int32_t refused = scope.refusal()) {
+        scope.putBack(refused);
         loaded.refusedAfterJudgement = true;
     }
 }
@@ -381,7 +388,15 @@ bool loadConfigKeys(Applet& applet, const DispatchTable<Applet, N>& table, Table
         walker_detail::judgeLoadedValues(applet, table, loaded);
         for (walker_detail::LoadedKey& k : loaded)
             if (k.present && k.standing && isSetInPass2(k.key->load)) walker_detail::applyStanding(applet, table, k);
-        applet.applyLoadedValues();
+        {
+            // The applet's own step puts back what it wrote where it fails.
+            DesignWrites::SetScope scope(applet);
+            try {
+                applet.applyLoadedValues();
+            } catch (int code) {
+                throw static_cast<int>(scope.putBack(code));
+            }
+        }
         walker_detail::waitForTheirSetters(applet, table, loaded);
         for (const DefaultRow& row : afterLoad)
             walker_detail::setQuietly(applet, table, row.id, row.form, walker_detail::valueOf(row));

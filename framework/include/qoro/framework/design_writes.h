@@ -1,0 +1,145 @@
+// What an applet object knows of the design's native values, and the
+// put-back of a set's writes when the runtime refuses one of them.
+//
+// Every native value of a plain type (the integers and the double) that
+// the applet writes or reads through the runtime is noted here, by its id,
+// as the value the design holds. A set runs in a scope (SetScope): each
+// such write it makes is logged with the value the design held before it,
+// read from the runtime first where the applet has never written or read
+// that native. When the set fails, whatever failed, the scope writes the
+// logged values back in reverse order, so that the design holds what it
+// held before the set; a write-back the runtime refuses too turns the
+// set's answer into FG_DESIGN_NOT_RESTORED.
+//
+// Texts and arrays are not logged: the feature that writes them (the
+// shading's coefficient files, the look-up tables) keeps their old
+// contents and puts them back itself, inside an Unlogged scope where it
+// writes plain natives that only make sense together with them.
+//
+// The table and the log have fixed sizes, reserved with the object, so
+// that a set allocates nothing. A native past the table's room is written
+// as if unknown (read first within a set); a set with more plain writes
+// than the log holds cannot be put back past that point, which its answer
+// then says (FG_DESIGN_NOT_RESTORED).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace qoro {
+
+class FgWevWrapper;
+
+class DesignWrites {
+public:
+    static constexpr std::size_t kTableSlots = 2048;  // a power of two
+    static constexpr std::size_t kLogEntries = 512;
+
+    // A plain value of one of the integer types or the double, as the
+    // runtime takes it.
+    struct Value {
+        int32_t type = 0;
+        unsigned char bytes[8] = {};
+        bool operator==(const Value& o) const {
+            return type == o.type && std::memcmp(bytes, o.bytes, sizeof bytes) == 0;
+        }
+        bool operator!=(const Value& o) const { return !(*this == o); }
+    };
+
+    // Whether a value of this type code is one the table keeps.
+    static bool isPlain(int32_t type);
+    // The value at `value` in the form of `type`; only for plain types.
+    static Value valueOf(const void* value, int32_t type);
+
+    DesignWrites();
+
+    // ---- the design's values, as the applet last wrote or read them ----
+    void note(int32_t id, const Value& value);
+    void forget(int32_t id);
+    // The value the design holds, where the applet knows it.
+    const Value* known(int32_t id) const;
+
+    // ---- a set's log ----
+    bool logging() const { return depth_ > 0 && unlogged_ == 0; }
+    // Before a plain write within a set: the value the design holds (null:
+    // the runtime could not tell it).
+    // False where the log is full (the set then cannot be put back whole).
+    bool logBefore(int32_t id, const Value* before);
+    // The last logged write did not happen (the runtime refused it).
+    void dropLast() {
+        if (count_ > 0) --count_;
+    }
+    // A write of the set that runs, of any type, that the runtime refused.
+    void noteRefusal(int32_t code) {
+        if (depth_ > 0 && refusal_ == 0) refusal_ = code;
+    }
+
+    // The log of a set, or of a step within one: its writes are those
+    // logged since it opened. On failure its owner calls putBack, which
+    // writes them back and answers the code the step ends with. A scope
+    // that ends without a put-back leaves its writes, and a refusal it did
+    // not put back, to the scope around it.
+    class SetScope {
+    public:
+        explicit SetScope(FgWevWrapper& applet);
+        ~SetScope();
+        SetScope(const SetScope&) = delete;
+        SetScope& operator=(const SetScope&) = delete;
+        // The code of the first write within the scope the runtime
+        // refused, or 0: a step that went on past such a write has failed
+        // too.
+        int32_t refusal() const;
+        // Writes back, in reverse order, what the scope's writes changed,
+        // and answers `code`, or FG_DESIGN_NOT_RESTORED where a write-back
+        // failed or the log could not hold every write.
+        int32_t putBack(int32_t code);
+
+    private:
+        FgWevWrapper& applet_;
+        std::size_t mark_;
+        int32_t outerRefusal_;
+        bool putBack_ = false;
+    };
+
+    // Writes inside it are noted but not logged: the caller puts them back
+    // itself, together with what the log does not hold.
+    class Unlogged {
+    public:
+        explicit Unlogged(DesignWrites& writes) : writes_(writes) { ++writes_.unlogged_; }
+        ~Unlogged() { --writes_.unlogged_; }
+        Unlogged(const Unlogged&) = delete;
+        Unlogged& operator=(const Unlogged&) = delete;
+
+    private:
+        DesignWrites& writes_;
+    };
+
+private:
+    struct Slot {
+        int32_t id = 0;  // 0: empty
+        bool known = false;
+        Value value;
+    };
+    struct Entry {
+        int32_t id;
+        bool restorable;
+        Value before;
+    };
+
+    Slot* find(int32_t id);
+    const Slot* find(int32_t id) const;
+
+    std::array<Slot, kTableSlots> table_;
+    std::array<Entry, kLogEntries> log_;
+    std::size_t count_ = 0;
+    bool overflowed_ = false;
+    int32_t refusal_ = 0;
+    int depth_ = 0;
+    int unlogged_ = 0;
+
+    friend class SetScope;
+};
+
+} // namespace qoro
