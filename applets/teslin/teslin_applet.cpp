@@ -48,10 +48,7 @@ void FgWevWrapperImpl::resolveNativeParameterIds() {
 
 void FgWevWrapperImpl::initRuntimeState() {
     try {
-        cameraSimulator.initWorkingGeometry(kSimulatorWorkingWidth, kSimulatorWorkingHeight);
-        cameraSimulator.initPixelClockLimit();
-        cameraSimulator.initPixelFrequencyMaximum();
-        cameraSimulator.initCachedFrameRate();
+        cameraSimulator.initRuntimeState();
     } catch (...) {
         // Start-up goes on with the defaults.
     }

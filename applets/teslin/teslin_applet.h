@@ -33,17 +33,13 @@ struct TeslinAreaShadows : area::ImageShadows,
 
 class FgWevWrapperImpl : public TabledApplet<FgWevWrapperImpl> {
 public:
-    // Working values of the camera simulator after the post-initialisation.
-    static constexpr int32_t kSimulatorWorkingWidth = 16384;
-    static constexpr int32_t kSimulatorWorkingHeight = 1024;
-
     FgWevWrapperImpl();
 
     // Resolves the native ids, then binds the shared features to them by
     // the roles matched in the native table at compile time.
     void resolveNativeParameterIds() override;
-    // The simulator's working geometry, pixel-clock limit and cached frame
-    // rate, and the pixel frequency's description maximum.
+    // The simulator's pixel-clock limit and start-up speeds, and the pixel
+    // frequency's description maximum.
     void initRuntimeState() override;
     void applyLoadedValues() override {
         cameraSimulator.applyLoadedSettings();

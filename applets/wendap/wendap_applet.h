@@ -41,9 +41,6 @@ struct GrayLineShadows {
 
 class FgWevWrapperImpl : public TabledApplet<FgWevWrapperImpl> {
 public:
-    // Working geometry of the camera simulator after the post-initialisation.
-    static constexpr int32_t kSimulatorWorkingWidth = 1024;
-    static constexpr int32_t kSimulatorWorkingHeight = 1024;
     // Width and x offset keep the area layer's region rules
     // (area::kRegionLimit, kRegionStep, kMinimumWidth), whose description
     // maxima Wendap's region uses; the y offset the image trigger's bound
@@ -58,8 +55,8 @@ public:
     // Resolves the native ids, then binds the shared features to them by
     // the roles matched in the native table at compile time.
     void resolveNativeParameterIds() override;
-    // The simulator's working geometry, pixel-clock limit and cached frame
-    // rate, and the pixel frequency's description maximum.
+    // The simulator's pixel-clock limit and start-up speeds, and the pixel
+    // frequency's description maximum.
     void initRuntimeState() override;
     void applyLoadedValues() override {
         cameraSimulator.applyLoadedSettings();

@@ -7,12 +7,9 @@ namespace qoro::area {
 
 void AreaScanApplet::initRuntimeState() {
     try {
-        // 1 to 4: the simulator's effective geometry, the pixel-clock
-        // limit, the pixel frequency's described maximum, the cached rate.
-        cameraSimulator.initWorkingGeometry();
-        cameraSimulator.initPixelClockLimit();
-        cameraSimulator.initPixelFrequencyMaximum();
-        cameraSimulator.initCachedFrameRate();
+        // 1 to 4: the simulator's pixel-clock limit, the pixel frequency's
+        // described maximum and the speeds it starts with.
+        cameraSimulator.initRuntimeState();
         // 5: the applet's own starting pattern, if it has one.
         initAppliedPattern();
         // 6: described as read only, though a set is still accepted.

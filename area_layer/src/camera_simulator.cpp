@@ -9,6 +9,7 @@
 
 #include "qoro/area/node_limits.h"
 #include "qoro/area/setter_contract.h"
+#include "qoro/framework/at_limit.h"
 #include "qoro/framework/error_codes.h"
 #include "qoro/framework/native_access.h"
 #include "qoro/framework/standard_ids.h"
@@ -16,6 +17,8 @@
 namespace qoro::area {
 
 namespace {
+
+using N = SimulatorNative;
 
 // A count rounded up to the simulator's 8-pixel unit, in 64 bits so that
 // the largest counts do not wrap.
@@ -33,8 +36,7 @@ uint32_t toCount(double x) {
 // guess a double computed: the guess is moved by whole counts until it is
 // the rule's own boundary, so that a maximum never differs from the rule
 // by the rounding of the arithmetic that guessed it. With no count fitting,
-// 0. A guess that is negative or not a number (a rate the design reads
-// back as 0 ticks) sets no bound: `limit`.
+// 0. A guess that is negative or not a number sets no bound: `limit`.
 template <class Fits>
 uint32_t largestFitting(double guess, uint32_t limit, Fits&& fits) {
     if (!(guess >= 0.0)) return limit;
@@ -42,29 +44,6 @@ uint32_t largestFitting(double guess, uint32_t limit, Fits&& fits) {
     while (m > 0 && !fits(m)) --m;
     while (m < limit && fits(m + 1)) ++m;
     return m;
-}
-
-// A rate's answer as the design runs it: a rate derived from whole ticks
-// that lies past a limit of the rate by no more than its tick rounding
-// (`rounding`, in the rate's unit) answers that limit, so that a value
-// within the limits, set and read back, is one the setter takes again and
-// runs alike.
-double withinLimits(double derived, double minimum, double maximum, double rounding) {
-    if (!std::isfinite(derived)) return derived;
-    if (derived > maximum && derived - maximum <= rounding) return maximum;
-    if (derived < minimum && minimum - derived <= rounding) return minimum;
-    return derived;
-}
-
-// A check that reads the design's values: a runtime failure while reading
-// them fails the validation with the runtime's code.
-template <class F>
-CheckResult checkedWith(F&& check) {
-    try {
-        return check();
-    } catch (int code) {
-        return code;
-    }
 }
 
 void requireOutput(const void* out) {
@@ -87,138 +66,78 @@ constexpr ModeAccess kModeAccess[] = {
     {kAccessRead, kAccessRead, kAccessReadWriteFlag2, kAccessRead, kAccessRead},
 };
 
+bool knownMode(int32_t mode) { return mode >= 0 && mode < static_cast<int32_t>(std::size(kModeAccess)); }
+
+// The order each set writes the natives that differ in: its own steps'.
+constexpr N kLineOrder[] = {N::SizeImageWidth, N::LineGapNumber};
+constexpr N kFrameOrder[] = {N::SizeImageHeight, N::FrameGapNumber};
+constexpr N kHeightOrder[] = {N::SizeImageHeight, N::FrameGapNumber, N::SequenceLength, N::ActivePixelNumber};
+constexpr N kPixelFrequencyOrder[] = {N::ActivePixelNumber, N::RepeatPatDivisor, N::SequenceLength};
+constexpr N kLineRateOrder[] = {N::SequenceLength, N::ActivePixelNumber, N::SizeImageWidth, N::LineGapNumber};
+constexpr N kFrameRateOrder[] = {N::SequenceLength,  N::ActivePixelNumber, N::SizeImageWidth,
+                                 N::LineGapNumber,   N::SizeImageHeight,   N::FrameGapNumber};
+constexpr N kSelectOrders[][8] = {
+    {N::ControlPixelClockMode, N::SizeImageWidth, N::LineGapNumber, N::SizeImageHeight, N::FrameGapNumber,
+     N::ActivePixelNumber, N::RepeatPatDivisor, N::SequenceLength},
+    {N::ControlPixelClockMode, N::SizeImageWidth, N::LineGapNumber, N::SizeImageHeight, N::FrameGapNumber,
+     N::SequenceLength, N::ActivePixelNumber, N::RepeatPatDivisor},
+    {N::ControlPixelClockMode, N::SizeImageWidth, N::LineGapNumber, N::SizeImageHeight, N::FrameGapNumber,
+     N::SequenceLength, N::ActivePixelNumber, N::RepeatPatDivisor},
+};
+
 } // namespace
 
 // ---- post-initialisation ----
 
-void CameraSimulator::initWorkingGeometry(int32_t width, int32_t height) {
-    work_.width = width;
-    work_.lineGap = 0;
-    work_.height = height;
-    work_.frameGap = 0;
-}
-
-void CameraSimulator::initPixelClockLimit() { work_.pixelClockLimit = kPixelClockLimit; }
-
-void CameraSimulator::initPixelFrequencyMaximum() const noexcept {
+void CameraSimulator::initRuntimeState() {
+    work_.pixelClockLimit = kPixelClockLimit;
     setNodeMaximumDouble(applet_, FG_CAMERASIMULATOR_PIXEL_FREQUENCY, kMaxPixelFrequency);
+    work_.startPixelFrequency = shadow_.simulatorPixelFrequency.inEffect();
+    work_.startLineRate = shadow_.simulatorLineRate.inEffect();
+    work_.startFrameRate = shadow_.simulatorFrameRate.inEffect();
 }
 
-void CameraSimulator::initCachedFrameRate() { work_.frameRate = kInitialFrameRate; }
+// ---- the state ----
 
-// ---- terms and speeds ----
-
-int32_t CameraSimulator::mode() const { return shadow_.simulatorSelectMode.partner(); }
-
-uint32_t CameraSimulator::effectiveWidth() const {
-    const Kept<int32_t>& width = shadow_.simulatorWidth;
-    if (width.pending()) return static_cast<uint32_t>(roundUpToTick(static_cast<uint32_t>(width.partner())));
-    return static_cast<uint32_t>(work_.width);
+CameraSimulator::State CameraSimulator::inEffect() const {
+    State s;
+    s.mode = shadow_.simulatorSelectMode.inEffect();
+    s.width = static_cast<uint32_t>(shadow_.simulatorWidth.inEffect());
+    s.lineGap = static_cast<uint32_t>(shadow_.simulatorLineGap.inEffect());
+    s.height = static_cast<uint32_t>(shadow_.simulatorHeight.inEffect());
+    s.frameGap = static_cast<uint32_t>(shadow_.simulatorFrameGap.inEffect());
+    s.pixelFrequency = shadow_.simulatorPixelFrequency.inEffect();
+    s.lineRate = shadow_.simulatorLineRate.inEffect();
+    s.frameRate = shadow_.simulatorFrameRate.inEffect();
+    return s;
 }
 
-uint32_t CameraSimulator::effectiveLineGap() const {
-    const Kept<int32_t>& gap = shadow_.simulatorLineGap;
-    if (gap.pending()) return static_cast<uint32_t>(roundUpToTick(static_cast<uint32_t>(gap.partner())));
-    return static_cast<uint32_t>(work_.lineGap);
+CameraSimulator::State CameraSimulator::asStands() const {
+    State s;
+    s.mode = shadow_.simulatorSelectMode.partner();
+    s.width = static_cast<uint32_t>(shadow_.simulatorWidth.partner());
+    s.lineGap = static_cast<uint32_t>(shadow_.simulatorLineGap.partner());
+    s.height = static_cast<uint32_t>(shadow_.simulatorHeight.partner());
+    s.frameGap = static_cast<uint32_t>(shadow_.simulatorFrameGap.partner());
+    s.pixelFrequency = shadow_.simulatorPixelFrequency.partner();
+    s.lineRate = shadow_.simulatorLineRate.partner();
+    s.frameRate = shadow_.simulatorFrameRate.partner();
+    return s;
 }
 
-uint32_t CameraSimulator::effectiveHeight() const {
-    const Kept<int32_t>& height = shadow_.simulatorHeight;
-    return static_cast<uint32_t>(height.pending() ? height.partner() : work_.height);
+// The line gap counts in pixel-frequency mode only, the frame gap in every
+// mode but frame-rate mode; the width and the line gap are applied rounded
+// up to the 8-pixel unit.
+uint32_t CameraSimulator::effectiveWidth(const State& s) {
+    return static_cast<uint32_t>(std::min<uint64_t>(roundUpToTick(s.width), UINT32_MAX));
 }
 
-uint32_t CameraSimulator::effectiveFrameGap() const {
-    const Kept<int32_t>& gap = shadow_.simulatorFrameGap;
-    return static_cast<uint32_t>(gap.pending() ? gap.partner() : work_.frameGap);
+uint32_t CameraSimulator::effectiveLineGap(const State& s) {
+    return s.mode == kPixelFrequencyMode ? static_cast<uint32_t>(std::min<uint64_t>(roundUpToTick(s.lineGap), UINT32_MAX))
+                                         : 0;
 }
 
-uint32_t CameraSimulator::lineGapTerm() const { return mode() == kPixelFrequencyMode ? effectiveLineGap() : 0; }
-
-uint32_t CameraSimulator::frameGapTerm() const { return mode() == kFrameRateMode ? 0 : effectiveFrameGap(); }
-
-double CameraSimulator::frameRateToApply() const { return frameRateToApply(effectiveHeight()); }
-
-double CameraSimulator::frameRateToApply(uint32_t height) const {
-    const Kept<double>& rate = shadow_.simulatorFrameRate;
-    if (rate.pending()) return rate.partner();
-    // The cached rate another mode derived from whole ticks comes within
-    // the frame's limits where only that rounding put it past one (one
-    // tick more or less of each line of the frame and its gap).
-    const double cached = work_.frameRate;
-    const double lines = static_cast<double>(height) + effectiveFrameGap();
-    return withinLimits(cached, kMinimumRate, frameRateLimit(height, effectiveWidth()),
-                        cached * cached * lines * kTickSeconds);
-}
-
-double CameraSimulator::pixelFrequency(bool maximum) {
-    if (maximum) return kMaxPixelFrequency;
-    const uint32_t n = read(SimulatorNative::ActivePixelNumber);
-    return n * 8.0 / kSequenceTicks / kTickSeconds / 1000000.0;
-}
-
-double CameraSimulator::lineRate(int32_t mode) {
-    switch (mode) {
-    case kPixelFrequencyMode:
-        return pixelFrequency(false) * 1000000.0 /
-               static_cast<double>(uint64_t{effectiveWidth()} + lineGapTerm());
-    case kLineRateMode:
-        return 1.0 / (read(SimulatorNative::SequenceLength) * kTickSeconds);
-    case kFrameRateMode:
-        return kPixelsPerTick / (effectiveWidth() * kTickSeconds);
-    default:
-        throw static_cast<int>(FG_NO_COUNTERPART);
-    }
-}
-
-double CameraSimulator::frameRate(int32_t mode) {
-    switch (mode) {
-    case kPixelFrequencyMode: {
-        const uint64_t line = uint64_t{effectiveWidth()} + lineGapTerm();
-        const uint64_t frame = uint64_t{effectiveHeight()} + frameGapTerm();
-        return pixelFrequency(false) * 1000000.0 / static_cast<double>(line * frame);
-    }
-    case kLineRateMode:
-        return lineRate(kLineRateMode) / static_cast<double>(uint64_t{effectiveHeight()} + frameGapTerm());
-    case kFrameRateMode:
-        return 1.0 / (static_cast<double>(effectiveHeight()) * read(SimulatorNative::SequenceLength) * kTickSeconds);
-    default:
-        throw static_cast<int>(FG_NO_COUNTERPART);
-    }
-}
-
-// ---- geometry ----
-
-void CameraSimulator::applyLineSize(uint32_t width, uint32_t gap) {
-    if (!fitsLine(width, gap)) throw static_cast<int>(FG_OUT_OF_RANGE);
-    const uint64_t w = roundUpToTick(width);
-    const uint64_t g = roundUpToTick(gap);
-    work_.width = static_cast<int32_t>(w);
-    work_.lineGap = static_cast<int32_t>(g);
-    write(SimulatorNative::SizeImageWidth, static_cast<uint32_t>((w + g) / kPixelsPerTick));
-    write(SimulatorNative::LineGapNumber, static_cast<uint32_t>(w / kPixelsPerTick));
-}
-
-void CameraSimulator::applyFrameSize(uint32_t height, uint32_t gap) {
-    if (!fitsFrame(height, gap)) throw static_cast<int>(FG_OUT_OF_RANGE);
-    const uint64_t total = uint64_t{height} + gap;
-    work_.height = static_cast<int32_t>(height);
-    work_.frameGap = static_cast<int32_t>(gap);
-    write(SimulatorNative::SizeImageHeight, static_cast<uint32_t>(total));
-    write(SimulatorNative::FrameGapNumber, height);
-}
-
-void CameraSimulator::restore(const Geometry& g) {
-    work_.width = g.width;
-    work_.lineGap = g.lineGap;
-    work_.height = g.height;
-    work_.frameGap = g.frameGap;
-}
-
-bool CameraSimulator::fitsLine(uint32_t width, uint32_t gap) {
-    return roundUpToTick(width) + roundUpToTick(gap) <= kMaximumLine;
-}
-
-bool CameraSimulator::fitsFrame(uint32_t height, uint32_t gap) { return uint64_t{height} + gap <= kMaximumLine; }
+uint32_t CameraSimulator::effectiveFrameGap(const State& s) { return s.mode == kFrameRateMode ? 0 : s.frameGap; }
 
 double CameraSimulator::lineRateLimit(uint64_t line) const {
     return work_.pixelClockLimit / (static_cast<double>(line) + 8.0);
@@ -228,66 +147,14 @@ double CameraSimulator::frameRateLimit(uint64_t height, uint64_t line) const {
     return work_.pixelClockLimit / (static_cast<double>(height) * (static_cast<double>(line) + 8.0));
 }
 
-// In line-rate and frame-rate mode a geometry maximum is the largest value
-// the mode's rate, as it is answered (the rate the design runs, read back),
-// still fits.
-uint32_t CameraSimulator::widthMaximum() {
-    const uint32_t g = lineGapTerm();
-    // The requested width is applied rounded up, so a width fits where its
-    // rounded-up line does.
-    const uint32_t base = static_cast<uint32_t>(kMaximumLine - g);
-    const double limit = work_.pixelClockLimit;
-    switch (mode()) {
-    case kLineRateMode: {
-        const uint32_t ticks = read(SimulatorNative::SequenceLength);
-        const double rate = lineRateOfTicks(ticks);
-        return largestFitting(limit / rate - g - 8, base, [&](uint32_t w) {
-            const double answer = answeredLineRate(ticks, static_cast<uint32_t>(roundUpToTick(w) + g));
-            return answer <= lineRateLimit(roundUpToTick(w) + g);
-        });
-    }
-    case kFrameRateMode: {
-        const uint32_t ticks = read(SimulatorNative::SequenceLength);
-        const uint32_t h = effectiveHeight();
-        const double rate = frameRateOfTicks(ticks, h);
-        return largestFitting(limit / (h * rate) - g - 8, base, [&](uint32_t w) {
-            const double answer = answeredFrameRate(ticks, h, static_cast<uint32_t>(roundUpToTick(w) + g));
-            return answer <= frameRateLimit(h, roundUpToTick(w) + g);
-        });
-    }
-    default:
-        return base;
-    }
+bool CameraSimulator::lineFits(const State& s) {
+    return roundUpToTick(s.width) + effectiveLineGap(s) <= kMaximumLine;
 }
 
-uint32_t CameraSimulator::lineGapMaximum() {
-    const uint32_t w = effectiveWidth();
-    const uint32_t base = static_cast<uint32_t>(kMaximumLine - w);
-    switch (mode()) {
-    case kLineRateMode: {
-        const double rate = answeredLineRate(read(SimulatorNative::SequenceLength), w);
-        return largestFitting(work_.pixelClockLimit / rate - w - 8, base,
-                              [&](uint32_t g) { return rate <= lineRateLimit(w + roundUpToTick(g)); });
-    }
-    case kFrameRateMode:
-        return 0;
-    default:
-        return base;
-    }
-}
+bool CameraSimulator::frameFits(const State& s) { return uint64_t{s.height} + effectiveFrameGap(s) <= kMaximumLine; }
 
-uint32_t CameraSimulator::heightMaximum() {
-    const uint32_t base = static_cast<uint32_t>(kMaximumLine - frameGapTerm());
-    if (mode() != kFrameRateMode) return base;
-    const uint32_t w = effectiveWidth();
-    const double rate = answeredFrameRate(read(SimulatorNative::SequenceLength), effectiveHeight(), w);
-    return largestFitting(work_.pixelClockLimit / ((w + 8.0) * rate), base,
-                          [&](uint32_t h) { return rate <= frameRateLimit(h, w); });
-}
-
-uint32_t CameraSimulator::frameGapMaximum() const {
-    if (mode() != kPixelFrequencyMode) return 0;
-    return static_cast<uint32_t>(kMaximumLine - effectiveHeight());
+uint32_t CameraSimulator::activeTicks(double megahertz) {
+    return toCount(megahertz * 1000000.0 * kSequenceTicks * kTickSeconds * 0.125 + 0.5);
 }
 
 uint32_t CameraSimulator::lineRateTicks(double hertz) { return toCount(1.0 / (hertz * kTickSeconds) + 0.5); }
@@ -298,8 +165,15 @@ uint32_t CameraSimulator::frameRateTicks(double hertz, uint32_t height) {
 
 double CameraSimulator::lineRateOfTicks(uint32_t ticks) { return 1.0 / (ticks * kTickSeconds); }
 
-double CameraSimulator::frameRateOfTicks(uint32_t ticks, uint32_t height) {
-    return 1.0 / (static_cast<double>(height) * ticks * kTickSeconds);
+double CameraSimulator::pixelFrequencyOf(uint32_t activeTicks) {
+    return activeTicks * 8.0 / kSequenceTicks / kTickSeconds / 1000000.0;
+}
+
+// The pixel frequency as its get answers it in its own mode: to half a MHz
+// (one active tick of the sequence), the whole sequence as the node's
+// maximum.
+double CameraSimulator::answeredPixelFrequency(uint32_t activeTicks) {
+    return std::min(pixelFrequencyOf(activeTicks), kMaxPixelFrequency);
 }
 
 // A rate derived from whole ticks past a limit answers that limit only
@@ -313,158 +187,130 @@ double CameraSimulator::answeredLineRate(uint32_t ticks, uint32_t width) const {
     return derived;
 }
 
-double CameraSimulator::answeredFrameRate(uint32_t ticks, uint32_t height, uint32_t width) const {
-    const double derived = frameRateOfTicks(ticks, height);
-    const double maximum = frameRateLimit(height, width);
-    if (derived > maximum && frameRateTicks(maximum, height) == ticks) return maximum;
-    if (derived < kMinimumRate && frameRateTicks(kMinimumRate, height) == ticks) return kMinimumRate;
-    return derived;
+CameraSimulator::Settled CameraSimulator::settle(const State& s) const {
+    Settled n{s, {}};
+    Design& d = n.design;
+    const auto set = [&](N native, uint32_t value) {
+        d[native] = value;
+        d.runs[static_cast<int>(native)] = true;
+    };
+    const uint32_t w = effectiveWidth(s);
+    const uint64_t line = uint64_t{w} + effectiveLineGap(s);
+    set(N::SizeImageWidth, static_cast<uint32_t>(line / kPixelsPerTick));
+    set(N::LineGapNumber, w / kPixelsPerTick);
+    set(N::SizeImageHeight, static_cast<uint32_t>(uint64_t{s.height} + effectiveFrameGap(s)));
+    set(N::FrameGapNumber, s.height);
+    set(N::ControlPixelClockMode, s.mode == kPixelFrequencyMode ? 0 : 1);
+    switch (s.mode) {
+    case kPixelFrequencyMode: {
+        const uint32_t active = activeTicks(s.pixelFrequency);
+        set(N::ActivePixelNumber, active);
+        set(N::RepeatPatDivisor, active ? kSequenceTicks / active : 0);
+        set(N::SequenceLength, kSequenceTicks);
+        n.state.pixelFrequency = answeredPixelFrequency(active);
+        break;
+    }
+    case kLineRateMode: {
+        const uint32_t ticks = lineRateTicks(s.lineRate);
+        set(N::SequenceLength, ticks);
+        set(N::ActivePixelNumber, 1);
+        n.state.lineRate = answeredLineRate(ticks, w);
+        break;
+    }
+    case kFrameRateMode:
+        set(N::SequenceLength, frameRateTicks(s.frameRate, s.height));
+        set(N::ActivePixelNumber, 1);
+        break;
+    default:
+        break;
+    }
+    return n;
 }
 
-double CameraSimulator::lineRateMaximum() const { return lineRateLimit(effectiveWidth()); }
-
-double CameraSimulator::frameRateMaximum() const { return frameRateLimit(effectiveHeight(), effectiveWidth()); }
-
-// ---- limit updaters ----
-
-void CameraSimulator::updateWidthMaximum() noexcept {
-    try {
-        setNodeMaximum(applet_, FG_CAMERASIMULATOR_WIDTH, widthMaximum());
-    } catch (...) {
+// The rate of the select mode, as the design runs it, lies within its
+// limits (the pixel frequency has active ticks within the sequence).
+CheckResult CameraSimulator::rateWithinLimits(const Settled& n) const {
+    const State& s = n.state;
+    const uint32_t w = effectiveWidth(s);
+    switch (s.mode) {
+    case kPixelFrequencyMode:
+        return n.design[N::ActivePixelNumber] >= 1 && n.design[N::ActivePixelNumber] <= kSequenceTicks
+                   ? kAccepted
+                   : FG_OUT_OF_RANGE;
+    case kLineRateMode:
+        return checkRange(s.lineRate, kMinimumRate, lineRateLimit(w));
+    case kFrameRateMode:
+        return checkRange(s.frameRate, kMinimumRate, frameRateLimit(s.height, w));
+    default:
+        return FG_NO_COUNTERPART;
     }
 }
 
-void CameraSimulator::updateLineGapMaximum() noexcept {
-    try {
-        setNodeMaximum(applet_, FG_CAMERASIMULATOR_LINE_GAP, lineGapMaximum());
-    } catch (...) {
+CheckResult CameraSimulator::judge(const Settled& n) const {
+    if (!lineFits(n.state) || !frameFits(n.state)) return FG_OUT_OF_RANGE;
+    return rateWithinLimits(n);
+}
+
+double CameraSimulator::lineRateAnswer(const State& s, const Design& d) const {
+    const uint32_t w = effectiveWidth(s);
+    switch (s.mode) {
+    case kPixelFrequencyMode:
+        return pixelFrequencyOf(d[N::ActivePixelNumber]) * 1000000.0 /
+               static_cast<double>(uint64_t{w} + effectiveLineGap(s));
+    case kLineRateMode:
+        return answeredLineRate(d[N::SequenceLength], w);
+    case kFrameRateMode:
+        return kPixelsPerTick / (w * kTickSeconds);
+    default:
+        throw static_cast<int>(FG_NO_COUNTERPART);
     }
 }
 
-void CameraSimulator::updateHeightMaximum() noexcept {
-    try {
-        setNodeMaximum(applet_, FG_CAMERASIMULATOR_HEIGHT, heightMaximum());
-    } catch (...) {
+double CameraSimulator::frameRateAnswer(const State& s, const Design& d) const {
+    const uint32_t w = effectiveWidth(s);
+    const uint64_t frame = uint64_t{s.height} + effectiveFrameGap(s);
+    switch (s.mode) {
+    case kPixelFrequencyMode: {
+        const uint64_t line = uint64_t{w} + effectiveLineGap(s);
+        return pixelFrequencyOf(d[N::ActivePixelNumber]) * 1000000.0 / static_cast<double>(line * frame);
+    }
+    case kLineRateMode:
+        return lineRateOfTicks(d[N::SequenceLength]) / static_cast<double>(frame);
+    case kFrameRateMode:
+        return s.frameRate;
+    default:
+        throw static_cast<int>(FG_NO_COUNTERPART);
     }
 }
 
-void CameraSimulator::updateFrameGapMaximum() noexcept {
-    setNodeMaximum(applet_, FG_CAMERASIMULATOR_FRAME_GAP, frameGapMaximum());
-}
-
-void CameraSimulator::updateLineRateMaximum() noexcept {
-    setNodeMaximumDouble(applet_, FG_CAMERASIMULATOR_LINERATE, std::max(lineRateMaximum(), DBL_MIN));
-}
-
-void CameraSimulator::updateFrameRateMaximum() noexcept {
-    setNodeMaximumDouble(applet_, FG_CAMERASIMULATOR_FRAMERATE, std::max(frameRateMaximum(), DBL_MIN));
-}
-
-// ---- enumerated settings ----
-
-void CameraSimulator::setEnable(int32_t source, bool throwOnError) {
-    applySetter(throwOnError, enableRange(source), shadow_.simulatorEnable, source,
-                [&] { write(SimulatorNative::EnableSelectSource, static_cast<uint32_t>(source)); });
-}
-
-void CameraSimulator::setPattern(int32_t pattern, bool throwOnError) {
-    applySetter(throwOnError, patternRange(pattern), shadow_.simulatorPattern, pattern, [&] {
-        write(SimulatorNative::EnableXValue, pattern == kVertical ? 0 : 1);
-        write(SimulatorNative::YDivisor, pattern == kHorizontal ? 1 : 256);
-    });
-}
-
-void CameraSimulator::setPatternOffset(uint32_t offset, bool throwOnError) {
-    applySetter(throwOnError, patternOffsetRange(offset), shadow_.simulatorPatternOffset, static_cast<int32_t>(offset),
-                [&] { write(SimulatorNative::OffsetValue, offset); });
-}
-
-void CameraSimulator::setRoll(int32_t roll, bool throwOnError) {
-    applySetter(throwOnError, rollRange(roll), shadow_.simulatorRoll, roll,
-                [&] { write(SimulatorNative::FrameDivisor, roll == kOn ? 256 : 1); });
-}
-
-void CameraSimulator::setTriggerMode(int32_t mode, bool throwOnError) {
-    applySetter(throwOnError, triggerModeRange(mode), shadow_.simulatorTriggerMode, mode, [&] {
-        write(SimulatorNative::FreeRunSelect, mode == kFreeRun ? 1 : 0);
-        write(SimulatorNative::TriggerValveMode, mode == kLineTrigger ? 1 : 2);
-    });
-}
-
-// ---- geometry setters ----
-
-void CameraSimulator::setWidth(uint32_t width, bool throwOnError) {
-    const CheckResult check = checkedWith([&] {
-        return width == 0 ? FG_OUT_OF_RANGE : checkRangeUnsigned(width, 1, widthMaximum());
-    });
-    const Geometry before = geometry();
-    if (!applySetter(throwOnError, check, shadow_.simulatorWidth, static_cast<int32_t>(width),
-                     [&] { applyLineSize(width, lineGapTerm()); }, [&] { restore(before); }))
-        return;
-    updateLineGapMaximum();
-    updateHeightMaximum();
-    updateLineRateMaximum();
-    updateFrameRateMaximum();
-}
-
-void CameraSimulator::setLineGap(uint32_t gap, bool throwOnError) {
-    const CheckResult check = checkedWith([&] { return checkRangeUnsigned(gap, 0, lineGapMaximum()); });
-    // Outside pixel-frequency mode the line has no gap (its term is 0):
-    // the gap is kept for that mode, which applies it, and the design's
-    // line stays as it runs.
-    if (mode() != kPixelFrequencyMode) {
-        applySetter(throwOnError, check, shadow_.simulatorLineGap, static_cast<int32_t>(gap), [] {});
-        return;
+CameraSimulator::State CameraSimulator::switched(State s, int32_t mode) const {
+    s.mode = mode;
+    if (mode == kLineRateMode) s.lineRate = std::min(s.lineRate, lineRateLimit(effectiveWidth(s)));
+    // A load's speeds of other modes: the answer a file of this state
+    // holds stands for no kept value, so the object keeps the speed it
+    // started with; any other value of the file is kept.
+    const Settled settled = settle(s);
+    const auto resolve = [&](const Kept<double>& kept, int32_t itsMode, double answer, double start, double& speed) {
+        if (!kept.pending() || mode == itsMode) return;
+        if (asSaved(answer) == asSaved(kept.answer())) speed = start;
+    };
+    if (knownMode(mode)) {
+        resolve(shadow_.simulatorPixelFrequency, kPixelFrequencyMode, kMaxPixelFrequency, work_.startPixelFrequency,
+                s.pixelFrequency);
+        resolve(shadow_.simulatorLineRate, kLineRateMode, lineRateAnswer(settled.state, settled.design),
+                work_.startLineRate, s.lineRate);
+        resolve(shadow_.simulatorFrameRate, kFrameRateMode, frameRateAnswer(settled.state, settled.design),
+                work_.startFrameRate, s.frameRate);
     }
-    const Geometry before = geometry();
-    if (!applySetter(throwOnError, check, shadow_.simulatorLineGap, static_cast<int32_t>(gap),
-                     [&] { applyLineSize(effectiveWidth(), gap); }, [&] { restore(before); }))
-        return;
-    updateWidthMaximum();
+    return s;
 }
 
-void CameraSimulator::setHeight(uint32_t h, bool throwOnError) {
-    // In frame-rate mode the height runs the frame rate again, no faster
-    // than the new frame allows (the height's maximum holds the rate the
-    // design runs, which the rate in effect passes by its tick rounding at
-    // most); that rate is judged with the height, before the first write.
-    const bool frameRateMode = mode() == kFrameRateMode;
-    double hz = 0.0;
-    const CheckResult check = checkedWith([&]() -> CheckResult {
-        if (h == 0) return FG_OUT_OF_RANGE;
-        if (const CheckResult range = checkRangeUnsigned(h, 1, heightMaximum()); range != kAccepted) return range;
-        if (!frameRateMode) return kAccepted;
-        const double maximum = frameRateLimit(h, effectiveWidth());
-        hz = std::min(frameRateToApply(h), maximum);
-        return checkRange(hz, kMinimumRate, maximum);
-    });
-    const Geometry before = geometry();
-    if (!applySetter(throwOnError, check, shadow_.simulatorHeight, static_cast<int32_t>(h),
-                     [&] {
-                         applyFrameSize(h, frameGapTerm());
-                         if (frameRateMode) shadow_.simulatorFrameRate.reapply([&] { setFrameRate(hz, true); });
-                     },
-                     [&] { restore(before); }))
-        return;
-    updateWidthMaximum();
-    updateFrameGapMaximum();
-    updateFrameRateMaximum();
+CameraSimulator::State CameraSimulator::asLoaded() const {
+    const State s = asStands();
+    return knownMode(s.mode) ? switched(s, s.mode) : s;
 }
 
-void CameraSimulator::setFrameGap(uint32_t gap, bool throwOnError) {
-    const CheckResult check = checkRangeUnsigned(gap, 0, frameGapMaximum());
-    const Geometry before = geometry();
-    if (!applySetter(throwOnError, check, shadow_.simulatorFrameGap, static_cast<int32_t>(gap),
-                     [&] { applyFrameSize(effectiveHeight(), gap); }, [&] { restore(before); }))
-        return;
-    updateHeightMaximum();
-}
-
-// ---- speed setters ----
-
-uint32_t CameraSimulator::activeTicks(double megahertz) {
-    return toCount(megahertz * 1000000.0 * kSequenceTicks * kTickSeconds * 0.125 + 0.5);
-}
+// ---- each set's check ----
 
 CheckResult CameraSimulator::checkPixelFrequency(double megahertz) {
     return firstFailure({
@@ -473,185 +319,327 @@ CheckResult CameraSimulator::checkPixelFrequency(double megahertz) {
     });
 }
 
-CheckResult CameraSimulator::checkLineRate(double hertz) const {
-    return checkRange(hertz, kMinimumRate, lineRateMaximum());
+CheckResult CameraSimulator::checkWidth(const State& s, uint32_t width) const {
+    if (const CheckResult range = widthRange(width); range != kAccepted) return range;
+    State next = s;
+    next.width = width;
+    return judge(settle(next));
 }
 
-CheckResult CameraSimulator::checkFrameRate(double hertz) const {
-    return checkRange(hertz, kMinimumRate, frameRateMaximum());
+// Outside pixel-frequency mode the line has no gap: its answer, 0, changes
+// nothing; another gap is kept for that mode, judged by its line.
+CheckResult CameraSimulator::checkLineGap(const State& s, uint32_t gap, bool& unchanged) const {
+    unchanged = s.mode != kPixelFrequencyMode && gap == 0;
+    if (unchanged) return kAccepted;
+    if (const CheckResult range = lineGapRange(gap); range != kAccepted) return range;
+    return roundUpToTick(s.width) + roundUpToTick(gap) <= kMaximumLine ? kAccepted : FG_OUT_OF_RANGE;
 }
 
-void CameraSimulator::setPixelFrequency(double megahertz, bool throwOnError) {
-    // Outside pixel-frequency mode the design runs one active tick of a
-    // line's or frame's sequence: the frequency is kept for the mode that
-    // applies it and nothing is written.
-    if (mode() != kPixelFrequencyMode) {
-        applySetter(throwOnError, checkPixelFrequency(megahertz), shadow_.simulatorPixelFrequency, megahertz, [] {});
-        return;
-    }
-    // Active ticks of the 2000-tick sequence: twice the frequency, rounded.
-    // Below 0.25 MHz (the node's minimum) no tick would be active and the
-    // repeat divisor undefined: refused like a value out of range. The
-    // description's maximum keeps the count within the sequence, so the
-    // passive part never wraps.
-    const uint32_t active = activeTicks(megahertz);
-    applySetter(throwOnError, checkPixelFrequency(megahertz), shadow_.simulatorPixelFrequency, megahertz, [&] {
-        write(SimulatorNative::ActivePixelNumber, active);
-        write(SimulatorNative::RepeatPatDivisor, kSequenceTicks / active);
-        write(SimulatorNative::SequenceLength, kSequenceTicks);
-        work_.frameRate = frameRate(mode());
-    });
+// In frame-rate mode the height runs the frame rate again, as stored,
+// within the frame-rate setter's bound for the new frame.
+CheckResult CameraSimulator::checkHeight(const State& s, uint32_t height) const {
+    if (const CheckResult range = heightRange(height); range != kAccepted) return range;
+    State next = s;
+    next.height = height;
+    return judge(settle(next));
 }
 
-void CameraSimulator::setLineRate(double hertz, bool throwOnError) {
-    // Outside line-rate mode the rate is kept for that mode, which applies
-    // it no faster than the width then allows, so its own range is its
-    // whole rule; nothing is written.
-    if (mode() != kLineRateMode) {
-        applySetter(throwOnError, lineRateRange(hertz), shadow_.simulatorLineRate, hertz, [] {});
-        return;
-    }
-    const Geometry before = geometry();
-    const double cachedFrameRate = work_.frameRate;
-    if (!applySetter(throwOnError, checkLineRate(hertz), shadow_.simulatorLineRate, hertz,
-                     [&] {
-                         write(SimulatorNative::SequenceLength, lineRateTicks(hertz));
-                         write(SimulatorNative::ActivePixelNumber, 1);
-                         applyLineSize(effectiveWidth(), 0);
-                         work_.frameRate = frameRate(mode());
-                     },
-                     [&] {
-                         restore(before);
-                         work_.frameRate = cachedFrameRate;
-                     }))
-        return;
-    updateWidthMaximum();
-    updateLineGapMaximum();
+// Outside pixel-frequency mode a frame gap other than the one applied
+// takes 0 only.
+CheckResult CameraSimulator::checkFrameGap(const State& s, uint32_t gap, bool& unchanged) const {
+    unchanged = gap == effectiveFrameGap(s);
+    if (unchanged && s.mode != kPixelFrequencyMode) return kAccepted;
+    if (const CheckResult range = frameGapRange(gap); range != kAccepted) return range;
+    if (s.mode != kPixelFrequencyMode && gap != 0) return FG_OUT_OF_RANGE;
+    State next = s;
+    next.frameGap = gap;
+    return judge(settle(next));
 }
 
-void CameraSimulator::setFrameRate(double hertz, bool throwOnError) {
-    const double cachedFrameRate = work_.frameRate;
-    // Outside frame-rate mode the rate is kept as the one a later
-    // frame-rate select mode applies (whose rule judges it then); nothing
-    // is written.
-    if (mode() != kFrameRateMode) {
-        applySetter(throwOnError, frameRateRange(hertz), shadow_.simulatorFrameRate, hertz,
-                    [&] { work_.frameRate = hertz; });
-        return;
+// The frame rate is bound by the frame-rate setter's limits in every mode:
+// outside frame-rate mode a switch applies it as it is. The answer there
+// changes nothing; a file's answer is compared as the file keeps it.
+CheckResult CameraSimulator::checkFrameRate(const State& s, double hertz, bool& unchanged, bool fromFile) const {
+    unchanged = false;
+    if (s.mode != kFrameRateMode && knownMode(s.mode)) {
+        const Settled n = settle(s);
+        const double answer = frameRateAnswer(n.state, n.design);
+        unchanged = fromFile ? asSaved(answer) == asSaved(hertz) : answer == hertz;
+        if (unchanged) return kAccepted;
     }
-    const Geometry before = geometry();
-    // The rate the simulator runs at from here on is the one a later
-    // frame-rate select mode applies again.
-    if (!applySetter(throwOnError, checkFrameRate(hertz), shadow_.simulatorFrameRate, hertz,
-                     [&] {
-                         write(SimulatorNative::SequenceLength, frameRateTicks(hertz, effectiveHeight()));
-                         write(SimulatorNative::ActivePixelNumber, 1);
-                         applyLineSize(effectiveWidth(), 0);
-                         applyFrameSize(effectiveHeight(), 0);
-                         work_.frameRate = hertz;
-                     },
-                     [&] {
-                         restore(before);
-                         work_.frameRate = cachedFrameRate;
-                     }))
-        return;
-    updateWidthMaximum();
-    updateHeightMaximum();
+    return checkRange(hertz, kMinimumRate, frameRateLimit(s.height, effectiveWidth(s)));
 }
 
-void CameraSimulator::applySelectMode(int32_t mode) {
-    write(SimulatorNative::ControlPixelClockMode, mode == kPixelFrequencyMode ? 0 : 1);
-    // The geometry takes effect: the requested line gap, height and frame
-    // gap, and the effective width (the file's width while a load has it
-    // pending).
-    Kept<int32_t>& width = shadow_.simulatorWidth;
-    Kept<int32_t>& lineGap = shadow_.simulatorLineGap;
-    Kept<int32_t>& height = shadow_.simulatorHeight;
-    Kept<int32_t>& frameGap = shadow_.simulatorFrameGap;
-    applyLineSize(effectiveWidth(), static_cast<uint32_t>(lineGap.partner()));
-    applyFrameSize(static_cast<uint32_t>(height.partner()), static_cast<uint32_t>(frameGap.partner()));
-    // The mode's own speed parameter drives the design (the line rate no
-    // faster than the width now allows, the frame rate the cached one or
-    // the file's).
-    switch (mode) {
-    case kPixelFrequencyMode: {
-        Kept<double>& frequency = shadow_.simulatorPixelFrequency;
-        const double f = frequency.partner();
-        frequency.reapply([&] { setPixelFrequency(f, true); });
-        break;
-    }
-    case kLineRateMode: {
-        Kept<double>& rate = shadow_.simulatorLineRate;
-        const double hz = std::min(rate.partner(), lineRateMaximum());
-        rate.reapply([&] { setLineRate(hz, true); });
-        break;
-    }
-    default: {
-        Kept<double>& rate = shadow_.simulatorFrameRate;
-        const double hz = frameRateToApply();
-        rate.reapply([&] { setFrameRate(hz, true); });
-        break;
-    }
-    }
-    width.takeAnswer();
-    lineGap.takeAnswer();
-    height.takeAnswer();
-    frameGap.takeAnswer();
+CheckResult CameraSimulator::checkSelectMode(const State& s, int32_t mode) const {
+    if (const CheckResult range = selectModeRange(mode); range != kAccepted) return range;
+    if (!knownMode(mode)) return FG_NO_COUNTERPART;
+    return judge(settle(switched(s, mode)));
 }
 
-void CameraSimulator::setSelectMode(int32_t mode, bool throwOnError) {
-    const Geometry before = geometry();
-    if (!applySetter(throwOnError, selectModeRule(mode), shadow_.simulatorSelectMode, mode,
-                     [&] { applySelectMode(mode); }, [&] { restore(before); }))
-        return;
+// ---- writes and the state taken ----
+
+void CameraSimulator::writeDesign(const Design& design, Order order) {
+    bool written[static_cast<int>(N::Count)] = {};
+    const auto write = [&](N native) {
+        const int i = static_cast<int>(native);
+        if (written[i] || !design.runs[i]) return;
+        written[i] = true;
+        writeUint32IfChanged(applet_, natives.id(native), design.value[i]);
+    };
+    for (N native : order) write(native);
+    for (int i = 0; i < static_cast<int>(N::Count); ++i) write(static_cast<N>(i));
+}
+
+void CameraSimulator::take(const State& next) {
+    const auto takeValue = [](auto& kept, auto value) {
+        if (kept.pending() && kept.answer() == value) kept.takeAnswer();
+        else if (kept.pending() || !(kept.inEffect() == value)) kept.take(value);
+    };
+    takeValue(shadow_.simulatorSelectMode, next.mode);
+    takeValue(shadow_.simulatorWidth, static_cast<int32_t>(next.width));
+    takeValue(shadow_.simulatorLineGap, static_cast<int32_t>(next.lineGap));
+    takeValue(shadow_.simulatorHeight, static_cast<int32_t>(next.height));
+    takeValue(shadow_.simulatorFrameGap, static_cast<int32_t>(next.frameGap));
+    takeValue(shadow_.simulatorPixelFrequency, next.pixelFrequency);
+    takeValue(shadow_.simulatorLineRate, next.lineRate);
+    takeValue(shadow_.simulatorFrameRate, next.frameRate);
+}
+
+template <class T>
+bool CameraSimulator::change(bool throwOnError, CheckResult check, Kept<T>& own, const State& next, Order order) {
+    if (check != kAccepted) {
+        own.refuse();
+        if (throwOnError) throw static_cast<int>(check);
+        return false;
+    }
+    const Settled settled = settle(next);
+    try {
+        writeDesign(settled.design, order);
+    } catch (int) {
+        own.refuse();
+        if (throwOnError) throw;
+        return false;
+    }
+    take(settled.state);
+    showAccess(settled.state.mode);
+    showLimits();
+    return true;
+}
+
+// ---- description limits ----
+
+// In line-rate and frame-rate mode a geometry maximum is the largest value
+// the mode's rate, as the design runs it, still fits.
+uint32_t CameraSimulator::widthMaximum(const State& s) const {
+    const uint32_t base = static_cast<uint32_t>(kMaximumLine - effectiveLineGap(s));
+    const auto fits = [&](uint32_t w) {
+        State next = s;
+        next.width = w;
+        return judge(settle(next)) == kAccepted;
+    };
+    switch (s.mode) {
+    case kLineRateMode:
+        return largestFitting(work_.pixelClockLimit / s.lineRate - 8, base, fits);
+    case kFrameRateMode:
+        return largestFitting(work_.pixelClockLimit / (s.height * s.frameRate) - 8, base, fits);
+    default:
+        return base;
+    }
+}
+
+// The node shows the line gap the line of pixel-frequency mode takes; in
+// line-rate mode no more than the rate in effect would fit with it as part
+// of the line, in frame-rate mode none (a set takes more there, kept for
+// pixel-frequency mode).
+uint32_t CameraSimulator::lineGapMaximum(const State& s) const {
+    const uint32_t w = effectiveWidth(s);
+    const uint32_t base = static_cast<uint32_t>(kMaximumLine - std::min<uint64_t>(w, kMaximumLine));
+    switch (s.mode) {
+    case kLineRateMode:
+        return largestFitting(work_.pixelClockLimit / s.lineRate - w - 8, base,
+                              [&](uint32_t g) { return s.lineRate <= lineRateLimit(w + roundUpToTick(g)); });
+    case kFrameRateMode:
+        return 0;
+    default:
+        return base;
+    }
+}
+
+uint32_t CameraSimulator::heightMaximum(const State& s) const {
+    const uint32_t base = static_cast<uint32_t>(kMaximumLine - effectiveFrameGap(s));
+    if (s.mode != kFrameRateMode) return base;
+    const uint32_t w = effectiveWidth(s);
+    return largestFitting(work_.pixelClockLimit / ((w + 8.0) * s.frameRate), base,
+                          [&](uint32_t h) { return h > 0 && s.frameRate <= frameRateLimit(h, w); });
+}
+
+uint32_t CameraSimulator::frameGapMaximum(const State& s) {
+    if (s.mode != kPixelFrequencyMode) return 0;
+    return static_cast<uint32_t>(kMaximumLine - std::min<uint64_t>(s.height, kMaximumLine));
+}
+
+void CameraSimulator::showLimits() noexcept {
+    const State s = inEffect();
+    const uint32_t w = effectiveWidth(s);
+    setNodeMaximum(applet_, FG_CAMERASIMULATOR_WIDTH, widthMaximum(s));
+    setNodeMaximum(applet_, FG_CAMERASIMULATOR_LINE_GAP, lineGapMaximum(s));
+    setNodeMaximum(applet_, FG_CAMERASIMULATOR_HEIGHT, heightMaximum(s));
+    setNodeMaximum(applet_, FG_CAMERASIMULATOR_FRAME_GAP, frameGapMaximum(s));
+    setNodeMaximumDouble(applet_, FG_CAMERASIMULATOR_LINERATE, std::max(lineRateLimit(w), DBL_MIN));
+    setNodeMaximumDouble(applet_, FG_CAMERASIMULATOR_FRAMERATE, std::max(frameRateLimit(s.height, w), DBL_MIN));
+}
+
+void CameraSimulator::showAccess(int32_t mode) noexcept {
+    if (!knownMode(mode)) return;
     const ModeAccess& access = kModeAccess[mode];
     setNodeAccess(applet_, FG_CAMERASIMULATOR_PIXEL_FREQUENCY, access.pixelFrequency);
     setNodeAccess(applet_, FG_CAMERASIMULATOR_LINERATE, access.lineRate);
     setNodeAccess(applet_, FG_CAMERASIMULATOR_FRAMERATE, access.frameRate);
     setNodeAccess(applet_, FG_CAMERASIMULATOR_LINE_GAP, access.lineGap);
     setNodeAccess(applet_, FG_CAMERASIMULATOR_FRAME_GAP, access.frameGap);
-    updateWidthMaximum();
-    updateLineGapMaximum();
-    updateHeightMaximum();
-    updateFrameGapMaximum();
-    updateLineRateMaximum();
-    updateFrameRateMaximum();
+}
+
+// ---- enumerated settings ----
+
+void CameraSimulator::setEnable(int32_t source, bool throwOnError) {
+    applySetter(throwOnError, enableRange(source), shadow_.simulatorEnable, source,
+                [&] { writeUint32(applet_, natives, N::EnableSelectSource, static_cast<uint32_t>(source)); });
+}
+
+void CameraSimulator::setPattern(int32_t pattern, bool throwOnError) {
+    applySetter(throwOnError, patternRange(pattern), shadow_.simulatorPattern, pattern, [&] {
+        writeUint32(applet_, natives, N::EnableXValue, pattern == kVertical ? 0 : 1);
+        writeUint32(applet_, natives, N::YDivisor, pattern == kHorizontal ? 1 : 256);
+    });
+}
+
+void CameraSimulator::setPatternOffset(uint32_t offset, bool throwOnError) {
+    applySetter(throwOnError, patternOffsetRange(offset), shadow_.simulatorPatternOffset, static_cast<int32_t>(offset),
+                [&] { writeUint32(applet_, natives, N::OffsetValue, offset); });
+}
+
+void CameraSimulator::setRoll(int32_t roll, bool throwOnError) {
+    applySetter(throwOnError, rollRange(roll), shadow_.simulatorRoll, roll,
+                [&] { writeUint32(applet_, natives, N::FrameDivisor, roll == kOn ? 256 : 1); });
+}
+
+void CameraSimulator::setTriggerMode(int32_t mode, bool throwOnError) {
+    applySetter(throwOnError, triggerModeRange(mode), shadow_.simulatorTriggerMode, mode, [&] {
+        writeUint32(applet_, natives, N::FreeRunSelect, mode == kFreeRun ? 1 : 0);
+        writeUint32(applet_, natives, N::TriggerValveMode, mode == kLineTrigger ? 1 : 2);
+    });
+}
+
+// ---- geometry and speeds ----
+
+void CameraSimulator::setWidth(uint32_t width, bool throwOnError) {
+    const State s = asStands();
+    State next = s;
+    next.width = width;
+    change(throwOnError, checkWidth(s, width), shadow_.simulatorWidth, next, kLineOrder);
+}
+
+void CameraSimulator::setLineGap(uint32_t gap, bool throwOnError) {
+    const State s = asStands();
+    bool unchanged = false;
+    const CheckResult check = checkLineGap(s, gap, unchanged);
+    State next = s;
+    if (!unchanged) next.lineGap = gap;
+    change(throwOnError, check, shadow_.simulatorLineGap, next, kLineOrder);
+}
+
+void CameraSimulator::setHeight(uint32_t height, bool throwOnError) {
+    const State s = asStands();
+    State next = s;
+    next.height = height;
+    change(throwOnError, checkHeight(s, height), shadow_.simulatorHeight, next, kHeightOrder);
+}
+
+void CameraSimulator::setFrameGap(uint32_t gap, bool throwOnError) {
+    const State s = asStands();
+    bool unchanged = false;
+    const CheckResult check = checkFrameGap(s, gap, unchanged);
+    State next = s;
+    if (!unchanged) next.frameGap = gap;
+    change(throwOnError, check, shadow_.simulatorFrameGap, next, kFrameOrder);
+}
+
+void CameraSimulator::setPixelFrequency(double megahertz, bool throwOnError) {
+    const State s = asStands();
+    State next = s;
+    // Outside pixel-frequency mode its answer, the largest value, changes
+    // nothing.
+    if (s.mode == kPixelFrequencyMode || megahertz != kMaxPixelFrequency) next.pixelFrequency = megahertz;
+    const CheckResult check = firstFailure({checkPixelFrequency(megahertz), judge(settle(next))});
+    change(throwOnError, check, shadow_.simulatorPixelFrequency, next, kPixelFrequencyOrder);
+}
+
+void CameraSimulator::setLineRate(double hertz, bool throwOnError) {
+    const State s = asStands();
+    State next = s;
+    CheckResult check = kAccepted;
+    if (s.mode == kLineRateMode) {
+        next.lineRate = hertz;
+        check = firstFailure({checkRange(hertz, kMinimumRate, lineRateLimit(effectiveWidth(s))), judge(settle(next))});
+    } else if (knownMode(s.mode)) {
+        // Kept for line-rate mode, which applies it no faster than the
+        // width then allows: its own range; its answer changes nothing.
+        const Settled n = settle(s);
+        if (hertz != lineRateAnswer(n.state, n.design)) next.lineRate = hertz;
+        check = lineRateRange(hertz);
+    } else {
+        check = FG_NO_COUNTERPART;
+    }
+    change(throwOnError, check, shadow_.simulatorLineRate, next, kLineRateOrder);
+}
+
+void CameraSimulator::setFrameRate(double hertz, bool throwOnError) {
+    const State s = asStands();
+    bool unchanged = false;
+    CheckResult check = checkFrameRate(s, hertz, unchanged, false);
+    State next = s;
+    if (!unchanged) next.frameRate = hertz;
+    if (check == kAccepted) check = judge(settle(next));
+    change(throwOnError, check, shadow_.simulatorFrameRate, next, kFrameRateOrder);
+}
+
+void CameraSimulator::setSelectMode(int32_t mode, bool throwOnError) {
+    const State s = asStands();
+    const CheckResult check = checkSelectMode(s, mode);
+    if (check != kAccepted) {
+        change(throwOnError, check, shadow_.simulatorSelectMode, s, kLineOrder);
+        return;
+    }
+    change(throwOnError, check, shadow_.simulatorSelectMode, switched(s, mode), kSelectOrders[mode]);
 }
 
 // ---- the rules a load judges the simulator by ----
 
-CheckResult CameraSimulator::widthRange(uint32_t width) const {
-    return checkRangeUnsigned(width, 1, kMaximumLine);
-}
+CheckResult CameraSimulator::widthRange(uint32_t width) const { return checkRangeUnsigned(width, 1, kMaximumLine); }
 
-CheckResult CameraSimulator::widthAsSelected(uint32_t width) const {
-    return firstFailure({widthRange(width), fitsLine(width, static_cast<uint32_t>(shadow_.simulatorLineGap.partner()))
-                                                ? kAccepted
-                                                : FG_OUT_OF_RANGE});
-}
+CheckResult CameraSimulator::widthRule(uint32_t width) const { return checkWidth(asLoaded(), width); }
 
 CheckResult CameraSimulator::lineGapRange(uint32_t gap) const { return checkRangeUnsigned(gap, 0, kMaximumLine); }
 
-CheckResult CameraSimulator::lineGapAsSelected(uint32_t gap) const {
-    return firstFailure({lineGapRange(gap), fitsLine(effectiveWidth(), gap) ? kAccepted : FG_OUT_OF_RANGE});
+CheckResult CameraSimulator::lineGapRule(uint32_t gap) const {
+    bool unchanged = false;
+    return checkLineGap(asLoaded(), gap, unchanged);
 }
 
-CheckResult CameraSimulator::heightRange(uint32_t height) const {
-    return checkRangeUnsigned(height, 1, kMaximumLine);
-}
+CheckResult CameraSimulator::heightRange(uint32_t height) const { return checkRangeUnsigned(height, 1, kMaximumLine); }
 
-CheckResult CameraSimulator::heightAsSelected(uint32_t height) const {
-    return firstFailure({heightRange(height),
-                         fitsFrame(height, static_cast<uint32_t>(shadow_.simulatorFrameGap.partner())) ? kAccepted
-                                                                                                       : FG_OUT_OF_RANGE});
-}
+CheckResult CameraSimulator::heightRule(uint32_t height) const { return checkHeight(asLoaded(), height); }
 
 CheckResult CameraSimulator::frameGapRange(uint32_t gap) const { return checkRangeUnsigned(gap, 0, kMaximumLine); }
 
-CheckResult CameraSimulator::frameGapAsSelected(uint32_t gap) const {
-    return firstFailure({frameGapRange(gap),
-                         fitsFrame(static_cast<uint32_t>(shadow_.simulatorHeight.partner()), gap) ? kAccepted
-                                                                                                  : FG_OUT_OF_RANGE});
+// A file's frame gap is the answer of the file's state: where the file's
+// mode applies it, it is judged by the frame; in frame-rate mode the
+// answer is 0.
+CheckResult CameraSimulator::frameGapRule(uint32_t gap) const {
+    if (const CheckResult range = frameGapRange(gap); range != kAccepted) return range;
+    const State s = asLoaded();
+    if (s.mode == kFrameRateMode) return gap == 0 ? kAccepted : FG_OUT_OF_RANGE;
+    return frameFits(s) ? kAccepted : FG_OUT_OF_RANGE;
 }
 
 CheckResult CameraSimulator::pixelFrequencyRange(double megahertz) const { return checkPixelFrequency(megahertz); }
@@ -660,95 +648,58 @@ CheckResult CameraSimulator::lineRateRange(double hertz) const {
     return checkRange(hertz, kMinimumRate, std::numeric_limits<double>::max());
 }
 
-CheckResult CameraSimulator::lineRateRule(double hertz) const {
-    // A load only stores the rate: the select mode applies it, brought
-    // within the width's bound, in any mode.
-    return lineRateRange(hertz);
-}
-
 bool CameraSimulator::lineRateLimits(double& minimum, double& maximum) const {
     minimum = kMinimumRate;
-    maximum = lineRateMaximum();
+    maximum = lineRateLimit(effectiveWidth(asStands()));
     return true;
 }
 
+// Any positive rate: outside frame-rate mode a file holds the rate the
+// design derives, which may lie below the setter's minimum; the rule
+// judges it.
 CheckResult CameraSimulator::frameRateRange(double hertz) const {
     return checkRange(hertz, std::numeric_limits<double>::min(), std::numeric_limits<double>::max());
 }
 
 CheckResult CameraSimulator::frameRateRule(double hertz) const {
-    // Outside frame-rate mode the rate is only kept (a line rate or pixel
-    // frequency derives a frame rate below the setter's minimum).
-    return mode() == kFrameRateMode ? checkFrameRate(hertz) : frameRateRange(hertz);
+    bool unchanged = false;
+    return checkFrameRate(asLoaded(), hertz, unchanged, true);
 }
 
 bool CameraSimulator::frameRateLimits(double& minimum, double& maximum) const {
+    const State s = asStands();
     minimum = kMinimumRate;
-    maximum = frameRateMaximum();
+    maximum = frameRateLimit(s.height, effectiveWidth(s));
     return true;
 }
 
 CheckResult CameraSimulator::selectModeRange(int32_t mode) const { return checkMember(rules.selectModes, mode); }
 
-CheckResult CameraSimulator::selectModeRule(int32_t mode) const {
-    if (const CheckResult range = selectModeRange(mode); range != kAccepted) return range;
-    if (mode < 0 || mode >= static_cast<int32_t>(std::size(kModeAccess))) return FG_NO_COUNTERPART;
-    // Everything the mode applies must pass before it writes anything: the
-    // requested gaps with the width and height, and the mode's own speed
-    // as the mode applies it (the pixel frequency as it stands, the line
-    // rate brought within the width's bound, the frame rate to apply).
-    if (!fitsLine(effectiveWidth(), static_cast<uint32_t>(shadow_.simulatorLineGap.partner())) ||
-        !fitsFrame(static_cast<uint32_t>(shadow_.simulatorHeight.partner()),
-                   static_cast<uint32_t>(shadow_.simulatorFrameGap.partner())))
-        return FG_OUT_OF_RANGE;
-    switch (mode) {
-    case kPixelFrequencyMode: return checkPixelFrequency(shadow_.simulatorPixelFrequency.partner());
-    case kLineRateMode: return checkLineRate(std::min(shadow_.simulatorLineRate.partner(), lineRateMaximum()));
-    default: return checkFrameRate(frameRateToApply());
-    }
-}
+CheckResult CameraSimulator::selectModeRule(int32_t mode) const { return checkSelectMode(asStands(), mode); }
 
 void CameraSimulator::applyLoadedSettings() {
-    Kept<int32_t>& width = shadow_.simulatorWidth;
-    Kept<int32_t>& lineGap = shadow_.simulatorLineGap;
-    Kept<int32_t>& height = shadow_.simulatorHeight;
-    Kept<int32_t>& frameGap = shadow_.simulatorFrameGap;
-    Kept<double>& frequency = shadow_.simulatorPixelFrequency;
-    Kept<double>& lineRate = shadow_.simulatorLineRate;
-    Kept<double>& frameRate = shadow_.simulatorFrameRate;
-    const int32_t selected = mode();
-    Kept<double>& modeSpeed = selected == kPixelFrequencyMode ? frequency
-                              : selected == kLineRateMode    ? lineRate
-                                                             : frameRate;
-    if (width.pending() || lineGap.pending() || height.pending() || frameGap.pending() || modeSpeed.pending()) {
-        const Geometry before = geometry();
-        try {
-            if (selectModeRule(selected) != kAccepted) throw static_cast<int>(FG_OUT_OF_RANGE);
-            applySelectMode(selected);
-            updateWidthMaximum();
-            updateLineGapMaximum();
-            updateHeightMaximum();
-            updateFrameGapMaximum();
-        } catch (int) {
-            restore(before);
-            for (Kept<int32_t>* kept : {&width, &lineGap, &height, &frameGap}) kept->refuse();
-            modeSpeed.refuse();
+    SimulatorShadows& sh = shadow_;
+    const bool pending = sh.simulatorWidth.pending() || sh.simulatorLineGap.pending() || sh.simulatorHeight.pending() ||
+                         sh.simulatorFrameGap.pending() || sh.simulatorPixelFrequency.pending() ||
+                         sh.simulatorLineRate.pending() || sh.simulatorFrameRate.pending();
+    if (pending) {
+        // The file's select mode was refused, or the file held none: the
+        // mode in effect applies the file's values, or they are refused.
+        const State s = asStands();
+        const int32_t mode = sh.simulatorSelectMode.inEffect();
+        if (!change(false, checkSelectMode(s, mode), sh.simulatorSelectMode, knownMode(mode) ? switched(s, mode) : s,
+                    knownMode(mode) ? Order(kSelectOrders[mode]) : Order(kLineOrder))) {
+            sh.simulatorWidth.refuse();
+            sh.simulatorLineGap.refuse();
+            sh.simulatorHeight.refuse();
+            sh.simulatorFrameGap.refuse();
+            sh.simulatorPixelFrequency.refuse();
+            sh.simulatorLineRate.refuse();
+            sh.simulatorFrameRate.refuse();
         }
     }
-    // The speeds of the other modes, as the file holds them (the rates the
-    // design derived when it was saved), by the rules that keep them.
-    const auto takeWhere = [](Kept<double>& kept, CheckResult check) {
-        if (!kept.pending()) return;
-        if (check == kAccepted) kept.takeAnswer();
-        else kept.refuse();
-    };
-    takeWhere(frequency, checkPixelFrequency(frequency.partner()));
-    takeWhere(lineRate, lineRateRule(lineRate.partner()));
-    takeWhere(frameRate, frameRateRule(frameRate.partner()));
-    // The limits follow the state the load left, whatever the state
-    // before it.
-    updateLineRateMaximum();
-    updateFrameRateMaximum();
+    showAccess(sh.simulatorSelectMode.inEffect());
+    showLimits();
 }
 
 // ---- getters ----
@@ -759,50 +710,59 @@ void CameraSimulator::getPatternOffset(void* out) const { getCached(shadow_.simu
 void CameraSimulator::getRoll(void* out) const { getCached(shadow_.simulatorRoll.answer(), out); }
 void CameraSimulator::getTriggerMode(void* out) const { getCached(shadow_.simulatorTriggerMode.answer(), out); }
 void CameraSimulator::getSelectMode(void* out) const { getCached(shadow_.simulatorSelectMode.answer(), out); }
-void CameraSimulator::getWidth(void* out) const { getCached(work_.width, out); }
 void CameraSimulator::getHeight(void* out) const { getCached(shadow_.simulatorHeight.answer(), out); }
 
-void CameraSimulator::getLineGap(void* out) const { getCached(mode() == kPixelFrequencyMode ? work_.lineGap : 0, out); }
+void CameraSimulator::getWidth(void* out) const {
+    getCached(static_cast<int32_t>(effectiveWidth(inEffect())), out);
+}
 
-void CameraSimulator::getFrameGap(void* out) const { getCached(mode() == kFrameRateMode ? 0 : work_.frameGap, out); }
+void CameraSimulator::getLineGap(void* out) const {
+    getCached(static_cast<int32_t>(effectiveLineGap(inEffect())), out);
+}
 
-// The select mode's own speed answers within its limits: the pixel
-// frequency to half a MHz (one active tick of the sequence), the line and
-// frame rates as answeredLineRate and answeredFrameRate give them.
+void CameraSimulator::getFrameGap(void* out) const {
+    getCached(static_cast<int32_t>(effectiveFrameGap(inEffect())), out);
+}
+
+// The speeds as the design runs them: the counters of the select mode are
+// read from the design.
 void CameraSimulator::getPixelFrequency(void* out) {
     requireOutput(out);
-    if (mode() != kPixelFrequencyMode) {
-        put(out, pixelFrequency(true));
+    if (inEffect().mode != kPixelFrequencyMode) {
+        put(out, kMaxPixelFrequency);
         return;
     }
-    put(out, withinLimits(pixelFrequency(false), 0.0, kMaxPixelFrequency, 0.5));
+    put(out, answeredPixelFrequency(read(N::ActivePixelNumber)));
 }
 
 void CameraSimulator::getLineRate(void* out) {
     requireOutput(out);
-    const int32_t selected = mode();
-    put(out, selected == kLineRateMode ? answeredLineRate(read(SimulatorNative::SequenceLength), effectiveWidth())
-                                       : lineRate(selected));
+    const State s = inEffect();
+    Design d;
+    if (s.mode == kPixelFrequencyMode) d[N::ActivePixelNumber] = read(N::ActivePixelNumber);
+    else if (s.mode == kLineRateMode) d[N::SequenceLength] = read(N::SequenceLength);
+    put(out, lineRateAnswer(s, d));
 }
 
 void CameraSimulator::getFrameRate(void* out) {
     requireOutput(out);
-    const int32_t selected = mode();
-    put(out, selected == kFrameRateMode
-                 ? answeredFrameRate(read(SimulatorNative::SequenceLength), effectiveHeight(), effectiveWidth())
-                 : frameRate(selected));
+    const State s = inEffect();
+    Design d;
+    if (s.mode == kPixelFrequencyMode) d[N::ActivePixelNumber] = read(N::ActivePixelNumber);
+    else if (s.mode == kLineRateMode) d[N::SequenceLength] = read(N::SequenceLength);
+    put(out, frameRateAnswer(s, d));
 }
 
 void CameraSimulator::getActive(void* out) {
     requireOutput(out);
     // The counts mean something in pixel-frequency mode only; elsewhere
     // the answer is 0 rather than an unwritten buffer.
-    put(out, mode() == kPixelFrequencyMode ? read(SimulatorNative::ActivePixelNumber) : uint32_t{0});
+    put(out, inEffect().mode == kPixelFrequencyMode ? read(N::ActivePixelNumber) : uint32_t{0});
 }
 
 void CameraSimulator::getPassive(void* out) {
     requireOutput(out);
-    put(out, mode() == kPixelFrequencyMode ? kSequenceTicks - read(SimulatorNative::ActivePixelNumber) : uint32_t{0});
+    put(out, inEffect().mode == kPixelFrequencyMode ? kSequenceTicks - read(N::ActivePixelNumber) : uint32_t{0});
 }
 
 } // namespace qoro::area

@@ -189,9 +189,7 @@ TEST(AmbrelObject, ARequestedGapPastTheLineIsRefusedWithoutWrapping) {
     qoro::area::CameraSimulator simulator(*started.applet, shadows, work);
     static constexpr auto kRoles = qoro::nativeRolesIn(qoro::ambrel::kNativeNames, qoro::area::kSimulatorNativeNames);
     simulator.bind(kRoles);
-    simulator.initWorkingGeometry();
-    simulator.initPixelClockLimit();
-    simulator.initCachedFrameRate();
+    simulator.initRuntimeState();
     static constexpr qoro::EnumTableRow kModes[] = {{"pf", 0, "A"}, {"lr", 1, "B"}, {"fr", 2, "C"}};
     simulator.rules.selectModes = kModes;
     shadows.simulatorSelectMode.take(2);
@@ -207,7 +205,9 @@ TEST(AmbrelObject, ARequestedGapPastTheLineIsRefusedWithoutWrapping) {
     }
     EXPECT_EQ(code, FG_OUT_OF_RANGE);
     EXPECT_EQ(shadows.simulatorSelectMode.inEffect(), 2);
-    EXPECT_EQ(work.lineGap, 0);
+    int32_t appliedGap = -1;
+    simulator.getLineGap(&appliedGap);
+    EXPECT_EQ(appliedGap, 0);
     EXPECT_EQ(shadows.simulatorLineGap.answer(), -1);
     EXPECT_EQ(shadows.simulatorLineGap.inEffect(), 16);
 }

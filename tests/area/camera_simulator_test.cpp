@@ -44,19 +44,18 @@ TEST_F(Simulator, PixelFrequencyBecomesActiveTicksOfA2000TickSequence) {
         Strings writes;
         double readBack;
     } cases[] = {
-        {40.0, {"CameraSimulator_PixelFrequency_ActivePixel_Number=80",
-                "CameraSimulator_PixelFrequency_RepeatPat_Divisor=25",
-                "CameraSimulator_PixelFrequency_SequenceLength_ImageWidth=2000"}, 40.0},
+        // The mode runs the start-up's 40 MHz already: nothing differs.
+        {40.0, {}, 40.0},
+        // The sequence stays 2000 ticks long: the counts that differ.
         {333.3, {"CameraSimulator_PixelFrequency_ActivePixel_Number=667",
-                 "CameraSimulator_PixelFrequency_RepeatPat_Divisor=2",
-                 "CameraSimulator_PixelFrequency_SequenceLength_ImageWidth=2000"}, 333.5},
+                 "CameraSimulator_PixelFrequency_RepeatPat_Divisor=2"}, 333.5},
         // The maximum: every tick of the sequence active.
         {kReported, {"CameraSimulator_PixelFrequency_ActivePixel_Number=2000",
-                     "CameraSimulator_PixelFrequency_RepeatPat_Divisor=1",
-                     "CameraSimulator_PixelFrequency_SequenceLength_ImageWidth=2000"}, kReported},
+                     "CameraSimulator_PixelFrequency_RepeatPat_Divisor=1"}, kReported},
         {0.25, {"CameraSimulator_PixelFrequency_ActivePixel_Number=1",
-                "CameraSimulator_PixelFrequency_RepeatPat_Divisor=2000",
-                "CameraSimulator_PixelFrequency_SequenceLength_ImageWidth=2000"}, 0.5},
+                "CameraSimulator_PixelFrequency_RepeatPat_Divisor=2000"}, 0.5},
+        {40.0, {"CameraSimulator_PixelFrequency_ActivePixel_Number=80",
+                "CameraSimulator_PixelFrequency_RepeatPat_Divisor=25"}, 40.0},
     };
     for (const auto& c : cases) {
         runtime.clearJournal();
@@ -72,7 +71,7 @@ TEST_F(Simulator, PixelFrequencyBecomesActiveTicksOfA2000TickSequence) {
         EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, refused), FG_OUT_OF_RANGE) << refused;
         EXPECT_EQ(writes(), Strings{}) << refused;
     }
-    EXPECT_DOUBLE_EQ(getDouble(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), 0.5);
+    EXPECT_DOUBLE_EQ(getDouble(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), 40.0);
 
     // Outside pixel-frequency mode the getter reports the largest value.
     for (int32_t m : {1, 2}) {
@@ -82,22 +81,29 @@ TEST_F(Simulator, PixelFrequencyBecomesActiveTicksOfA2000TickSequence) {
 }
 
 TEST_F(Simulator, LineAndFrameRatesBecomeSequenceLengths) {
-    mode(1);
+    // From pixel-frequency mode, the line rate's mode writes its sequence
+    // and one active tick; a line rate set then writes the sequence only.
+    mode(0);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, 1), 0);
+    EXPECT_EQ(writes(), (Strings{"CameraSimulator_ControlPixelClock_Mode=1",
+                                 "CameraSimulator_PixelFrequency_SequenceLength_ImageWidth=12207",
+                                 "CameraSimulator_PixelFrequency_ActivePixel_Number=1"}));
+    runtime.clearJournal();
+    EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_LINERATE, 5000.0), 0);
+    EXPECT_EQ(writes(), (Strings{"CameraSimulator_PixelFrequency_SequenceLength_ImageWidth=25000"}));
     EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_LINERATE, 10240.0), 0);
-    EXPECT_EQ(writes(), (Strings{"CameraSimulator_PixelFrequency_SequenceLength_ImageWidth=12207",
-                                 "CameraSimulator_PixelFrequency_ActivePixel_Number=1",
-                                 "CameraSimulator_Size_ImageWidth=128",
-                                 "CameraSimulator_LineGap_Number=128"}));
     EXPECT_DOUBLE_EQ(getDouble(FG_CAMERASIMULATOR_LINERATE), 1.0 / (12207 * 8e-9));
     EXPECT_DOUBLE_EQ(getDouble(FG_CAMERASIMULATOR_FRAMERATE), 1.0 / (12207 * 8e-9) / 1024);
     // Bounds: at least 0.1 Hz, at most L / (width + 8).
     for (double rate : {0.09, 1e9 / 1032 * 1.001, std::nan("")})
         EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_LINERATE, rate), FG_OUT_OF_RANGE) << rate;
 
+    // The frame rate runs 12207 ticks a line for 10 Hz and is answered as
+    // set.
     mode(2);
     EXPECT_EQ(setDouble(FG_CAMERASIMULATOR_FRAMERATE, 10.0), 0);
     EXPECT_EQ(native("Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth"), 12207);
-    EXPECT_NEAR(getDouble(FG_CAMERASIMULATOR_FRAMERATE), 10.0000256, 1e-6);
+    EXPECT_EQ(getDouble(FG_CAMERASIMULATOR_FRAMERATE), 10.0);
     EXPECT_DOUBLE_EQ(getDouble(FG_CAMERASIMULATOR_LINERATE), 8 / (1024 * 8e-9));
 
     // Bounds: at least 0.1 Hz, at most L / (H (width + 8)); the line rate,
@@ -123,13 +129,13 @@ TEST_F(Simulator, GeometryIsAppliedInUnitsOf8Pixels) {
     EXPECT_EQ(getInt(FG_CAMERASIMULATOR_WIDTH), 1008);
     runtime.clearJournal();
     EXPECT_EQ(setInt(FG_CAMERASIMULATOR_LINE_GAP, 20), 0);
-    EXPECT_EQ(writes(), (Strings{"CameraSimulator_Size_ImageWidth=129", "CameraSimulator_LineGap_Number=126"}));
+    EXPECT_EQ(writes(), (Strings{"CameraSimulator_Size_ImageWidth=129"}));
     EXPECT_EQ(getInt(FG_CAMERASIMULATOR_LINE_GAP), 24);
     EXPECT_EQ(nodeMaximum(FG_CAMERASIMULATOR_WIDTH), 65536u - 24);
 
     runtime.clearJournal();
     EXPECT_EQ(setInt(FG_CAMERASIMULATOR_FRAME_GAP, 100), 0);
-    EXPECT_EQ(writes(), (Strings{"CameraSimulator_Size_ImageHeight=1124", "CameraSimulator_FrameGap_Number=1024"}));
+    EXPECT_EQ(writes(), (Strings{"CameraSimulator_Size_ImageHeight=1124"}));
     EXPECT_EQ(setInt(FG_CAMERASIMULATOR_FRAME_GAP, 0), 0);
     EXPECT_EQ(setInt(FG_CAMERASIMULATOR_HEIGHT, 65536), 0);
     EXPECT_EQ(setInt(FG_CAMERASIMULATOR_HEIGHT, 65537), FG_OUT_OF_RANGE);
@@ -139,15 +145,18 @@ TEST_F(Simulator, GeometryIsAppliedInUnitsOf8Pixels) {
 }
 
 TEST_F(Simulator, GapsAndRatesBoundEachOtherPerMode) {
-    // Frame-rate mode: no line gap at all, width bounded by the rate.
+    // Frame-rate mode has no line gap: one set there is kept for
+    // pixel-frequency mode, bounded by that mode's line.
     mode(2);
     EXPECT_EQ(getInt(FG_CAMERASIMULATOR_LINE_GAP), 0);
-    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_LINE_GAP, 8), FG_OUT_OF_RANGE);
-    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_LINE_GAP, 0), 0);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_LINE_GAP, 64520), FG_OUT_OF_RANGE);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_LINE_GAP, 8), 0);
+    EXPECT_EQ(getInt(FG_CAMERASIMULATOR_LINE_GAP), 0);
 
     // A frame gap set in pixel-frequency mode stays applied in line-rate
     // mode, where a new one is refused.
     mode(0);
+    EXPECT_EQ(getInt(FG_CAMERASIMULATOR_LINE_GAP), 8);
     EXPECT_EQ(setInt(FG_CAMERASIMULATOR_FRAME_GAP, 100), 0);
     mode(1);
     EXPECT_EQ(getInt(FG_CAMERASIMULATOR_FRAME_GAP), 100);
@@ -242,28 +251,32 @@ TEST_F(Simulator, TheSelectModeSetsNodeAccessAfterSuccessOnly) {
 }
 
 TEST_F(Simulator, ModeChangeDrivesTheModesOwnSpeed) {
-    // Start-up left the cached frame rate at 10 Hz: frame-rate mode applies it.
+    // The select mode in effect, set again, changes nothing.
     EXPECT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, 2), 0);
-    EXPECT_EQ(writes(), (Strings{"CameraSimulator_ControlPixelClock_Mode=1",
-                                 "CameraSimulator_Size_ImageWidth=128", "CameraSimulator_LineGap_Number=128",
-                                 "CameraSimulator_Size_ImageHeight=1024", "CameraSimulator_FrameGap_Number=1024",
-                                 "CameraSimulator_PixelFrequency_SequenceLength_ImageWidth=12207",
-                                 "CameraSimulator_PixelFrequency_ActivePixel_Number=1",
-                                 "CameraSimulator_Size_ImageWidth=128", "CameraSimulator_LineGap_Number=128",
-                                 "CameraSimulator_Size_ImageHeight=1024", "CameraSimulator_FrameGap_Number=1024"}));
+    EXPECT_EQ(writes(), Strings{});
     mode(0);
     EXPECT_EQ(native("Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number"), 80)
         << "the stored 40 MHz reached the design";
+    // Back in frame-rate mode the stored 10 Hz runs again: the natives that
+    // differ, in the mode's order.
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, 2), 0);
+    EXPECT_EQ(writes(), (Strings{"CameraSimulator_ControlPixelClock_Mode=1",
+                                 "CameraSimulator_PixelFrequency_SequenceLength_ImageWidth=12207",
+                                 "CameraSimulator_PixelFrequency_ActivePixel_Number=1"}));
 }
 
 TEST_F(Simulator, AFailedWriteRestoresTheValueAndTheAppliedGeometry) {
     mode(0);
+    // The second write refused: the first is put back.
     runtime.failNativeWrite("Device1_Process0_CameraSimulator_LineGap_Number", -42);
     EXPECT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 2000), -42);
     EXPECT_EQ(getInt(FG_CAMERASIMULATOR_WIDTH), 1024) << "the applied width is restored too";
+    EXPECT_EQ(native("Device1_Process0_CameraSimulator_Size_ImageWidth"), 128);
+    runtime.failNativeWrite("Device1_Process0_CameraSimulator_LineGap_Number", 0);
+    runtime.failNativeWrite("Device1_Process0_CameraSimulator_Size_ImageWidth", -42);
     EXPECT_EQ(setInt(FG_CAMERASIMULATOR_LINE_GAP, 64), -42);
     EXPECT_EQ(getInt(FG_CAMERASIMULATOR_LINE_GAP), 0);
-    runtime.failNativeWrite("Device1_Process0_CameraSimulator_LineGap_Number", 0);
+    runtime.failNativeWrite("Device1_Process0_CameraSimulator_Size_ImageWidth", 0);
     EXPECT_EQ(nodeMaximum(FG_CAMERASIMULATOR_LINE_GAP), 65536u - 1024);
 }
 

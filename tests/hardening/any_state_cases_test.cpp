@@ -231,14 +231,16 @@ TEST_F(AnyStateCase, AShadingStepThatFailsAfterItsTablesLeavesThemAsTheyWere) {
     else setenv("TMPDIR", oldTmp.c_str(), 1);
 }
 
-// A select mode whose speed its setter would refuse in the state (the
-// frame rate cached for a tall frame) is refused before it writes.
+// A select mode whose speed its setter would refuse in the state (a frame
+// rate kept for a frame that grew taller since) is refused before it
+// writes.
 TEST_F(AnyStateCase, ARefusedSelectModeWritesNothing) {
     for (const char* applet : {"Teslin", "Ambrel", "Sorvik", "Wendap"}) {
         SCOPED_TRACE(applet);
         start(applet);
         ASSERT_EQ(setInt(FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
-        ASSERT_EQ(setInt(FG_CAMERASIMULATOR_HEIGHT, 32768), 0);
+        ASSERT_EQ(setDouble(FG_CAMERASIMULATOR_FRAMERATE, 20.0), 0);
+        ASSERT_EQ(setInt(FG_CAMERASIMULATOR_HEIGHT, 65536), 0);
         const int64_t pixelClockMode = native(kPixelClockMode);
         std::vector<int64_t> geometry;
         for (const char* n : kSimulatorGeometry) geometry.push_back(native(n));
@@ -374,14 +376,16 @@ TEST_F(AnyStateCase, ASavedDoubleJustInsideALimitStaysWhatItIs) {
 // ---- the simulator: every set a host can make ----
 
 // A step of a simulator case: a set of a value (or of the node's minimum or
-// maximum as the node shows it) with the answer it must give and, where
-// `quiet`, no write to the design; a check of an answer; a load of the file
-// saved right after start-up (or, `ofState`, of the state as it stands)
-// with one line replaced (none: the file as saved), whose key `id` the
-// load's judgement must take exactly where `expect` is 0; or a fresh
-// object.
+// maximum as the node shows it, or of the parameter's own answer) with the
+// answer it must give and, where `quiet`, no write to the design; a check
+// of an answer; a load of the start-up file (or, `ofState`, of the state
+// saved now) with one line replaced (none: the file as saved), whose key
+// `id` the load's judgement must take exactly where `expect` is 0; a fresh
+// object; or a runtime that refuses every write of the native `key` from
+// here on with the code `expect` (0: no longer), for the sets after it,
+// which must answer that code and leave every answer and native as before.
 struct SimStep {
-    enum Kind { Set, SetNodeMinimum, SetNodeMaximum, Answer, Load, Restart } kind;
+    enum Kind { Set, SetNodeMinimum, SetNodeMaximum, SetAnswer, Answer, Load, Restart, RefuseWrites } kind;
     int32_t id = 0;
     double value = 0.0;
     int32_t expect = 0;
@@ -395,6 +399,8 @@ SimStep set(int32_t id, double value, int32_t expect = 0) { return {SimStep::Set
 SimStep setQuietly(int32_t id, double value) { return {SimStep::Set, id, value, 0, true}; }
 SimStep setMinimum(int32_t id) { return {SimStep::SetNodeMinimum, id}; }
 SimStep setMaximum(int32_t id) { return {SimStep::SetNodeMaximum, id}; }
+// A set of the answer the parameter gives: taken, and nothing written.
+SimStep setAnswer(int32_t id) { return {SimStep::SetAnswer, id, 0.0, 0, true}; }
 SimStep answer(int32_t id, double value) { return {SimStep::Answer, id, value}; }
 SimStep loadFile(const char* key = nullptr, const char* line = nullptr, int32_t id = 0, int32_t expect = 0) {
     return {SimStep::Load, id, 0.0, expect, false, key, line};
@@ -403,6 +409,7 @@ SimStep loadState(const char* key, const char* line, int32_t id, int32_t expect)
     return {SimStep::Load, id, 0.0, expect, false, key, line, true};
 }
 SimStep fresh() { return {SimStep::Restart}; }
+SimStep refuseWrites(const char* native, int32_t code) { return {SimStep::RefuseWrites, 0, 0.0, code, false, native}; }
 
 struct SimCase {
     const char* name;
@@ -420,9 +427,21 @@ const char* const kSimulatorNatives[] = {
     "Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number",
     "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth",
     "Device1_Process0_CameraSimulator_PixelFrequency_RepeatPat_Divisor", kPixelClockMode};
+constexpr const char* kSequenceLength = "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth";
+constexpr const char* kActiveTicks = "Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number";
+constexpr int32_t kRefused = -77;
+
+// The rates whole ticks of 8 ns run: a line of `ticks`, and the line rate
+// a set of 10240 Hz runs (12207 ticks).
+double lineRateOfTicks(double ticks) { return 1.0 / (ticks * 8e-9); }
+const double kStartLineRateRun = lineRateOfTicks(12207);
 
 class SimulatorCase : public AnyStateCase {
 protected:
+    void TearDown() override {
+        runtime.reset();
+        AnyStateCase::TearDown();
+    }
     bool isDouble(int32_t id) {
         return id == FG_CAMERASIMULATOR_PIXEL_FREQUENCY || id == FG_CAMERASIMULATOR_LINERATE ||
                id == FG_CAMERASIMULATOR_FRAMERATE;
@@ -456,19 +475,22 @@ protected:
         switch (step.kind) {
         case SimStep::Set:
         case SimStep::SetNodeMinimum:
-        case SimStep::SetNodeMaximum: {
-            const double v =
-                step.kind == SimStep::Set ? step.value : nodeLimit(step.id, step.kind == SimStep::SetNodeMaximum);
+        case SimStep::SetNodeMaximum:
+        case SimStep::SetAnswer: {
+            const double v = step.kind == SimStep::Set         ? step.value
+                             : step.kind == SimStep::SetAnswer ? get(step.id)
+                                                               : nodeLimit(step.id, step.kind == SimStep::SetNodeMaximum);
             const std::vector<double> before = answers();
             const std::vector<int64_t> designBefore = design();
             runtime.clearJournal();
-            EXPECT_EQ(put(step.id, v), step.expect) << step.id << " = " << v;
-            if (step.quiet || step.expect != 0) {
+            const int32_t expect = refusing_ ? refusing_ : step.expect;
+            EXPECT_EQ(put(step.id, v), expect) << step.id << " = " << v;
+            if (step.quiet || (step.expect != 0 && !refusing_)) {
                 EXPECT_FALSE(wroteTheDesign()) << step.id << " = " << v;
-                EXPECT_EQ(design(), designBefore);
             }
-            if (step.expect != 0) {
-                EXPECT_EQ(answers(), before);
+            if (step.quiet || expect != 0) {
+                EXPECT_EQ(design(), designBefore) << step.id << " = " << v;
+                EXPECT_EQ(answers(), before) << step.id << " = " << v;
             }
             break;
         }
@@ -493,6 +515,10 @@ protected:
         }
         case SimStep::Restart:
             restart();
+            break;
+        case SimStep::RefuseWrites:
+            runtime.failNativeWrite(step.key, step.expect);
+            refusing_ = step.expect;
             break;
         }
     }
@@ -519,28 +545,34 @@ protected:
         saveAndLoadFresh("promises.mcf");
         EXPECT_EQ(answers(), before);
     }
+
+    int32_t refusing_ = 0;
 };
 
+constexpr const char* kAreaApplets[] = {"Ambrel", "Sorvik"};
+
 TEST_F(SimulatorCase, EverySetAHostCanMakeKeepsThePromises) {
+    const std::vector<const char*> all = {"Ambrel", "Sorvik", "Teslin", "Wendap"};
+    const std::vector<const char*> area(std::begin(kAreaApplets), std::end(kAreaApplets));
     const SimCase cases[] = {
         // In frame-rate mode a line rate is kept for line-rate mode; the
-        // height after it re-applies the frame rate in effect.
-        {"AHeightAfterALineRateInFrameRateMode", {"Ambrel", "Sorvik"},
+        // height after it runs the frame rate in effect again.
+        {"AHeightAfterALineRateInFrameRateMode", area,
          {set(FG_CAMERASIMULATOR_SELECT_MODE, 2), setQuietly(FG_CAMERASIMULATOR_LINERATE, 0.1),
           set(FG_CAMERASIMULATOR_HEIGHT, 512), answer(FG_CAMERASIMULATOR_HEIGHT, 512)}},
         // The frame rate in effect stays within its node's limits.
-        {"TheFrameRateAfterALineRateInFrameRateMode", {"Ambrel", "Sorvik", "Teslin", "Wendap"},
+        {"TheFrameRateAfterALineRateInFrameRateMode", all,
          {set(FG_CAMERASIMULATOR_SELECT_MODE, 2), setQuietly(FG_CAMERASIMULATOR_LINERATE, 0.1)}},
         // A pixel frequency outside its mode runs nothing the frame rate
         // must answer, at the widest lines too.
-        {"APixelFrequencyInFrameRateModeOnAWideLine", {"Ambrel", "Sorvik"},
+        {"APixelFrequencyInFrameRateModeOnAWideLine", area,
          {set(FG_CAMERASIMULATOR_SELECT_MODE, 2), set(FG_CAMERASIMULATOR_WIDTH, 16000),
           setQuietly(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 40.0)}},
-        {"APixelFrequencyInFrameRateModeOnTheWidestLine", {"Ambrel", "Sorvik"},
+        {"APixelFrequencyInFrameRateModeOnTheWidestLine", area,
          {set(FG_CAMERASIMULATOR_SELECT_MODE, 2), set(FG_CAMERASIMULATOR_WIDTH, 16384),
           setQuietly(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 40.0), setMaximum(FG_CAMERASIMULATOR_FRAMERATE)}},
         // A height set back after a pixel frequency keeps the active count.
-        {"AHeightSetBackAfterAPixelFrequencyInFrameRateMode", {"Ambrel", "Sorvik"},
+        {"AHeightSetBackAfterAPixelFrequencyInFrameRateMode", area,
          {set(FG_CAMERASIMULATOR_SELECT_MODE, 2), setQuietly(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 857.0),
           set(FG_CAMERASIMULATOR_HEIGHT, 1024)}},
         // A line gap in line-rate mode is kept for pixel-frequency mode.
@@ -553,18 +585,22 @@ TEST_F(SimulatorCase, EverySetAHostCanMakeKeepsThePromises) {
          {set(FG_CAMERASIMULATOR_SELECT_MODE, 1), set(FG_CAMERASIMULATOR_WIDTH, 16384),
           setQuietly(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 333.3333333333333),
           set(FG_CAMERASIMULATOR_WIDTH, 16384)}},
-        // A load judges a kept speed as its set does.
-        {"AFilesFrameRateOutsideItsModeIsJudgedAsItsSet", {"Ambrel", "Sorvik", "Teslin", "Wendap"},
-         {set(FG_CAMERASIMULATOR_SELECT_MODE, 0),
+        // A file's frame rate outside its mode is judged as its set is, by
+        // the frame-rate setter's bounds in the file's geometry, and kept.
+        {"AFilesFrameRateOutsideItsModeIsJudgedAsItsSet", all,
+         {set(FG_CAMERASIMULATOR_SELECT_MODE, 0), set(FG_CAMERASIMULATOR_WIDTH, 1024),
           loadState("FG_CAMERASIMULATOR_FRAMERATE", "FG_CAMERASIMULATOR_FRAMERATE=1e+300;",
-                    FG_CAMERASIMULATOR_FRAMERATE, 0),
-          set(FG_CAMERASIMULATOR_FRAMERATE, 1e300),
+                    FG_CAMERASIMULATOR_FRAMERATE, FG_OUT_OF_RANGE),
+          set(FG_CAMERASIMULATOR_FRAMERATE, 1e300, FG_OUT_OF_RANGE),
           loadState("FG_CAMERASIMULATOR_FRAMERATE", "FG_CAMERASIMULATOR_FRAMERATE=0;", FG_CAMERASIMULATOR_FRAMERATE,
                     FG_OUT_OF_RANGE),
-          set(FG_CAMERASIMULATOR_FRAMERATE, 0.0, FG_OUT_OF_RANGE)}},
+          set(FG_CAMERASIMULATOR_FRAMERATE, 0.0, FG_OUT_OF_RANGE),
+          loadState("FG_CAMERASIMULATOR_FRAMERATE", "FG_CAMERASIMULATOR_FRAMERATE=500;",
+                    FG_CAMERASIMULATOR_FRAMERATE, 0),
+          set(FG_CAMERASIMULATOR_SELECT_MODE, 2), answer(FG_CAMERASIMULATOR_FRAMERATE, 500)}},
         // The limits the rates' nodes show from start-up and after a select
         // mode are taken.
-        {"TheSpeedNodesLimitsAreTaken", {"Ambrel", "Sorvik", "Teslin", "Wendap"},
+        {"TheSpeedNodesLimitsAreTaken", all,
          {setMaximum(FG_CAMERASIMULATOR_FRAMERATE), setMinimum(FG_CAMERASIMULATOR_FRAMERATE),
           setMaximum(FG_CAMERASIMULATOR_LINERATE), setMinimum(FG_CAMERASIMULATOR_PIXEL_FREQUENCY),
           set(FG_CAMERASIMULATOR_SELECT_MODE, 1), setMaximum(FG_CAMERASIMULATOR_LINERATE),
@@ -573,17 +609,96 @@ TEST_F(SimulatorCase, EverySetAHostCanMakeKeepsThePromises) {
           answer(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 0.5)}},
         // A file's line rate is applied by its select mode whatever the
         // object held before.
-        {"AFilesLineRateWhateverCameBefore", {"Ambrel", "Sorvik"},
+        {"AFilesLineRateWhateverCameBefore", area,
          {loadFile("FG_CAMERASIMULATOR_SELECT_MODE", "FG_CAMERASIMULATOR_SELECT_MODE=1;",
                    FG_CAMERASIMULATOR_LINERATE, 0),
           answer(FG_CAMERASIMULATOR_LINERATE, 999999999.9999999 / 1032), fresh(), loadFile(),
           loadFile("FG_CAMERASIMULATOR_SELECT_MODE", "FG_CAMERASIMULATOR_SELECT_MODE=1;",
                    FG_CAMERASIMULATOR_LINERATE, 0),
           answer(FG_CAMERASIMULATOR_LINERATE, 999999999.9999999 / 1032)}},
+
+        // A line gap kept for pixel-frequency mode bounds that mode's line
+        // only: the select mode's own answer is always taken, and a switch
+        // is refused only to the mode whose line it does not fit.
+        {"ASelectModeNoSetCouldLeave", all,
+         {set(FG_CAMERASIMULATOR_SELECT_MODE, 1), set(FG_CAMERASIMULATOR_WIDTH, 1024),
+          setQuietly(FG_CAMERASIMULATOR_LINE_GAP, 64512), set(FG_CAMERASIMULATOR_WIDTH, 2048),
+          setAnswer(FG_CAMERASIMULATOR_SELECT_MODE), set(FG_CAMERASIMULATOR_SELECT_MODE, 0, FG_OUT_OF_RANGE),
+          set(FG_CAMERASIMULATOR_SELECT_MODE, 2), set(FG_CAMERASIMULATOR_SELECT_MODE, 1)}},
+        // A frame rate set outside its mode is judged by the frame-rate
+        // setter's bounds there, with no allowance for rounding, and the
+        // switch runs it as it is.
+        {"AStoredFrameRateIsJudgedByItsSettersBounds", all,
+         {set(FG_CAMERASIMULATOR_SELECT_MODE, 0), set(FG_CAMERASIMULATOR_WIDTH, 1024),
+          set(FG_CAMERASIMULATOR_FRAMERATE, 1e8, FG_OUT_OF_RANGE),
+          set(FG_CAMERASIMULATOR_FRAMERATE, 5000, FG_OUT_OF_RANGE),
+          set(FG_CAMERASIMULATOR_FRAMERATE, 950, FG_OUT_OF_RANGE),
+          set(FG_CAMERASIMULATOR_FRAMERATE, 122000, FG_OUT_OF_RANGE), setQuietly(FG_CAMERASIMULATOR_FRAMERATE, 900),
+          set(FG_CAMERASIMULATOR_SELECT_MODE, 2), answer(FG_CAMERASIMULATOR_FRAMERATE, 900)}},
+        // A frame rate kept for its mode stays what it was set to: a line
+        // rate set after it does not replace it, and a file keeps it as the
+        // line rate is kept.
+        {"AFrameRateStoredOutsideItsModeIsKept", all,
+         {set(FG_CAMERASIMULATOR_SELECT_MODE, 1), setQuietly(FG_CAMERASIMULATOR_FRAMERATE, 5),
+          set(FG_CAMERASIMULATOR_LINERATE, 10240), set(FG_CAMERASIMULATOR_SELECT_MODE, 2),
+          answer(FG_CAMERASIMULATOR_FRAMERATE, 5), set(FG_CAMERASIMULATOR_SELECT_MODE, 0),
+          loadState("FG_CAMERASIMULATOR_FRAMERATE", "FG_CAMERASIMULATOR_FRAMERATE=5000;",
+                    FG_CAMERASIMULATOR_FRAMERATE, FG_OUT_OF_RANGE),
+          loadState("FG_CAMERASIMULATOR_FRAMERATE", "FG_CAMERASIMULATOR_FRAMERATE=50;",
+                    FG_CAMERASIMULATOR_FRAMERATE, 0),
+          set(FG_CAMERASIMULATOR_SELECT_MODE, 2), answer(FG_CAMERASIMULATOR_FRAMERATE, 50),
+          set(FG_CAMERASIMULATOR_SELECT_MODE, 0),
+          loadState("FG_CAMERASIMULATOR_LINERATE", "FG_CAMERASIMULATOR_LINERATE=5000;",
+                    FG_CAMERASIMULATOR_LINERATE, 0),
+          set(FG_CAMERASIMULATOR_SELECT_MODE, 1), answer(FG_CAMERASIMULATOR_LINERATE, lineRateOfTicks(25000))}},
+        // A set of an answer changes nothing, in what later sets do too.
+        {"APixelFrequencySetBackOutsideItsMode", area,
+         {setAnswer(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), set(FG_CAMERASIMULATOR_SELECT_MODE, 0),
+          answer(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 40), answer(FG_CAMERASIMULATOR_ACTIVE, 80)}},
+        {"ALineRateSetBackInPixelFrequencyMode", all,
+         {set(FG_CAMERASIMULATOR_SELECT_MODE, 0), setAnswer(FG_CAMERASIMULATOR_LINERATE),
+          set(FG_CAMERASIMULATOR_SELECT_MODE, 1), answer(FG_CAMERASIMULATOR_LINERATE, kStartLineRateRun)}},
+        {"ALineRateSetBackInFrameRateMode", all,
+         {set(FG_CAMERASIMULATOR_SELECT_MODE, 2), setAnswer(FG_CAMERASIMULATOR_LINERATE),
+          set(FG_CAMERASIMULATOR_SELECT_MODE, 1), answer(FG_CAMERASIMULATOR_LINERATE, kStartLineRateRun)}},
+        {"ALineGapOfZeroSetBackInLineRateAndFrameRateMode", all,
+         {set(FG_CAMERASIMULATOR_SELECT_MODE, 1), setQuietly(FG_CAMERASIMULATOR_LINE_GAP, 64),
+          setAnswer(FG_CAMERASIMULATOR_LINE_GAP), set(FG_CAMERASIMULATOR_SELECT_MODE, 2),
+          setAnswer(FG_CAMERASIMULATOR_LINE_GAP), set(FG_CAMERASIMULATOR_SELECT_MODE, 0),
+          answer(FG_CAMERASIMULATOR_LINE_GAP, 64)}},
+        // The start-up file, loaded, runs what start-up runs afterwards.
+        {"TheStartUpFileKeepsTheStartUpSpeedsOfOtherModes", area,
+         {loadFile(), set(FG_CAMERASIMULATOR_SELECT_MODE, 1),
+          answer(FG_CAMERASIMULATOR_LINERATE, kStartLineRateRun), set(FG_CAMERASIMULATOR_SELECT_MODE, 0),
+          answer(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 40)}},
+        {"TheStartUpFileKeepsTheStartUpFrameRate", {"Teslin", "Wendap"},
+         {loadFile(), set(FG_CAMERASIMULATOR_SELECT_MODE, 2), answer(FG_CAMERASIMULATOR_FRAMERATE, 10)}},
+        // A write the runtime refuses puts the design back and leaves every
+        // answer as it was.
+        {"AHeightWhoseSequenceLengthTheRuntimeRefuses", area,
+         {set(FG_CAMERASIMULATOR_HEIGHT, 512), set(FG_CAMERASIMULATOR_HEIGHT, 1024),
+          refuseWrites(kSequenceLength, kRefused), set(FG_CAMERASIMULATOR_HEIGHT, 512),
+          refuseWrites(kSequenceLength, 0), answer(FG_CAMERASIMULATOR_HEIGHT, 1024)}},
+        {"AFrameRateWhoseSequenceLengthTheRuntimeRefuses", area,
+         {refuseWrites(kSequenceLength, kRefused), set(FG_CAMERASIMULATOR_FRAMERATE, 100),
+          refuseWrites(kSequenceLength, 0), answer(FG_CAMERASIMULATOR_FRAMERATE, 10)}},
+        {"ASelectModeWhoseActiveCountTheRuntimeRefuses", all,
+         {set(FG_CAMERASIMULATOR_SELECT_MODE, 0), refuseWrites(kActiveTicks, kRefused),
+          set(FG_CAMERASIMULATOR_SELECT_MODE, 2), set(FG_CAMERASIMULATOR_SELECT_MODE, 1),
+          refuseWrites(kActiveTicks, 0), answer(FG_CAMERASIMULATOR_SELECT_MODE, 0)}},
+        // A frame gap a switch left applied is its answer, which a set takes
+        // back; new values other than 0 are refused outside pixel-frequency
+        // mode.
+        {"AFrameGapAnswerSetBack", all,
+         {set(FG_CAMERASIMULATOR_SELECT_MODE, 0), set(FG_CAMERASIMULATOR_FRAME_GAP, 1),
+          set(FG_CAMERASIMULATOR_SELECT_MODE, 1), answer(FG_CAMERASIMULATOR_FRAME_GAP, 1),
+          setAnswer(FG_CAMERASIMULATOR_FRAME_GAP), set(FG_CAMERASIMULATOR_FRAME_GAP, 2, FG_OUT_OF_RANGE),
+          set(FG_CAMERASIMULATOR_FRAME_GAP, 0), answer(FG_CAMERASIMULATOR_FRAME_GAP, 0)}},
     };
     for (const SimCase& c : cases) {
         for (const char* applet : c.applets) {
             SCOPED_TRACE(std::string(c.name) + " on " + applet);
+            refusing_ = 0;
             start(applet);
             ASSERT_EQ(save(path("startup.mcf")), 0);
             const std::string startup = readWhole(path("startup.mcf"));

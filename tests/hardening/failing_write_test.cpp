@@ -75,6 +75,11 @@ const std::map<std::string, std::map<int32_t, const char*>>& exceptions() {
             for (int32_t id : {FG_CAMERASIMULATOR_LINE_GAP, FG_CAMERASIMULATOR_PIXEL_FREQUENCY}) l[name][id] = kept;
         for (const char* name : {"Ambrel", "Sorvik"}) l[name][FG_CAMERASIMULATOR_LINERATE] = kept;
         for (const char* name : {"Teslin", "Wendap"}) l[name][FG_CAMERASIMULATOR_FRAMERATE] = kept;
+        // Outside pixel-frequency mode the frame gap takes its answer, which
+        // changes nothing, or 0 where another gap is applied.
+        for (const char* name : {"Ambrel", "Sorvik", "Teslin", "Wendap"})
+            l[name][FG_CAMERASIMULATOR_FRAME_GAP] =
+                "outside pixel-frequency mode it takes its answer, which changes nothing, and 0 only";
         l["Nortak"][FG_FORMAT] = "accepts its one value and stores it; no native write";
         return l;
     }();

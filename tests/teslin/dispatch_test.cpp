@@ -308,8 +308,6 @@ TEST_F(TeslinDefaults, StartUpSetsEveryDefaultInTableOrder) {
                             "CameraSimulator_FrameGap_Number=1024",
                             "CameraSimulator_PixelFrequency_SequenceLength_ImageWidth=12207",
                             "CameraSimulator_PixelFrequency_ActivePixel_Number=1",
-                            "CameraSimulator_Size_ImageWidth=2048",
-                            "CameraSimulator_LineGap_Number=2048",
                             "CameraSimulator_TriggerValve_FreeRun_Select=1",
                             "CameraSimulator_TriggerValve_TriggerValve_Mode=2",
                             "DeBayerEnhanced_Interpolation_IsRB_Number=0",

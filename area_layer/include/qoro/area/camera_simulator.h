@@ -6,7 +6,35 @@
 // frequency (active ticks of a 2000-tick sequence), a line rate or a frame
 // rate (one active tick per sequence, the sequence as long as a line or a
 // frame). Geometry and speed bound each other through the pixel-clock
-// limit L; every successful set moves the dependent description limits.
+// limit L.
+//
+// The settings that bound each other are one value, State: the select
+// mode, the geometry as requested and one stored value per speed. The
+// natives the design runs with, the answers of the getters and the limits
+// of the description nodes are functions of it. A set computes the next
+// state by its own step, judges it whole (judge: the line fits, the frame
+// fits, the rate of the select mode lies within its limits, each rule one
+// function), and only then writes the natives that differ from what the
+// design holds, in its own order, and takes the next state; a refused set
+// writes nothing, and a write the runtime refuses leaves the state as it
+// was (the set's scope puts the design back: design_writes.h).
+//
+// Each speed is one stored value, which its getter in its own mode, a
+// save, a load and a switch to its mode read. The pixel frequency and the
+// line rate are stored as the design runs them (half the active ticks; the
+// rate of the line's whole ticks, or a limit a set of which writes the
+// same ticks), which their getters read back from the design: their ticks
+// do not depend on the geometry. The frame rate is stored as set and
+// answered so: its ticks are a frame's, and a height set in its mode runs
+// it again over the new frame. A speed set in another select mode is kept, as set, for the
+// mode that applies it, judged when it is set by the step that will apply
+// it: the pixel frequency by its node's range, the line rate by its own
+// range (the switch applies it no faster than the width allows), the frame
+// rate by the frame-rate setter's bounds in the geometry of the moment
+// (the switch applies it as it is). Only its own set replaces it. So is a
+// line gap set outside pixel-frequency mode (judged by that mode's line),
+// which the line has there only. A set of a value that is already the
+// answer changes nothing.
 #pragma once
 
 #include <cstdint>
@@ -87,10 +115,20 @@ public:
     static constexpr double kMinimumRate = 0.1;                       // Hz
     // The lowest pixel frequency with an active tick, in MHz.
     static constexpr double kMinimumPixelFrequency = 0.25;
-    // The values the post-initialisation gives the working values.
+    // The pixel-clock limit the post-initialisation sets.
     static constexpr double kPixelClockLimit = 999999999.9999999;  // pixels per second
-    static constexpr double kInitialFrameRate = 10.0;
-    static constexpr int32_t kInitialSize = 1024;
+
+    // The settings that bound each other.
+    struct State {
+        int32_t mode = 0;          // the select mode
+        uint32_t width = 0;        // as requested
+        uint32_t lineGap = 0;      // as requested
+        uint32_t height = 0;
+        uint32_t frameGap = 0;     // as requested
+        double pixelFrequency = 0;  // MHz
+        double lineRate = 0;        // Hz
+        double frameRate = 0;       // Hz
+    };
 
     CameraSimulator(FgWevWrapperCommon& applet, SimulatorShadows& shadow, SimulatorWorkingValues& work)
         : applet_(applet), shadow_(shadow), work_(work) {}
@@ -98,12 +136,10 @@ public:
     // Binds the roles to the ids the applet resolved for its table.
     void bind(const NativeRoles<SimulatorNative>& roles) { natives.bind(applet_, roles); }
 
-    // The post-initialisation: working geometry (gaps 0), pixel-clock limit
-    // and cached frame rate, and the pixel frequency's description maximum.
-    void initWorkingGeometry(int32_t width = kInitialSize, int32_t height = kInitialSize);
-    void initPixelClockLimit();
-    void initPixelFrequencyMaximum() const noexcept;
-    void initCachedFrameRate();
+    // The post-initialisation: the pixel-clock limit, the pixel frequency's
+    // description maximum, and the speeds the object starts with (what a
+    // load keeps for a mode its file does not run).
+    void initRuntimeState();
 
     void setEnable(int32_t source, bool throwOnError);
     void setPattern(int32_t pattern, bool throwOnError);
@@ -120,30 +156,24 @@ public:
     void setSelectMode(int32_t mode, bool throwOnError);
 
     // ---- the rules a configuration load judges the simulator by ----
-    // A load only stores the width, the gaps, the height and the speeds:
-    // the select mode applies them, so they are judged by its rules (the
-    // records name them), against the values as they stand in the load.
-    // Own ranges: a width or height of 1 to 65536, a gap of 0 to 65536,
-    // the speeds' own ranges (a frame rate any positive rate: another
-    // mode derives rates below the setter's minimum, which a file holds).
-    // As the select mode applies them: the width and the line gap fit the
-    // line, the height and the frame gap the frame, and the line or frame
-    // rate of its own select mode is within the rate the geometry allows
-    // (its limits); a speed of another mode is kept as the file holds it.
-    // The select mode's rule, its setter's whole rule: a mode of its table
-    // whose requested gaps fit and whose speed, as the mode applies it,
-    // its setter takes.
+    // A load stores the width, the gaps, the height and the speeds; the
+    // select mode applies them. Each value is judged as its set would be
+    // in the state the file's values give, as the select mode applies it
+    // (the line rate brought within the width's bound). A speed of another
+    // mode, and a gap the file's mode has none of, that is the answer the
+    // file's state gives (as a file keeps a double) is what a save of such
+    // a state writes: it is taken as holding no kept value, and the object
+    // keeps its start-up value for that mode.
     CheckResult widthRange(uint32_t width) const;
-    CheckResult widthAsSelected(uint32_t width) const;
+    CheckResult widthRule(uint32_t width) const;
     CheckResult lineGapRange(uint32_t gap) const;
-    CheckResult lineGapAsSelected(uint32_t gap) const;
+    CheckResult lineGapRule(uint32_t gap) const;
     CheckResult heightRange(uint32_t height) const;
-    CheckResult heightAsSelected(uint32_t height) const;
+    CheckResult heightRule(uint32_t height) const;
     CheckResult frameGapRange(uint32_t gap) const;
-    CheckResult frameGapAsSelected(uint32_t gap) const;
+    CheckResult frameGapRule(uint32_t gap) const;
     CheckResult pixelFrequencyRange(double megahertz) const;
     CheckResult lineRateRange(double hertz) const;
-    CheckResult lineRateRule(double hertz) const;
     bool lineRateLimits(double& minimum, double& maximum) const;
     CheckResult frameRateRange(double hertz) const;
     CheckResult frameRateRule(double hertz) const;
@@ -159,14 +189,10 @@ public:
     CheckResult rollRange(int32_t roll) const { return checkMember(rules.roll, roll); }
     CheckResult triggerModeRange(int32_t mode) const { return checkMember(rules.triggerModes, mode); }
 
-    // A configuration load's own step. The width, gaps, height and the
-    // speed of the select mode in effect that no select-mode set of the
-    // load applied (the file's select mode was refused) take effect
-    // through the select mode in effect, or are refused where it fails;
-    // the other modes' speeds, as the file holds them (the rates the
-    // design derived when it was saved), take effect without a write (the
-    // select mode applies them when it changes). The rate nodes' maxima
-    // then follow the geometry the load left.
+    // A configuration load's own step: where no select-mode set of the
+    // load applied the file's geometry and speeds (the file's select mode
+    // was refused), the select mode in effect applies them, or they are
+    // refused where it cannot; then the nodes follow the state.
     void applyLoadedSettings();
 
     void getEnable(void* out) const;
@@ -185,94 +211,90 @@ public:
     void getActive(void* out);
     void getPassive(void* out);
 
-    // Speeds as the design runs them, in MHz and Hz.
-    double pixelFrequency(bool maximum);
-    double lineRate(int32_t mode);
-    double frameRate(int32_t mode);
-
-    // Description limits; each swallows its own failures.
-    void updateWidthMaximum() noexcept;
-    void updateLineGapMaximum() noexcept;
-    void updateHeightMaximum() noexcept;
-    void updateFrameGapMaximum() noexcept;
-    void updateLineRateMaximum() noexcept;
-    void updateFrameRateMaximum() noexcept;
-
     SimulatorRules rules;
     NativeBinding<SimulatorNative> natives;
 
 private:
-    // The select mode as it stands (the file's while a load has it
-    // pending).
-    int32_t mode() const;
-    // Gap terms: the line gap counts in pixel-frequency mode only, the
-    // frame gap in every mode but frame-rate mode.
-    uint32_t lineGapTerm() const;
-    uint32_t frameGapTerm() const;
-    // The applied geometry: what every speed, limit and write derives from;
-    // while a load has the file's width, gap or height pending, the value
-    // the select mode will apply. The effective height is never 0 (the
-    // height setter refuses 0, and a load judges a height of 0 refused).
-    uint32_t effectiveWidth() const;
-    uint32_t effectiveLineGap() const;
-    uint32_t effectiveHeight() const;
-    uint32_t effectiveFrameGap() const;
-    static bool fitsLine(uint32_t width, uint32_t gap);
-    static bool fitsFrame(uint32_t height, uint32_t gap);
-    // The frame rate the frame-rate mode applies: the file's while a load
-    // has it pending, else the cached rate (brought within its limits where
-    // only the tick rounding of the mode that derived it put it past one).
-    double frameRateToApply() const;
-    double frameRateToApply(uint32_t height) const;
-    // The select mode's writes and the geometry and speed it applies
-    // (setSelectMode's, and the load's own step's); throws.
-    void applySelectMode(int32_t mode);
+    // The natives a state runs with: every geometry native, the select
+    // mode's, and the speed counters of the select mode (the repeat
+    // divisor in pixel-frequency mode only).
+    struct Design {
+        uint32_t value[static_cast<int>(SimulatorNative::Count)] = {};
+        bool runs[static_cast<int>(SimulatorNative::Count)] = {};
+        uint32_t& operator[](SimulatorNative n) { return value[static_cast<int>(n)]; }
+        uint32_t operator[](SimulatorNative n) const { return value[static_cast<int>(n)]; }
+    };
+    // A state with the speed of its select mode as the design runs it, and
+    // the natives it runs with.
+    struct Settled {
+        State state;
+        Design design;
+    };
+    using Order = Table<SimulatorNative>;
 
-    // The speed setters' checks; active ticks of a pixel frequency.
-    static uint32_t activeTicks(double megahertz);
-    static CheckResult checkPixelFrequency(double megahertz);
-    CheckResult checkFrameRate(double hertz) const;
-    CheckResult checkLineRate(double hertz) const;
+    // The state in effect, and the state as it stands (the file's values
+    // while a load has them pending).
+    State inEffect() const;
+    State asStands() const;
 
-    void applyLineSize(uint32_t width, uint32_t gap);
-    void applyFrameSize(uint32_t height, uint32_t gap);
-
-    // The fastest line and frame rates a line of `line` pixels (and a
-    // frame of `height` lines) allows: every rate check and every geometry
-    // bound a rate sets compares with these.
+    // ---- functions of a state ----
+    static uint32_t effectiveWidth(const State& s);
+    static uint32_t effectiveLineGap(const State& s);
+    static uint32_t effectiveFrameGap(const State& s);
     double lineRateLimit(uint64_t line) const;
     double frameRateLimit(uint64_t height, uint64_t line) const;
-    // Largest accepted values of the geometry parameters: in line-rate and
-    // frame-rate mode the largest the rate in effect still fits (found from
-    // the rate the design runs, which they read).
-    uint32_t widthMaximum();
-    uint32_t lineGapMaximum();
-    uint32_t heightMaximum();
-    uint32_t frameGapMaximum() const;
-    double lineRateMaximum() const;
-    double frameRateMaximum() const;
-    // The sequence ticks a set of a line rate, or of a frame rate for a
-    // frame of `height` lines, writes, and the rates that whole ticks run.
+    Settled settle(const State& s) const;
+    // The rules the state runs by: each one function.
+    static bool lineFits(const State& s);
+    static bool frameFits(const State& s);
+    CheckResult rateWithinLimits(const Settled& n) const;
+    CheckResult judge(const Settled& n) const;
+    // The state a select mode applies: the line rate no faster than the
+    // width allows; in a load, the speeds of other modes resolved. A
+    // load's values are judged in the state its select mode applies.
+    State switched(State s, int32_t mode) const;
+    State asLoaded() const;
+    // The answers of the getters, for the natives a state runs with.
+    static double pixelFrequencyOf(uint32_t activeTicks);
+    static double answeredPixelFrequency(uint32_t activeTicks);
+    double lineRateAnswer(const State& s, const Design& d) const;
+    double frameRateAnswer(const State& s, const Design& d) const;
+    // The ticks of a rate, and the rates of ticks.
+    static uint32_t activeTicks(double megahertz);
     static uint32_t lineRateTicks(double hertz);
     static uint32_t frameRateTicks(double hertz, uint32_t height);
     static double lineRateOfTicks(uint32_t ticks);
-    static double frameRateOfTicks(uint32_t ticks, uint32_t height);
-    // A line or frame rate of its own select mode, as its get answers it
-    // for the sequence ticks the design holds (and a line of `width`
-    // pixels, a frame of `height` lines): the rate the ticks run, or a
-    // limit it lies past where a set of that limit writes the same ticks.
+    // The line rate of its own select mode, as the design runs it: the rate
+    // its ticks run, or a limit it lies past where a set of that limit
+    // writes the same ticks.
     double answeredLineRate(uint32_t ticks, uint32_t width) const;
-    double answeredFrameRate(uint32_t ticks, uint32_t height, uint32_t width) const;
 
-    void write(SimulatorNative role, uint32_t value) { writeUint32(applet_, natives, role, value); }
+    // ---- each set's check of its next state ----
+    static CheckResult checkPixelFrequency(double megahertz);
+    CheckResult checkWidth(const State& s, uint32_t width) const;
+    CheckResult checkLineGap(const State& s, uint32_t gap, bool& unchanged) const;
+    CheckResult checkHeight(const State& s, uint32_t height) const;
+    CheckResult checkFrameGap(const State& s, uint32_t gap, bool& unchanged) const;
+    CheckResult checkFrameRate(const State& s, double hertz, bool& unchanged, bool fromFile) const;
+    CheckResult checkSelectMode(const State& s, int32_t mode) const;
+
+    // Writes the natives of `next` that differ from what the design holds,
+    // `order` first, and takes the next state; answers whether the value
+    // was taken (the contract of setter_contract.h, with `own` the
+    // setter's member).
+    template <class T>
+    bool change(bool throwOnError, CheckResult check, Kept<T>& own, const State& next, Order order);
+    void writeDesign(const Design& design, Order order);
+    void take(const State& next);
+    void showLimits() noexcept;
+    void showAccess(int32_t mode) noexcept;
+
+    uint32_t widthMaximum(const State& s) const;
+    uint32_t lineGapMaximum(const State& s) const;
+    uint32_t heightMaximum(const State& s) const;
+    static uint32_t frameGapMaximum(const State& s);
+
     uint32_t read(SimulatorNative role) { return readUint32(applet_, natives, role); }
-
-    // Saves and puts back the applied geometry around a failed set.
-    struct Geometry {
-        int32_t width, lineGap, height, frameGap;
-    };
-    Geometry geometry() const { return {work_.width, work_.lineGap, work_.height, work_.frameGap}; }
-    void restore(const Geometry& g);
 
     FgWevWrapperCommon& applet_;
     SimulatorShadows& shadow_;

@@ -37,7 +37,7 @@ inline constexpr auto kCameraSimulatorWidth = record(
         .start = {.value = 1024},
     },
     handler<&CameraSimulator::setWidth, &CameraSimulator::getWidth, &CameraSimulator::widthRange,
-            &CameraSimulator::widthAsSelected>,
+            &CameraSimulator::widthRule>,
     keeps<&SimulatorShadows::simulatorWidth>);
 
 inline constexpr auto kCameraSimulatorLineGap = record(
@@ -51,7 +51,7 @@ inline constexpr auto kCameraSimulatorLineGap = record(
         .start = {.value = 0},
     },
     handler<&CameraSimulator::setLineGap, &CameraSimulator::getLineGap, &CameraSimulator::lineGapRange,
-            &CameraSimulator::lineGapAsSelected>,
+            &CameraSimulator::lineGapRule>,
     keeps<&SimulatorShadows::simulatorLineGap>);
 
 inline constexpr auto kCameraSimulatorHeight = record(
@@ -65,7 +65,7 @@ inline constexpr auto kCameraSimulatorHeight = record(
         .start = {.value = 1024},
     },
     handler<&CameraSimulator::setHeight, &CameraSimulator::getHeight, &CameraSimulator::heightRange,
-            &CameraSimulator::heightAsSelected>,
+            &CameraSimulator::heightRule>,
     keeps<&SimulatorShadows::simulatorHeight>);
 
 inline constexpr auto kCameraSimulatorFrameGap = record(
@@ -79,7 +79,7 @@ inline constexpr auto kCameraSimulatorFrameGap = record(
         .start = {.value = 0},
     },
     handler<&CameraSimulator::setFrameGap, &CameraSimulator::getFrameGap, &CameraSimulator::frameGapRange,
-            &CameraSimulator::frameGapAsSelected>,
+            &CameraSimulator::frameGapRule>,
     keeps<&SimulatorShadows::simulatorFrameGap>);
 
 inline constexpr auto kCameraSimulatorPattern = record(
@@ -161,7 +161,7 @@ inline constexpr auto kCameraSimulatorLineRate = record(
         .start = {.value = 10240.0},
     },
     handler<&CameraSimulator::setLineRate, &CameraSimulator::getLineRate, &CameraSimulator::lineRateRange,
-            &CameraSimulator::lineRateRule, &CameraSimulator::lineRateLimits>,
+            &CameraSimulator::lineRateRange, &CameraSimulator::lineRateLimits>,
     keeps<&SimulatorShadows::simulatorLineRate>);
 
 inline constexpr auto kCameraSimulatorFrameRate = record(

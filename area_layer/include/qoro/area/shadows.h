@@ -121,15 +121,14 @@ struct AreaScanShadows : ImageShadows,
                          ShadingShadows,
                          TriggerShadows {};
 
-// Working values of the camera simulator, set by the post-initialisation
-// before anything reads them.
+// Values of the camera simulator the post-initialisation sets before
+// anything reads them: the pixel-clock limit, and the speeds the object
+// starts with (the start values of the speeds' kept members).
 struct SimulatorWorkingValues {
-    int32_t width = 0;
-    int32_t lineGap = 0;
-    int32_t height = 0;
-    int32_t frameGap = 0;
     double pixelClockLimit = 0.0;
-    double frameRate = 0.0;
+    double startPixelFrequency = 0.0;
+    double startLineRate = 0.0;
+    double startFrameRate = 0.0;
 };
 
 } // namespace qoro::area

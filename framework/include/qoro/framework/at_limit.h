@@ -1,6 +1,6 @@
-// When a double counts as a limit: the one rule that a configuration
-// load, the derived speeds and rates of the getters and the test suites
-// share.
+// When a double counts as a limit: the rule that a configuration load
+// reads a file's doubles by and the test suites share; and the double a
+// file gives back for a value.
 //
 // A configuration file keeps a double to kLimitDigits significant digits,
 // so a limit written and read back differs from the limit by up to half a
@@ -9,6 +9,7 @@
 // close (a number a file wrote just inside a limit stays inside it).
 #pragma once
 
+#include <charconv>
 #include <cmath>
 
 namespace qoro {
@@ -30,6 +31,18 @@ inline double asLimit(double value, double minimum, double maximum) {
     if (countsAsLimit(value, minimum)) return minimum;
     if (countsAsLimit(value, maximum)) return maximum;
     return value;
+}
+
+// The double a configuration file gives back for `value`: its
+// kLimitDigits significant digits, as a save writes them, read again.
+inline double asSaved(double value) {
+    if (!std::isfinite(value)) return value;
+    char text[32];
+    const std::to_chars_result written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::general, kLimitDigits);
+    double read = value;
+    std::from_chars(text, written.ptr, read);
+    return read;
 }
 
 } // namespace qoro

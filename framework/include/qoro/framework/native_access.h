@@ -37,6 +37,14 @@ inline void writeUint32(FgWevWrapperCommon& applet, int32_t id, uint32_t value) 
     writeNativeId(applet, id, &value, FG_VALUE_TYPE_UINT32);
 }
 
+// Writes the value unless the design is known to hold it already
+// (design_writes.h).
+inline void writeUint32IfChanged(FgWevWrapperCommon& applet, int32_t id, uint32_t value) {
+    const DesignWrites::Value* known = applet.designWrites().known(id);
+    if (known && *known == DesignWrites::valueOf(&value, FG_VALUE_TYPE_UINT32)) return;
+    writeUint32(applet, id, value);
+}
+
 inline void writeDouble(FgWevWrapperCommon& applet, int32_t id, double value) {
     writeNativeId(applet, id, &value, FG_VALUE_TYPE_DOUBLE);
 }
