@@ -67,10 +67,6 @@ void DesignWrites::note(int32_t id, const Value& value) {
     }
 }
 
-void DesignWrites::forget(int32_t id) {
-    if (Slot* slot = find(id)) slot->known = false;
-}
-
 const DesignWrites::Value* DesignWrites::known(int32_t id) const {
     const Slot* slot = find(id);
     return slot && slot->known ? &slot->value : nullptr;

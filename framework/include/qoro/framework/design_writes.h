@@ -57,15 +57,14 @@ public:
 
     // ---- the design's values, as the applet last wrote or read them ----
     void note(int32_t id, const Value& value);
-    void forget(int32_t id);
     // The value the design holds, where the applet knows it.
     const Value* known(int32_t id) const;
 
     // ---- a set's log ----
     bool logging() const { return depth_ > 0 && unlogged_ == 0; }
     // Before a plain write within a set: the value the design holds (null:
-    // the runtime could not tell it).
-    // False where the log is full (the set then cannot be put back whole).
+    // the runtime could not tell it). False where the log is full (the set
+    // then cannot be put back whole).
     bool logBefore(int32_t id, const Value* before);
     // The last logged write did not happen (the runtime refused it).
     void dropLast() {
