@@ -83,7 +83,9 @@ const char kUsage[] =
     "with or without a point and an exponent (2, 12.5, 1e-3; the decimal mark is a\n"
     "point), an enumeration value as its number or as the name the list shows\n"
     "beside it (FG_GRAY). Every option, parameter name and value is checked before\n"
-    "the first step: a wrong one stops the run before it.\n"
+    "the first step: a wrong one stops the run before it. A floating-point value or\n"
+    "limit is printed with the fewest digits that read back as the same value\n"
+    "(999.9999999999999, not 1000), so that it can be given back to --set.\n"
     "\n"
     "Exit codes:\n"
     "  0  every step succeeded\n"
@@ -472,7 +474,7 @@ std::string valueText(const Exports& x, FgApplet** applet, const Parameter& p, i
     case PARAMETER_INFO_DOUBLE: {
         double v = 0;
         result = x.get(applet, p.id, &v, 0, FG_VALUE_TYPE_DOUBLE);
-        if (result == 0) std::snprintf(buffer, sizeof buffer, "%.12g", v);
+        if (result == 0) return qoro::host::decimalText(v);
         break;
     }
     case PARAMETER_INFO_STRING:
@@ -510,12 +512,9 @@ std::string valueText(const Exports& x, FgApplet** applet, const Parameter& p, i
     return buffer;
 }
 
-// A number of a node's limits as the host prints values.
-std::string numberText(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.12g", value);
-    return buffer;
-}
+// A number of a node's limits as the host prints values: a limit printed
+// reads back as the limit itself.
+std::string numberText(double value) { return qoro::host::decimalText(value); }
 template <class T>
 std::string numberText(T value) {
     return std::to_string(value);
