@@ -527,6 +527,13 @@ std::string limitsText(T minimum, T maximum, T step) {
     return text;
 }
 
+// The step of a double node, 0 where it has none: the description gives a
+// double without a step the increment 0 or 2^-52 (the machine epsilon).
+double doubleStep(const ParameterInfoNode& node) {
+    const double increment = node.u.dbl.increment;
+    return increment == std::numeric_limits<double>::epsilon() ? 0.0 : increment;
+}
+
 // What a node allows: its minimum, maximum and step (a step of 0 is left
 // out), or its entries by name and value; empty for a node of another
 // type.
@@ -536,7 +543,7 @@ std::string allowedText(const ParameterInfoNode& node) {
     case PARAMETER_INFO_INT32: return limitsText(node.u.i32.minimum, node.u.i32.maximum, node.u.i32.increment);
     case PARAMETER_INFO_UINT64: return limitsText(node.u.u64.minimum, node.u.u64.maximum, node.u.u64.increment);
     case PARAMETER_INFO_INT64: return limitsText(node.u.i64.minimum, node.u.i64.maximum, node.u.i64.increment);
-    case PARAMETER_INFO_DOUBLE: return limitsText(node.u.dbl.minimum, node.u.dbl.maximum, node.u.dbl.increment);
+    case PARAMETER_INFO_DOUBLE: return limitsText(node.u.dbl.minimum, node.u.dbl.maximum, doubleStep(node));
     case PARAMETER_INFO_ENUMERATION: {
         const auto& e = node.u.enumeration;
         if (!e.entryValues || e.entryCount <= 0) return {};
