@@ -6,10 +6,12 @@
 // = 5: -6000 (FG_OUT_OF_RANGE)"); a failed step is reported on the standard
 // error and ends the run, so no later step runs after it. A refused value
 // is reported with what the description tree allows for it, a file that
-// cannot be read or written with the system's reason. Every option,
-// parameter name and value is checked before the first step, so a run with
-// a malformed one runs no step. Every line on the standard error starts
-// with "applet_host: ", the usage text after a usage error too. A standard
+// cannot be read or written with the system's reason. After a load, each
+// value the description tree does not allow is named as one that may not
+// be in effect (valuesTheTreeDoesNotAllow). Every option, parameter name
+// and value is checked before the first step, so a run with a malformed
+// one runs no step. Every line on the standard error starts with
+// "applet_host: ", the usage text after a usage error too. A standard
 // output that cannot be written fails the run. It includes only the
 // installed development headers (qoro/applet_api.h and what it includes)
 // and its own files, and builds as C++17. The usage text (kSynopsis and
@@ -37,6 +39,7 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
 #include "qoro/applet_api.h"
@@ -70,6 +73,16 @@ const char kUsage[] =
     "its step is reported with what the description tree allows (its minimum,\n"
     "maximum and step, or its entries); a file that cannot be read or written,\n"
     "with the system's reason where it gives one.\n"
+    "A load answers 0 (FG_OK) also where it refused a value of the file: the value\n"
+    "stays answered (its get answers it, a save writes it) but is not in effect.\n"
+    "No export tells which, so after a load (not under --quiet) the host names each\n"
+    "value of a writable parameter that its node in the description tree does not\n"
+    "allow (outside its minimum and maximum, an integer off its step, or no entry\n"
+    "of it) as \"load FILE: NAME = VALUE may not be in effect: the description tree\n"
+    "allows ...\". Not named: a refused value its node allows (one refused by a rule\n"
+    "between parameters, a text) and the values of read-only, \"DRA_\" and \"DPXA_\"\n"
+    "parameters; a value kept for a mode that does not use it may be named while in\n"
+    "effect. A named value is no failure.\n"
     "Other options:\n"
     "  --quiet            print only the values --get asks for, and what fails\n"
     "  -h, --help         print this text and exit\n"
@@ -327,6 +340,12 @@ const std::pair<const char*, const char*> kSwitchedKinds[] = {
     {"DPXA_", "QORO_ENABLE_DPXA"},
 };
 
+bool ofASwitchedKind(const std::string& name) {
+    for (const auto& kind : kSwitchedKinds)
+        if (name.rfind(kind.first, 0) == 0) return true;
+    return false;
+}
+
 // Why the applet has no id for a name: one it lists without an id, or an
 // unknown one; for an unknown name of a switched kind when the applet lists
 // none of that kind, the switch that lists them.
@@ -560,6 +579,96 @@ std::string allowedText(const ParameterInfoNode& node) {
     }
 }
 
+// Whether an integer lies within a node's minimum and maximum and on its
+// step counted from the minimum (a step of 0 or 1 holds every integer).
+template <class T>
+bool onTheNode(T value, T minimum, T maximum, T step) {
+    using Unsigned = std::make_unsigned_t<T>;
+    if (value < minimum || value > maximum) return false;
+    if (step <= 1) return true;
+    const Unsigned distance = static_cast<Unsigned>(static_cast<Unsigned>(value) - static_cast<Unsigned>(minimum));
+    return distance % static_cast<Unsigned>(step) == 0;
+}
+
+// Whether a node allows the value its parameter answers: a number within
+// its minimum and maximum, an integer also on its step, an enumeration
+// value one of its entries. A floating-point value is not held to the
+// node's step, which the setters do not hold it to either (a line period
+// of 100.5 on a step of 0.008 is taken). True where the node tells nothing
+// (a text, an array, an enumeration without entries) or the get fails.
+bool nodeAllowsItsValue(const Exports& x, FgApplet** applet, const ParameterInfoNode& node) {
+    uint32_t narrow = 0;
+    uint64_t wide = 0;
+    double real = 0;
+    switch (node.type) {
+    case PARAMETER_INFO_UINT32: {
+        const auto& n = node.u.u32;
+        return x.get(applet, node.id, &narrow, 0, FG_VALUE_TYPE_UINT32) != 0 ||
+               onTheNode(narrow, n.minimum, n.maximum, n.increment);
+    }
+    case PARAMETER_INFO_INT32: {
+        const auto& n = node.u.i32;
+        return x.get(applet, node.id, &narrow, 0, FG_VALUE_TYPE_UINT32) != 0 ||
+               onTheNode(static_cast<int32_t>(narrow), n.minimum, n.maximum, n.increment);
+    }
+    case PARAMETER_INFO_UINT64: {
+        const auto& n = node.u.u64;
+        return x.get(applet, node.id, &wide, 0, FG_VALUE_TYPE_UINT64) != 0 ||
+               onTheNode(wide, n.minimum, n.maximum, n.increment);
+    }
+    case PARAMETER_INFO_INT64: {
+        const auto& n = node.u.i64;
+        return x.get(applet, node.id, &wide, 0, FG_VALUE_TYPE_UINT64) != 0 ||
+               onTheNode(static_cast<int64_t>(wide), n.minimum, n.maximum, n.increment);
+    }
+    case PARAMETER_INFO_DOUBLE:
+        return x.get(applet, node.id, &real, 0, FG_VALUE_TYPE_DOUBLE) != 0 ||
+               (node.u.dbl.minimum <= real && real <= node.u.dbl.maximum);
+    case PARAMETER_INFO_ENUMERATION: {
+        const auto& e = node.u.enumeration;
+        if (!e.entryValues || e.entryCount <= 0) return true;
+        if (x.get(applet, node.id, &narrow, 0, FG_VALUE_TYPE_UINT32) != 0) return true;
+        for (int32_t i = 0; i < e.entryCount; ++i)
+            if (e.entryValues[i] == static_cast<int32_t>(narrow)) return true;
+        return false;
+    }
+    default: return true;
+    }
+}
+
+// The values a load may have left answered but not in effect, as far as
+// the exports show them. A load answers 0 while it keeps a value it refused
+// answered (its get answers it, a save writes it) but not in effect, and
+// no export tells which; a set of the value to find out would act beyond
+// it (a trigger mode's set runs transitions). So the description tree is
+// read: each value of a parameter of the applet's own (not a "DRA_" or
+// "DPXA_" one, which a load does not set) whose node is writable and does
+// not allow it, in the list's order, as "FG_WIDTH = 99999 may not be in
+// effect: the description tree allows 32 to 16384 in steps of 16". A
+// refused value its node allows (one a rule between parameters refused, a
+// text) is not among them, nor a value of a read-only node, whose limits
+// need not hold it; a value the applet keeps for a mode that does not use
+// it may be among them although in effect. The reads are the list's
+// look-ups and gets, which leave the applet as it is but for the last
+// error a get that fails stores.
+std::vector<std::string> valuesTheTreeDoesNotAllow(const Exports& x, FgApplet** applet) {
+    std::vector<std::string> lines;
+    const NodeIndex nodes = indexNodes(x.tree(applet, 0));
+    const int32_t count = x.count(applet);
+    for (int32_t i = 0; i < count; ++i) {
+        const char* name = x.name(applet, i);
+        if (!name || ofASwitchedKind(name)) continue;
+        const auto id = nodes.idByName.find(name);
+        const ParameterInfoNode* node = id == nodes.idByName.end() ? nullptr : nodeOf(nodes, id->second);
+        if (!node || !(node->access & PARAMETER_ACCESS_WRITE) || nodeAllowsItsValue(x, applet, *node)) continue;
+        int32_t r = 0;
+        const std::string value = valueText(x, applet, describe(nodes, id->second), r);
+        lines.push_back(std::string(name) + " = " + value + " may not be in effect: the description tree allows " +
+                        allowedText(*node));
+    }
+    return lines;
+}
+
 // The codes by which a set refuses a value that is out of its range or off
 // its step: the applet's and the host runtime's.
 bool refusesTheValue(int32_t result) {
@@ -723,6 +832,11 @@ int main(int argc, char** argv) {
         if (!succeeded(r == 0, "load " + *o.loadFile + ": " + resultText(r) + ", last error " +
                                    resultText(x.lastError(&applet)) + cause))
             return finish(kStepFailed);
+        // Information on a load that succeeded, not a failure: printed with
+        // the load's line, so not under --quiet.
+        if (!o.quiet)
+            for (const std::string& line : valuesTheTreeDoesNotAllow(x, &applet))
+                std::printf("load %s: %s\n", o.loadFile->c_str(), line.c_str());
     }
     for (size_t i = 0; i < sets.size(); ++i) {
         const auto& [p, v] = sets[i];
