@@ -24,6 +24,7 @@
 
 #include <dlfcn.h>
 #include <getopt.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,7 +73,9 @@ const char kUsage[] =
     "steps after it do not run. A value the applet refuses as out of range or off\n"
     "its step is reported with what the description tree allows (its minimum,\n"
     "maximum and step, or its entries); a file that cannot be read or written,\n"
-    "with the system's reason where it gives one.\n"
+    "with the system's reason where it gives one, for a save also where the file\n"
+    "or a symbolic link on its way is another user's, or the file has several\n"
+    "names, in a sticky folder others may write to.\n"
     "A load answers 0 (FG_OK) also where it refused a value of the file: the value\n"
     "stays answered (its get answers it, a save writes it) but is not in effect.\n"
     "No export tells which, so after a load (not under --quiet) the host names each\n"
@@ -687,9 +690,89 @@ std::string unreadableReason(const std::string& path) {
     return {};
 }
 
+// A sticky folder that others than its owner may write to: everyone (as
+// /tmp) or its group (mode 1770 or 1775). Whoever may write there may put
+// a name there, so a save follows no symbolic link there, and writes no
+// existing file there, that belongs to another user: to neither the saver
+// nor the folder's owner; nor a file there with more than one name.
+bool stickyAndShared(const struct stat& folder) {
+    return (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+bool anotherUsers(const struct stat& folder, const struct stat& name) {
+    return name.st_uid != ::geteuid() && name.st_uid != folder.st_uid;
+}
+
+const char kStickyAndShared[] = " in a sticky folder others may write to";
+
+// As many symbolic links as the system follows in one name.
+constexpr int kMaxLinksFollowed = 40;
+
+// The reason a save refuses the file a name leads to, or a symbolic link on
+// the way, from what the system answers for them; empty where neither is
+// the cause. The name is followed a part at a time, as a save follows it,
+// so that each link and the file are judged in the folder that holds them:
+// another user's link or file, or a file with more than one name, in a
+// sticky folder others may write to; an existing file the user may not
+// write, or may not read where no new file can replace it (it has another
+// name or another owner) and it is written in place. A part that is
+// missing or no folder, and a link that cannot be read, are left to the
+// folder's reasons.
+std::string refusedFileReason(const std::string& path) {
+    std::vector<std::string> parts;  // the parts still to be followed, the next one last
+    const auto push = [&parts](const std::string& name) {
+        std::size_t end = name.size();
+        while (end > 0) {
+            const std::size_t slash = name.rfind('/', end - 1);
+            const std::size_t begin = slash == std::string::npos ? 0 : slash + 1;
+            if (begin < end) parts.push_back(name.substr(begin, end - begin));
+            if (slash == std::string::npos) break;
+            end = slash;
+        }
+    };
+    push(path);
+    std::string folder = !path.empty() && path[0] == '/' ? "/" : ".";
+    int followed = 0;
+    while (!parts.empty()) {
+        const std::string part = std::move(parts.back());
+        parts.pop_back();
+        const std::string name = folder == "." ? part : (folder == "/" ? "" : folder) + "/" + part;
+        struct stat folderStatus {}, status {};
+        if (::stat(folder.c_str(), &folderStatus) != 0 || ::lstat(name.c_str(), &status) != 0) return {};
+        if (S_ISLNK(status.st_mode)) {
+            if (stickyAndShared(folderStatus) && anotherUsers(folderStatus, status))
+                return "another user's symbolic link " + name + kStickyAndShared;
+            std::vector<char> text(PATH_MAX);
+            const ssize_t length = ::readlink(name.c_str(), text.data(), text.size());
+            if (++followed > kMaxLinksFollowed || length <= 0 || static_cast<std::size_t>(length) >= text.size())
+                return {};
+            if (text[0] == '/') folder = "/";
+            push(std::string(text.data(), static_cast<std::size_t>(length)));
+            continue;
+        }
+        if (!parts.empty()) {
+            if (!S_ISDIR(status.st_mode)) return {};
+            folder = name;
+            continue;
+        }
+        if (!S_ISREG(status.st_mode)) return {};
+        if (stickyAndShared(folderStatus)) {
+            if (anotherUsers(folderStatus, status)) return std::string("another user's file") + kStickyAndShared;
+            if (status.st_nlink > 1)
+                return "a file with " + std::to_string(status.st_nlink) + " names (hard links)" + kStickyAndShared;
+        }
+        if (::access(name.c_str(), W_OK) != 0) return std::strerror(errno);
+        const bool replaceable = status.st_nlink == 1 && status.st_uid == ::geteuid();
+        if (!replaceable && ::access(name.c_str(), R_OK) != 0) return std::strerror(errno);
+        return {};
+    }
+    return {};
+}
+
 // The system's reason why a file cannot be written in its place, from what
-// it answers for the path and its directory (where a save writes its new
-// file before it replaces the old one); empty where it gives none.
+// it answers for the path, for the file and the symbolic links it leads
+// through (refusedFileReason) and for its directory (where a save writes
+// its new file before it replaces the old one); empty where it gives none.
 std::string unwritableReason(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) == 0) {
@@ -698,6 +781,7 @@ std::string unwritableReason(const std::string& path) {
     } else if (errno != ENOENT) {
         return std::strerror(errno);
     }
+    if (std::string why = refusedFileReason(path); !why.empty()) return why;
     std::string directory = std::filesystem::path(path).parent_path().string();
     if (directory.empty()) directory = ".";
     if (::stat(directory.c_str(), &status) != 0) return std::strerror(errno);
