@@ -6,10 +6,12 @@
 // = 5: -6000 (FG_OUT_OF_RANGE)"); a failed step is reported on the standard
 // error and ends the run, so no later step runs after it. A refused value
 // is reported with what the description tree allows for it, a file that
-// cannot be read or written with the system's reason. Every option,
-// parameter name and value is checked before the first step, so a run with
-// a malformed one runs no step. Every line on the standard error starts
-// with "applet_host: ", the usage text after a usage error too. A standard
+// cannot be read or written with the system's reason. After a load, each
+// value the description tree does not allow is named as one that may not
+// be in effect (valuesTheTreeDoesNotAllow). Every option, parameter name
+// and value is checked before the first step, so a run with a malformed
+// one runs no step. Every line on the standard error starts with
+// "applet_host: ", the usage text after a usage error too. A standard
 // output that cannot be written fails the run. It includes only the
 // installed development headers (qoro/applet_api.h and what it includes)
 // and its own files, and builds as C++17. The usage text (kSynopsis and
@@ -22,6 +24,7 @@
 
 #include <dlfcn.h>
 #include <getopt.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +40,7 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
 #include "qoro/applet_api.h"
@@ -69,7 +73,19 @@ const char kUsage[] =
     "steps after it do not run. A value the applet refuses as out of range or off\n"
     "its step is reported with what the description tree allows (its minimum,\n"
     "maximum and step, or its entries); a file that cannot be read or written,\n"
-    "with the system's reason where it gives one.\n"
+    "with the system's reason where it gives one, for a save also where the file\n"
+    "or a symbolic link on its way is another user's, or the file has several\n"
+    "names, in a sticky folder others may write to.\n"
+    "A load answers 0 (FG_OK) also where it refused a value of the file: the value\n"
+    "stays answered (its get answers it, a save writes it) but is not in effect.\n"
+    "No export tells which, so after a load (not under --quiet) the host names each\n"
+    "value of a writable parameter that its node in the description tree does not\n"
+    "allow (outside its minimum and maximum, an integer off its step, or no entry\n"
+    "of it) as \"load FILE: NAME = VALUE may not be in effect: the description tree\n"
+    "allows ...\". Not named: a refused value its node allows (one refused by a rule\n"
+    "between parameters, a text) and the values of read-only, \"DRA_\" and \"DPXA_\"\n"
+    "parameters; a value kept for a mode that does not use it may be named while in\n"
+    "effect. A named value is no failure.\n"
     "Other options:\n"
     "  --quiet            print only the values --get asks for, and what fails\n"
     "  -h, --help         print this text and exit\n"
@@ -83,7 +99,9 @@ const char kUsage[] =
     "with or without a point and an exponent (2, 12.5, 1e-3; the decimal mark is a\n"
     "point), an enumeration value as its number or as the name the list shows\n"
     "beside it (FG_GRAY). Every option, parameter name and value is checked before\n"
-    "the first step: a wrong one stops the run before it.\n"
+    "the first step: a wrong one stops the run before it. A floating-point value or\n"
+    "limit is printed with the fewest digits that read back as the same value\n"
+    "(999.9999999999999, not 1000), so that it can be given back to --set.\n"
     "\n"
     "Exit codes:\n"
     "  0  every step succeeded\n"
@@ -325,6 +343,12 @@ const std::pair<const char*, const char*> kSwitchedKinds[] = {
     {"DPXA_", "QORO_ENABLE_DPXA"},
 };
 
+bool ofASwitchedKind(const std::string& name) {
+    for (const auto& kind : kSwitchedKinds)
+        if (name.rfind(kind.first, 0) == 0) return true;
+    return false;
+}
+
 // Why the applet has no id for a name: one it lists without an id, or an
 // unknown one; for an unknown name of a switched kind when the applet lists
 // none of that kind, the switch that lists them.
@@ -472,7 +496,7 @@ std::string valueText(const Exports& x, FgApplet** applet, const Parameter& p, i
     case PARAMETER_INFO_DOUBLE: {
         double v = 0;
         result = x.get(applet, p.id, &v, 0, FG_VALUE_TYPE_DOUBLE);
-        if (result == 0) std::snprintf(buffer, sizeof buffer, "%.12g", v);
+        if (result == 0) return qoro::host::decimalText(v);
         break;
     }
     case PARAMETER_INFO_STRING:
@@ -510,12 +534,9 @@ std::string valueText(const Exports& x, FgApplet** applet, const Parameter& p, i
     return buffer;
 }
 
-// A number of a node's limits as the host prints values.
-std::string numberText(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.12g", value);
-    return buffer;
-}
+// A number of a node's limits as the host prints values: a limit printed
+// reads back as the limit itself.
+std::string numberText(double value) { return qoro::host::decimalText(value); }
 template <class T>
 std::string numberText(T value) {
     return std::to_string(value);
@@ -528,6 +549,13 @@ std::string limitsText(T minimum, T maximum, T step) {
     return text;
 }
 
+// The step of a double node, 0 where it has none: the description gives a
+// double without a step the increment 0 or 2^-52 (the machine epsilon).
+double doubleStep(const ParameterInfoNode& node) {
+    const double increment = node.u.dbl.increment;
+    return increment == std::numeric_limits<double>::epsilon() ? 0.0 : increment;
+}
+
 // What a node allows: its minimum, maximum and step (a step of 0 is left
 // out), or its entries by name and value; empty for a node of another
 // type.
@@ -537,7 +565,7 @@ std::string allowedText(const ParameterInfoNode& node) {
     case PARAMETER_INFO_INT32: return limitsText(node.u.i32.minimum, node.u.i32.maximum, node.u.i32.increment);
     case PARAMETER_INFO_UINT64: return limitsText(node.u.u64.minimum, node.u.u64.maximum, node.u.u64.increment);
     case PARAMETER_INFO_INT64: return limitsText(node.u.i64.minimum, node.u.i64.maximum, node.u.i64.increment);
-    case PARAMETER_INFO_DOUBLE: return limitsText(node.u.dbl.minimum, node.u.dbl.maximum, node.u.dbl.increment);
+    case PARAMETER_INFO_DOUBLE: return limitsText(node.u.dbl.minimum, node.u.dbl.maximum, doubleStep(node));
     case PARAMETER_INFO_ENUMERATION: {
         const auto& e = node.u.enumeration;
         if (!e.entryValues || e.entryCount <= 0) return {};
@@ -552,6 +580,96 @@ std::string allowedText(const ParameterInfoNode& node) {
     }
     default: return {};
     }
+}
+
+// Whether an integer lies within a node's minimum and maximum and on its
+// step counted from the minimum (a step of 0 or 1 holds every integer).
+template <class T>
+bool onTheNode(T value, T minimum, T maximum, T step) {
+    using Unsigned = std::make_unsigned_t<T>;
+    if (value < minimum || value > maximum) return false;
+    if (step <= 1) return true;
+    const Unsigned distance = static_cast<Unsigned>(static_cast<Unsigned>(value) - static_cast<Unsigned>(minimum));
+    return distance % static_cast<Unsigned>(step) == 0;
+}
+
+// Whether a node allows the value its parameter answers: a number within
+// its minimum and maximum, an integer also on its step, an enumeration
+// value one of its entries. A floating-point value is not held to the
+// node's step, which the setters do not hold it to either (a line period
+// of 100.5 on a step of 0.008 is taken). True where the node tells nothing
+// (a text, an array, an enumeration without entries) or the get fails.
+bool nodeAllowsItsValue(const Exports& x, FgApplet** applet, const ParameterInfoNode& node) {
+    uint32_t narrow = 0;
+    uint64_t wide = 0;
+    double real = 0;
+    switch (node.type) {
+    case PARAMETER_INFO_UINT32: {
+        const auto& n = node.u.u32;
+        return x.get(applet, node.id, &narrow, 0, FG_VALUE_TYPE_UINT32) != 0 ||
+               onTheNode(narrow, n.minimum, n.maximum, n.increment);
+    }
+    case PARAMETER_INFO_INT32: {
+        const auto& n = node.u.i32;
+        return x.get(applet, node.id, &narrow, 0, FG_VALUE_TYPE_UINT32) != 0 ||
+               onTheNode(static_cast<int32_t>(narrow), n.minimum, n.maximum, n.increment);
+    }
+    case PARAMETER_INFO_UINT64: {
+        const auto& n = node.u.u64;
+        return x.get(applet, node.id, &wide, 0, FG_VALUE_TYPE_UINT64) != 0 ||
+               onTheNode(wide, n.minimum, n.maximum, n.increment);
+    }
+    case PARAMETER_INFO_INT64: {
+        const auto& n = node.u.i64;
+        return x.get(applet, node.id, &wide, 0, FG_VALUE_TYPE_UINT64) != 0 ||
+               onTheNode(static_cast<int64_t>(wide), n.minimum, n.maximum, n.increment);
+    }
+    case PARAMETER_INFO_DOUBLE:
+        return x.get(applet, node.id, &real, 0, FG_VALUE_TYPE_DOUBLE) != 0 ||
+               (node.u.dbl.minimum <= real && real <= node.u.dbl.maximum);
+    case PARAMETER_INFO_ENUMERATION: {
+        const auto& e = node.u.enumeration;
+        if (!e.entryValues || e.entryCount <= 0) return true;
+        if (x.get(applet, node.id, &narrow, 0, FG_VALUE_TYPE_UINT32) != 0) return true;
+        for (int32_t i = 0; i < e.entryCount; ++i)
+            if (e.entryValues[i] == static_cast<int32_t>(narrow)) return true;
+        return false;
+    }
+    default: return true;
+    }
+}
+
+// The values a load may have left answered but not in effect, as far as
+// the exports show them. A load answers 0 while it keeps a value it refused
+// answered (its get answers it, a save writes it) but not in effect, and
+// no export tells which; a set of the value to find out would act beyond
+// it (a trigger mode's set runs transitions). So the description tree is
+// read: each value of a parameter of the applet's own (not a "DRA_" or
+// "DPXA_" one, which a load does not set) whose node is writable and does
+// not allow it, in the list's order, as "FG_WIDTH = 99999 may not be in
+// effect: the description tree allows 32 to 16384 in steps of 16". A
+// refused value its node allows (one a rule between parameters refused, a
+// text) is not among them, nor a value of a read-only node, whose limits
+// need not hold it; a value the applet keeps for a mode that does not use
+// it may be among them although in effect. The reads are the list's
+// look-ups and gets, which leave the applet as it is but for the last
+// error a get that fails stores.
+std::vector<std::string> valuesTheTreeDoesNotAllow(const Exports& x, FgApplet** applet) {
+    std::vector<std::string> lines;
+    const NodeIndex nodes = indexNodes(x.tree(applet, 0));
+    const int32_t count = x.count(applet);
+    for (int32_t i = 0; i < count; ++i) {
+        const char* name = x.name(applet, i);
+        if (!name || ofASwitchedKind(name)) continue;
+        const auto id = nodes.idByName.find(name);
+        const ParameterInfoNode* node = id == nodes.idByName.end() ? nullptr : nodeOf(nodes, id->second);
+        if (!node || !(node->access & PARAMETER_ACCESS_WRITE) || nodeAllowsItsValue(x, applet, *node)) continue;
+        int32_t r = 0;
+        const std::string value = valueText(x, applet, describe(nodes, id->second), r);
+        lines.push_back(std::string(name) + " = " + value + " may not be in effect: the description tree allows " +
+                        allowedText(*node));
+    }
+    return lines;
 }
 
 // The codes by which a set refuses a value that is out of its range or off
@@ -572,9 +690,89 @@ std::string unreadableReason(const std::string& path) {
     return {};
 }
 
+// A sticky folder that others than its owner may write to: everyone (as
+// /tmp) or its group (mode 1770 or 1775). Whoever may write there may put
+// a name there, so a save follows no symbolic link there, and writes no
+// existing file there, that belongs to another user: to neither the saver
+// nor the folder's owner; nor a file there with more than one name.
+bool stickyAndShared(const struct stat& folder) {
+    return (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+bool anotherUsers(const struct stat& folder, const struct stat& name) {
+    return name.st_uid != ::geteuid() && name.st_uid != folder.st_uid;
+}
+
+const char kStickyAndShared[] = " in a sticky folder others may write to";
+
+// As many symbolic links as the system follows in one name.
+constexpr int kMaxLinksFollowed = 40;
+
+// The reason a save refuses the file a name leads to, or a symbolic link on
+// the way, from what the system answers for them; empty where neither is
+// the cause. The name is followed a part at a time, as a save follows it,
+// so that each link and the file are judged in the folder that holds them:
+// another user's link or file, or a file with more than one name, in a
+// sticky folder others may write to; an existing file the user may not
+// write, or may not read where no new file can replace it (it has another
+// name or another owner) and it is written in place. A part that is
+// missing or no folder, and a link that cannot be read, are left to the
+// folder's reasons.
+std::string refusedFileReason(const std::string& path) {
+    std::vector<std::string> parts;  // the parts still to be followed, the next one last
+    const auto push = [&parts](const std::string& name) {
+        std::size_t end = name.size();
+        while (end > 0) {
+            const std::size_t slash = name.rfind('/', end - 1);
+            const std::size_t begin = slash == std::string::npos ? 0 : slash + 1;
+            if (begin < end) parts.push_back(name.substr(begin, end - begin));
+            if (slash == std::string::npos) break;
+            end = slash;
+        }
+    };
+    push(path);
+    std::string folder = !path.empty() && path[0] == '/' ? "/" : ".";
+    int followed = 0;
+    while (!parts.empty()) {
+        const std::string part = std::move(parts.back());
+        parts.pop_back();
+        const std::string name = folder == "." ? part : (folder == "/" ? "" : folder) + "/" + part;
+        struct stat folderStatus {}, status {};
+        if (::stat(folder.c_str(), &folderStatus) != 0 || ::lstat(name.c_str(), &status) != 0) return {};
+        if (S_ISLNK(status.st_mode)) {
+            if (stickyAndShared(folderStatus) && anotherUsers(folderStatus, status))
+                return "another user's symbolic link " + name + kStickyAndShared;
+            std::vector<char> text(PATH_MAX);
+            const ssize_t length = ::readlink(name.c_str(), text.data(), text.size());
+            if (++followed > kMaxLinksFollowed || length <= 0 || static_cast<std::size_t>(length) >= text.size())
+                return {};
+            if (text[0] == '/') folder = "/";
+            push(std::string(text.data(), static_cast<std::size_t>(length)));
+            continue;
+        }
+        if (!parts.empty()) {
+            if (!S_ISDIR(status.st_mode)) return {};
+            folder = name;
+            continue;
+        }
+        if (!S_ISREG(status.st_mode)) return {};
+        if (stickyAndShared(folderStatus)) {
+            if (anotherUsers(folderStatus, status)) return std::string("another user's file") + kStickyAndShared;
+            if (status.st_nlink > 1)
+                return "a file with " + std::to_string(status.st_nlink) + " names (hard links)" + kStickyAndShared;
+        }
+        if (::access(name.c_str(), W_OK) != 0) return std::strerror(errno);
+        const bool replaceable = status.st_nlink == 1 && status.st_uid == ::geteuid();
+        if (!replaceable && ::access(name.c_str(), R_OK) != 0) return std::strerror(errno);
+        return {};
+    }
+    return {};
+}
+
 // The system's reason why a file cannot be written in its place, from what
-// it answers for the path and its directory (where a save writes its new
-// file before it replaces the old one); empty where it gives none.
+// it answers for the path, for the file and the symbolic links it leads
+// through (refusedFileReason) and for its directory (where a save writes
+// its new file before it replaces the old one); empty where it gives none.
 std::string unwritableReason(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) == 0) {
@@ -583,6 +781,7 @@ std::string unwritableReason(const std::string& path) {
     } else if (errno != ENOENT) {
         return std::strerror(errno);
     }
+    if (std::string why = refusedFileReason(path); !why.empty()) return why;
     std::string directory = std::filesystem::path(path).parent_path().string();
     if (directory.empty()) directory = ".";
     if (::stat(directory.c_str(), &status) != 0) return std::strerror(errno);
@@ -717,6 +916,11 @@ int main(int argc, char** argv) {
         if (!succeeded(r == 0, "load " + *o.loadFile + ": " + resultText(r) + ", last error " +
                                    resultText(x.lastError(&applet)) + cause))
             return finish(kStepFailed);
+        // Information on a load that succeeded, not a failure: printed with
+        // the load's line, so not under --quiet.
+        if (!o.quiet)
+            for (const std::string& line : valuesTheTreeDoesNotAllow(x, &applet))
+                std::printf("load %s: %s\n", o.loadFile->c_str(), line.c_str());
     }
     for (size_t i = 0; i < sets.size(); ++i) {
         const auto& [p, v] = sets[i];

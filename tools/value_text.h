@@ -1,18 +1,29 @@
-// How the example host reads a number from the command line: whole, in
-// base 10 and the same in every locale. No number starts with a plus sign:
-// a minus sign in front where negative, nothing where not. An integer is
-// decimal digits without a leading zero (so that "010" cannot be taken for
-// octal 8, nor "0x400" for hexadecimal), within the range of the value's
-// type; a decimal number is digits with an optional fraction after a point
-// and an optional exponent, whose sign may be either ("12.5", "-.5", "1e3",
-// "1e+20" as the host prints it), finite and representable. Anything else
-// ("1024abc", "1,5", " 7", "", "inf", "+7", "+1.5") is refused with the
-// reason.
+// How the example host reads a number from the command line and writes a
+// double, the same in every locale. A number is read whole and in base 10.
+// No number starts with a plus sign: a minus sign in front where negative,
+// nothing where not. An integer is decimal digits without a leading zero
+// (so that "010" cannot be taken for octal 8, nor "0x400" for
+// hexadecimal), within the range of the value's type; a decimal number is
+// digits with an optional fraction after a point and an optional exponent,
+// whose sign may be either ("12.5", "-.5", "1e3", "1e+20" as the host
+// prints it), finite and representable. Anything else ("1024abc", "1,5",
+// " 7", "", "inf", "+7", "+1.5") is refused with the reason.
+//
+// A double is written with the fewest significant digits that read back as
+// the same double (999.9999999999999, not 1000), laid out as printf's
+// "%.12g" lays them out: in fixed notation where the exponent is at least
+// -4 and below the larger of 12 and the number of digits, else with an
+// exponent ("62500000", "0.008", "1e+20", "2.220446049250313e-16"). So a
+// double of up to 12 significant digits is written as "%.12g" prints it in
+// the C locale.
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <cstdlib>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <type_traits>
@@ -89,6 +100,29 @@ inline ValueTextError readDecimal(std::string_view text, double& value) {
     if (read.ec == std::errc::result_out_of_range) return ValueTextError::OutOfRange;
     if (read.ec != std::errc() || read.ptr != text.data() + text.size()) return ValueTextError::NotANumber;
     return ValueTextError::None;
+}
+
+// The text of a double, as the header's comment says; "inf", "-inf",
+// "nan" or "-nan" for a value that is not finite.
+inline std::string decimalText(double value) {
+    // The shortest digits that read back as the value, in scientific
+    // notation: "-9.999999999999999e+02", "1e+20", "inf", "nan".
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const std::string scientific(buffer, written.ptr);
+    const std::size_t e = scientific.find('e');
+    if (e == std::string::npos) return scientific;
+    const bool negative = scientific.front() == '-';
+    std::string digits = scientific.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    const int exponent = std::atoi(scientific.c_str() + e + 1);
+    const int count = static_cast<int>(digits.size());
+    if (exponent < -4 || exponent >= std::max(count, 12)) return scientific;
+    std::string text = negative ? "-" : "";
+    if (exponent < 0) return text + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    const auto whole = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= whole) return text + digits + std::string(whole - digits.size(), '0');
+    return text + digits.substr(0, whole) + "." + digits.substr(whole);
 }
 
 } // namespace qoro::host

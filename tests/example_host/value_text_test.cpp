@@ -1,10 +1,16 @@
 // How the example host reads numbers: whole, in base 10, none with a plus
 // sign in front, within the range of the value's type, the same in every
-// locale.
+// locale; and how it writes a double: the fewest digits that read back as
+// the same double, laid out as "%.12g" lays them out, in every locale.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <clocale>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
 #include <string>
 
 #include "required_locale.h"
@@ -12,6 +18,7 @@
 
 namespace {
 
+using qoro::host::decimalText;
 using qoro::host::readDecimal;
 using qoro::host::readInteger;
 using E = qoro::host::ValueTextError;
@@ -130,6 +137,86 @@ TEST(ExampleHostValueText, DecimalNumbersReadWithAPoint) { expectDecimalsUnder("
 TEST(ExampleHostValueText, DecimalNumbersReadAlikeUnderADecimalCommaLocale) {
     QORO_REQUIRE_LOCALE("de_DE.UTF-8");
     expectDecimalsUnder("de_DE.UTF-8");
+}
+
+// Each case: a double and its text.
+const struct WrittenCase {
+    double value;
+    const char* text;
+} kWrittenCases[] = {
+    // Past 12 digits "%.12g" rounds: these printed as 1000, 2.22044604925e-16,
+    // 0.3 and 38.1469726562, which read back as other doubles.
+    {999.9999999999999, "999.9999999999999"},
+    {0x1p-52, "2.220446049250313e-16"},
+    {0.1 + 0.2, "0.30000000000000004"},
+    {38.14697265625, "38.14697265625"},
+    {1234567890123.5, "1234567890123.5"},
+    {DBL_MAX, "1.7976931348623157e+308"},
+    {-DBL_MIN, "-2.2250738585072014e-308"},
+    {0x1p-1074, "5e-324"},
+    // Up to 12 digits, as "%.12g" prints them.
+    {1000, "1000"},
+    {2, "2"},
+    {12.5, "12.5"},
+    {-0.25, "-0.25"},
+    {0.512, "0.512"},
+    {0.008, "0.008"},
+    {0.0001, "0.0001"},
+    {0.00001, "1e-05"},
+    {62500000, "62500000"},
+    {100000000000, "100000000000"},
+    {1e12, "1e+12"},
+    {1e20, "1e+20"},
+    {-1.5e-7, "-1.5e-07"},
+    {0.0, "0"},
+    {-0.0, "-0"},
+    {HUGE_VAL, "inf"},
+    {-HUGE_VAL, "-inf"},
+    {NAN, "nan"},
+};
+
+// Every case written under the locale, and doubles spread over the whole
+// range (any 64 bits) read back as themselves; the locale is then put back.
+void expectWrittenDecimalsUnder(const char* locale) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr) << locale;
+    for (const auto& c : kWrittenCases) EXPECT_EQ(decimalText(c.value), c.text) << c.text << " in " << locale;
+    std::mt19937_64 rng(20240611);
+    for (int i = 0; i < 20000; ++i) {
+        const uint64_t bits = rng();
+        double value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        if (!std::isfinite(value)) continue;
+        const std::string text = decimalText(value);
+        double back = 0;
+        ASSERT_EQ(readDecimal(text, back), E::None) << text << " in " << locale;
+        ASSERT_EQ(back, value) << text << " in " << locale;
+    }
+    std::setlocale(LC_ALL, previous.c_str());
+}
+
+TEST(ExampleHostValueText, DoublesWriteTheFewestDigitsThatReadBack) { expectWrittenDecimalsUnder("C"); }
+
+TEST(ExampleHostValueText, DoublesWriteAlikeUnderADecimalCommaLocale) {
+    QORO_REQUIRE_LOCALE("de_DE.UTF-8");
+    expectWrittenDecimalsUnder("de_DE.UTF-8");
+}
+
+// A double of up to 12 significant digits writes as "%.12g" prints it in
+// the C locale: what the host printed before stays as it was.
+TEST(ExampleHostValueText, DoublesOfTwelveDigitsWriteAsPrintfDoes) {
+    std::mt19937_64 rng(7);
+    char printed[64];
+    for (int i = 0; i < 20000; ++i) {
+        const auto digits = 1 + static_cast<int>(rng() % 12);
+        uint64_t limit = 1;
+        for (int d = 0; d < digits; ++d) limit *= 10;
+        const std::string text = std::to_string(rng() % limit) + "e" + std::to_string(static_cast<int>(rng() % 41) - 20);
+        double value = 0;
+        ASSERT_EQ(readDecimal(text, value), E::None) << text;
+        std::snprintf(printed, sizeof printed, "%.12g", value);
+        ASSERT_EQ(decimalText(value), printed) << text;
+    }
 }
 
 } // namespace
