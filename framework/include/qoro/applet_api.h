@@ -102,7 +102,11 @@ typedef struct ShadingHandle {
  * FG_INVALID_ARGUMENT. error, when not null, receives FG_OK or the code of
  * the failure. A null answer means that no applet object exists: nothing
  * is to be freed. Otherwise keep the pointer, pass its address (the applet
- * handle) to every other export and end with Fg_FreeGrabber. */
+ * handle) to every other export and end with Fg_FreeGrabber. Where the
+ * host runtime could not be loaded (FG_HOST_RUNTIME_MISSING), dlerror()
+ * called next on the same thread, before any other call to the loader,
+ * gives the loader's message; it gives null where the runtime loaded but
+ * lacks a function the applet needs. */
 QORO_EXPORT FgApplet* Std_entry(void* boardHandle, int32_t* error, uint32_t flags);
 /* A property of the applet library by its query code (qoro/applet_codes.h
  * says what each named query writes). It needs no applet object, takes no
