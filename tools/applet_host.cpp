@@ -6,11 +6,12 @@
 // = 5: -6000 (FG_OUT_OF_RANGE)"); a failed step is reported on the standard
 // error and ends the run, so no later step runs after it. A refused value
 // is reported with what the description tree allows for it, a file that
-// cannot be read or written with the system's reason. After a load, each
-// value the description tree does not allow is named as one that may not
-// be in effect (valuesTheTreeDoesNotAllow). Every option, parameter name
-// and value is checked before the first step, so a run with a malformed
-// one runs no step. Every line on the standard error starts with
+// cannot be read or written with the system's reason, a host runtime that
+// does not load with the loader's message. After a load, each value the
+// description tree does not allow is named as one that may not be in
+// effect (valuesTheTreeDoesNotAllow). Every option, parameter name and
+// value is checked before the first step, so a run with a malformed one
+// runs no step. Every line on the standard error starts with
 // "applet_host: ", the usage text after a usage error too. A standard
 // output that cannot be written fails the run. It includes only the
 // installed development headers (qoro/applet_api.h and what it includes)
@@ -845,7 +846,11 @@ int main(int argc, char** argv) {
     int32_t error = 0;
     FgApplet* applet = x.stdEntry(board, &error, 0);
     if (!applet) {
-        std::fprintf(stderr, "applet_host: Std_entry failed with %s\n", resultText(error).c_str());
+        // Where the host runtime did not load, the loader says why; read
+        // before any other call to the loader.
+        const char* loaderMessage = error == qoro::FG_HOST_RUNTIME_MISSING ? dlerror() : nullptr;
+        std::fprintf(stderr, "applet_host: Std_entry failed with %s%s%s\n", resultText(error).c_str(),
+                     loaderMessage ? ": " : "", loaderMessage ? loaderMessage : "");
         return kStepFailed;
     }
     // The run's exit code: a run that succeeded fails where its output was

@@ -1,7 +1,9 @@
 #include "qoro/platform/platform.h"
 
 #include <dlfcn.h>
+#include <elf.h>
 #include <fcntl.h>
+#include <link.h>
 #include <linux/fs.h>
 #include <pthread.h>
 #include <signal.h>
@@ -39,30 +41,28 @@ namespace {
 
 constexpr int kLoadFlags = RTLD_NOW | RTLD_LOCAL;
 
-// Loads a bare file name from the folders the loader searches for this
-// library itself: its run path with $ORIGIN resolved, and the loader's own
-// folders, in the loader's order. A dlopen by bare name searches the run
-// path of the library that called dlopen; where something stands between
-// this library and the loader's dlopen (a sanitizer's interceptor is the
-// caller then), that run path is not searched, so the folders are asked of
-// the loader for this library and each is tried by its full name.
-LibraryHandle loadFromOwnSearchPath(const std::string& file) {
+// The folders the loader searches for the library that holds this code, in
+// the loader's order: the folders of LD_LIBRARY_PATH, its run path with
+// $ORIGIN resolved, the system's library folders. Empty where the loader
+// cannot tell.
+std::vector<std::string> ownSearchFolders() {
+    std::vector<std::string> folders;
 #if defined(__GLIBC__)
     Dl_info info{};
     void* self = nullptr;
     if (!dladdr1(reinterpret_cast<const void*>(&loadLibrary), &info, &self, RTLD_DL_LINKMAP) ||
         !self)
-        return nullptr;
+        return folders;
     Dl_serinfo size{};
     if (dlinfo(self, RTLD_DI_SERINFOSIZE, &size) != 0 || size.dls_size < sizeof(Dl_serinfo))
-        return nullptr;
+        return folders;
     // The loader writes the list and its texts into one block of the size
     // it asked for, aligned as the record.
     std::vector<Dl_serinfo> block((size.dls_size + sizeof(Dl_serinfo) - 1) / sizeof(Dl_serinfo));
     Dl_serinfo* paths = block.data();
     paths->dls_size = size.dls_size;
     paths->dls_cnt = size.dls_cnt;
-    if (dlinfo(self, RTLD_DI_SERINFO, paths) != 0) return nullptr;
+    if (dlinfo(self, RTLD_DI_SERINFO, paths) != 0) return folders;
     // dls_cnt entries follow in the block (the record declares one).
     const Dl_serpath* entries = paths->dls_serpath;
     for (unsigned int i = 0; i < paths->dls_cnt; ++i) {
@@ -70,13 +70,35 @@ LibraryHandle loadFromOwnSearchPath(const std::string& file) {
         if (!folder || !*folder) continue;
         std::string path = folder;
         if (path.back() != '/') path += '/';
-        path += file;
-        if (LibraryHandle library = dlopen(path.c_str(), kLoadFlags)) return library;
+        folders.push_back(std::move(path));
     }
-#else
-    (void)file;
 #endif
-    return nullptr;
+    return folders;
+}
+
+// Whether the loader, searching by bare name, would stop at this file: it
+// passes over a name it cannot open and a library built for another word
+// size or another machine (the file's ELF header says which), and takes
+// anything else, to load it or to fail on it.
+bool loaderStopsAt(const std::string& path) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return false;
+    ElfW(Ehdr) header{};
+    ssize_t got;
+    do {
+        got = ::pread(fd, &header, sizeof header, 0);
+    } while (got < 0 && errno == EINTR);
+    ::close(fd);
+    if (got < static_cast<ssize_t>(sizeof header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0)
+        return true;
+    // This library's own header, mapped where the loader put it.
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<const void*>(&loadLibrary), &info) || !info.dli_fbase) return true;
+    const auto* own = static_cast<const ElfW(Ehdr)*>(info.dli_fbase);
+    return header.e_ident[EI_CLASS] == own->e_ident[EI_CLASS] && header.e_machine == own->e_machine;
 }
 
 } // namespace
@@ -84,9 +106,25 @@ LibraryHandle loadFromOwnSearchPath(const std::string& file) {
 LibraryHandle loadLibrary(const char* name) {
     if (!name) return nullptr;
     const std::string file = sharedLibraryFileName(name);
+    if (file.find('/') != std::string::npos) return dlopen(file.c_str(), kLoadFlags);
+    // Listed first: listing clears the message of a failed dlopen, which
+    // the caller reads with dlerror() after a null answer.
+    const std::vector<std::string> folders = ownSearchFolders();
     if (LibraryHandle library = dlopen(file.c_str(), kLoadFlags)) return library;
-    if (file.find('/') != std::string::npos) return nullptr;
-    return loadFromOwnSearchPath(file);
+    // A dlopen by bare name searches the run path of the library that called
+    // it; where something stands between this library and the loader's
+    // dlopen (a sanitizer's interceptor is the caller then), that run path
+    // is not searched. So the folders the loader searches for this library
+    // are looked at in its order, and the first that holds a file of the
+    // name the loader would stop at decides: its file is loaded by its full
+    // name, or its failure (a dependency missing, no library at all) is the
+    // answer, as it would be for the loader. Only where no folder holds such
+    // a file is the loader's own answer for the bare name kept.
+    for (const std::string& folder : folders) {
+        const std::string path = folder + file;
+        if (loaderStopsAt(path)) return dlopen(path.c_str(), kLoadFlags);
+    }
+    return nullptr;
 }
 
 ProcAddress getProcAddress(LibraryHandle library, const char* name) {

@@ -1,5 +1,6 @@
 // Start-up of an applet on each variant of the host runtime. Each suite
 // runs with its variant on the loader's search path (see CMakeLists.txt).
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -44,6 +45,18 @@ struct HapBalance {
 const AppletLibrary& probe() {
     static AppletLibrary library(QORO_PROBE_APPLET);
     return library;
+}
+
+// An applet whose run path holds the full runtime.
+const AppletLibrary& runPathApplet() {
+    static AppletLibrary library(QORO_RUNPATH_APPLET);
+    return library;
+}
+
+// The loader's message of the last failed call on this thread, read once.
+std::string loaderMessage() {
+    const char* message = dlerror();
+    return message ? message : "";
 }
 
 void* boardHandleOfInfo() {
@@ -214,6 +227,7 @@ TEST(StartupNoInit, RefusesWithoutInitialisationFunctions) {
     HapBalance balance;
     int32_t error = 0;
     EXPECT_EQ(probe()->Std_entry(fakeBoard(), &error, 0), nullptr);
+    EXPECT_EQ(loaderMessage(), "") << "the runtime loaded";
     EXPECT_EQ(error, FG_HOST_RUNTIME_MISSING);
     EXPECT_EQ(balance.openedSince(), 1);
     balance.expectBalanced();
@@ -248,6 +262,7 @@ TEST(StartupNoParameterAccess, RuntimeWithoutParameterAccessIsRefused) {
     HapBalance balance;
     int32_t error = 0;
     EXPECT_EQ(probe()->Std_entry(fakeBoard(), &error, 0), nullptr);
+    EXPECT_EQ(loaderMessage(), "") << "the runtime loaded";
     EXPECT_EQ(error, FG_HOST_RUNTIME_MISSING);
     EXPECT_EQ(balance.openedSince(), 0);
 }
@@ -256,9 +271,32 @@ TEST(StartupNoRuntime, MissingRuntimeGivesMinus2031) {
     HapBalance balance;
     int32_t error = 0;
     EXPECT_EQ(probe()->Std_entry(fakeBoard(), &error, 0), nullptr);
+    const std::string message = loaderMessage();
     EXPECT_EQ(error, FG_HOST_RUNTIME_MISSING);
+    EXPECT_NE(message.find("libhostrt5.so: cannot open shared object file"), std::string::npos) << message;
     EXPECT_EQ(balance.openedSince(), 0);
     void* board = reinterpret_cast<void*>(1);
     EXPECT_EQ(probe()->Info(0x1030, 0, 0, &board, nullptr), 0);
     EXPECT_EQ(board, nullptr) << "no start-up succeeded in this process";
+}
+
+TEST(StartupNoRuntime, AnAppletFindsTheRuntimeInItsRunPath) {
+    AppletSession session(runPathApplet());
+    EXPECT_TRUE(session.started()) << session.startError();
+}
+
+// A runtime found first on the search path that fails to load is the
+// answer: the runtime in the applet's run path is not tried, and the
+// loader's message for the file found stays for the host to read.
+TEST(StartupBrokenRuntime, TheFirstRuntimeFoundDecides) {
+    const char* expected = std::getenv("QORO_LOADER_MESSAGE");
+    ASSERT_NE(expected, nullptr) << "QORO_LOADER_MESSAGE names what the loader's message holds";
+    const AppletLibrary& applet = runPathApplet();
+    HapBalance balance;
+    int32_t error = 0;
+    EXPECT_EQ(applet->Std_entry(fakeBoard(), &error, 0), nullptr);
+    const std::string message = loaderMessage();
+    EXPECT_EQ(error, FG_HOST_RUNTIME_MISSING);
+    EXPECT_NE(message.find(expected), std::string::npos) << message;
+    EXPECT_EQ(balance.openedSince(), 0);
 }

@@ -8,7 +8,8 @@
 #         -DVERSION=<version> -DCC=<C compiler> -DC_HOST=<source> -DCXX=<C++ compiler>
 #         -DCXX_HOST=<source> -DLINK_DL=<flags>
 #         [-DSANITIZED=ON] -DCHECK=<check> -DWORK=<dir>
-#         [-DSANITIZER=<list> -DSTART_HOST=<source> -DBUILD_APPLETS=<files>]
+#         [-DSANITIZER=<list> -DSTART_HOST=<source> -DBUILD_APPLETS=<files>
+#          -DBROKEN_RUNTIME=<dir>]
 #         -P installed_tree.cmake
 # File lists are relative to the prefix, separated by commas.
 # PKG_CONFIG_DIR (relative to the prefix) holds the pkg-config file of the
@@ -16,9 +17,10 @@
 # with CC, CXX_HOST (the example host) with CXX, both linked with LINK_DL
 # (flags separated by commas). With SANITIZED neither host loads an
 # applet. CHECK "sanitized-host" compiles START_HOST with
-# -fsanitize=SANITIZER (a comma-separated list, as the option takes it)
-# and runs it on the installed applets and on BUILD_APPLETS (absolute
-# names, separated by commas), the applets of the build tree.
+# -fsanitize=SANITIZER (a comma-separated list, as the option takes it),
+# as C with CC and as C++ with CXX, and runs it on the installed applets
+# and on BUILD_APPLETS (absolute names, separated by commas), the applets
+# of the build tree; BROKEN_RUNTIME holds a host runtime that cannot load.
 foreach(list APPLETS BOARD TOOLS DEVELOPMENT LINK_DL BUILD_APPLETS)
   string(REPLACE "," ";" ${list} "${${list}}")
 endforeach()
@@ -98,12 +100,15 @@ function(installed_cflags prefix variable)
 endfunction()
 
 # build_hosts(<prefix> <folder>): compiles, with the flags of <prefix>'s
-# pkg-config file and nothing else, warnings as errors, C_HOST as C99 into
-# <folder>/c_host and the example host as C++17 into <folder>/cxx_host:
-# the installed headers and the host's own files are all they include.
+# pkg-config file and nothing else, warnings as errors, C_HOST as C11 into
+# <folder>/c_host (and as C99, the oldest C the header takes, only to see
+# it compile) and the example host as C++17 into <folder>/cxx_host: the
+# installed headers and the host's own files are all they include.
 function(build_hosts prefix folder)
   installed_cflags(${prefix} cflags)
   run_ok(output ${CC} -std=c99 -Wall -Wextra -Werror -pedantic ${cflags} ${C_HOST}
+                -o ${folder}/c_host_c99 ${LINK_DL})
+  run_ok(output ${CC} -std=c11 -Wall -Wextra -Werror -pedantic ${cflags} ${C_HOST}
                 -o ${folder}/c_host ${LINK_DL})
   run_ok(output ${CXX} -std=c++17 -Wall -Wextra -Werror -pedantic ${cflags} ${CXX_HOST}
                 -o ${folder}/cxx_host ${LINK_DL})
@@ -236,40 +241,66 @@ elseif(CHECK STREQUAL "relocated")
   endif()
 
 elseif(CHECK STREQUAL "sanitized-host")
-  # The host, built with the sanitizer against the installed development
-  # files, starts every applet with no LD_LIBRARY_PATH: the applets find
-  # the host runtime through their own run paths, installed ($ORIGIN) and
-  # in the build tree.
+  # The hosts, built with the sanitizer against the installed development
+  # files and nothing else, start every applet with no LD_LIBRARY_PATH: the
+  # applets find the host runtime through their own run paths, installed
+  # ($ORIGIN) and in the build tree. A refused value is answered, not the
+  # end of the host: the C host links the C++ runtime where the address
+  # sanitizer needs it (docs/host.md).
   set(tree ${WORK}/tree)
   install_into(${tree})
   installed_cflags(${tree} cflags)
-  run_ok(output ${CC} -std=c99 -Wall -Wextra -Werror -pedantic -g -fno-omit-frame-pointer
-                -fsanitize=${SANITIZER} ${cflags} ${START_HOST} -o ${WORK}/start_host ${LINK_DL})
+  set(hosts ${WORK}/start_host_c ${WORK}/start_host_cxx)
+  set(flags -Wall -Wextra -Werror -pedantic -g -fno-omit-frame-pointer -fsanitize=${SANITIZER} ${cflags})
+  set(cxx_runtime "")
+  if(SANITIZER MATCHES "address")
+    set(cxx_runtime -Wl,--push-state,--no-as-needed -lstdc++ -Wl,--pop-state)
+  endif()
+  run_ok(output ${CC} -std=c11 ${flags} ${START_HOST} -o ${WORK}/start_host_c ${LINK_DL} ${cxx_runtime})
+  run_ok(output ${CXX} -x c++ -std=c++17 ${flags} ${START_HOST} -o ${WORK}/start_host_cxx ${LINK_DL})
   set(installed "")
   foreach(file ${APPLETS})
     list(APPEND installed ${tree}/${file})
   endforeach()
-  foreach(where installed BUILD_APPLETS)
-    set(files ${${where}})
-    run_ok(output ${WORK}/start_host ${files})
-    set(expected "")
-    foreach(file ${files})
-      string(APPEND expected "${file}: started, FG_TIMEOUT = 1234, freed\n")
+  foreach(host ${hosts})
+    foreach(where installed BUILD_APPLETS)
+      set(files ${${where}})
+      run_ok(output ${host} ${files})
+      set(expected "")
+      foreach(file ${files})
+        string(APPEND expected "${file}: started, FG_WIDTH = 99999 refused, FG_TIMEOUT = 1234, freed\n")
+      endforeach()
+      if(NOT output STREQUAL expected)
+        message(FATAL_ERROR "${host}, built with -fsanitize=${SANITIZER}, printed\n${output}\nand should print\n${expected}")
+      endif()
     endforeach()
-    if(NOT output STREQUAL expected)
-      message(FATAL_ERROR "the host built with -fsanitize=${SANITIZER} printed\n${output}\nand should print\n${expected}")
-    endif()
   endforeach()
 
-  # The runtime is still looked for by its name first: one on the loader's
-  # path (here the variant without an initialisation function) wins over
-  # the run path's.
+  # expect_start_failure(<what> <expected output> <environment>...): the C
+  # host fails to start the first installed applet with that output.
   list(GET installed 0 first)
-  run(output code ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${NO_INIT_RUNTIME} ${WORK}/start_host ${first})
-  expect_match("${output}" "Std_entry failed with -2031\n" "a host built with -fsanitize=${SANITIZER}, another runtime on LD_LIBRARY_PATH")
-  if(code EQUAL 0)
-    message(FATAL_ERROR "a failed start exits with 0:\n${output}")
-  endif()
+  function(expect_start_failure what expected)
+    run(output code ${CMAKE_COMMAND} -E env ${ARGN} ${WORK}/start_host_c ${first})
+    expect_match("${output}" "${expected}" "a host built with -fsanitize=${SANITIZER}, ${what}")
+    if(code EQUAL 0)
+      message(FATAL_ERROR "a failed start exits with 0:\n${output}")
+    endif()
+  endfunction()
+  # The runtime is still looked for by its name first: one on the loader's
+  # path wins over the run path's, whether it loads and lacks a function
+  # (the variant without an initialisation function: no loader message) or
+  # cannot load at all (the loader's message says why).
+  expect_start_failure("another runtime on LD_LIBRARY_PATH" "Std_entry failed with -2031: no loader message\n"
+                       LD_LIBRARY_PATH=${NO_INIT_RUNTIME})
+  expect_start_failure("a runtime on LD_LIBRARY_PATH that cannot load"
+                       "Std_entry failed with -2031: libqoro_absent_dependency\\.so: cannot open shared object file"
+                       LD_LIBRARY_PATH=${BROKEN_RUNTIME})
+  # With no runtime anywhere the loader's message names it.
+  set(runtime ${BOARD})
+  list(FILTER runtime INCLUDE REGEX "/libhostrt5\\.so$")
+  file(REMOVE ${tree}/${runtime})
+  expect_start_failure("no runtime anywhere"
+                       "Std_entry failed with -2031: libhostrt5\\.so: cannot open shared object file")
 
 else()
   message(FATAL_ERROR "CHECK must be components, relocated or sanitized-host, not '${CHECK}'")

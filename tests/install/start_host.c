@@ -1,20 +1,30 @@
 /*
  * A small host built against the installed development files: it starts
- * each applet library it is given on a board, sets FG_TIMEOUT, reads it
- * back and frees the object. The install tests build it with the address
- * and the thread sanitizers, whose dlopen stands between the applet and
- * the loader, and run it without LD_LIBRARY_PATH: the applets must still
- * find the host runtime.
+ * each applet library it is given on a board, sets FG_WIDTH to a value
+ * every applet refuses and goes on, sets FG_TIMEOUT, reads it back and
+ * frees the object. The install tests build it with the address and the
+ * thread sanitizers, whose dlopen stands between the applet and the loader,
+ * and run it without LD_LIBRARY_PATH: the applets must still find the host
+ * runtime. They build it as C and as C++ (as C with the address sanitizer
+ * linking the C++ runtime, which that sanitizer needs to see the applets'
+ * C++ exceptions through).
  *   start_host <applet library>...
  * One line per applet on the standard output; exit code 0 when every step
  * of every applet succeeded, 1 otherwise (the failure on the standard
- * error).
+ * error, with the loader's message where Std_entry could not load the
+ * host runtime).
  */
 #include <dlfcn.h>
 #include <stdio.h>
 #include <string.h>
 
 #include <qoro/applet_api.h>
+
+#ifdef __cplusplus
+/* C++ finds the result codes in namespace qoro. */
+using qoro::FG_OK;
+using qoro::FG_OUT_OF_RANGE;
+#endif
 
 typedef FgApplet* StdEntryFunction(void* boardHandle, int32_t* error, uint32_t flags);
 typedef int32_t IdByNameFunction(FgApplet** handle, const char* name);
@@ -35,6 +45,16 @@ static void* symbol(void* library, const char* file, const char* name) {
     return found;
 }
 
+/* The id of a parameter, or -1 (with a message). */
+static int32_t idOf(IdByNameFunction* idByName, FgApplet** applet, const char* file, const char* name) {
+    int32_t id = idByName(applet, name);
+    if (id < 0) {
+        fprintf(stderr, "%s: no %s (%d)\n", file, name, id);
+        return -1;
+    }
+    return id;
+}
+
 static int run(const char* file) {
     StdEntryFunction* start = NULL;
     IdByNameFunction* idByName = NULL;
@@ -43,9 +63,12 @@ static int run(const char* file) {
     FreeFunction* release = NULL;
     void* found[5];
     FgApplet* applet = NULL;
+    const char* loaderMessage = NULL;
     int32_t error = 1;
-    int32_t id = 0;
+    int32_t width = -1;
+    int32_t timeout = -1;
     int32_t result = 0;
+    uint32_t refused = 99999;
     uint32_t value = 1234;
     uint32_t read = 0;
     int ok = 1;
@@ -63,6 +86,7 @@ static int run(const char* file) {
         dlclose(library);
         return 0;
     }
+    /* A function pointer from dlsym's object pointer, as ISO C allows. */
     memcpy(&start, &found[0], sizeof(start));
     memcpy(&idByName, &found[1], sizeof(idByName));
     memcpy(&set, &found[2], sizeof(set));
@@ -71,20 +95,26 @@ static int run(const char* file) {
 
     applet = start(board, &error, 0);
     if (!applet) {
-        fprintf(stderr, "%s: Std_entry failed with %d\n", file, error);
+        /* Read before any other call to the loader. */
+        loaderMessage = dlerror();
+        fprintf(stderr, "%s: Std_entry failed with %d: %s\n", file, error,
+                loaderMessage ? loaderMessage : "no loader message");
         dlclose(library);
         return 0;
     }
-    id = idByName(&applet, "FG_TIMEOUT");
-    if (id < 0) {
-        fprintf(stderr, "%s: no FG_TIMEOUT (%d)\n", file, id);
+    width = idOf(idByName, &applet, file, "FG_WIDTH");
+    timeout = idOf(idByName, &applet, file, "FG_TIMEOUT");
+    if (width < 0 || timeout < 0) ok = 0;
+    if (ok && (result = set(&applet, width, &refused, 0, FG_VALUE_TYPE_UINT32)) != FG_OUT_OF_RANGE) {
+        fprintf(stderr, "%s: set FG_WIDTH = %u answered %d, not %d\n", file, refused, result,
+                FG_OUT_OF_RANGE);
         ok = 0;
     }
-    if (ok && (result = set(&applet, id, &value, 0, FG_VALUE_TYPE_UINT32)) != FG_OK) {
+    if (ok && (result = set(&applet, timeout, &value, 0, FG_VALUE_TYPE_UINT32)) != FG_OK) {
         fprintf(stderr, "%s: set FG_TIMEOUT = %u failed with %d\n", file, value, result);
         ok = 0;
     }
-    if (ok && (result = get(&applet, id, &read, 0, FG_VALUE_TYPE_UINT32)) != FG_OK) {
+    if (ok && (result = get(&applet, timeout, &read, 0, FG_VALUE_TYPE_UINT32)) != FG_OK) {
         fprintf(stderr, "%s: get FG_TIMEOUT failed with %d\n", file, result);
         ok = 0;
     }
@@ -101,7 +131,7 @@ static int run(const char* file) {
         fprintf(stderr, "%s: dlclose failed: %s\n", file, dlerror());
         ok = 0;
     }
-    if (ok) printf("%s: started, FG_TIMEOUT = %u, freed\n", file, read);
+    if (ok) printf("%s: started, FG_WIDTH = %u refused, FG_TIMEOUT = %u, freed\n", file, refused, read);
     return ok;
 }
 

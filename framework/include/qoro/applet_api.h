@@ -3,7 +3,8 @@
  * records that travel through them. Every applet library exports exactly
  * these names; a host loads the library and calls Std_entry first. The
  * result codes and the Info query codes come with it (qoro/applet_codes.h):
- * in C as plain constants, in C++ in namespace qoro.
+ * in C as constants of unnamed enumerations (of type int), in C++ as those
+ * of the enumerations qoro::ErrorCode and qoro::InfoQuery.
  *
  * Threads and objects: each applet object has a lock of its own, and no
  * lock spans objects, so calls on different objects never wait for each
@@ -102,7 +103,11 @@ typedef struct ShadingHandle {
  * FG_INVALID_ARGUMENT. error, when not null, receives FG_OK or the code of
  * the failure. A null answer means that no applet object exists: nothing
  * is to be freed. Otherwise keep the pointer, pass its address (the applet
- * handle) to every other export and end with Fg_FreeGrabber. */
+ * handle) to every other export and end with Fg_FreeGrabber. Where the
+ * host runtime could not be loaded (FG_HOST_RUNTIME_MISSING), dlerror()
+ * called next on the same thread, before any other call to the loader,
+ * gives the loader's message; it gives null where the runtime loaded but
+ * lacks a function the applet needs. */
 QORO_EXPORT FgApplet* Std_entry(void* boardHandle, int32_t* error, uint32_t flags);
 /* A property of the applet library by its query code (qoro/applet_codes.h
  * says what each named query writes). It needs no applet object, takes no
@@ -202,8 +207,13 @@ QORO_EXPORT int32_t Fg_getParameterInfoXML(FgApplet** handle, int32_t port, char
  * or one that names no regular file it can open, with FG_CONFIG_LOAD_FAILED
  * (-5000) stored as the last error, and FG_CONFIG_LOAD_FAILED for a file
  * it cannot take (a header of another applet, a missing or unreadable
- * key), stored alike; a load that fails on a key keeps what it set
- * before it. */
+ * key), stored alike. A load answers FG_OK also where it refuses values of
+ * the file (out of range, or not fitting the file's other values): such a
+ * value does not take effect, the design goes on with the value in effect
+ * before the load, yet it becomes the parameter's answer (its get answers
+ * it, a save writes it) until a set of the parameter succeeds. A load that
+ * fails on a missing or unreadable key takes none of the file's values
+ * into effect and may leave values read before that key answered so. */
 QORO_EXPORT int32_t Fg_saveConfig(FgApplet** handle, const char* fileName);
 QORO_EXPORT int32_t Fg_loadConfig(FgApplet** handle, const char* fileName);
 

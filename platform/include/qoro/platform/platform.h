@@ -20,10 +20,16 @@ using ProcAddress = void (*)();
 
 // Loads a library by its Windows-style name ("hostrt5.dll" loads
 // "libhostrt5.so" from the loader's search path). Where the loader does not
-// find a bare name so, as when a sanitizer's dlopen stands between the
-// calling library and the loader, the name is looked for in the folders the
-// loader searches for the library that holds this code (its run path, with
-// $ORIGIN resolved, among them). Null on failure.
+// load a bare name so, as when a sanitizer's dlopen stands between the
+// calling library and the loader and the search misses the caller's run
+// path, the folders the loader searches for the library that holds this
+// code (LD_LIBRARY_PATH, its run path with $ORIGIN resolved, the system's
+// folders) are looked at in order, and the first file of that name the
+// loader would not pass over (one for another word size or machine) is
+// loaded by its full name; a file found that fails to load (a dependency
+// missing, no library at all) fails the load, later folders are not tried.
+// Null on failure; dlerror() then answers the loader's message for the file
+// found, or for the bare name where no folder holds the file.
 LibraryHandle loadLibrary(const char* name);
 // A function of a loaded library, or null when it lacks the name.
 ProcAddress getProcAddress(LibraryHandle library, const char* name);
