@@ -150,8 +150,11 @@ QORO_EXPORT int32_t Info(int32_t query, int32_t index, int32_t subIndex, void* v
  * A null value answers FG_INVALID_ARGUMENT, and so, for the applet's own
  * parameters, do an id it does not have and a dmaPort other than 0. A set
  * of a read-only parameter answers FG_PARAMETER_READ_ONLY, a refused value
- * its code (FG_OUT_OF_RANGE, FG_STEP_MISMATCH, ...). Each answer is also
- * stored as the last error. */
+ * its code (FG_OUT_OF_RANGE, FG_STEP_MISMATCH, ...). A set of the applet's
+ * own parameter whose native write the host runtime refuses answers the
+ * runtime's code, after putting back the old value and the natives it had
+ * written; FG_DESIGN_NOT_RESTORED where the runtime refuses that too. Each
+ * answer is also stored as the last error. */
 QORO_EXPORT int32_t Fg_setParameterWithType(FgApplet** handle, int32_t id, const void* value,
                                             uint32_t dmaPort, int32_t type);
 QORO_EXPORT int32_t Fg_getParameterWithType(FgApplet** handle, int32_t id, void* value,
