@@ -1,4 +1,4 @@
-// Nortak's applet class: the values its 26 writable parameters keep, the
+// Nortak's applet class: the values its writable parameters keep, the
 // one setter that runs a record's setter row, the values it computes from
 // the design (fill level, camera status, RAM count), over the projections
 // of Nortak's records, which the framework walks for its dispatch, defaults

@@ -184,7 +184,7 @@ TEST(AmbrelCatalogue, HasTheRootsCategoriesAndNodesInCreationOrder) {
     EXPECT_EQ(categories.count("Trigger > Digital Output > Statistics"), 1u);
 }
 
-TEST(AmbrelCatalogue, SevenParametersHaveNoNode) {
+TEST(AmbrelCatalogue, ListedParametersHaveNoNode) {
     std::set<std::string> withNode;
     for (const CatalogueRow& row : kCatalogue) {
         if (row.type != PARAMETER_INFO_CATEGORY) withNode.insert(row.name);

@@ -26,7 +26,7 @@ protected:
 
 constexpr double kReported = 999.9999999999999;
 
-TEST_F(Simulator, StartUpLeavesTheWorkingValuesAndTwoDescriptionChanges) {
+TEST_F(Simulator, StartUpLeavesTheWorkingValuesAndItsDescriptionChanges) {
     EXPECT_EQ(getInt(FG_CAMERASIMULATOR_WIDTH), 1024);
     EXPECT_EQ(getInt(FG_CAMERASIMULATOR_FRAME_GAP), 0);
     EXPECT_EQ(nodeMaximumDouble(FG_CAMERASIMULATOR_PIXEL_FREQUENCY), kReported);

@@ -209,12 +209,14 @@ TEST(LineScanLayer, NoSharedRowRepeatsTheAreaLayers) {
     EXPECT_STREQ(areaPolarity->name, "FG_TRIGGERIN_POLARITY");
 }
 
-// The names of Wendap's own parameters, which Teslin does not have.
+// The names of Wendap's own parameters, which Teslin does not have, and the
+// categories of Wendap's tree that Teslin's lacks.
 const std::set<std::string> kWendapOwn = {"FG_SC", "FG_NOISEFILTER", "FG_LUT_VALUE"};
+const std::set<std::string> kWendapOwnCategories = {"Noise Filter"};
 
 // The registry is Teslin's, less the colour and sensor-readout names, with
-// three names of Wendap's own; shared names keep their id, order and text.
-TEST(LineScanApplets, WendapsRegistryIsTeslinsWithItsOwnThree) {
+// Wendap's own names; shared names keep their id, order and text.
+TEST(LineScanApplets, WendapsRegistryIsTeslinsWithItsOwnParameters) {
     EXPECT_STREQ(kStandardParameters[23].name, "FG_SC");
     EXPECT_STREQ(kStandardParameters[std::size(kStandardParameters) - 1].name, "FG_CCSEL3");
     std::map<std::string, const StandardParameter*> teslin;
@@ -243,8 +245,8 @@ TEST(LineScanApplets, WendapsRegistryIsTeslinsWithItsOwnThree) {
     EXPECT_STREQ(kEventAliases[0].alias, "FG_OVERFLOW_CAM0");
 }
 
-// Teslin's tree with exactly the eight listed differences.
-TEST(LineScanApplets, WendapsTreeIsTeslinsWithEightDifferences) {
+// Teslin's tree with exactly the listed differences.
+TEST(LineScanApplets, WendapsTreeIsTeslinsWithTheListedDifferences) {
     int32_t categories = 0, nodes = 0;
     for (const CatalogueRow& row : kCatalogue) (row.type == PARAMETER_INFO_CATEGORY ? categories : nodes)++;
     EXPECT_EQ(categories, 23);
@@ -269,7 +271,7 @@ TEST(LineScanApplets, WendapsTreeIsTeslinsWithEightDifferences) {
     std::map<std::string, int32_t> differences;
     std::size_t t = 0;
     for (const CatalogueRow& row : kCatalogue) {
-        if (row.type == PARAMETER_INFO_CATEGORY && !std::strcmp(row.text, "Noise Filter")) continue;
+        if (row.type == PARAMETER_INFO_CATEGORY && kWendapOwnCategories.count(row.text)) continue;
         if (row.type != PARAMETER_INFO_CATEGORY && kWendapOwn.count(row.name)) {
             ++differences[row.name];
             continue;

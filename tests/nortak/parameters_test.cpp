@@ -18,56 +18,71 @@ using namespace qoro::nortak;
 
 // ---- every row ----
 
-// Buffer sizes of the rows whose value is not one 32-bit integer.
-const std::map<int32_t, size_t> kWideRows = {
-    {FG_DMA_PERFORMANCE_FRAMERATE, 8},        {qoro::FG_SYSTEMMONITOR_FPGA_TEMPERATURE, 8},
-    {qoro::FG_SYSTEMMONITOR_FPGA_VCC_INT, 8}, {qoro::FG_SYSTEMMONITOR_FPGA_VCC_AUX, 8},
-    {qoro::FG_SYSTEMMONITOR_BOARD_POWER, 8},  {qoro::FG_SYSTEMMONITOR_FPGA_DNA, 8},
-    {qoro::FG_APPLET_ID, 64},                 {qoro::FG_APPLET_BUILD_TIME, 64},
-    {qoro::FG_HAP_FILE, 64},
-};
+// The bytes a get writes into the caller's buffer, by the row's value kind:
+// a double or a 64-bit integer takes 8, a text the 64 that hold each of
+// Nortak's texts, any other row one 32-bit integer.
+size_t rowSize(ValueKind kind) {
+    switch (kind) {
+    case ValueKind::Double:
+    case ValueKind::Uint64: return 8;
+    case ValueKind::Text: return 64;
+    default: return 4;
+    }
+}
 
-// One accepted value of each writable parameter, off its start-up value.
-const std::map<int32_t, int32_t> kWritableValues = {
+// One accepted value of each writable parameter, off its start-up value; a
+// row of kind Double is set and read as a double, any other as a 32-bit
+// integer.
+const std::map<int32_t, double> kWritableValues = {
     {FG_OUTPUT_SELECT, 304},      {qoro::FG_WIDTH, 2048},   {qoro::FG_HEIGHT, 512},
-    {FG_DMA_PERFORMANCE_OUTPUT_MODE, 2},                     {qoro::FG_CAMERA_LINK_CAMTYPE, 110},
-    {FG_CAMERA_PORT, 1},          {FG_CCSEL0, 0},           {FG_CCSEL1, 0},
-    {FG_CCSEL2, 0},               {FG_CCSEL3, 0},           {qoro::FG_FORMAT, 3},
-    {FG_ENABLE_RAM0, 0},          {FG_ENABLE_RAM1, 0},      {FG_ENABLE_RAM2, 0},
-    {FG_ENABLE_RAM3, 0},          {FG_INJECT_ERRORS_RAM0, 1}, {FG_INJECT_ERRORS_RAM1, 1},
-    {FG_INJECT_ERRORS_RAM2, 1},   {FG_INJECT_ERRORS_RAM3, 1}, {FG_GPO, 170},
-    {FG_FRONT_GPO, 5},            {FG_LED_MODE, 1},         {FG_LED_PATTERN, 9},
-    {FG_GENERATE_TEST_EVENT, 1},  {qoro::FG_TIMEOUT, 5000},
+    {FG_DMA_PERFORMANCE_OUTPUT_MODE, 2},                     {FG_DMA_PERFORMANCE_FRAMERATE, 50.0},
+    {qoro::FG_CAMERA_LINK_CAMTYPE, 110},                     {FG_CAMERA_PORT, 1},
+    {FG_CCSEL0, 0},               {FG_CCSEL1, 0},           {FG_CCSEL2, 0},
+    {FG_CCSEL3, 0},               {qoro::FG_FORMAT, 3},     {FG_ENABLE_RAM0, 0},
+    {FG_ENABLE_RAM1, 0},          {FG_ENABLE_RAM2, 0},      {FG_ENABLE_RAM3, 0},
+    {FG_INJECT_ERRORS_RAM0, 1},   {FG_INJECT_ERRORS_RAM1, 1}, {FG_INJECT_ERRORS_RAM2, 1},
+    {FG_INJECT_ERRORS_RAM3, 1},   {FG_GPO, 170},            {FG_FRONT_GPO, 5},
+    {FG_LED_MODE, 1},             {FG_LED_PATTERN, 9},      {FG_GENERATE_TEST_EVENT, 1},
+    {qoro::FG_TIMEOUT, 5000},
 };
-constexpr double kWritableRate = 50.0;
 
 TEST_F(NortakParameters, EveryRowAnswersIntoARowSizedBuffer) {
-    size_t writable = 1;  // the framerate, set below
+    std::map<int32_t, const DispatchFacts*> rows;
+    for (const DispatchFacts& row : nortakTables().rows) rows.emplace(row.id, &row);
+    size_t writable = 0;
     for (const StandardParameter& p : nortakTables().description->parameters) {
-        const auto wide = kWideRows.find(p.id);
-        const size_t size = wide == kWideRows.end() ? 4 : wide->second;
+        const auto found = rows.find(p.id);
+        ASSERT_NE(found, rows.end()) << p.name;
+        const DispatchFacts& row = *found->second;
         // Exactly the row's size on the heap, so that a wider write is an
         // overrun the sanitizer build reports.
-        std::vector<unsigned char> buffer(size);
+        std::vector<unsigned char> buffer(rowSize(row.kind));
         EXPECT_EQ(get(p.id, buffer.data()), 0) << p.name;
 
-        if (p.id == FG_DMA_PERFORMANCE_FRAMERATE) {
-            EXPECT_EQ(setDouble(p.id, kWritableRate), 0);
-            EXPECT_EQ(getDouble(p.id), kWritableRate);
-            continue;
-        }
         const auto value = kWritableValues.find(p.id);
-        if (value == kWritableValues.end()) {
+        const bool listed = value != kWritableValues.end();
+        if (!row.set) {
+            EXPECT_FALSE(listed) << p.name << " is read-only";
             std::vector<unsigned char> before = buffer;
             EXPECT_EQ(set(p.id, buffer.data()), FG_PARAMETER_READ_ONLY) << p.name << " is read-only";
             EXPECT_EQ(buffer, before);
             continue;
         }
+        if (!listed) {
+            ADD_FAILURE() << p.name << " is writable: it needs a value in kWritableValues";
+            continue;
+        }
         ++writable;
-        EXPECT_EQ(setInt(p.id, value->second), 0) << p.name;
-        EXPECT_EQ(getInt(p.id), value->second) << p.name;
+        if (row.kind == ValueKind::Double) {
+            EXPECT_EQ(setDouble(p.id, value->second), 0) << p.name;
+            EXPECT_EQ(getDouble(p.id), value->second) << p.name;
+        } else {
+            const int32_t integer = static_cast<int32_t>(value->second);
+            EXPECT_EQ(setInt(p.id, integer), 0) << p.name;
+            EXPECT_EQ(getInt(p.id), integer) << p.name;
+        }
     }
-    EXPECT_EQ(writable, kWritableValues.size() + 1);
+    EXPECT_EQ(writable, kWritableValues.size()) << "every value's parameter is one of the registry's";
     char name[] = "FG_WIDTH";
     EXPECT_EQ(set(kDescriptionQueryId, name), FG_PARAMETER_READ_ONLY);
 }

@@ -23,7 +23,7 @@ std::vector<std::pair<int32_t, int32_t>> catalogueNodes() {
     return nodes;
 }
 
-TEST_F(NortakRegistry, TreeHoldsElevenRootsAndItsNodesAsBuilt) {
+TEST_F(NortakRegistry, TreeHoldsItsRootsAndNodesAsBuilt) {
     // The roots oldest first, as made; every parameter sits directly under
     // its root.
     std::vector<const ParameterInfoNode*> made;

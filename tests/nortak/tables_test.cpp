@@ -49,10 +49,12 @@ TEST(NortakTables, DesignHoldsTheNativesInOrderWithTheirTypes) {
         {"Device1_Process0_BoardStatus_BoardPower", "double"},
         {"Device1_Process0_BoardStatus_FpgaDNA", "uint64"},
     };
+    // The design lists the natives Nortak binds first, in the order of its
+    // native table; the parameters it does not bind follow them.
     const auto params = designLines("param");
     ASSERT_GE(params.size(), kNativeCount);
     for (std::size_t i = 0; i < kNativeCount; ++i) {
-        EXPECT_EQ(params[i][1], kNativeNames[i]) << i;
+        EXPECT_EQ(params[i][1], kNativeNames[i]) << "the design's parameter " << i << " is not the native table's";
         const auto type = types.find(kNativeNames[i]);
         EXPECT_EQ(params[i][2], type == types.end() ? "uint32" : type->second) << kNativeNames[i];
         EXPECT_EQ(params[i][3], "1") << kNativeNames[i] << " is a scalar";

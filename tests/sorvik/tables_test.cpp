@@ -73,7 +73,7 @@ const CatalogueRow* nodeOf(Table<CatalogueRow> catalogue, const char* name) {
     return nullptr;
 }
 
-TEST(SorvikTables, RegistryIsTheColourAppletsWithItsOwnFour) {
+TEST(SorvikTables, RegistryIsTheColourAppletsWithItsOwnParameters) {
     ASSERT_EQ(std::size(sorvik::kStandardParameters), 126u);
     static constexpr auto kCommonRows = test::registryRowsOf<common::kAllRecords>();
     const std::vector<StandardParameter> areaRows = test::areaRegistryRows();
