@@ -34,20 +34,6 @@ void BayerWhiteBalance::applyBayerInit(int32_t pattern) {
     writeUint32(applet_, natives, BayerNative::BayerBayerInit, value);
 }
 
-int32_t BayerWhiteBalance::putBackBayerInit(int32_t pattern) noexcept {
-    appliedPattern = pattern;
-    const uint32_t value = designValueOf(pattern);
-    int32_t first = 0;
-    for (BayerNative native : {BayerNative::WhiteBayerInit, BayerNative::BayerBayerInit}) {
-        try {
-            writeUint32(applet_, natives, native, value);
-        } catch (int code) {
-            if (first == 0) first = code;
-        }
-    }
-    return first;
-}
-
 void BayerWhiteBalance::setBayerInit(int32_t pattern, bool throwOnError) {
     const int32_t applied = appliedPattern;
     applySetter(
@@ -55,18 +41,13 @@ void BayerWhiteBalance::setBayerInit(int32_t pattern, bool throwOnError) {
         [&] {
             applyBayerInit(pattern);
             // The shading coefficients depend on each pixel's colour; a
-            // failed computation leaves the shading as it was.
+            // failed shading step leaves the shading as it was.
             if (shading_.shadingEnable.partner() == kOn && shadingCoefficients)
                 shadingCoefficients->calculateShadingCoefficients();
         },
-        [&] {
-            // The pattern in effect goes back to the design as well: the
-            // shading step can fail after both natives took the new one.
-            // The set answers its first error, the step's, whether or not
-            // the runtime takes the put-back; a native it refuses here is
-            // written again by the next derivation (an offset change).
-            putBackBayerInit(applied);
-        });
+        // The set's scope writes both natives back where the shading step
+        // fails after them.
+        [&] { appliedPattern = applied; });
 }
 
 void BayerWhiteBalance::setScalingFactor(Kept<double>& shadow, BayerNative native, double factor,

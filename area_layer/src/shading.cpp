@@ -312,8 +312,9 @@ void fillShadingGains(const ShadingImage& gray, const ShadingImage& black, doubl
 
 // ---- scope holders ----
 
-ImageDataGuard::~ImageDataGuard() {
+void ImageDataGuard::reset() noexcept {
     if (pixels_) imageFree(pixels_);
+    pixels_ = nullptr;
 }
 
 TempFileGuard::~TempFileGuard() {
@@ -334,17 +335,16 @@ uint16_t* Shading::ensureTable(std::unique_ptr<uint16_t[]>& table) {
     return table.get();
 }
 
+void Shading::ensureFilledTable(std::unique_ptr<uint16_t[]>& table, uint16_t neutral) {
+    if (table) return;
+    uint16_t* entries = ensureTable(table);
+    std::fill(entries, entries + kShadingEntries, neutral);
+}
+
 std::unique_ptr<uint16_t[]> Shading::newTable() {
     std::unique_ptr<uint16_t[]> table(new (std::nothrow) uint16_t[kShadingEntries]);
     if (!table) throw static_cast<int>(FG_SHADING_ALLOCATION);
     return table;
-}
-
-void Shading::keepTable(std::unique_ptr<uint16_t[]>& table, std::unique_ptr<uint16_t[]> computed) noexcept {
-    if (table)
-        std::copy(computed.get(), computed.get() + kShadingEntries, table.get());
-    else
-        table = std::move(computed);
 }
 
 void Shading::resetShadingOffsetBuffer() {
@@ -377,68 +377,103 @@ ShadingImage Shading::readReferenceImage(const std::string& path, ImageDataGuard
 }
 
 void Shading::calculateShadingCoefficients() {
+    runShadingStep([] {});
+}
+
+bool Shading::computeAndHandOver(StepInputs& step) {
     // While a configuration load has the names pending, the setters it runs
     // (the enable, the Bayer pattern) compute nothing: the load's own
     // shading step computes once, at its end, from the values it took.
-    if (shadow.shadingBlackFileName.pending() || shadow.shadingGrayFileName.pending()) return;
+    if (shadow.shadingBlackFileName.pending() || shadow.shadingGrayFileName.pending()) return false;
     // The settings a load stored take effect here: the names (any text is
     // a name), and the mode and normalisation where their setters' checks
     // accept them (refused otherwise).
-    // Copies: the normalisation setter below must not be able to change
-    // what this computation reads.
+    // Copies: the normalisation setter must not be able to change what
+    // this computation reads.
     const auto any = [](const std::string&) { return true; };
     const std::string blackName = shadow.shadingBlackFileName.applied(any);
     const std::string grayName = shadow.shadingGrayFileName.applied(any);
-    if (blackName.empty() && grayName.empty()) return;
+    if (blackName.empty() && grayName.empty()) return false;
 
-    ImageDataGuard blackPixels, grayPixels;
-    ShadingImage black, gray;
-    if (!blackName.empty()) black = readReferenceImage(blackName, blackPixels);
-    if (!grayName.empty()) gray = readReferenceImage(grayName, grayPixels);
+    if (!blackName.empty()) step.black = readReferenceImage(blackName, step.blackPixels);
+    if (!grayName.empty()) step.gray = readReferenceImage(grayName, step.grayPixels);
     if (hooks) {
-        if (black.present()) hooks->checkReferenceImage(black);
-        if (gray.present()) hooks->checkReferenceImage(gray);
+        if (step.black.present()) hooks->checkReferenceImage(step.black);
+        if (step.gray.present()) hooks->checkReferenceImage(step.gray);
     }
+    // The applet's tables exist before anything reaches the design, so that
+    // a put-back has tables to hand over (neutral ones where none were
+    // filled).
+    ensureFilledTable(offsetTable_, kNeutralOffset);
+    ensureFilledTable(gainTable_, kNeutralGain);
 
-    // The tables are computed aside and take the applet's place only once
-    // the design has loaded them: a step that fails (a coefficient file not
-    // written, a write the runtime refuses) leaves the applet's tables, the
-    // normalisation value and the design's coefficients as they were. The
-    // applet's tables keep their addresses, which a shading object hands
-    // to its caller.
-    const int32_t pattern = currentBayerPattern();
-    std::unique_ptr<uint16_t[]> offsets = newTable();
-    std::unique_ptr<uint16_t[]> gains = newTable();
+    step.pattern = currentBayerPattern();
     const int32_t mode = shadow.shadingGainCorrectionMode.applied(
         [](int32_t m) { return checkGainCorrectionMode(m) == kAccepted; });
     const double normalization = shadow.shadingGainNormalizationValue.applied(
         [](double v) { return checkGainNormalizationValue(v) == kAccepted; });
-    const double n = shadingNormalizationWithOffsets(gray, black, mode, normalization,
-                                                     pattern, offsets.get());
-    if (hooks) hooks->finishOffsets(black, gray, offsets.get());
-    // The normalisation value shows the value used (a negative mean is
-    // refused here with -6000, before anything is written).
-    const bool showsNormalization = gray.present() && mode != kGainCorrectionMaxRange;
-    if (showsNormalization) {
-        const CheckResult shown = checkGainNormalizationValue(n * 255.0);
-        if (shown != kAccepted) throw static_cast<int>(shown);
+    std::unique_ptr<TempFileGuard> offsetFile, gainFile;
+    {
+        // One table of the step's own: the offsets go to their file before
+        // the gains take its place.
+        std::unique_ptr<uint16_t[]> table = newTable();
+        const double n = shadingNormalizationWithOffsets(step.gray, step.black, mode, normalization,
+                                                         step.pattern, table.get());
+        if (hooks) hooks->finishOffsets(step.black, step.gray, table.get());
+        // The normalisation value shows the value used (a negative mean is
+        // refused here with -6000, before anything is written).
+        step.normalization = step.gray.present() ? n : 1.0;
+        step.showsNormalization = step.gray.present() && mode != kGainCorrectionMaxRange;
+        if (step.showsNormalization) {
+            const CheckResult shown = checkGainNormalizationValue(n * 255.0);
+            if (shown != kAccepted) throw static_cast<int>(shown);
+        }
+        writeCoefficientImage(table.get(), offsetFile);
+        fillShadingGains(step.gray, step.black, step.normalization, step.pattern, table.get());
+        writeCoefficientImage(table.get(), gainFile);
     }
-    fillShadingGains(gray, black, gray.present() ? n : 1.0, pattern, gains.get());
-    handOverCoefficients(offsets.get(), gains.get());
-    keepTable(offsetTable_, std::move(offsets));
-    keepTable(gainTable_, std::move(gains));
-    if (showsNormalization) setShadingGainNormalizationValue(n * 255.0, true);
+    // The step's table is released: the design's load has its room.
+    loadCoefficientFiles(*offsetFile, *gainFile);
+    return true;
 }
 
-void Shading::writeCoefficientFile(ShadingNative fileNative, const uint16_t* table,
-                                   std::unique_ptr<TempFileGuard>& file) {
+void Shading::keep(const StepInputs& step) {
+    fillShadingGains(step.gray, step.black, step.normalization, step.pattern, gainTable_.get());
+    fillShadingOffsets(step.black, step.pattern, offsetTable_.get());
+    if (hooks) hooks->finishOffsets(step.black, step.gray, offsetTable_.get());
+    // Checked before anything was written.
+    if (step.showsNormalization) setShadingGainNormalizationValue(step.normalization * 255.0, false);
+}
+
+int32_t Shading::handBack(StepInputs& step, int32_t code) noexcept {
+    // The images' room goes to the design's load.
+    step.black = step.gray = ShadingImage{};
+    step.blackPixels.reset();
+    step.grayPixels.reset();
+    try {
+        handOverCoefficients(offsetTable_.get(), gainTable_.get());
+        return code;
+    } catch (...) {
+        return FG_DESIGN_NOT_RESTORED;
+    }
+}
+
+void Shading::writeCoefficientImage(const uint16_t* table, std::unique_ptr<TempFileGuard>& file) {
     file = std::make_unique<TempFileGuard>(createCoefficientTempFile());
     if (file->path().empty()) throw static_cast<int>(FG_INVALID_ARGUMENT);
     if (imageWriteFile(file->path().c_str(), table, kCoefficientImageWidth, kCoefficientImageHeight, 8,
                        1) != 0)
         throw static_cast<int>(FG_COEFFICIENT_FILE_NOT_WRITTEN);
-    // The whole path: no fixed buffer limits it.
-    writeNativeId(applet, natives.id(fileNative), file->path().c_str(), FG_VALUE_TYPE_STRING);
+}
+
+void Shading::loadCoefficientFiles(const TempFileGuard& offsets, const TempFileGuard& gains) {
+    DesignWrites::Unlogged unlogged(applet.designWrites());
+    // The whole paths: no fixed buffer limits them.
+    writeNativeId(applet, natives.id(ShadingNative::CoefficientFile0), offsets.path().c_str(),
+                  FG_VALUE_TYPE_STRING);
+    writeNativeId(applet, natives.id(ShadingNative::CoefficientFile1), gains.path().c_str(),
+                  FG_VALUE_TYPE_STRING);
+    writeUint32(applet, natives, ShadingNative::LoadCoefficients, 1);
 }
 
 void Shading::loadShadingCoefficients() {
@@ -450,9 +485,9 @@ void Shading::loadShadingCoefficients() {
 
 void Shading::handOverCoefficients(const uint16_t* offsets, const uint16_t* gains) {
     std::unique_ptr<TempFileGuard> offsetFile, gainFile;
-    writeCoefficientFile(ShadingNative::CoefficientFile0, offsets, offsetFile);
-    writeCoefficientFile(ShadingNative::CoefficientFile1, gains, gainFile);
-    writeUint32(applet, natives, ShadingNative::LoadCoefficients, 1);
+    writeCoefficientImage(offsets, offsetFile);
+    writeCoefficientImage(gains, gainFile);
+    loadCoefficientFiles(*offsetFile, *gainFile);
 }
 
 // ---- setters ----
@@ -524,9 +559,15 @@ void Shading::setShadingApplySettings(int32_t value, bool throwOnError) {
 void Shading::setShadingEnable(int32_t value, bool throwOnError) {
     applySetter(throwOnError, enableRange(value), shadow.shadingEnable, value, [&] {
         const bool on = value == kOn;
-        if (on) calculateShadingCoefficients();
-        writeUint32(applet, natives, ShadingNative::EnableSelectSource, on ? 1u : 0u);
-        writeUint32(applet, natives, ShadingNative::VirtualTrashEnable, on ? 0u : 1u);
+        const auto writeSwitches = [&] {
+            writeUint32(applet, natives, ShadingNative::EnableSelectSource, on ? 1u : 0u);
+            writeUint32(applet, natives, ShadingNative::VirtualTrashEnable, on ? 0u : 1u);
+        };
+        // Switched on, the design's switches go with the new coefficients.
+        if (on)
+            runShadingStep(writeSwitches);
+        else
+            writeSwitches();
     });
 }
 

@@ -1,6 +1,7 @@
 // The area layer's shading correction through Ambrel's exports: the parameters, the
 // coefficients computed from reference images as the design received them,
-// and the hand-over through temporary files.
+// the hand-over through temporary files, and what a set of the shading step
+// leaves when the runtime refuses one of its writes.
 #include "node_lookup.h"
 #include "qoro/framework/error_codes.h"
 #include "shading_support.h"
@@ -230,6 +231,121 @@ TEST_F(Shading, ABayerPatternChangeRecomputesWhileShadingIsOn) {
     ASSERT_EQ(setInt(FG_XOFFSET, 0), 0);
     EXPECT_EQ(native("Device1_Process0_Bayer_Bayer_BayerInit"), 3) << "an offset change applies pattern 3 again";
     EXPECT_EQ(loads(), before);
+}
+
+// The sets that run the shading step, from a state computed from a first
+// pair of reference images with a second gray image named: 2 x 2 pixels of
+// three samples, so that each Bayer pattern gives other tables, and mode
+// max value, so that the step shows its normalisation.
+class ShadingStepFailures : public Shading {
+protected:
+    void SetUp() override {
+        Shading::SetUp();
+        black = image("black.tif", 2, 2, 8, 3, [](int x, int y, int s) { return 2u + s + x + 2u * y; });
+        firstGray = image("gray1.tif", 2, 2, 8, 3,
+                          [](int x, int y, int s) { return 100u + 40u * s + 10u * x + 5u * y; });
+        secondGray = image("gray2.tif", 2, 2, 8, 3,
+                           [](int x, int y, int s) { return 60u + 30u * s + 20u * x + 3u * y; });
+        for (const Place& p : places) {
+            watch(kOffsets, p.row, p.column);
+            watch(kGains, p.row, p.column);
+        }
+    }
+    ShadingHandle* computedBefore(bool enabled) {
+        return ShadingSuite::computedBefore(black, firstGray, secondGray, kMaxValue, enabled);
+    }
+    ShadingState now(const ShadingHandle* shading) { return shadingState(*shading, kAnswers, places); }
+
+    static constexpr int32_t kMaxValue = 0;
+    static inline const std::vector<int32_t> kAnswers = {
+        FG_SHADING_ENABLE,          FG_SHADING_APPLY_SETTINGS, FG_SHADING_GAIN_CORRECTION_MODE,
+        FG_SHADING_GAIN_NORMALIZATION_VALUE, FG_SHADING_BLACK_FILENAME, FG_SHADING_GRAY_FILENAME,
+        FG_BAYERINIT};
+    std::string black, firstGray, secondGray;
+    const std::vector<Place> places = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+};
+
+constexpr const char* kWhiteBayerInit = "Device1_Process0_Bayer_White_BayerInit";
+constexpr const char* kBayerBayerInit = "Device1_Process0_Bayer_Bayer_BayerInit";
+
+// Each write of the enable, the Bayer pattern and the apply refused in
+// turn: the set answers the refusal and leaves the answers, the applet's
+// tables (contents and addresses), the design's natives and its
+// coefficients as they were: what the set wrote is put back, and where
+// the design had loaded the new coefficients, the applet's are handed to
+// it again.
+TEST_F(ShadingStepFailures, EachRefusedWriteLeavesTheShadingAsItWas) {
+    const struct {
+        int32_t id;
+        int32_t value;
+        bool enabledBefore;
+        std::vector<std::string> writes;  // the natives the set writes, in order
+    } sets[] = {
+        {FG_SHADING_ENABLE, 1, false,
+         {kCoefficientFile0, kCoefficientFile1, kLoadCoefficients, kEnableSelect, kVirtualTrash}},
+        {FG_BAYERINIT, 1, true,
+         {kWhiteBayerInit, kBayerBayerInit, kCoefficientFile0, kCoefficientFile1, kLoadCoefficients}},
+        {FG_SHADING_APPLY_SETTINGS, 1, true, {kCoefficientFile0, kCoefficientFile1, kLoadCoefficients}},
+    };
+    for (const auto& c : sets) {
+        SCOPED_TRACE(c.id);
+        resetShading();
+        ShadingHandle* shading = computedBefore(c.enabledBefore);
+        ASSERT_NE(shading, nullptr);
+        const ShadingState before = now(shading);
+        EXPECT_EQ(refuseEachWrite(c.id, c.value, before, [&] { return now(shading); }), c.writes);
+        // The set the runtime took changed what the refused ones left.
+        const ShadingState after = now(shading);
+        EXPECT_NE(after.answers, before.answers);
+        EXPECT_NE(after.gains, before.gains);
+        EXPECT_NE(after.coefficients, before.coefficients);
+        freeAfterAddressCheck(shading);
+    }
+    EXPECT_TRUE(leftovers().empty());
+}
+
+// A put-back the runtime refuses as well: the set answers
+// FG_DESIGN_NOT_RESTORED, and its answers and the applet's tables are as
+// before all the same. The runtime refuses every write of one native and
+// then the n-th write the set makes of the others.
+TEST_F(ShadingStepFailures, APutBackTheRuntimeRefusesAnswersThatTheDesignIsNotRestored) {
+    constexpr int32_t kRefused = -77, kPutBackRefused = -78;
+    const struct {
+        const char* what;
+        int32_t id;
+        int32_t value;
+        bool enabledBefore;
+        const char* refused;
+        uint32_t n;
+        const char* putBack;  // the native of the n-th write
+    } cases[] = {
+        // Files 1, 2, load 3, switch 4; the switch back is the fifth.
+        {"the switch put back", FG_SHADING_ENABLE, 1, false, kVirtualTrash, 5, kEnableSelect},
+        // Files 1, 2, load 3; the coefficients handed back: files 4, 5, load 6.
+        {"the coefficients handed back", FG_SHADING_ENABLE, 1, false, kEnableSelect, 6, kLoadCoefficients},
+        // Bayer natives 1, 2, files 3, 4; the second Bayer native back is the fifth.
+        {"the pattern put back", FG_BAYERINIT, 1, true, kLoadCoefficients, 5, kBayerBayerInit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetShading();
+        ShadingHandle* shading = computedBefore(c.enabledBefore);
+        ASSERT_NE(shading, nullptr);
+        const ShadingState before = now(shading);
+        runtime().clearJournal();
+        runtime().failNativeWrite(c.refused, kRefused);
+        runtime().failWriteAt(c.n, kPutBackRefused);
+        EXPECT_EQ(setInt(c.id, c.value), FG_DESIGN_NOT_RESTORED);
+        runtime().failNativeWrite(c.refused, 0);
+        runtime().failWriteAt(0, 0);
+        EXPECT_EQ(refusedWrites(kPutBackRefused), std::vector<std::string>{c.putBack});
+        const ShadingState after = now(shading);
+        EXPECT_EQ(after.answers, before.answers);
+        EXPECT_EQ(after.offsets, before.offsets);
+        EXPECT_EQ(after.gains, before.gains);
+        freeAfterAddressCheck(shading);
+    }
+    EXPECT_TRUE(leftovers().empty());
 }
 
 // A TIFF that the image-file layer does not read.

@@ -1,7 +1,8 @@
 // Sorvik's shading through its exports: single-channel reference images,
 // dead pixels marked in the offset table as the design received it, the
-// two dead-pixel parameters, and the gray line write of the shading
-// access.
+// two dead-pixel parameters, the gray line write of the shading access,
+// and what a set of the shading step leaves when the runtime refuses one of
+// its writes.
 #include "qoro/framework/error_codes.h"
 #include "shading_suite.h"
 
@@ -151,6 +152,52 @@ TEST_F(GrayLineWrite, MarkOverridesSubAndUnmarkedOffsetsStopBelowIt) {
     s->maxWidth = 8192;
     EXPECT_EQ(x().Shad_WriteActLine(h(), nullptr, 0), FG_INVALID_ARGUMENT);
     EXPECT_EQ(x().Fg_FreeShading(h(), s), 0);
+}
+
+// Each write of the enable and the apply refused in turn, from a state
+// computed from a first pair of images (dead pixels marked) with a second
+// gray image named that marks others and gives another normalisation: the
+// set answers the refusal and leaves the answers, the applet's tables
+// (contents and addresses), the design's natives and its coefficients as
+// they were.
+TEST_F(DeadPixels, EachRefusedWriteOfTheShadingStepLeavesTheShadingAsItWas) {
+    constexpr int32_t kMeanValue = 1;
+    const std::string black = row("black.tif", 8, {3, 5, 7, 9});
+    const std::string firstGray = row("gray1.tif", 8, {150, 246, 210, 250});
+    const std::string secondGray = row("gray2.tif", 8, {250, 130, 246, 100});
+    const std::vector<Place> places = {{0, 0}, {0, 1}, {0, 2}, {0, 3}};
+    for (const Place& p : places) watch(kGains, p.row, p.column);
+    const std::vector<int32_t> answers = {
+        FG_SHADING_ENABLE,         FG_SHADING_APPLY_SETTINGS, FG_SHADING_GAIN_CORRECTION_MODE,
+        FG_SHADING_GAIN_NORMALIZATION_VALUE, FG_SHADING_BLACK_FILENAME, FG_SHADING_GRAY_FILENAME,
+        FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE, FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD};
+    const struct {
+        int32_t id;
+        bool enabledBefore;
+        std::vector<std::string> writes;  // the natives the set writes, in order
+    } sets[] = {
+        {FG_SHADING_ENABLE, false,
+         {kCoefficientFile0, kCoefficientFile1, kLoadCoefficients, kEnableSelect, kVirtualTrash}},
+        {FG_SHADING_APPLY_SETTINGS, true, {kCoefficientFile0, kCoefficientFile1, kLoadCoefficients}},
+    };
+    for (const auto& c : sets) {
+        SCOPED_TRACE(c.id);
+        resetShading();
+        ASSERT_EQ(setInt(FG_SHADING_DEAD_PIXEL_INTERPOLATION_ENABLE, 1), 0);
+        ASSERT_EQ(setInt(FG_SHADING_DEAD_PIXEL_INTERPOLATION_THRESHOLD, 10), 0);
+        ShadingHandle* shading = computedBefore(black, firstGray, secondGray, kMeanValue, c.enabledBefore);
+        ASSERT_NE(shading, nullptr);
+        const auto now = [&] { return shadingState(*shading, answers, places); };
+        const ShadingState before = now();
+        EXPECT_EQ(refuseEachWrite(c.id, 1, before, now), c.writes);
+        // The set the runtime took changed what the refused ones left.
+        const ShadingState after = now();
+        EXPECT_NE(after.answers, before.answers);
+        EXPECT_NE(after.offsets, before.offsets);
+        EXPECT_NE(after.gains, before.gains);
+        EXPECT_NE(after.coefficients, before.coefficients);
+        freeAfterAddressCheck(shading);
+    }
 }
 
 TEST_F(DeadPixels, LoadedThresholdPastTheRangeLeavesTheThresholdInEffect) {

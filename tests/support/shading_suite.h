@@ -2,7 +2,8 @@
 // whole suite (its coefficient tables take 256 MiB), a temporary directory
 // of the suite's own that TMPDIR points at, reference images made at run
 // time through the image-file layer, and the coefficients as the simulated
-// runtime decoded them. Library names the applet's library.
+// runtime decoded them, and what a set of the shading step that fails
+// must leave as it was. Library names the applet's library.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,12 +15,14 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "applet_library.h"
+#include "design_snapshot.h"
 #include "imagert.h"
 #include "qoro/framework/standard_ids.h"
 #include "sim/hostrt5_control.h"
@@ -151,6 +154,148 @@ public:
         return runtime().coefficient(table, row, column, &v) == 0 ? v : -1;
     }
     int32_t loads() { return runtime().coefficientLoads(); }
+
+    // ---- what a failed set leaves ----
+
+    // The shading's state as a host and the board see it: the answers of
+    // the given parameters (names by FG_SHADING_BLACK_FILENAME and _GRAY_),
+    // digests of the applet's tables as a shading object reads them, the
+    // design's natives but the coefficient files' names (the names of
+    // temporary files, gone after every hand-over), and the coefficients
+    // the design loaded last at the given places of both tables.
+    struct ShadingState {
+        std::vector<std::string> answers;
+        uint64_t offsets = 0;
+        uint64_t gains = 0;
+        DesignSnapshot design;
+        std::vector<int32_t> coefficients;
+    };
+    struct Place {
+        uint32_t row, column;
+    };
+    static uint64_t digest(const uint16_t* table) {
+        uint64_t h = 14695981039346656037ull;
+        for (std::size_t i = 0; i < std::size_t{8192} * 8192; i += 4) {
+            uint64_t word = 0;
+            std::memcpy(&word, table + i, sizeof word);
+            h = (h ^ word) * 1099511628211ull;
+        }
+        return h;
+    }
+    ShadingState shadingState(const ShadingHandle& shading, const std::vector<int32_t>& ids,
+                              const std::vector<Place>& places) {
+        ShadingState state;
+        for (int32_t id : ids) {
+            std::string answer = std::to_string(id) + "=";
+            if (id == FG_SHADING_BLACK_FILENAME || id == FG_SHADING_GRAY_FILENAME) {
+                std::vector<char> text(4096, 0);
+                EXPECT_EQ(get(id, text.data(), FG_VALUE_TYPE_STRING), 0) << id;
+                answer += text.data();
+            } else if (id == FG_SHADING_GAIN_NORMALIZATION_VALUE) {
+                answer += doubleText(getDouble(id));
+            } else {
+                answer += std::to_string(getInt(id));
+            }
+            state.answers.push_back(answer);
+        }
+        state.offsets = digest(shading.offsetTable);
+        state.gains = digest(shading.gainTable);
+        state.design = designSnapshot(runtime());
+        for (DesignValue& v : state.design.values)
+            if (v.name == kCoefficientFile0 || v.name == kCoefficientFile1) v.text = "(a temporary file)";
+        for (CoefficientTable table : {kOffsets, kGains})
+            for (const Place& p : places) state.coefficients.push_back(coefficient(table, p.row, p.column));
+        return state;
+    }
+    // Empty when both are alike, else what differs.
+    static std::string stateDifferences(const ShadingState& expected, const ShadingState& actual) {
+        std::string lines;
+        for (std::size_t i = 0; i < expected.answers.size(); ++i)
+            if (expected.answers[i] != actual.answers.at(i))
+                lines += "  answer " + expected.answers[i] + " became " + actual.answers[i] + "\n";
+        if (expected.offsets != actual.offsets) lines += "  the offset table changed\n";
+        if (expected.gains != actual.gains) lines += "  the gain table changed\n";
+        lines += designDifferences(expected.design, actual.design);
+        if (expected.coefficients != actual.coefficients) lines += "  the design's coefficients changed\n";
+        return lines;
+    }
+
+    // The name of the native a journal entry wrote.
+    std::string nativeName(const SimJournalEntry& e) {
+        const char* name = nullptr;
+        int32_t type = 0;
+        uint32_t count = 0;
+        if (e.id < SIMRT_FIRST_NATIVE_ID) return "id " + std::to_string(e.id);
+        if (runtime().nativeAt(static_cast<std::size_t>(e.id - SIMRT_FIRST_NATIVE_ID), &name, &type, &count) == 0)
+            return name;
+        return "id " + std::to_string(e.id);
+    }
+    // The natives of the writes the runtime answered with `code`, in the
+    // journal's order.
+    std::vector<std::string> refusedWrites(int32_t code) {
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < runtime().journalSize(); ++i) {
+            const SimJournalEntry* e = runtime().journalEntry(i);
+            if (std::string(e->function) == "Fg_setParameterWithType" && e->result == code)
+                names.push_back(nativeName(*e));
+        }
+        return names;
+    }
+
+    // A shading object over the applet's tables, and the state a set of
+    // the shading step starts from: the coefficients computed (with shading
+    // on) from `black` and `firstGray` under the given gain correction
+    // mode, shading then switched off where `enabled` is false, and
+    // `secondGray` named, from which the next step computes other tables.
+    ShadingHandle* computedBefore(const std::string& black, const std::string& firstGray,
+                                  const std::string& secondGray, int32_t mode, bool enabled) {
+        ShadingHandle* shading = (*session())->Fg_AllocShading(session()->handle(), 0, 0);
+        EXPECT_NE(shading, nullptr);
+        EXPECT_EQ(setInt(FG_SHADING_GAIN_CORRECTION_MODE, mode), 0);
+        EXPECT_EQ(setText(FG_SHADING_BLACK_FILENAME, black), 0);
+        EXPECT_EQ(setText(FG_SHADING_GRAY_FILENAME, firstGray), 0);
+        EXPECT_EQ(setInt(FG_SHADING_ENABLE, 1), 0);
+        if (!enabled) {
+            EXPECT_EQ(setInt(FG_SHADING_ENABLE, 0), 0);
+        }
+        EXPECT_EQ(setText(FG_SHADING_GRAY_FILENAME, secondGray), 0);
+        return shading;
+    }
+    // Frees the shading object after checking that a second one gets the
+    // same tables: the applet's tables kept their addresses.
+    void freeAfterAddressCheck(ShadingHandle* shading) {
+        ShadingHandle* second = (*session())->Fg_AllocShading(session()->handle(), 0, 0);
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(second->offsetTable, shading->offsetTable);
+        EXPECT_EQ(second->gainTable, shading->gainTable);
+        EXPECT_EQ((*session())->Fg_FreeShading(session()->handle(), second), 0);
+        EXPECT_EQ((*session())->Fg_FreeShading(session()->handle(), shading), 0);
+    }
+
+    // Sets `id` to `value` with the runtime refusing its n-th write, for n
+    // = 1, 2, ... until the set makes fewer writes than n (and succeeds,
+    // which ends the run): each refused set answers the refusal and leaves
+    // `before` as it was. Returns the natives refused, in turn.
+    std::vector<std::string> refuseEachWrite(int32_t id, int32_t value, const ShadingState& before,
+                                             const std::function<ShadingState()>& now) {
+        constexpr int32_t kRefused = -77;
+        std::vector<std::string> refused;
+        for (uint32_t n = 1; n <= 16; ++n) {
+            runtime().clearJournal();
+            runtime().failWriteAt(n, kRefused);
+            const int32_t result = setInt(id, value);
+            if (runtime().nextWriteFaultPending()) {
+                runtime().failWriteAt(0, 0);
+                EXPECT_EQ(result, 0) << "the set without a refusal";
+                break;
+            }
+            const std::vector<std::string> names = refusedWrites(kRefused);
+            refused.push_back(names.empty() ? "?" : names.front());
+            EXPECT_EQ(result, kRefused) << "write " << n << ", " << refused.back();
+            EXPECT_EQ(stateDifferences(before, now()), "") << "write " << n << ", " << refused.back();
+        }
+        return refused;
+    }
 
     // Files left in the temporary directory.
     static std::vector<std::string> leftovers() {

@@ -85,11 +85,6 @@ public:
     // and writes it to both Bayer natives; the applied pattern becomes p.
     void applyBayerInit(int32_t pattern);
     void offsetsChanged() override { applyBayerInit(appliedPattern); }
-    // Puts the design back on pattern p after a later step of a set failed:
-    // the applied pattern becomes p and both natives are written, each even
-    // when the runtime refuses the other. Returns the first code the runtime
-    // answered, 0 when both were written.
-    int32_t putBackBayerInit(int32_t pattern) noexcept;
 
     // The design value of a pattern at the offsets' parity.
     static int32_t designValue(int32_t pattern, uint32_t xOffset, uint32_t yOffset);

@@ -15,6 +15,7 @@
 #include "qoro/area/bayer_white_balance.h"
 #include "qoro/area/setter_contract.h"
 #include "qoro/area/shadows.h"
+#include "qoro/framework/design_writes.h"
 #include "qoro/framework/fg_wev_wrapper_common.h"
 #include "qoro/framework/native_access.h"
 
@@ -94,11 +95,13 @@ inline uint16_t shadingGainEntry(double normalization, double difference) {
 class ImageDataGuard {
 public:
     ImageDataGuard() = default;
-    ~ImageDataGuard();
+    ~ImageDataGuard() { reset(); }
     ImageDataGuard(const ImageDataGuard&) = delete;
     ImageDataGuard& operator=(const ImageDataGuard&) = delete;
     void** slot() { return &pixels_; }
     void* get() const { return pixels_; }
+    // Releases the buffer now.
+    void reset() noexcept;
 
 private:
     void* pixels_ = nullptr;
@@ -181,15 +184,34 @@ public:
     void applyLoadedSettings() noexcept;
 
     // ---- operations ----
-    // Computes both tables from the reference images and hands them to the
-    // design. Nothing happens when both names are empty. -2076 for an image
-    // that cannot be read or has the wrong format; -2020 when a table cannot
-    // be allocated; -6000 for a normalisation outside 0..255; the hand-over's
-    // codes. The applet's tables and the normalisation value change only
-    // when the design has loaded the new coefficients; a failure leaves them
-    // as they were. Overridable for applets that compute the tables
-    // differently.
+    // The shading step of a set that has no further writes (the apply, the
+    // Bayer pattern): runShadingStep without any.
     void calculateShadingCoefficients() override;
+    // The shading step: computes both tables from the reference images,
+    // hands them to the design, runs `writes` (the setter's own writes that
+    // go with the new coefficients; they may throw a code), and only then
+    // makes the tables the applet's and shows the normalisation used. When
+    // both names are empty, or a configuration load has them pending, only
+    // `writes` runs. -2076 for a reference image that cannot be read or has
+    // the wrong format; -2020 when a table cannot be allocated; -6000 for a
+    // normalisation outside 0..255; the hand-over's codes; the codes of
+    // `writes`.
+    //
+    // A failure leaves the applet's tables (contents and addresses) and the
+    // normalisation value as they were. One that comes after the design
+    // took the new coefficients (in `writes`, or in keeping them) puts back
+    // what `writes` wrote, in reverse order, and then hands the applet's
+    // tables to the design again; where the runtime refuses any of that,
+    // the step fails with FG_DESIGN_NOT_RESTORED. The hand-over's
+    // LoadCoefficients is written outside the set's log: writing it back
+    // would make the design load files that are gone.
+    //
+    // Memory: besides the applet's tables and the reference images, one
+    // table of the step's own while it computes, released before the
+    // design loads the files; the applet's tables take the new values by a
+    // second computation from the images held, once the writes succeeded.
+    template <class Writes>
+    void runShadingStep(Writes&& writes);
     // Writes both tables to temporary image files and makes the design load
     // them; both files are deleted on every path. -2070 without a temporary
     // name, -1 when a file cannot be written, a runtime code.
@@ -207,23 +229,51 @@ protected:
     static ShadingImage readReferenceImage(const std::string& path, ImageDataGuard& guard);
     // Allocates a table on first use; -2020 on failure.
     static uint16_t* ensureTable(std::unique_ptr<uint16_t[]>& table);
+    // As ensureTable, and a table allocated here is filled with the neutral
+    // value (a table that exists keeps its contents).
+    static void ensureFilledTable(std::unique_ptr<uint16_t[]>& table, uint16_t neutral);
     // A table of its own for a computation; -2020 on failure.
     static std::unique_ptr<uint16_t[]> newTable();
-    // A computed table becomes the applet's: copied into the table in
-    // place (whose address a shading object may have handed out), or
-    // taken whole when there is none yet.
-    static void keepTable(std::unique_ptr<uint16_t[]>& table, std::unique_ptr<uint16_t[]> computed) noexcept;
+
+    // What a step computes from, held until its tables are the applet's:
+    // the reference images, the Bayer pattern and the normalisation.
+    struct StepInputs {
+        ImageDataGuard blackPixels, grayPixels;
+        ShadingImage black, gray;
+        int32_t pattern = -1;
+        double normalization = 1.0;  // the gains' n
+        bool showsNormalization = false;
+    };
+    // The steps of runShadingStep up to the design's load of the new
+    // coefficients, computed in a table of the step's own and written to
+    // their files one after the other. False when there is nothing to
+    // compute. A failure leaves the design's coefficients as they were.
+    bool computeAndHandOver(StepInputs& step);
+    // The tables the design loaded become the applet's: computed again
+    // from the same inputs into its tables in place (a shading object
+    // hands their addresses out), and the normalisation value shows the
+    // value used. -2020 when the gains' pass cannot allocate, before it
+    // changes an entry; nothing after that can fail.
+    void keep(const StepInputs& step);
+    // After the design took a step's coefficients and the step failed:
+    // hands the applet's tables to the design again. Answers `code`, or
+    // FG_DESIGN_NOT_RESTORED where that fails.
+    int32_t handBack(StepInputs& step, int32_t code) noexcept;
     // Writes the two tables to temporary image files and makes the design
     // load them (the steps of loadShadingCoefficients).
     void handOverCoefficients(const uint16_t* offsets, const uint16_t* gains);
+    // Writes a table to a new temporary image file: -2070 without a
+    // temporary name, -1 when the file cannot be written.
+    static void writeCoefficientImage(const uint16_t* table, std::unique_ptr<TempFileGuard>& file);
+    // Names both files to the design and makes it load them. The load is
+    // written outside the set's log (see runShadingStep).
+    void loadCoefficientFiles(const TempFileGuard& offsets, const TempFileGuard& gains);
     int32_t currentBayerPattern() const { return bayerPattern ? bayerPattern->partner() : -1; }
     static void setFileName(Kept<std::string>& shadowName, const char* name, bool throwOnError);
     // The normalisation value's node access under a gain correction mode.
     void showNormalizationAccess(int32_t mode) const noexcept;
     static CheckResult checkGainCorrectionMode(int32_t mode);
     static CheckResult checkGainNormalizationValue(double value);
-    void writeCoefficientFile(ShadingNative fileNative, const uint16_t* table,
-                              std::unique_ptr<TempFileGuard>& file);
 
     FgWevWrapperCommon& applet;
     ShadingShadows& shadow;
@@ -231,5 +281,27 @@ protected:
     std::unique_ptr<uint16_t[]>& offsetTable_;
     std::unique_ptr<uint16_t[]>& gainTable_;
 };
+
+template <class Writes>
+void Shading::runShadingStep(Writes&& writes) {
+    StepInputs step;
+    if (!computeAndHandOver(step)) {
+        writes();
+        return;
+    }
+    // The design holds the new coefficients from here on: the writes run
+    // in a scope of their own, put back before the coefficients are.
+    DesignWrites::SetScope scope(applet);
+    try {
+        writes();
+        if (const int32_t refused = scope.refusal()) throw static_cast<int>(refused);
+        keep(step);
+    } catch (int code) {
+        throw static_cast<int>(handBack(step, scope.putBack(code)));
+    } catch (...) {
+        handBack(step, scope.putBack(FG_DESIGN_NOT_RESTORED));
+        throw;
+    }
+}
 
 } // namespace qoro::area
