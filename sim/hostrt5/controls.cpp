@@ -92,16 +92,20 @@ void simrt_failIdRead(int32_t id, int32_t code) {
     setFault(r.idReadFaults, id, code);
 }
 
-void simrt_failNextWrite(int32_t code) {
+void simrt_failWriteAt(uint32_t n, int32_t code) {
     Runtime& r = runtime();
     std::lock_guard<std::mutex> lock(r.mutex);
-    r.nextWriteFault = code;
+    const bool withdrawn = n == 0 || code == 0;
+    r.writesToFault = withdrawn ? 0 : n;
+    r.writeFaultCode = withdrawn ? 0 : code;
 }
+
+void simrt_failNextWrite(int32_t code) { simrt_failWriteAt(1, code); }
 
 int32_t simrt_nextWriteFaultPending(void) {
     Runtime& r = runtime();
     std::lock_guard<std::mutex> lock(r.mutex);
-    return r.nextWriteFault != 0 ? 1 : 0;
+    return r.writesToFault != 0 ? 1 : 0;
 }
 
 int32_t simrt_nativeId(const char* name) {

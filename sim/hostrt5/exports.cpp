@@ -132,9 +132,9 @@ SIMRT_EXPORT int32_t Fg_setParameterWithType(FgHostHandle* fg, int32_t id, const
     if (!handle) return e.result = SIMRT_ERR_NO_HANDLE;
     if (const int32_t code = injected(r.idWriteFaults, r.nativeWriteFaults, handle, id))
         return e.result = failOn(handle, code);
-    if (r.nextWriteFault != 0) {
-        const int32_t code = r.nextWriteFault;
-        r.nextWriteFault = 0;
+    if (r.writesToFault != 0 && --r.writesToFault == 0) {
+        const int32_t code = r.writeFaultCode;
+        r.writeFaultCode = 0;
         return e.result = failOn(handle, code);
     }
     if (id == kSettableStandardId) {

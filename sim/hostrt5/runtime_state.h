@@ -46,7 +46,10 @@ struct Runtime {
     int32_t initError = 0;
     std::map<std::string, int32_t> nativeWriteFaults, nativeReadFaults;
     std::map<int32_t, int32_t> idWriteFaults, idReadFaults;
-    int32_t nextWriteFault = 0;  // fails the next parameter write (any id) once
+    // Fails one later parameter write (any id) once: the writesToFault-th
+    // from when it was set that no fault by name or id failed; 0 for none.
+    uint32_t writesToFault = 0;
+    int32_t writeFaultCode = 0;
     std::map<int32_t, int64_t> standardValues = defaultStandardValues();
     std::map<std::string, int64_t> results;
     std::optional<int32_t> handleErrorNumber;
@@ -87,7 +90,8 @@ struct Runtime {
         nativeWriteFaults.clear();
         nativeReadFaults.clear();
         idWriteFaults.clear();
-        nextWriteFault = 0;
+        writesToFault = 0;
+        writeFaultCode = 0;
         idReadFaults.clear();
         standardValues = defaultStandardValues();
         results.clear();

@@ -2,9 +2,9 @@
 // name and bound by name. Covers initialisation and its failures, native
 // ids, typed values and their refusals, the design's limits on writes,
 // arrays, standard ids, the design's description tree, the journal, failure
-// injection, the pass-through functions, the controls that list the natives
-// and answer the standard values to a test, and which functions each
-// variant library lacks.
+// injection (a write fault n writes ahead among them), the pass-through
+// functions, the controls that list the natives and answer the standard
+// values to a test, and which functions each variant library lacks.
 #include <dlfcn.h>
 
 #include <cmath>
@@ -706,6 +706,71 @@ TEST_F(HostRt, InjectedFailuresChangeNothing) {
     fg = initSlaveAware("SimTest.hap", &board, hap, 1);
     EXPECT_EQ(get(fg, id(kOffset), &out, 0, 2), 0);
     EXPECT_EQ(lastError(fg), 0);
+}
+
+// A write fault n writes ahead: the n-th write on a live handle fails once
+// with its code and changes nothing; the writes before and after it, and a
+// get, go through. Every write counts, a refused one too (outside the
+// limits, an unknown id, the runtime's own timeout), but one that a fault
+// by name fails and a write on no handle; a later call replaces the fault,
+// n 0 or code 0 withdraws it, and so does a reset.
+TEST_F(HostRt, FailsTheNthWriteFromNowOnce) {
+    const uint32_t widths[] = {32, 48, 64, 80, 96};
+    const uint32_t outside = 4097;
+    const int32_t timeout = 5;
+    struct Write {
+        const char* what;
+        int32_t id;
+        const void* value;
+        int32_t result;
+    };
+    // The fault is set for the fifth write that counts.
+    const Write writes[] = {
+        {"a write", id(kWidth), &widths[0], 0},
+        {"a write outside the limits, counted", id(kWidth), &outside, SIMRT_ERR_OUTSIDE_LIMITS},
+        {"a write the fault by name fails, not counted", id(kOffset), &widths[1], -31},
+        {"a write of an unknown id, counted", SIMRT_FIRST_NATIVE_ID + kNativeCount, &widths[1],
+         SIMRT_ERR_INVALID_PARAMETER},
+        {"the timeout, counted", 600, &timeout, 0},
+        {"the fifth counted write", id(kWidth), &widths[2], -4242},
+        {"the write after it", id(kWidth), &widths[3], 0},
+    };
+    rt.failNativeWrite(kNames[kOffset], -31);
+    rt.failWriteAt(5, -4242);
+    EXPECT_EQ(set(nullptr, id(kWidth), &widths[4], 0, 2), SIMRT_ERR_NO_HANDLE);
+    bool fired = false;
+    for (const Write& w : writes) {
+        EXPECT_EQ(rt.nextWriteFaultPending(), fired ? 0 : 1) << w.what;
+        const uint32_t before = get32(kWidth);
+        EXPECT_EQ(set(fg, w.id, w.value, 0, w.id == 600 ? 1 : 2), w.result) << w.what;
+        if (w.result == -4242) {
+            fired = true;
+            EXPECT_EQ(get32(kWidth), before);
+            EXPECT_EQ(lastError(fg), -4242);
+        }
+    }
+    EXPECT_EQ(rt.nextWriteFaultPending(), 0);
+    EXPECT_EQ(get32(kWidth), 80u);
+    rt.failNativeWrite(kNames[kOffset], 0);
+
+    // The next write is the first; a later call replaces a fault; n 0,
+    // code 0 and a reset withdraw it.
+    rt.failNextWrite(-1);
+    rt.failWriteAt(2, -2);
+    EXPECT_EQ(set(fg, id(kWidth), &widths[0], 0, 2), 0);
+    EXPECT_EQ(set(fg, id(kWidth), &widths[1], 0, 2), -2);
+    rt.failNextWrite(-3);
+    EXPECT_EQ(set(fg, id(kWidth), &widths[1], 0, 2), -3);
+    for (const auto withdraw : {+[](qoro::sim::RuntimeControl& c) { c.failWriteAt(0, -5); },
+                                +[](qoro::sim::RuntimeControl& c) { c.failWriteAt(1, 0); },
+                                +[](qoro::sim::RuntimeControl& c) { c.failNextWrite(0); },
+                                +[](qoro::sim::RuntimeControl& c) { c.reset(); }}) {
+        rt.failWriteAt(1, -6);
+        withdraw(rt);
+        EXPECT_EQ(rt.nextWriteFaultPending(), 0);
+        fg = fg && rt.liveHandles() ? fg : initSlaveAware("SimTest.hap", &board, hap, 1);
+        EXPECT_EQ(set(fg, id(kWidth), &widths[2], 0, 2), 0);
+    }
 }
 
 TEST_F(HostRt, ReportsInitialisationFailures) {

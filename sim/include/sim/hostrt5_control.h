@@ -96,9 +96,14 @@ void simrt_failNativeRead(const char* name, int32_t code);
 void simrt_failIdWrite(int32_t id, int32_t code);
 void simrt_failIdRead(int32_t id, int32_t code);
 
-/* The next Fg_setParameterWithType on a live handle (a native id or the
- * runtime's own timeout) fails once with code; code 0 withdraws it.
- * Pending reports 1 while it has not fired. */
+/* The n-th Fg_setParameterWithType from now on a live handle fails once
+ * with code, whatever it writes (a native, the runtime's own timeout, an
+ * unknown id). Every such write counts, a refused one too, but one that a
+ * fault by name or id above fails: with no such fault, the n-th write the
+ * journal shows from now is the one that fails. n 1 is the next write
+ * (simrt_failNextWrite); n 0 or code 0 withdraws the fault, and a later
+ * call replaces it. Pending reports 1 while it has not fired. */
+void simrt_failWriteAt(uint32_t n, int32_t code);
 void simrt_failNextWrite(int32_t code);
 int32_t simrt_nextWriteFaultPending(void);
 
@@ -195,6 +200,7 @@ public:
         resolve(failNativeRead, "simrt_failNativeRead");
         resolve(failIdWrite, "simrt_failIdWrite");
         resolve(failIdRead, "simrt_failIdRead");
+        resolve(failWriteAt, "simrt_failWriteAt");
         resolve(failNextWrite, "simrt_failNextWrite");
         resolve(nextWriteFaultPending, "simrt_nextWriteFaultPending");
         resolve(nativeId, "simrt_nativeId");
@@ -228,6 +234,7 @@ public:
     decltype(&simrt_failNativeRead) failNativeRead = nullptr;
     decltype(&simrt_failIdWrite) failIdWrite = nullptr;
     decltype(&simrt_failIdRead) failIdRead = nullptr;
+    decltype(&simrt_failWriteAt) failWriteAt = nullptr;
     decltype(&simrt_failNextWrite) failNextWrite = nullptr;
     decltype(&simrt_nextWriteFaultPending) nextWriteFaultPending = nullptr;
     decltype(&simrt_nativeId) nativeId = nullptr;
