@@ -1,8 +1,9 @@
 // Seeded random walks of sets on one applet, for the properties that must
 // hold from any state a host reaches: the walks of load_walks_test.cpp (a
-// load is a function of its file) and of any_state_walks_test.cpp (a
-// refused set changes nothing, an answered value is taken back, a saved
-// file loads whole into any object).
+// load is a function of its file), of any_state_walks_test.cpp (a refused
+// set changes nothing, an answered value is taken back, a saved file loads
+// whole into any object) and of refused_write_walks_test.cpp (a set whose
+// write the runtime refuses changes nothing).
 //
 // A walk is a sequence of 1 to kMaxSets sets, each of a parameter a host
 // can set through the exports, whatever its live node's access says just
