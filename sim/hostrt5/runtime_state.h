@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -25,7 +26,7 @@
 struct FgHostHandle {
     qoro::sim::Design design;
     std::vector<qoro::sim::rt::NativeValue> values; // by native id - SIMRT_FIRST_NATIVE_ID
-    std::map<std::string, int32_t> ids;
+    std::map<std::string, int32_t, std::less<>> ids;  // found by a plain name, with no copy
     qoro::sim::rt::Tree tree;
     int32_t lastError = 0;
 };

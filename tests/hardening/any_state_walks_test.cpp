@@ -1,19 +1,25 @@
 // The promises of a set and a load hold from any state a host reaches, not
-// only from start-up. Seeded random walks on every applet (walks.h), whose
-// sets reach every parameter a host can set, whatever its node's access,
-// and whose values are, one time in three, outside the live node's limits.
-// The properties, each a test of its own:
-//  6. a refused set changes nothing: after every set that answers an
-//     error, every answer, every native and every node's limits and access
-//     are as they were before it; these walks also set the parameters
-//     that have no setter, which answer FG_PARAMETER_READ_ONLY;
+// only from start-up. Seeded random walks on every applet (walks.h), plain
+// and simulator walks, whose sets reach every parameter a host can set,
+// whatever its node's access, and whose values are, one time in three,
+// outside the live node's limits. The properties, each a test of its own
+// for each flavour:
+//  6. a refused set changes nothing: after every set that answers an error,
+//     every answer, every native and every node's limits and access are as
+//     they were before it; these walks also set the parameters that have no
+//     setter, which answer FG_PARAMETER_READ_ONLY. Nor does it change what
+//     a later set does: a twin that skips the walk's refused sets takes the
+//     others alike (each set's answer, and the snapshot after it);
 //  7. what a get answers, a set takes back: after a walk, each parameter a
 //     host can set, set to its own answer, is accepted and changes nothing
 //     (kActsBeyondItsValue and kRunTheShadingStep name the sets that do
-//     more, kLineSelections the lines a stop left forced);
+//     more, kLineSelections the lines a stop left forced); nor what a later
+//     set does: after the sets of those answers that change nothing, the
+//     rest of a walk goes as on a twin that made none of them;
 //  8. after any walk, a load of the file saved after another walk gives
 //     what it gives a fresh object: the answers, the design, the nodes, and
-//     what each select mode of the camera simulator then applies;
+//     what each select mode of the camera simulator then applies, and the
+//     rest of a walk goes alike on both;
 //  9. the same for the start-up file with one to four number keys made bad;
 // 10. a file saved after any walk loads into an object after any other
 //     walk with no value refused, by its judgement or after it;
@@ -189,17 +195,20 @@ protected:
     }
 
     // The check of one set of property 6: what a refused set changed, and
-    // the answer of a set of a parameter without a setter.
-    std::string refusedSetChanged(const WalkSet& s, const std::function<int32_t()>& run) {
-        const Snapshot before = snapshot();
+    // the answer of a set of a parameter without a setter. `shown` holds
+    // the snapshot after each set so far (the first before the walk); the
+    // set's joins it.
+    std::string refusedSetChanged(const WalkSet& s, const std::function<int32_t()>& run,
+                                  std::vector<Snapshot>& shown) {
         const int32_t answer = run();
+        shown.push_back(snapshot());
         if (answer == FG_OK && row(s.parameter->id)->set) return {};
         std::string lines;
         if (!row(s.parameter->id)->set && answer != FG_PARAMETER_READ_ONLY)
             lines += std::string(" the set ") + s.parameter->name + " = " + toText(s.value) +
                      ", a parameter without a setter, answered " + std::to_string(answer) + ", not " +
                      std::to_string(FG_PARAMETER_READ_ONLY) + "\n";
-        const std::string changed = snapshotDifferences(before, snapshot());
+        const std::string changed = snapshotDifferences(shown[shown.size() - 2], shown.back());
         if (!changed.empty())
             lines += std::string(" the set ") + s.parameter->name + " = " + toText(s.value) + " answered " +
                      std::to_string(answer) + " and changed:\n" + changed;
@@ -210,19 +219,42 @@ protected:
     // setter too, as a host may try them.
     std::string refusedSets(std::mt19937_64& rng, Walk& w, bool draw) {
         if (!restart()) return " the object does not start\n";
+        std::vector<Snapshot> shown{snapshot()};
         const auto check = [&](const WalkSet& s, const std::function<int32_t()>& run) {
-            return refusedSetChanged(s, run);
+            return refusedSetChanged(s, run, shown);
         };
         std::string differences;
         if (draw) {
             walk(rng, w.sets, readable, true, check, &differences);
-            return differences;
+        } else {
+            for (WalkSet& s : w.sets) {
+                differences = check(s, [&] { return s.answer = set(s.parameter->id, s.value); });
+                if (!differences.empty()) break;
+            }
         }
-        for (WalkSet& s : w.sets) {
-            differences = check(s, [&] { return s.answer = set(s.parameter->id, s.value); });
-            if (!differences.empty()) return differences;
+        if (!differences.empty()) return differences;
+        return refusedSetsChangeNoLaterSet(w.sets, shown);
+    }
+
+    // Property 6 over the rest of the walk: a twin that skips every refused
+    // set of the walk takes the sets after the first of them alike (those
+    // before it as they were).
+    std::string refusedSetsChangeNoLaterSet(const std::vector<WalkSet>& sets, const std::vector<Snapshot>& shown) {
+        std::vector<WalkSet> leading, rest;
+        std::vector<Snapshot> expected;
+        for (std::size_t i = 0; i < sets.size(); ++i) {
+            if (sets[i].answer != FG_OK) continue;
+            if (i == leading.size()) {
+                leading.push_back(sets[i]);
+            } else {
+                rest.push_back(sets[i]);
+                expected.push_back(shown[i + 1]);
+            }
         }
-        return {};
+        if (rest.empty()) return {};
+        if (!restart()) return " the twin does not start\n";
+        replay(leading);
+        return twinDifferences(rest, expected, {"the walk's object", "a twin that skipped the refused sets"});
     }
 
     // Property 7: after the walk, each parameter a host can set (a text
@@ -244,6 +276,9 @@ protected:
         // What the object shows just now, where the last set taken left it
         // as it was checked (else it is read again).
         std::optional<Snapshot> now;
+        // The sets of an answer that must change nothing at all, for the
+        // rest of the walk.
+        std::vector<const WalkParameter*> changeNothing;
         for (const WalkParameter* p : settable) {
             if (among(kActions, p->id)) continue;
             const bool shadingWaits =
@@ -254,8 +289,7 @@ protected:
             const std::optional<ParameterValue> answer = get(p->id, p->kind);
             if (!answer) continue;
             if (namedUnrestorable(p->id) && outsideItsNode(*p, *answer)) {
-                ++uncompared;
-                uncomparedWhy = "a line exposure above its line period's limit";
+                notCompared("a line exposure above its line period's limit");
                 continue;
             }
             const Snapshot before = now ? std::move(*now) : snapshot();
@@ -269,23 +303,63 @@ protected:
             const ActsBeyond* beyond = rowOf(kActsBeyondItsValue, p->id);
             if (beyond && beyond->natives.empty()) continue;
             if (listed(kUnwrittenAtStartUp, name, p->id) && !setInWalk(p->id)) continue;
-            Snapshot after = snapshot();
-            now = after;
-            Snapshot expected = before;
-            if (beyond) {
-                after.design = withoutNativesNamed(std::move(after.design), beyond->natives);
-                expected.design = withoutNativesNamed(std::move(expected.design), beyond->natives);
+            now = snapshot();
+            // The natives the set may change: those a set beyond its value
+            // writes, a line's where a stop left the lines forced.
+            std::vector<const char*> history;
+            if (beyond) history = beyond->natives;
+            const LineSelection* line = rowOf(kLineSelections, p->id);
+            if (line && linesForced) history.insert(history.end(), line->natives.begin(), line->natives.end());
+            if (history.empty()) changeNothing.push_back(p);
+            std::string changed;
+            if (history.empty()) {
+                changed = snapshotDifferences(before, *now);
+            } else {
+                Snapshot expected = before, after = *now;
+                expected.design = withoutNativesNamed(std::move(expected.design), history);
+                after.design = withoutNativesNamed(std::move(after.design), history);
+                changed = snapshotDifferences(expected, after);
             }
-            if (const LineSelection* line = rowOf(kLineSelections, p->id); line && linesForced) {
-                after.design = withoutNativesNamed(std::move(after.design), line->natives);
-                expected.design = withoutNativesNamed(std::move(expected.design), line->natives);
-            }
-            const std::string changed = snapshotDifferences(expected, after);
             if (!changed.empty())
                 lines += std::string(" the set of ") + p->name + "'s own answer " + toText(*answer) + " changed:\n" +
                          changed;
         }
-        return lines;
+        if (!lines.empty()) return lines;
+        // A replay takes the walk's sets of an answer that still change
+        // nothing after its sets.
+        if (draw) {
+            for (const WalkParameter* p : changeNothing) w.answered.push_back({p, {}, 0});
+        } else {
+            w.answered.erase(std::remove_if(w.answered.begin(), w.answered.end(),
+                                            [&](const WalkSet& s) {
+                                                return std::find(changeNothing.begin(), changeNothing.end(),
+                                                                 s.parameter) == changeNothing.end();
+                                            }),
+                             w.answered.end());
+        }
+        return answersChangeNoLaterSet(rng, w, draw);
+    }
+
+    // Property 7 over the rest of the walk: after the walk's sets, a twin
+    // takes the rest of a walk, with values outside the nodes too; then
+    // the walk's object sets each parameter of w.answered to its own answer
+    // (in turn, each read just before its set, and kept there with the
+    // set's answer) and takes the rest alike.
+    std::string answersChangeNoLaterSet(std::mt19937_64& rng, Walk& w, bool draw) {
+        if (w.answered.empty()) return {};
+        std::vector<WalkSet> sets = w.sets;
+        if (!restart()) return " the twin does not start\n";
+        replay(sets);
+        const std::vector<Snapshot> twin = setsWithSnapshots(rng, draw, w.after, settable, true);
+        if (!restart()) return " the object does not start\n";
+        replay(sets);
+        for (WalkSet& s : w.answered) {
+            const std::optional<ParameterValue> answer = get(s.parameter->id, s.parameter->kind);
+            if (!answer) continue;
+            s.value = *answer;
+            s.answer = set(s.parameter->id, s.value);
+        }
+        return twinDifferences(w.after, twin, {"a twin that made none of them", "the object that set them"});
     }
 
     // What a host sees after a load, and after each select mode of the
@@ -305,9 +379,10 @@ protected:
 
     // Properties 8 and 9: the file (saved after the walk before, or the
     // start-up file with bad keys) loaded into a fresh object and into one
-    // after the walk. A key whose value the load refuses (a bad key, and a
-    // partner refused with it) keeps what it was before the load: the walk
-    // leaves such keys alone.
+    // after the walk, and the rest of a walk (with values outside the nodes
+    // too) on both after the load. A key whose value the load refuses (a
+    // bad key, and a partner refused with it) keeps what it was before the
+    // load: the walk leaves such keys alone.
     std::string anyStateBeforeALoad(std::mt19937_64& rng, Walk& w, bool draw, bool badKeys) {
         std::string file;
         if (badKeys) {
@@ -345,7 +420,17 @@ protected:
             lines += d;
             break;
         }
-        return lines;
+        if (!lines.empty()) return lines;
+        // The rest of a walk after the load, on a fresh object that loaded
+        // the file and on the walk's.
+        if (!restart()) return " the object does not start\n";
+        if (rc = load(file); rc != FG_OK) return " the load into a fresh object answers " + std::to_string(rc) + "\n";
+        const std::vector<Snapshot> freshAfter = setsWithSnapshots(rng, draw, w.after, settable, true);
+        if (!restart()) return " the object does not start\n";
+        std::vector<WalkSet> sets = w.sets;
+        replay(sets);
+        if (rc = load(file); rc != FG_OK) return " the load after the walk answers " + std::to_string(rc) + "\n";
+        return twinDifferences(w.after, freshAfter, {"the fresh object", "the walk's object", &w});
     }
 
     // Property 11: after the walk, for each node of kLimitUpdated in turn,
@@ -417,6 +502,35 @@ TEST_P(AnyStateWalks, AFileSavedAfterAnyWalkLoadsWithNoValueRefused) { runWalks(
 TEST_P(AnyStateWalks, ASetOfANodesMinimumOrMaximumIsAccepted) { runWalks(Property::LimitsAreAccepted); }
 
 INSTANTIATE_TEST_SUITE_P(Hardened, AnyStateWalks, ::testing::ValuesIn(hardenedApplets()), HardeningCaseName());
+
+// The same properties over the simulator walks.
+class AnyStateSimulatorWalks : public SimulatorWalksOf<AnyStateWalks> {};
+
+TEST_P(AnyStateSimulatorWalks, ARefusedSetChangesNoAnswerNoNativeAndNoNode) {
+    runWalks(Property::RefusedSetsChangeNothing);
+}
+
+TEST_P(AnyStateSimulatorWalks, EveryAnswerSetAgainIsAcceptedAndChangesNothing) {
+    runWalks(Property::AnswersAreTakenBack);
+}
+
+TEST_P(AnyStateSimulatorWalks, AfterAnyWalkASavedFileLoadsAsIntoAFreshObject) {
+    runWalks(Property::AnyStateBeforeASavedFile);
+}
+
+TEST_P(AnyStateSimulatorWalks, AfterAnyWalkAFileWithBadKeysLoadsAsIntoAFreshObject) {
+    ASSERT_FALSE(bad.empty());
+    runWalks(Property::AnyStateBeforeABadFile);
+}
+
+TEST_P(AnyStateSimulatorWalks, AFileSavedAfterAnyWalkLoadsWithNoValueRefused) {
+    runWalks(Property::SavedFilesLoadWhole);
+}
+
+TEST_P(AnyStateSimulatorWalks, ASetOfANodesMinimumOrMaximumIsAccepted) { runWalks(Property::LimitsAreAccepted); }
+
+INSTANTIATE_TEST_SUITE_P(Hardened, AnyStateSimulatorWalks, ::testing::ValuesIn(hardenedApplets()),
+                         HardeningCaseName());
 
 } // namespace
 } // namespace qoro::test

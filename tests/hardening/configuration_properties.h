@@ -255,6 +255,18 @@ inline std::vector<std::pair<std::string, ParameterValue>> nodeValues(const Para
     return distinct;
 }
 
+// Whether nodeValues gives a value for the node, without making them: a
+// text parameter, an enumeration with an entry, a number node whose
+// minimum is not above its maximum.
+inline bool showsAValue(const ParameterInfoNode* node, ValueKind kind) {
+    if (kind == ValueKind::Text) return true;
+    if (!node) return false;
+    if (node->type == PARAMETER_INFO_ENUMERATION) return node->u.enumeration.entryCount > 0;
+    if (!isNumberNode(node->type)) return false;
+    const NodeLimits l = limitsOf(*node);
+    return l.isDouble ? l.minimumDouble <= l.maximumDouble : wideLimit(l, l.minimum) <= wideLimit(l, l.maximum);
+}
+
 // The parameters a file does not carry, by applet ("" for every applet),
 // each with the reason. Each is also left out of the configuration keys
 // or loaded by no pass; the list keeps them out whatever the tables say.
@@ -405,9 +417,11 @@ protected:
             rc = (*session)->Fg_getParameterWithType(h, id, &v.real, 0, FG_VALUE_TYPE_DOUBLE);
             break;
         case ValueKind::Text: {
-            std::vector<char> buffer(8192, '\0');
-            rc = (*session)->Fg_getParameterWithType(h, id, buffer.data(), 0, FG_VALUE_TYPE_STRING);
-            v.text = buffer.data();
+            // One buffer for every text get (a snapshot reads many).
+            textBuffer.resize(8192);
+            textBuffer.front() = textBuffer.back() = '\0';
+            rc = (*session)->Fg_getParameterWithType(h, id, textBuffer.data(), 0, FG_VALUE_TYPE_STRING);
+            v.text = textBuffer.data();
             break;
         }
         case ValueKind::Uint64: {
@@ -434,6 +448,7 @@ protected:
     std::unique_ptr<AppletLibrary> library;
     std::unique_ptr<AppletSession> session;
     std::chrono::steady_clock::time_point started;
+    std::vector<char> textBuffer;
 };
 
 } // namespace qoro::test

@@ -1,8 +1,9 @@
 // Seeded random walks of sets on one applet, for the properties that must
 // hold from any state a host reaches: the walks of load_walks_test.cpp (a
-// load is a function of its file) and of any_state_walks_test.cpp (a
-// refused set changes nothing, an answered value is taken back, a saved
-// file loads whole into any object).
+// load is a function of its file), of any_state_walks_test.cpp (a refused
+// set changes nothing, an answered value is taken back, a saved file loads
+// whole into any object) and of refused_write_walks_test.cpp (a set whose
+// write the runtime refuses changes nothing).
 //
 // A walk is a sequence of 1 to kMaxSets sets, each of a parameter a host
 // can set through the exports, whatever its live node's access says just
@@ -14,13 +15,27 @@
 // may be refused; the walk goes on and keeps the answer. A replay makes
 // every set again, so a shorter walk keeps the sets of read-only nodes.
 //
+// Each property runs two flavours of walks: the plain walks above, and the
+// simulator walks, which choose one of the camera simulator's parameters
+// (FG_CAMERASIMULATOR_) for four sets in five (and for four bad keys in
+// five, where a property draws them), the others as the plain walks do.
+// An applet without a camera simulator (Nortak) skips its simulator walks.
+//
+// "Changes nothing" holds for what later sets do too: where a property
+// says so, a twin object takes the same sets as the first but the ones
+// that must change nothing (or, after a load, the same sets on an object
+// that loaded the file fresh), and after each of the rest of the walk the
+// two answer the set alike and show the same snapshot (every answer, every
+// native, every node's access and limits).
+//
 // A walk replays from its seed (std::mt19937_64, drawn by plain modulo so
 // that every standard library draws alike). A failing walk prints the
 // applet, the seed and its sets (name = value -> answer), and then the
-// fewest of its sets (and bad keys) that still fail, found by leaving out
-// one at a time. QORO_WALK_SEED=<seed> runs that one walk alone;
-// QORO_WALKS=<n> runs n walks per applet and property in place of
-// kDefaultWalks.
+// fewest of its sets (and bad keys, and sets of an answer) that still
+// fail, found by leaving out a run of them at a time, halving the run down
+// to one. QORO_WALK_SEED=<seed> runs that one walk alone, in the test of
+// its flavour; QORO_WALKS=<n> runs n walks per applet, property and
+// flavour in place of kDefaultWalks.
 //
 // Left out of the comparisons, each below with its reason: the parameters
 // a file does not carry (kNotCarried); where a walk's design is compared
@@ -30,9 +45,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <random>
+#include <unordered_map>
 
 #include "configuration_properties.h"
 #include "configuration_text.h"
@@ -43,8 +61,10 @@ namespace qoro::test {
 
 inline constexpr std::size_t kMaxSets = 12;
 inline constexpr int kDefaultWalks = 300;
-// A property's seeds are its number times kSeedsPerProperty plus the walk's.
+// A property's seeds are its number times kSeedsPerProperty plus the walk's;
+// a simulator walk's seeds start kSimulatorSeeds further on.
 inline constexpr uint64_t kSeedsPerProperty = 1000000;
+inline constexpr uint64_t kSimulatorSeeds = 500000;
 // Failing walks that are shrunk and printed in full; the others by seed.
 inline constexpr int kReportedFailures = 4;
 
@@ -57,6 +77,16 @@ inline int walksPerProperty() {
 // A number of [0, n) from the generator: plain modulo, the same with every
 // standard library.
 inline std::size_t pick(std::mt19937_64& rng, std::size_t n) { return static_cast<std::size_t>(rng() % n); }
+
+// The flavours of walks, and the flavour of a seed.
+enum class Flavour { Plain, Simulator };
+inline Flavour flavourOf(uint64_t seed) {
+    return seed % kSeedsPerProperty >= kSimulatorSeeds ? Flavour::Simulator : Flavour::Plain;
+}
+// A simulator walk chooses a simulator parameter for kSimulatorShare sets
+// (or bad keys) of kShareOf.
+inline constexpr std::size_t kSimulatorShare = 4, kShareOf = 5;
+inline constexpr const char* kSimulatorPrefix = "FG_CAMERASIMULATOR_";
 
 // The design's own history, which a file cannot hold: left out where a
 // walk took a set of a parameter that runs the trigger's transitions
@@ -150,12 +180,14 @@ struct Unrestorable {
 inline const Unrestorable kUnrestorable[] = {{"Teslin", FG_LINEEXPOSURE}, {"Wendap", FG_LINEEXPOSURE}};
 
 // A parameter a walk sets: its id and name, the kind its dispatch row
-// reads, and its configuration key where a file carries it (else null).
+// reads, its configuration key where a file carries it (else null), and
+// whether it is one of the camera simulator's.
 struct WalkParameter {
     int32_t id;
     const char* name;
     ValueKind kind;
     const ConfigKeyRow* key;
+    bool simulator;
 };
 
 // A number key's value that its set refuses from the start-up state, and
@@ -181,12 +213,17 @@ struct WalkSet {
 };
 
 // One case of a property: the sets of the walk before (the walk that made
-// a file), the walk's sets, and the keys made bad.
+// a file), the walk's sets, the keys made bad, the parameters set to their
+// own answers after the walk's sets, and the rest of the walk after what
+// the property compares (`afterTitle` says what it is).
 struct Walk {
     uint64_t seed = 0;
     std::vector<WalkSet> before;
     std::vector<WalkSet> sets;
     std::vector<const BadValue*> bad;
+    std::vector<WalkSet> answered;
+    std::vector<WalkSet> after;
+    const char* afterTitle = "then, on both objects";
 };
 
 inline std::string setLines(const std::vector<WalkSet>& sets) {
@@ -205,6 +242,8 @@ inline std::string setsText(const Walk& w) {
     if (!w.before.empty()) lines += " the walk that saved the file:\n" + setLines(w.before) + " then:\n";
     lines += setLines(w.sets);
     if (w.sets.empty()) lines += "  (no sets)\n";
+    if (!w.answered.empty()) lines += " then each set to its own answer:\n" + setLines(w.answered);
+    if (!w.after.empty()) lines += std::string(" ") + w.afterTitle + ":\n" + setLines(w.after);
     return lines;
 }
 
@@ -216,13 +255,22 @@ protected:
         DesignSnapshot design;
     };
 
+    // A parameter's live node as a snapshot holds it: its access and, for
+    // a number node, its limits; nothing where the parameter has no node.
+    struct NodeShape {
+        bool present = false;
+        int32_t access = 0;
+        bool number = false;
+        NodeLimits limits;
+    };
+
     // What a host and the board see of an object: the answer of every
     // parameter a get reaches (by its row's kind), the design, and the
     // access of every parameter node, with the limits of a number node.
     struct Snapshot {
         std::vector<std::optional<ParameterValue>> answers;  // in `readable` order
         DesignSnapshot design;
-        std::vector<std::string> nodes;  // one line per readable parameter (nodeLines)
+        std::vector<NodeShape> nodes;  // in `readable` order
     };
 
     void SetUp() override {
@@ -233,7 +281,7 @@ protected:
             if (!carried(applet(), key)) continue;
             const DispatchFacts* r = row(key.id);
             ASSERT_TRUE(r && r->set && r->get) << key.key;
-            parameters.push_back({key.id, key.key, r->kind, &key});
+            parameters.push_back({key.id, key.key, r->kind, &key, isSimulator(key.id)});
         }
         const std::size_t carriedCount = parameters.size();
         for (const StandardParameter& p : d.parameters) {
@@ -245,10 +293,11 @@ protected:
             const WalkParameter* known = nullptr;
             for (std::size_t i = 0; i < carriedCount; ++i)
                 if (parameters[i].id == p.id) known = &parameters[i];
-            if (!known) parameters.push_back({p.id, p.name, r->kind, nullptr});
+            if (!known) parameters.push_back({p.id, p.name, r->kind, nullptr, isSimulator(p.id)});
         }
         // The pointers into `parameters` are taken once it is complete.
         for (const WalkParameter& p : parameters) {
+            indexOf.emplace(p.id, readable.size());
             readable.push_back(&p);
             if (p.key) keys.push_back(&p);
             const DispatchFacts* r = row(p.id);
@@ -332,37 +381,67 @@ protected:
         return s;
     }
 
-    // One line per readable parameter (in `readable` order): its node's
-    // access and, for a number node, its limits; empty without a node.
-    std::vector<std::string> nodeLines() {
-        std::vector<std::string> lines;
-        for (const WalkParameter* p : readable) {
-            const ParameterInfoNode* n = node(p->id);
-            if (!n) {
-                lines.emplace_back();
-                continue;
-            }
-            std::string line = std::string(p->name) + " access " + std::to_string(n->access);
-            if (isNumberNode(n->type)) {
-                const NodeLimits l = limitsOf(*n);
-                if (l.isDouble) {
-                    char text[96];
-                    std::snprintf(text, sizeof text, " %.17g..%.17g", l.minimumDouble, l.maximumDouble);
-                    line += text;
-                } else {
-                    line += " " + limitsText(l);
-                }
-            }
-            lines.push_back(line);
+    // Whether a parameter is one of the camera simulator's.
+    bool isSimulator(int32_t id) const {
+        return std::strncmp(applet().name(id), kSimulatorPrefix, std::strlen(kSimulatorPrefix)) == 0;
+    }
+
+    // The live node of every readable parameter (in `readable` order; null
+    // without one), found in one pass over the tree.
+    std::vector<const ParameterInfoNode*> liveNodes() {
+        std::vector<const ParameterInfoNode*> nodes(readable.size(), nullptr);
+        forEachNode(tree(), [&](const ParameterInfoNode* n, const ParameterInfoNode*) {
+            if (n->type == PARAMETER_INFO_CATEGORY) return;
+            const auto found = indexOf.find(n->id);
+            if (found != indexOf.end() && !nodes[found->second]) nodes[found->second] = n;
+        });
+        return nodes;
+    }
+    const ParameterInfoNode* liveNode(const std::vector<const ParameterInfoNode*>& nodes,
+                                      const WalkParameter& p) const {
+        return nodes[indexOf.at(p.id)];
+    }
+
+    static NodeShape shapeOf(const ParameterInfoNode* n) {
+        NodeShape shape;
+        if (!n) return shape;
+        shape.present = true;
+        shape.access = n->access;
+        shape.number = isNumberNode(n->type);
+        if (shape.number) shape.limits = limitsOf(*n);
+        return shape;
+    }
+    static bool sameShape(const NodeShape& a, const NodeShape& b, int digits) {
+        if (a.present != b.present || a.access != b.access || a.number != b.number) return false;
+        if (!a.number) return true;
+        const NodeLimits &x = a.limits, &y = b.limits;
+        if (x.isDouble != y.isDouble) return false;
+        if (x.isDouble)
+            return sameDouble(x.minimumDouble, y.minimumDouble, digits) &&
+                   sameDouble(x.maximumDouble, y.maximumDouble, digits);
+        return x.minimum == y.minimum && x.maximum == y.maximum && x.increment == y.increment;
+    }
+    // A node's line: its access and, for a number node, its limits.
+    static std::string shapeText(const WalkParameter& p, const NodeShape& shape) {
+        if (!shape.present) return std::string(p.name) + " (no node)";
+        std::string line = std::string(p.name) + " access " + std::to_string(shape.access);
+        if (!shape.number) return line;
+        if (shape.limits.isDouble) {
+            char text[96];
+            std::snprintf(text, sizeof text, " %.17g..%.17g", shape.limits.minimumDouble,
+                          shape.limits.maximumDouble);
+            return line + text;
         }
-        return lines;
+        return line + " " + limitsText(shape.limits);
     }
 
     Snapshot snapshot() {
         Snapshot s;
+        s.answers.reserve(readable.size());
         for (const WalkParameter* p : readable) s.answers.push_back(get(p->id, p->kind));
         s.design = design();
-        s.nodes = nodeLines();
+        s.nodes.reserve(readable.size());
+        for (const ParameterInfoNode* n : liveNodes()) s.nodes.push_back(shapeOf(n));
         return s;
     }
 
@@ -378,14 +457,19 @@ protected:
                                     int digits = 0) const {
         std::string lines = answerDifferences(readable, expected.answers, actual.answers, digits, skip);
         for (std::size_t i = 0; i < expected.nodes.size() && i < actual.nodes.size(); ++i)
-            if (expected.nodes[i] != actual.nodes[i])
-                lines += "  node " + actual.nodes[i] + ", expected " + expected.nodes[i] + "\n";
-        DesignSnapshot e = expected.design, a = actual.design;
+            if (!sameShape(expected.nodes[i], actual.nodes[i], digits))
+                lines += "  node " + shapeText(*readable[i], actual.nodes[i]) + ", expected " +
+                         shapeText(*readable[i], expected.nodes[i]) + "\n";
+        std::string natives;
         if (history) {
-            e = withoutWalkHistory(withoutIdle(std::move(e), expected.design, readable, expected.answers), *history);
-            a = withoutWalkHistory(withoutIdle(std::move(a), expected.design, readable, expected.answers), *history);
+            const DesignSnapshot e = withoutWalkHistory(
+                withoutIdle(expected.design, expected.design, readable, expected.answers), *history);
+            const DesignSnapshot a = withoutWalkHistory(
+                withoutIdle(actual.design, expected.design, readable, expected.answers), *history);
+            natives = designDifferences(e, a, digits);
+        } else {
+            natives = designDifferences(expected.design, actual.design, digits);
         }
-        const std::string natives = designDifferences(e, a, digits);
         if (!natives.empty()) lines += " the design differs:\n" + natives;
         return lines;
     }
@@ -463,9 +547,8 @@ protected:
     }
 
     // The values a walk may set a parameter to just now: those its live
-    // node shows and, with `outside`, those outside it.
-    std::vector<ParameterValue> walkValues(const WalkParameter& p, bool outside) {
-        const ParameterInfoNode* n = node(p.id);
+    // node `n` shows and, with `outside`, those outside it.
+    std::vector<ParameterValue> walkValues(const WalkParameter& p, const ParameterInfoNode* n, bool outside) {
         std::vector<ParameterValue> values;
         if (outside) {
             for (auto& v : valuesOutside(n, p.kind)) values.push_back(std::move(v.second));
@@ -478,21 +561,29 @@ protected:
     // A walk's sets, drawn on the object as it is: each picks a parameter
     // of `among` whose live node shows a value (writable or not) and a
     // value that node shows just before the set, or, one time in three
-    // where `outside` is set, a value outside it. With `check`, each set is checked as it is made
-    // (a line per difference; the walk stops at the first).
+    // where `outside` is set, a value outside it. A simulator walk picks
+    // among the simulator's parameters for kSimulatorShare sets of
+    // kShareOf. With `check`, each set is checked as it is made (a line
+    // per difference; the walk stops at the first). A walk of `length`
+    // sets in place of a drawn length takes that many.
     void walk(std::mt19937_64& rng, std::vector<WalkSet>& sets, const std::vector<const WalkParameter*>& among,
               bool outside = false,
               const std::function<std::string(const WalkSet&, const std::function<int32_t()>&)>& check = {},
-              std::string* differences = nullptr) {
-        const std::size_t length = 1 + pick(rng, kMaxSets);
+              std::string* differences = nullptr, std::size_t length = 0) {
+        if (length == 0) length = 1 + pick(rng, kMaxSets);
         while (sets.size() < length) {
+            const std::vector<const ParameterInfoNode*> nodes = liveNodes();
             std::vector<const WalkParameter*> choices;
             for (const WalkParameter* p : among)
-                if (!walkValues(*p, false).empty()) choices.push_back(p);
+                if (showsAValue(liveNode(nodes, *p), p->kind)) choices.push_back(p);
             if (choices.empty()) return;
-            const WalkParameter& p = *choices[pick(rng, choices.size())];
-            const bool bad = outside && pick(rng, 3) == 0 && !walkValues(p, true).empty();
-            const std::vector<ParameterValue> values = walkValues(p, bad);
+            std::size_t chosen = 0;
+            if (!drawSimulator(rng, choices, 0, chosen, [](const WalkParameter* c) { return c->simulator; }))
+                chosen = pick(rng, choices.size());
+            const WalkParameter& p = *choices[chosen];
+            const ParameterInfoNode* n = liveNode(nodes, p);
+            const bool bad = outside && pick(rng, 3) == 0 && !walkValues(p, n, true).empty();
+            const std::vector<ParameterValue> values = walkValues(p, n, bad);
             const ParameterValue value = values[pick(rng, values.size())];
             sets.push_back({&p, value, 0});
             WalkSet& s = sets.back();
@@ -513,6 +604,80 @@ protected:
         for (WalkSet& s : sets) s.answer = set(s.parameter->id, s.value);
     }
 
+    // A fresh object in the start-up state, with no file at the plain
+    // text's name (a LUT file a walk saved there is read by a later set):
+    // objects compared with each other start alike.
+    bool restart() {
+        std::remove(sampleText(dir).c_str());
+        return ConfigurationProperties::restart();
+    }
+
+    // The sets on the object as it is, drawn from `among` as a walk draws
+    // them where `draw` (with values outside the nodes where `outside`),
+    // else replayed; with a snapshot after each.
+    std::vector<Snapshot> setsWithSnapshots(std::mt19937_64& rng, bool draw, std::vector<WalkSet>& sets,
+                                            const std::vector<const WalkParameter*>& among, bool outside) {
+        std::vector<Snapshot> after;
+        const auto take = [&](const WalkSet&, const std::function<int32_t()>& run) {
+            run();
+            after.push_back(snapshot());
+            return std::string();
+        };
+        if (draw) {
+            walk(rng, sets, among, outside, take);
+        } else {
+            for (WalkSet& s : sets) take(s, [&] { return s.answer = set(s.parameter->id, s.value); });
+        }
+        return after;
+    }
+
+    // How a twin is compared with the first object: what each is, the walk
+    // whose history is left out (snapshotDifferences) and the digits of
+    // doubles.
+    struct TwinComparison {
+        const char* first;
+        const char* twin;
+        const Walk* history = nullptr;
+        int digits = 0;
+    };
+
+    // The sets again on the twin (the object as it is): each must answer
+    // as on the first object and leave what that object showed after it
+    // (`first`, one snapshot per set). The differences after the first set
+    // where the two part, else nothing.
+    std::string twinDifferences(const std::vector<WalkSet>& sets, const std::vector<Snapshot>& first,
+                                const TwinComparison& how) {
+        for (std::size_t i = 0; i < sets.size() && i < first.size(); ++i) {
+            const WalkSet& s = sets[i];
+            const int32_t answer = set(s.parameter->id, s.value);
+            std::string lines;
+            if (answer != s.answer)
+                lines += std::string("  the set answers ") + std::to_string(answer) + " on " + how.twin + ", " +
+                         std::to_string(s.answer) + " on " + how.first + "\n";
+            lines += snapshotDifferences(first[i], snapshot(), {}, how.history, how.digits);
+            if (!lines.empty())
+                return std::string(" after the set ") + s.parameter->name + " = " + toText(s.value) + ", " +
+                       how.twin + " differs from " + how.first + ":\n" + lines;
+        }
+        return {};
+    }
+
+    // In a simulator walk, for kSimulatorShare draws of kShareOf, the index
+    // of one of the items of `items` from `from` on that `isSimulator`
+    // takes, in `chosen`; false in a plain walk, in the other draws, and
+    // where no such item is left (with no draw then).
+    template <class Item, class IsSimulator>
+    bool drawSimulator(std::mt19937_64& rng, const std::vector<Item>& items, std::size_t from, std::size_t& chosen,
+                       IsSimulator isSimulator) {
+        if (flavour != Flavour::Simulator) return false;
+        std::vector<std::size_t> simulator;
+        for (std::size_t i = from; i < items.size(); ++i)
+            if (isSimulator(items[i])) simulator.push_back(i);
+        if (simulator.empty() || pick(rng, kShareOf) >= kSimulatorShare) return false;
+        chosen = simulator[pick(rng, simulator.size())];
+        return true;
+    }
+
     // The start-up file with the walk's bad lines.
     std::string badFile(const Walk& w) {
         std::string text = startupText;
@@ -528,14 +693,19 @@ protected:
         return ids;
     }
 
-    // Draws one to four bad values of distinct keys (at least `fewest`).
+    // Draws one to four bad values of distinct keys (at least `fewest`); a
+    // simulator walk draws a simulator key for kSimulatorShare keys of
+    // kShareOf.
     void drawBadKeys(std::mt19937_64& rng, Walk& w, std::size_t fewest, std::size_t most) {
         std::vector<const ConfigKeyRow*> badKeys;
         for (const BadValue& b : bad)
             if (std::find(badKeys.begin(), badKeys.end(), b.key) == badKeys.end()) badKeys.push_back(b.key);
         const std::size_t count = std::min<std::size_t>(fewest + pick(rng, most - fewest + 1), badKeys.size());
         for (std::size_t i = 0; i < count; ++i) {
-            std::swap(badKeys[i], badKeys[i + pick(rng, badKeys.size() - i)]);
+            std::size_t chosen = 0;
+            if (!drawSimulator(rng, badKeys, i, chosen, [&](const ConfigKeyRow* k) { return isSimulator(k->id); }))
+                chosen = i + pick(rng, badKeys.size() - i);
+            std::swap(badKeys[i], badKeys[chosen]);
             std::vector<const BadValue*> ofKey;
             for (const BadValue& b : bad)
                 if (b.key == badKeys[i]) ofKey.push_back(&b);
@@ -574,8 +744,7 @@ protected:
         if (!outsideItsNode(s, &outside)) return false;
         for (const int32_t id : outside)
             if (!namedUnrestorable(id)) return false;
-        ++uncompared;
-        uncomparedWhy = "a line exposure above its line period's limit";
+        notCompared("a line exposure above its line period's limit");
         return true;
     }
     bool namedUnrestorable(int32_t id) const {
@@ -613,49 +782,68 @@ protected:
         return found;
     }
 
-    // The walk with the fewest sets, sets before and bad keys, left out one
-    // at a time, on which `check` still fails; `differences` becomes its
-    // own.
+    // The walk with the fewest sets (before, in the walk and after it), bad
+    // keys and sets of an answer on which `check` still fails, left out a
+    // run at a time: runs of half a list, then of half that, down to one,
+    // over each list in turn until none gets shorter; `differences`
+    // becomes its own.
     Walk shrink(const std::function<std::string(Walk&, bool)>& check, Walk w, std::string& differences,
                 std::size_t fewestBad) {
-        for (bool smaller = true; smaller;) {
-            smaller = false;
-            for (std::size_t i = 0; i < w.before.size() + w.sets.size() + w.bad.size();) {
-                Walk fewer = w;
-                if (i < w.before.size()) {
-                    fewer.before.erase(fewer.before.begin() + static_cast<std::ptrdiff_t>(i));
-                } else if (i < w.before.size() + w.sets.size()) {
-                    fewer.sets.erase(fewer.sets.begin() + static_cast<std::ptrdiff_t>(i - w.before.size()));
-                } else if (w.bad.size() > fewestBad) {
-                    fewer.bad.erase(fewer.bad.begin() +
-                                    static_cast<std::ptrdiff_t>(i - w.before.size() - w.sets.size()));
-                } else {
-                    break;
+        bool smaller = true;
+        const auto shorten = [&](auto member, std::size_t fewest) {
+            for (std::size_t run = std::max<std::size_t>((w.*member).size() / 2, 1);; run /= 2) {
+                for (std::size_t i = 0; i < (w.*member).size() && (w.*member).size() > fewest;) {
+                    Walk fewer = w;
+                    auto& list = fewer.*member;
+                    const std::size_t n = std::min({run, list.size() - i, list.size() - fewest});
+                    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i),
+                               list.begin() + static_cast<std::ptrdiff_t>(i + n));
+                    const std::string d = check(fewer, false);
+                    if (d.empty()) {
+                        i += n;
+                        continue;
+                    }
+                    w = std::move(fewer);
+                    differences = d;
+                    smaller = true;
                 }
-                const std::string d = check(fewer, false);
-                if (d.empty()) {
-                    ++i;
-                    continue;
-                }
-                w = std::move(fewer);
-                differences = d;
-                smaller = true;
+                if (run <= 1) break;
             }
+        };
+        while (smaller) {
+            smaller = false;
+            shorten(&Walk::before, 0);
+            shorten(&Walk::sets, 0);
+            shorten(&Walk::answered, 0);
+            shorten(&Walk::after, 0);
+            shorten(&Walk::bad, fewestBad);
         }
         return w;
     }
 
-    // Runs the property's walks: `check` answers what differs from the
-    // property on a walk (nothing where it holds); with `draw` it draws the
-    // walk from its seed, else it replays the walk's sets and bad keys.
+    // Counts a walk a property leaves uncompared, with the reason.
+    void notCompared(const std::string& why) { ++uncompared[why]; }
+
+    // Runs the property's walks of the fixture's flavour: `check` answers
+    // what differs from the property on a walk (nothing where it holds);
+    // with `draw` it draws the walk from its seed, else it replays the
+    // walk's sets and bad keys. QORO_WALK_SEED runs its walk in the test of
+    // its flavour.
     void runWalks(uint64_t property, const std::function<std::string(Walk&, bool)>& check,
                   std::size_t fewestBad = 0) {
+        const Flavour walks = flavour;
+        const uint64_t first =
+            property * kSeedsPerProperty + (walks == Flavour::Simulator ? kSimulatorSeeds : 0);
         std::vector<uint64_t> seeds;
         if (const char* seed = std::getenv("QORO_WALK_SEED")) {
-            seeds.push_back(std::strtoull(seed, nullptr, 0));
+            const uint64_t chosen = std::strtoull(seed, nullptr, 0);
+            if (flavourOf(chosen) != walks) {
+                std::cout << "seed " << chosen << " belongs to the other flavour's test\n";
+                return;
+            }
+            seeds.push_back(chosen);
         } else {
-            for (int i = 0; i < walksPerProperty(); ++i)
-                seeds.push_back(property * kSeedsPerProperty + static_cast<uint64_t>(i));
+            for (int i = 0; i < walksPerProperty(); ++i) seeds.push_back(first + static_cast<uint64_t>(i));
         }
         const char* name = applet().description->appletName;
         int failures = 0;
@@ -665,7 +853,7 @@ protected:
             Walk w;
             w.seed = seed;
             std::string differences = check(w, true);
-            for (const std::vector<WalkSet>* list : {&w.before, &w.sets}) {
+            for (const std::vector<WalkSet>* list : {&w.before, &w.sets, &w.after}) {
                 sets += list->size();
                 for (const WalkSet& s : *list) refused += s.answer != FG_OK;
             }
@@ -676,26 +864,49 @@ protected:
             }
             std::string report = std::string(name) + ", seed " + std::to_string(seed) + " (QORO_WALK_SEED=" +
                                  std::to_string(seed) + "):\n" + setsText(w) + differences;
+            // The shrinking's walks count nothing.
+            const std::map<std::string, int> counted = uncompared;
             const Walk fewest = shrink(check, w, differences, fewestBad);
+            uncompared = counted;
             report += " the fewest that still fail:\n" + setsText(fewest) + differences;
             ADD_FAILURE() << report;
         }
         if (failures > kReportedFailures)
             ADD_FAILURE() << name << ": " << failures - kReportedFailures << " more walks fail, seeds" << moreSeeds;
-        std::cout << name << ": " << seeds.size() << " walks, " << sets << " sets (" << refused << " refused), "
-                  << bad.size() << " bad values to load, " << uncompared << " not compared (" << uncomparedWhy
-                  << "), " << failures << " failing\n";
+        std::string notComparedText;
+        for (const auto& [why, count] : uncompared)
+            notComparedText += (notComparedText.empty() ? "" : ", ") + std::to_string(count) + " (" + why + ")";
+        std::cout << name << ": " << seeds.size() << (walks == Flavour::Simulator ? " simulator" : "") << " walks, "
+                  << sets << " sets (" << refused << " refused), " << bad.size() << " bad values to load, "
+                  << (notComparedText.empty() ? std::string("none") : notComparedText) << " not compared, "
+                  << failures << " failing\n";
     }
 
     // Every parameter a get reaches (by its row's kind), carried keys
     // first in key order; the ones a file carries; the ones a set reaches.
     std::vector<WalkParameter> parameters;
     std::vector<const WalkParameter*> readable, keys, settable;
+    std::unordered_map<int32_t, std::size_t> indexOf;  // a parameter's index in `readable`, by id
     std::vector<BadValue> bad;
-    int uncompared = 0;
-    std::string uncomparedWhy = "none";
+    std::map<std::string, int> uncompared;  // walks left uncompared, by reason
     std::string startupFile, startupText;
     State startupLoaded;
+    Flavour flavour = Flavour::Plain;  // of the fixture's walks
+};
+
+// The simulator walks of a fixture of walks: its tests run the simulator
+// flavour, and an applet without a camera simulator skips them.
+template <class Fixture>
+class SimulatorWalksOf : public Fixture {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        if (this->HasFatalFailure()) return;
+        if (std::none_of(this->parameters.begin(), this->parameters.end(),
+                         [](const WalkParameter& p) { return p.simulator; }))
+            GTEST_SKIP() << this->applet().description->appletName << " has no camera simulator";
+        this->flavour = Flavour::Simulator;
+    }
 };
 
 } // namespace qoro::test
