@@ -421,6 +421,9 @@ bool CameraSimulator::change(bool throwOnError, CheckResult check, Kept<T>& own,
         return false;
     }
     take(settled.state);
+    // The set's own value is answered and in effect, whatever it answered
+    // before (a value a load refused, say).
+    own.take(T(own.inEffect()));
     showAccess(settled.state.mode);
     showLimits();
     return true;

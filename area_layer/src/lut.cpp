@@ -110,10 +110,29 @@ void Lut::applyProcessingLut() {
                     shadow.processingGain.applied(accepts(checkGain)),
                     shadow.processingGamma.applied(accepts(checkGamma)),
                     shadow.processingInvert.applied(accepts(checkInvert)), curve);
-    for (std::size_t c = 0; c < channelCount_; ++c) {
-        writeTable(static_cast<LutNative>(c), curve);
-        tables_[c] = curve;
+    writeTables({curve, curve, curve});
+}
+
+void Lut::writeTables(const std::array<LutTable, 3>& next) {
+    // The applet's tables hold what the design holds until every channel is
+    // written: where the runtime refuses one, the channels written before it
+    // get their tables back, in reverse order.
+    std::size_t written = 0;
+    try {
+        for (; written < channelCount_; ++written) writeTable(static_cast<LutNative>(written), next[written]);
+    } catch (int code) {
+        bool restored = true;
+        while (written > 0) {
+            --written;
+            try {
+                writeTable(static_cast<LutNative>(written), tables_[written]);
+            } catch (int) {
+                restored = false;
+            }
+        }
+        throw restored ? code : static_cast<int>(FG_DESIGN_NOT_RESTORED);
     }
+    for (std::size_t c = 0; c < channelCount_; ++c) tables_[c] = next[c];
 }
 
 void Lut::applyLoadedSettings() {
@@ -132,8 +151,8 @@ void Lut::applyLoadedSettings() {
     try {
         applyProcessingLut();
     } catch (int) {
-        // A failed write leaves the tables written before it; the values
-        // stay in effect, as a failed set of the type leaves them.
+        // A failed write leaves the tables as they were; the values stay in
+        // effect, as a failed set of the type leaves them.
     }
 }
 
@@ -166,12 +185,10 @@ void Lut::loadCustomLutFile(const std::string& path) {
             if (s.values[i] < 0 || s.values[i] > kLutMaxValue)
                 throw static_cast<int>(FG_FILE_NOT_WRITTEN);
     }
-    for (std::size_t c = 0; c < channelCount_; ++c) {
-        LutTable next = tables_[c];
-        for (std::size_t i = 0; i < counts[c]; ++i) next[i] = static_cast<uint32_t>(sections[c].values[i]);
-        writeTable(static_cast<LutNative>(c), next);
-        tables_[c] = next;
-    }
+    std::array<LutTable, 3> next = tables_;
+    for (std::size_t c = 0; c < channelCount_; ++c)
+        for (std::size_t i = 0; i < counts[c]; ++i) next[c][i] = static_cast<uint32_t>(sections[c].values[i]);
+    writeTables(next);
 }
 
 void Lut::saveLutFile(const std::string& path) const {
@@ -270,6 +287,9 @@ void Lut::setLutValue(LutNative channel, const ArrayElement32* element, bool thr
     const uint32_t old = table[element->index];
     putArrayElement32(table.data(), element);
     try {
+        // The table keeps the element's old value: the set's one write needs
+        // no log.
+        const DesignWrites::Unlogged own(applet.designWrites());
         writeNativeId(applet, natives.id(channel), element, FG_VALUE_TYPE_ELEMENT);
     } catch (int code) {
         table[element->index] = old;

@@ -18,11 +18,12 @@ std::size_t sizeOf(int32_t type) {
     }
 }
 
-std::size_t slotOf(int32_t id) {
-    return (static_cast<uint32_t>(id) * 0x9E3779B1u) >> (32 - 11);
-}
+constexpr unsigned kSlotBits = 11;
+static_assert(DesignWrites::kTableSlots == std::size_t{1} << kSlotBits, "slotOf gives kSlotBits bits");
 
-static_assert(DesignWrites::kTableSlots == std::size_t{1} << 11, "slotOf gives 11 bits");
+std::size_t slotOf(int32_t id) {
+    return (static_cast<uint32_t>(id) * 0x9E3779B1u) >> (32 - kSlotBits);
+}
 
 } // namespace
 
@@ -34,6 +35,13 @@ DesignWrites::Value DesignWrites::valueOf(const void* value, int32_t type) {
     Value v;
     v.type = type;
     std::memcpy(v.bytes, value, sizeOf(type));
+    return v;
+}
+
+DesignWrites::Value DesignWrites::elementValue(uint32_t value) {
+    Value v;
+    v.type = FG_VALUE_TYPE_ELEMENT;
+    std::memcpy(v.bytes, &value, sizeof value);
     return v;
 }
 
@@ -72,13 +80,13 @@ const DesignWrites::Value* DesignWrites::known(int32_t id) const {
     return slot && slot->known ? &slot->value : nullptr;
 }
 
-bool DesignWrites::logBefore(int32_t id, const Value* before) {
+bool DesignWrites::logBefore(Key key, const Value* before) {
     if (count_ == kLogEntries) {
         overflowed_ = true;
         return false;
     }
     Entry& e = log_[count_++];
-    e.id = id;
+    e.key = key;
     e.restorable = before != nullptr;
     if (before) e.before = *before;
     return true;
@@ -119,7 +127,15 @@ int32_t DesignWrites::SetScope::putBack(int32_t code) {
             restored = false;
             continue;
         }
-        if (applet_.hostSetUnlogged(e.id, e.before.bytes, e.before.type) != 0) restored = false;
+        int32_t result;
+        if (e.before.type == FG_VALUE_TYPE_ELEMENT) {
+            ArrayElement32 element{0, e.key.index};
+            std::memcpy(&element.value, e.before.bytes, sizeof element.value);
+            result = applet_.hostSetUnlogged(e.key.id, &element, FG_VALUE_TYPE_ELEMENT);
+        } else {
+            result = applet_.hostSetUnlogged(e.key.id, e.before.bytes, e.before.type);
+        }
+        if (result != 0) restored = false;
     }
     putBack_ = true;
     w.refusal_ = 0;

@@ -92,22 +92,31 @@ int32_t FgWevWrapper::hostSetParameterWithType(int32_t id, const void* value, ui
     if (!context->fgHandle || !context->functions->Fg_setParameterWithType)
         return FG_HOST_FUNCTION_MISSING;
     // Id 0 stands for a native the design lacks: the runtime refuses it.
-    const bool plain = value && dmaPort == 0 && id != 0 && DesignWrites::isPlain(type);
+    const bool tracked = value && dmaPort == 0 && id != 0;
+    const bool plain = tracked && DesignWrites::isPlain(type);
     bool logged = false;
-    if (plain && designWrites_.logging()) {
+    if (tracked && designWrites_.logging() && (plain || type == FG_VALUE_TYPE_ELEMENT)) {
         // The value the design holds before the write, for its put-back:
         // as the applet knows it, or else as the runtime tells it.
+        // An element's value is always read: the table keeps whole natives.
+        const DesignWrites::Value* known = plain ? designWrites_.known(id) : nullptr;
+        const DesignWrites::Key key{id, plain ? DesignWrites::kWhole
+                                              : static_cast<const ArrayElement32*>(value)->index};
         DesignWrites::Value before;
-        bool known = false;
-        if (const DesignWrites::Value* k = designWrites_.known(id)) {
-            before = *k;
-            known = true;
-        } else if (context->functions->Fg_getParameterWithType) {
+        bool told = false;
+        if (known) {
+            before = *known;
+        } else if (context->functions->Fg_getParameterWithType && plain) {
             before.type = type;
-            known = context->functions->Fg_getParameterWithType(context->fgHandle, id, before.bytes, 0, type) == 0;
-            if (known) designWrites_.note(id, before);
+            told = context->functions->Fg_getParameterWithType(context->fgHandle, id, before.bytes, 0, type) == 0;
+            if (told) designWrites_.note(id, before);
+        } else if (context->functions->Fg_getParameterWithType) {
+            ArrayElement32 element{0, key.index};
+            told = context->functions->Fg_getParameterWithType(context->fgHandle, id, &element, 0,
+                                                               FG_VALUE_TYPE_ELEMENT) == 0;
+            before = DesignWrites::elementValue(element.value);
         }
-        logged = designWrites_.logBefore(id, known ? &before : nullptr);
+        logged = designWrites_.logBefore(key, known || told ? &before : nullptr);
     }
     const int32_t result =
         context->functions->Fg_setParameterWithType(context->fgHandle, id, value, dmaPort, type);
@@ -124,7 +133,7 @@ int32_t FgWevWrapper::hostSetUnlogged(int32_t id, const void* value, int32_t typ
     if (!context->fgHandle || !context->functions->Fg_setParameterWithType)
         return FG_HOST_FUNCTION_MISSING;
     const int32_t result = context->functions->Fg_setParameterWithType(context->fgHandle, id, value, 0, type);
-    if (result == 0) designWrites_.note(id, DesignWrites::valueOf(value, type));
+    if (result == 0 && DesignWrites::isPlain(type)) designWrites_.note(id, DesignWrites::valueOf(value, type));
     return result;
 }
 

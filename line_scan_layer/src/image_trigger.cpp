@@ -50,14 +50,15 @@ area::CheckResult ImageTrigger::imgTriggerAsyncHeightRange(int32_t height) const
 
 void ImageTrigger::setImgTriggerMode(int32_t mode, bool throwOnError) {
     const ImageTriggerModeRow* row = imageTriggerModeRow(mode);
-    area::applySetter(throwOnError, imgTriggerModeRange(mode), shadows_.imgTriggerMode, mode, [&] {
-        // Accesses first; they stay should a write fail.
-        for (int32_t id : kImageTriggerInputNodes) area::setNodeAccess(applet_, id, row->inputAccess);
-        area::setNodeAccess(applet_, FG_IMGTRIGGER_ASYNC_HEIGHT, row->asyncHeightAccess);
-        write(ImageTriggerNative::ImgTriggerMode, row->nativeCode);
-        write(ImageTriggerNative::MaxGatedHeight, row->maxGatedHeight);
-        updateTriggerHeight(region_.yOffset.partner(), designHeight(region_.height.partner()), mode);
-    });
+    if (!area::applySetter(throwOnError, imgTriggerModeRange(mode), shadows_.imgTriggerMode, mode, [&] {
+            write(ImageTriggerNative::ImgTriggerMode, row->nativeCode);
+            write(ImageTriggerNative::MaxGatedHeight, row->maxGatedHeight);
+            updateTriggerHeight(region_.yOffset.partner(), designHeight(region_.height.partner()), mode);
+        }))
+        return;
+    // The accesses follow a mode the design took.
+    for (int32_t id : kImageTriggerInputNodes) area::setNodeAccess(applet_, id, row->inputAccess);
+    area::setNodeAccess(applet_, FG_IMGTRIGGER_ASYNC_HEIGHT, row->asyncHeightAccess);
 }
 
 void ImageTrigger::setImgTriggerAsyncHeight(int32_t height, bool throwOnError) {

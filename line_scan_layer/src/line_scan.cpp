@@ -58,14 +58,13 @@ area::CheckResult LineScan::shaftEncoderModeRange(int32_t mode) const {
 
 void LineScan::setLineTriggerMode(int32_t mode, bool throwOnError) {
     const LineTriggerModeRow* row = lineTriggerModeRow(mode);
-    if (!area::applySetter(throwOnError, lineTriggerModeRange(mode), line_.lineTriggerMode, mode, [&] {
-            // Accesses first; they stay should the write fail.
-            for (int32_t id : kLineInputNodes) area::setNodeAccess(applet_, id, row->access);
-            if (encoder_.shaftEncoderOn.partner() == kEncoderOn)
-                for (int32_t id : kEncoderNodes) area::setNodeAccess(applet_, id, row->access);
-            writeUint32(applet_, natives, LineScanNative::LineTriggerMode, row->nativeCode);
-        }))
+    if (!area::applySetter(throwOnError, lineTriggerModeRange(mode), line_.lineTriggerMode, mode,
+                           [&] { writeUint32(applet_, natives, LineScanNative::LineTriggerMode, row->nativeCode); }))
         return;
+    // The accesses follow a mode the design took.
+    for (int32_t id : kLineInputNodes) area::setNodeAccess(applet_, id, row->access);
+    if (encoder_.shaftEncoderOn.partner() == kEncoderOn)
+        for (int32_t id : kEncoderNodes) area::setNodeAccess(applet_, id, row->access);
     updateLineExposureMaximum();
 }
 

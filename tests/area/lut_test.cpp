@@ -162,11 +162,10 @@ TEST_F(Lut, AFailedWriteRestoresTheValueAndTheAccessFlags) {
     runtime.failNativeWrite(kGreenNative, -77);
     EXPECT_EQ(setDouble(FG_PROCESSING_GAIN, 2), -77);
     EXPECT_EQ(getDouble(FG_PROCESSING_GAIN), 1.0);
-    // Red was written before green failed and stays new; green and blue
-    // keep what the design kept.
-    EXPECT_EQ(table(FG_LUT_VALUE_RED)[100], 200u);
-    EXPECT_EQ(design(kRedNative)[100], 200u);
-    EXPECT_EQ(table(FG_LUT_VALUE_GREEN), design(kGreenNative));
+    // Red was written before green failed and is put back; every channel
+    // answers what the design holds.
+    EXPECT_EQ(table(FG_LUT_VALUE_RED)[100], 100u);
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(table(kColourIds[c]), design(kColourNatives[c])) << c;
     EXPECT_EQ(table(FG_LUT_VALUE_GREEN)[100], 100u);
     EXPECT_EQ(table(FG_LUT_VALUE_BLUE)[100], 100u);
 }
@@ -345,7 +344,8 @@ TEST_F(Lut, ACustomLoadWhoseGreenWriteFailsLeavesGreenAndBlueAsTheDesignHasThem)
     const std::string partial = file("partial.lut", lutText(100, valuePlusColour));
     runtime.failNativeWrite(kGreenNative, -77);
     EXPECT_EQ(setText(FG_LUT_CUSTOM_FILE, partial.c_str()), -77);
-    EXPECT_EQ(table(FG_LUT_VALUE_RED)[5], 250u);  // red: written before the failure, new
+    EXPECT_EQ(table(FG_LUT_VALUE_RED)[5], 5u);  // red: written before the failure, put back
+    EXPECT_EQ(design(kRedNative)[5], 5u);
     EXPECT_EQ(table(FG_LUT_VALUE_GREEN)[5], 5u);
     EXPECT_EQ(design(kGreenNative)[5], 5u);
     EXPECT_EQ(table(FG_LUT_VALUE_GREEN)[0], 0u);

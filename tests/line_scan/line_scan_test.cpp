@@ -183,12 +183,12 @@ TEST_F(LineScan, LineTriggerModeWithTheEncoderOffAndOn) {
     for (int32_t id : kEncoder) EXPECT_EQ(nodeAccess(id), 7) << id;
 }
 
-TEST_F(LineScan, AFailedWriteRestoresTheValueAndKeepsEarlierEffects) {
+TEST_F(LineScan, AFailedWriteRestoresTheValueAndTheAccesses) {
     ASSERT_EQ(setInt(FG_LINETRIGGERMODE, 2), kOk);
     runtime.failNativeWrite("Device1_Process0_Trigger_Trigger_LineTriggerMode", kInjected);
     EXPECT_EQ(setInt(FG_LINETRIGGERMODE, 1), kInjected);
     EXPECT_EQ(getInt(FG_LINETRIGGERMODE), 2);
-    for (int32_t id : kLineInputs) EXPECT_EQ(nodeAccess(id), 1) << id;  // access changes stay
+    for (int32_t id : kLineInputs) EXPECT_EQ(nodeAccess(id), 7) << id;  // accesses as in mode 2
     EXPECT_EQ(nodeMaximumDouble(FG_LINEEXPOSURE), 1048.568);           // no after-step
     runtime.failNativeWrite("Device1_Process0_Trigger_Trigger_LineTriggerMode", 0);
 }

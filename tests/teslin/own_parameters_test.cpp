@@ -119,15 +119,20 @@ TEST_F(TeslinOwnParameters, SensorCorrection) {
         ASSERT_EQ(setInt(FG_SENSORWIDTH, c.width), kOk);
         runtime.clearJournal();
         ASSERT_EQ(setInt(FG_SENSORREADOUT, c.mode), kOk);
-        ASSERT_EQ(runtime.journalSize(), 18u);  // nine natives, the table in ten records
+        // Nine natives, the table in ten records (each element read first,
+        // for a put-back).
+        std::vector<const SimJournalEntry*> sets;
+        for (size_t i = 0; i < runtime.journalSize(); ++i)
+            if (std::string(runtime.journalEntry(i)->function) == "Fg_setParameterWithType")
+                sets.push_back(runtime.journalEntry(i));
+        ASSERT_EQ(sets.size(), 18u);
         Strings expected;
         for (int i = 0; i < 5; ++i) expected.push_back(std::string("SensorCorrection_") + names[i] + "=" + c.writes[i]);
         std::string order;
         for (size_t i = 5; i < 15; ++i) {
-            const SimJournalEntry* e = runtime.journalEntry(i);
-            EXPECT_EQ(e->type, FG_VALUE_TYPE_ELEMENT);
-            EXPECT_EQ(e->index, i - 5);
-            order += std::to_string(e->intValue);
+            EXPECT_EQ(sets[i]->type, FG_VALUE_TYPE_ELEMENT);
+            EXPECT_EQ(sets[i]->index, i - 5);
+            order += std::to_string(sets[i]->intValue);
         }
         EXPECT_EQ(order, c.order) << c.mode;
         Strings w = writes();

@@ -155,6 +155,10 @@ private:
     std::size_t index(LutNative channel) const;
     // Writes a whole table to its native as a block of 32-bit values.
     void writeTable(LutNative channel, const LutTable& values);
+    // Writes every channel's table and keeps them; where the runtime refuses
+    // one, the design and the kept tables stay as they were (the refusal,
+    // or FG_DESIGN_NOT_RESTORED, is thrown).
+    void writeTables(const std::array<LutTable, 3>& next);
     void updateAccess() const;
     template <class T>
     void setProcessingValue(Kept<T>& field, T value, int check, bool throwOnError);

@@ -4,21 +4,23 @@
 // Every native value of a plain type (the integers and the double) that
 // the applet writes or reads through the runtime is noted here, by its id,
 // as the value the design holds. A set runs in a scope (SetScope): each
-// such write it makes is logged with the value the design held before it,
+// plain write it makes is logged with the value the design held before it,
 // read from the runtime first where the applet has never written or read
-// that native. When the set fails, whatever failed, the scope writes the
-// logged values back in reverse order, so that the design holds what it
-// held before the set; a write-back the runtime refuses too turns the
-// set's answer into FG_DESIGN_NOT_RESTORED.
+// that native; so is each element of a 32-bit array it writes one at a
+// time (ArrayElement32), whose value is always read first, since the
+// table keeps whole natives only. When the set fails, whatever failed, the
+// scope writes the logged values back in reverse order, so that the design
+// holds what it held before the set; a write-back the runtime refuses too
+// turns the set's answer into FG_DESIGN_NOT_RESTORED.
 //
-// Texts and arrays are not logged: the feature that writes them (the
-// shading's coefficient files, the look-up tables) keeps their old
-// contents and puts them back itself, inside an Unlogged scope where it
-// writes plain natives that only make sense together with them.
+// Texts and blocks of an array are not logged: the feature that writes them
+// (the shading's coefficient files, the look-up tables) keeps their old
+// contents and puts them back itself, writing the plain natives that only
+// make sense together with them inside an Unlogged scope.
 //
 // The table and the log have fixed sizes, reserved with the object, so
 // that a set allocates nothing. A native past the table's room is written
-// as if unknown (read first within a set); a set with more plain writes
+// as if unknown (read first within a set); a set with more logged writes
 // than the log holds cannot be put back past that point, which its answer
 // then says (FG_DESIGN_NOT_RESTORED).
 #pragma once
@@ -36,9 +38,18 @@ class DesignWrites {
 public:
     static constexpr std::size_t kTableSlots = 2048;  // a power of two
     static constexpr std::size_t kLogEntries = 512;
+    // The index of a logged write of a whole native.
+    static constexpr uint32_t kWhole = 0xFFFFFFFFu;
 
-    // A plain value of one of the integer types or the double, as the
-    // runtime takes it.
+    // What a logged write changed: a native, or one element of an array
+    // native.
+    struct Key {
+        int32_t id = 0;
+        uint32_t index = kWhole;
+    };
+
+    // A plain value, or a 32-bit element's value (type
+    // FG_VALUE_TYPE_ELEMENT), as the runtime takes it.
     struct Value {
         int32_t type = 0;
         unsigned char bytes[8] = {};
@@ -48,24 +59,26 @@ public:
         bool operator!=(const Value& o) const { return !(*this == o); }
     };
 
-    // Whether a value of this type code is one the table keeps.
+    // Whether a value of this type code is one the table keeps whole.
     static bool isPlain(int32_t type);
     // The value at `value` in the form of `type`; only for plain types.
     static Value valueOf(const void* value, int32_t type);
+    // An element's value.
+    static Value elementValue(uint32_t value);
 
     DesignWrites();
 
-    // ---- the design's values, as the applet last wrote or read them ----
+    // ---- the design's plain values, as the applet last wrote or read them ----
     void note(int32_t id, const Value& value);
     // The value the design holds, where the applet knows it.
     const Value* known(int32_t id) const;
 
     // ---- a set's log ----
     bool logging() const { return depth_ > 0 && unlogged_ == 0; }
-    // Before a plain write within a set: the value the design holds (null:
+    // Before a logged write within a set: the value the design holds (null:
     // the runtime could not tell it). False where the log is full (the set
     // then cannot be put back whole).
-    bool logBefore(int32_t id, const Value* before);
+    bool logBefore(Key key, const Value* before);
     // The last logged write did not happen (the runtime refused it).
     void dropLast() {
         if (count_ > 0) --count_;
@@ -122,7 +135,7 @@ private:
         Value value;
     };
     struct Entry {
-        int32_t id;
+        Key key;
         bool restorable;
         Value before;
     };
