@@ -280,6 +280,22 @@ TEST_F(Simulator, AFailedWriteRestoresTheValueAndTheAppliedGeometry) {
     EXPECT_EQ(nodeMaximum(FG_CAMERASIMULATOR_LINE_GAP), 65536u - 1024);
 }
 
+TEST_F(Simulator, APutBackTheRuntimeRefusesTooIsReportedInTheSetsAnswer) {
+    mode(0);
+    // The width's second write is refused, then the write-back of its first.
+    runtime.failNativeWrite("Device1_Process0_CameraSimulator_LineGap_Number", -42);
+    runtime.failWriteAt(2, -43);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 2000), FG_DESIGN_NOT_RESTORED);
+    EXPECT_EQ(lastError(), FG_DESIGN_NOT_RESTORED);
+    EXPECT_EQ(getInt(FG_CAMERASIMULATOR_WIDTH), 1024);
+    EXPECT_EQ(native("Device1_Process0_CameraSimulator_Size_ImageWidth"), 250) << "the design kept the new width";
+    runtime.failNativeWrite("Device1_Process0_CameraSimulator_LineGap_Number", 0);
+    // A write-back the runtime takes is no news: the set answers its refusal.
+    runtime.failNativeWrite("Device1_Process0_CameraSimulator_LineGap_Number", -42);
+    EXPECT_EQ(setInt(FG_CAMERASIMULATOR_WIDTH, 2048), -42);
+    runtime.failNativeWrite("Device1_Process0_CameraSimulator_LineGap_Number", 0);
+}
+
 TEST_F(Simulator, EnumeratedSettingsWriteTheirNatives) {
     const struct {
         int32_t id;
