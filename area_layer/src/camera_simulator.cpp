@@ -147,6 +147,16 @@ double CameraSimulator::frameRateLimit(uint64_t height, uint64_t line) const {
     return work_.pixelClockLimit / (static_cast<double>(height) * (static_cast<double>(line) + 8.0));
 }
 
+// A stored frame rate is kept as set, and a file keeps it to its digits:
+// it fits a frame where those digits do, below the frame's bound or
+// counting as it (at_limit.h), so that a rate a file gave back fits every
+// frame the rate saved fitted. A set of a new rate takes the bound itself.
+bool CameraSimulator::frameRateFits(double hertz, uint64_t height, uint64_t line) const {
+    const double kept = asSaved(hertz);
+    const double limit = frameRateLimit(height, line);
+    return hertz >= kMinimumRate && (kept <= limit || countsAsLimit(kept, limit));
+}
+
 bool CameraSimulator::lineFits(const State& s) {
     return roundUpToTick(s.width) + effectiveLineGap(s) <= kMaximumLine;
 }
@@ -240,7 +250,7 @@ CheckResult CameraSimulator::rateWithinLimits(const Settled& n) const {
     case kLineRateMode:
         return checkRange(s.lineRate, kMinimumRate, lineRateLimit(w));
     case kFrameRateMode:
-        return checkRange(s.frameRate, kMinimumRate, frameRateLimit(s.height, w));
+        return frameRateFits(s.frameRate, s.height, w) ? kAccepted : FG_OUT_OF_RANGE;
     default:
         return FG_NO_COUNTERPART;
     }
@@ -357,16 +367,20 @@ CheckResult CameraSimulator::checkFrameGap(const State& s, uint32_t gap, bool& u
 }
 
 // The frame rate is bound by the frame-rate setter's limits in every mode:
-// outside frame-rate mode a switch applies it as it is. The answer there
-// changes nothing; a file's answer is compared as the file keeps it.
+// outside frame-rate mode a switch applies it as it is. The answer changes
+// nothing: outside frame-rate mode a file's answer is compared as the file
+// keeps it; in it, a set of the rate stored (which a later frame may hold
+// just past its bound, within a file's digits) is accepted.
 CheckResult CameraSimulator::checkFrameRate(const State& s, double hertz, bool& unchanged, bool fromFile) const {
     unchanged = false;
     if (s.mode != kFrameRateMode && knownMode(s.mode)) {
         const Settled n = settle(s);
         const double answer = frameRateAnswer(n.state, n.design);
         unchanged = fromFile ? asSaved(answer) == asSaved(hertz) : answer == hertz;
-        if (unchanged) return kAccepted;
+    } else if (s.mode == kFrameRateMode && !fromFile) {
+        unchanged = hertz == s.frameRate;
     }
+    if (unchanged) return kAccepted;
     return checkRange(hertz, kMinimumRate, frameRateLimit(s.height, effectiveWidth(s)));
 }
 
@@ -473,7 +487,7 @@ uint32_t CameraSimulator::heightMaximum(const State& s) const {
     if (s.mode != kFrameRateMode) return base;
     const uint32_t w = effectiveWidth(s);
     return largestFitting(work_.pixelClockLimit / ((w + 8.0) * s.frameRate), base,
-                          [&](uint32_t h) { return h > 0 && s.frameRate <= frameRateLimit(h, w); });
+                          [&](uint32_t h) { return h > 0 && frameRateFits(s.frameRate, h, w); });
 }
 
 uint32_t CameraSimulator::frameGapMaximum(const State& s) {

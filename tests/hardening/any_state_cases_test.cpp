@@ -673,6 +673,14 @@ TEST_F(SimulatorCase, EverySetAHostCanMakeKeepsThePromises) {
           answer(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 40)}},
         {"TheStartUpFileKeepsTheStartUpFrameRate", {"Teslin", "Wendap"},
          {loadFile(), set(FG_CAMERASIMULATOR_SELECT_MODE, 2), answer(FG_CAMERASIMULATOR_FRAMERATE, 10)}},
+        // A frame rate kept as set at the bound of a taller frame: the rate a
+        // file gives back, to its digits, still fits that frame. (Saved with
+        // that frame, it would load as the bound itself, the file's digits
+        // counting as it: the last height leaves the bound behind.)
+        {"AFrameRateAtATallerFramesBoundLoadsBackFittingIt", area,
+         {set(FG_CAMERASIMULATOR_HEIGHT, 32768), setMaximum(FG_CAMERASIMULATOR_FRAMERATE),
+          set(FG_CAMERASIMULATOR_HEIGHT, 1024), loadState(nullptr, nullptr, 0, 0),
+          set(FG_CAMERASIMULATOR_HEIGHT, 32768), set(FG_CAMERASIMULATOR_HEIGHT, 1024)}},
         // A write the runtime refuses puts the design back and leaves every
         // answer as it was.
         {"AHeightWhoseSequenceLengthTheRuntimeRefuses", area,

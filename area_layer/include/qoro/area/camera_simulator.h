@@ -243,6 +243,7 @@ private:
     static uint32_t effectiveFrameGap(const State& s);
     double lineRateLimit(uint64_t line) const;
     double frameRateLimit(uint64_t height, uint64_t line) const;
+    bool frameRateFits(double hertz, uint64_t height, uint64_t line) const;
     Settled settle(const State& s) const;
     // The rules the state runs by: each one function.
     static bool lineFits(const State& s);
