@@ -92,40 +92,63 @@ int32_t FgWevWrapper::hostSetParameterWithType(int32_t id, const void* value, ui
     if (!context->fgHandle || !context->functions->Fg_setParameterWithType)
         return FG_HOST_FUNCTION_MISSING;
     // Id 0 stands for a native the design lacks: the runtime refuses it.
-    const bool tracked = value && dmaPort == 0 && id != 0;
-    const bool plain = tracked && DesignWrites::isPlain(type);
+    if (!value || dmaPort != 0 || id == 0 || !DesignWrites::isPlain(type))
+        return hostSetUnplain(id, value, dmaPort, type);
+    DesignWrites::Slot* slot = designWrites_.slot(id);
     bool logged = false;
-    if (tracked && designWrites_.logging() && (plain || type == FG_VALUE_TYPE_ELEMENT)) {
-        // The value the design holds before the write, for its put-back:
-        // as the applet knows it, or else as the runtime tells it.
-        // An element's value is always read: the table keeps whole natives.
-        const DesignWrites::Value* known = plain ? designWrites_.known(id) : nullptr;
-        const DesignWrites::Key key{id, plain ? DesignWrites::kWhole
-                                              : static_cast<const ArrayElement32*>(value)->index};
-        DesignWrites::Value before;
-        bool told = false;
-        if (known) {
-            before = *known;
-        } else if (context->functions->Fg_getParameterWithType && plain) {
-            before.type = type;
-            told = context->functions->Fg_getParameterWithType(context->fgHandle, id, before.bytes, 0, type) == 0;
-            if (told) designWrites_.note(id, before);
-        } else if (context->functions->Fg_getParameterWithType) {
-            ArrayElement32 element{0, key.index};
-            told = context->functions->Fg_getParameterWithType(context->fgHandle, id, &element, 0,
-                                                               FG_VALUE_TYPE_ELEMENT) == 0;
-            before = DesignWrites::elementValue(element.value);
-        }
-        logged = designWrites_.logBefore(key, known || told ? &before : nullptr);
+    if (designWrites_.logging()) {
+        // The value the design holds before the write, for its put-back.
+        if (slot && slot->known)
+            logged = designWrites_.logBefore(DesignWrites::Key{id}, &slot->value);
+        else
+            logged = logUnknownBefore(id, slot, type);
+    }
+    const int32_t result = context->functions->Fg_setParameterWithType(context->fgHandle, id, value, 0, type);
+    if (result != 0) {
+        if (logged) designWrites_.dropLast();
+        designWrites_.noteRefusal(result);
+        return result;
+    }
+    if (slot) {
+        slot->known = true;
+        slot->value = DesignWrites::valueOf(value, type);
+    }
+    return result;
+}
+
+// A plain native the object does not know: the runtime tells its value,
+// which the table then keeps.
+bool FgWevWrapper::logUnknownBefore(int32_t id, DesignWrites::Slot* slot, int32_t type) {
+    DesignWrites::Value before;
+    before.type = type;
+    const bool told = context->functions->Fg_getParameterWithType &&
+                      context->functions->Fg_getParameterWithType(context->fgHandle, id, before.bytes, 0, type) == 0;
+    if (told && slot) {
+        slot->known = true;
+        slot->value = before;
+    }
+    return designWrites_.logBefore(DesignWrites::Key{id}, told ? &before : nullptr);
+}
+
+// Anything but a plain native on DMA 0: within a set, an element of a
+// 32-bit array is logged, its value always read first (the table keeps
+// whole natives only); the rest is written as it comes.
+int32_t FgWevWrapper::hostSetUnplain(int32_t id, const void* value, uint32_t dmaPort, int32_t type) {
+    bool logged = false;
+    if (value && dmaPort == 0 && id != 0 && type == FG_VALUE_TYPE_ELEMENT && designWrites_.logging()) {
+        ArrayElement32 element{0, static_cast<const ArrayElement32*>(value)->index};
+        const bool told = context->functions->Fg_getParameterWithType &&
+                          context->functions->Fg_getParameterWithType(context->fgHandle, id, &element, 0,
+                                                                      FG_VALUE_TYPE_ELEMENT) == 0;
+        const DesignWrites::Value before = DesignWrites::elementValue(element.value);
+        logged = designWrites_.logBefore(DesignWrites::Key{id, element.index}, told ? &before : nullptr);
     }
     const int32_t result =
         context->functions->Fg_setParameterWithType(context->fgHandle, id, value, dmaPort, type);
     if (result != 0) {
         if (logged) designWrites_.dropLast();
         designWrites_.noteRefusal(result);
-        return result;
     }
-    if (plain) designWrites_.note(id, DesignWrites::valueOf(value, type));
     return result;
 }
 

@@ -30,6 +30,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "qoro/value_records.h"
+
 namespace qoro {
 
 class FgWevWrapper;
@@ -60,25 +62,79 @@ public:
     };
 
     // Whether a value of this type code is one the table keeps whole.
-    static bool isPlain(int32_t type);
+    static bool isPlain(int32_t type) { return type >= FG_VALUE_TYPE_INT32 && type <= FG_VALUE_TYPE_DOUBLE; }
     // The value at `value` in the form of `type`; only for plain types.
-    static Value valueOf(const void* value, int32_t type);
+    static Value valueOf(const void* value, int32_t type) {
+        // Gathered in one 8-byte word: the bytes then go in one store.
+        uint64_t word = 0;
+        if (type == FG_VALUE_TYPE_INT32 || type == FG_VALUE_TYPE_UINT32) {
+            uint32_t half;
+            std::memcpy(&half, value, sizeof half);
+            word = half;
+        } else {
+            std::memcpy(&word, value, sizeof word);
+        }
+        Value v;
+        v.type = type;
+        std::memcpy(v.bytes, &word, sizeof word);
+        return v;
+    }
     // An element's value.
     static Value elementValue(uint32_t value);
 
     DesignWrites();
 
     // ---- the design's plain values, as the applet last wrote or read them ----
-    void note(int32_t id, const Value& value);
+    // A native's place in the table (null for id 0, or past the table's
+    // room): its value, where known.
+    struct Slot {
+        int32_t id = 0;  // 0: empty
+        bool known = false;
+        Value value;
+    };
+    Slot* slot(int32_t id) {
+        if (id == 0) return nullptr;
+        for (std::size_t i = slotOf(id), probes = 0; probes < kTableSlots; i = (i + 1) % kTableSlots, ++probes) {
+            if (table_[i].id == id) return &table_[i];
+            if (table_[i].id == 0) {
+                table_[i].id = id;
+                return &table_[i];
+            }
+        }
+        return nullptr;
+    }
+    void note(int32_t id, const Value& value) {
+        if (Slot* s = slot(id)) {
+            s->known = true;
+            s->value = value;
+        }
+    }
     // The value the design holds, where the applet knows it.
-    const Value* known(int32_t id) const;
+    const Value* known(int32_t id) const {
+        if (id == 0) return nullptr;
+        for (std::size_t i = slotOf(id), probes = 0; probes < kTableSlots; i = (i + 1) % kTableSlots, ++probes) {
+            if (table_[i].id == id) return table_[i].known ? &table_[i].value : nullptr;
+            if (table_[i].id == 0) return nullptr;
+        }
+        return nullptr;
+    }
 
     // ---- a set's log ----
     bool logging() const { return depth_ > 0 && unlogged_ == 0; }
     // Before a logged write within a set: the value the design holds (null:
     // the runtime could not tell it). False where the log is full (the set
     // then cannot be put back whole).
-    bool logBefore(Key key, const Value* before);
+    bool logBefore(Key key, const Value* before) {
+        if (count_ == kLogEntries) {
+            overflowed_ = true;
+            return false;
+        }
+        Entry& e = log_[count_++];
+        e.key = key;
+        e.restorable = before != nullptr;
+        if (before) e.before = *before;
+        return true;
+    }
     // The last logged write did not happen (the runtime refused it).
     void dropLast() {
         if (count_ > 0) --count_;
@@ -95,14 +151,33 @@ public:
     // not put back, to the scope around it.
     class SetScope {
     public:
-        explicit SetScope(FgWevWrapper& applet);
-        ~SetScope();
+        // `applet` is the FgWevWrapper whose writes the scope logs.
+        template <class Applet>
+        explicit SetScope(Applet& applet) : applet_(applet), writes_(applet.designWrites()) {
+            // Outside every scope the log is empty and holds no refusal
+            // (the outermost scope leaves it so).
+            DesignWrites& w = writes_;
+            mark_ = w.count_;
+            outerRefusal_ = w.refusal_;
+            w.refusal_ = 0;
+            ++w.depth_;
+        }
+        ~SetScope() {
+            DesignWrites& w = writes_;
+            if (--w.depth_ == 0) {
+                w.count_ = 0;
+                w.overflowed_ = false;
+                w.refusal_ = 0;
+            } else if (outerRefusal_ != 0 || putBack_) {
+                w.refusal_ = outerRefusal_;
+            }
+        }
         SetScope(const SetScope&) = delete;
         SetScope& operator=(const SetScope&) = delete;
         // The code of the first write within the scope the runtime
         // refused, or 0: a step that went on past such a write has failed
         // too.
-        int32_t refusal() const;
+        int32_t refusal() const { return writes_.refusal_; }
         // Writes back, in reverse order, what the scope's writes changed,
         // and answers `code`, or FG_DESIGN_NOT_RESTORED where a write-back
         // failed or the log could not hold every write.
@@ -110,6 +185,7 @@ public:
 
     private:
         FgWevWrapper& applet_;
+        DesignWrites& writes_;
         std::size_t mark_;
         int32_t outerRefusal_;
         bool putBack_ = false;
@@ -129,19 +205,15 @@ public:
     };
 
 private:
-    struct Slot {
-        int32_t id = 0;  // 0: empty
-        bool known = false;
-        Value value;
-    };
     struct Entry {
         Key key;
         bool restorable;
         Value before;
     };
 
-    Slot* find(int32_t id);
-    const Slot* find(int32_t id) const;
+    static constexpr unsigned kSlotBits = 11;
+    static_assert(kTableSlots == std::size_t{1} << kSlotBits, "slotOf gives kSlotBits bits");
+    static std::size_t slotOf(int32_t id) { return (static_cast<uint32_t>(id) * 0x9E3779B1u) >> (32 - kSlotBits); }
 
     std::array<Slot, kTableSlots> table_;
     std::array<Entry, kLogEntries> log_;

@@ -130,6 +130,9 @@ private:
     friend class DesignWrites::SetScope;
     // A write that is noted but not logged: a put-back's.
     int32_t hostSetUnlogged(int32_t id, const void* value, int32_t type);
+    // The set path's rarer steps, out of its way.
+    bool logUnknownBefore(int32_t id, DesignWrites::Slot* slot, int32_t type);
+    int32_t hostSetUnplain(int32_t id, const void* value, uint32_t dmaPort, int32_t type);
     DesignWrites designWrites_;
 };
 
