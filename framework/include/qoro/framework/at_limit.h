@@ -1,6 +1,7 @@
 // When a double counts as a limit: the rule that a configuration load
-// reads a file's doubles by and the test suites share; and the double a
-// file gives back for a value.
+// reads a file's doubles by, that the camera simulator judges a stored
+// frame rate by (as a file would give it back) and that the test suites
+// share; and the double a file gives back for a value.
 //
 // A configuration file keeps a double to kLimitDigits significant digits,
 // so a limit written and read back differs from the limit by up to half a

@@ -16,7 +16,9 @@
 // Texts and blocks of an array are not logged: the feature that writes them
 // (the shading's coefficient files, the look-up tables) keeps their old
 // contents and puts them back itself, writing the plain natives that only
-// make sense together with them inside an Unlogged scope.
+// make sense together with them inside an Unlogged scope. A look-up table's
+// element set writes there too: its one write needs no log, since the
+// table keeps the element's old value.
 //
 // The table and the log have fixed sizes, reserved with the object, so
 // that a set allocates nothing. A native past the table's room is written
